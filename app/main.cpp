@@ -1,0 +1,47 @@
+#include "board/valeur.h"
+#include "pages/mainmenubar.h"
+#include "session/app.h"
+
+#include <QByteArray>
+
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+
+// Qt aborts with a long message when no display can be opened; say it in
+// one line instead, with the way out.
+bool displayAvailable()
+{
+#if defined(Q_OS_LINUX)
+    return qEnvironmentVariableIsSet("DISPLAY") || qEnvironmentVariableIsSet("WAYLAND_DISPLAY") ||
+           qEnvironmentVariableIsSet("QT_QPA_PLATFORM");
+#else
+    return true;
+#endif
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (!displayAvailable()) {
+        std::fprintf(stderr, "tessarine: no display found (DISPLAY is not set); run it on a "
+                             "desktop, or headless with: xvfb-run -a tessarine\n");
+        return 1;
+    }
+    // Chromium refuses to start its sandbox as root; everyone else keeps it.
+    if (::geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+
+    App app(argc, argv);
+    App::setApplicationName(QStringLiteral("tessarine"));
+    App::setApplicationDisplayName(QStringLiteral("Tessarine"));
+    App::setApplicationVersion(QStringLiteral(TESSARINE_VERSION));
+
+    MainMenuBar::instance();
+    Valeur::instance();
+    app.Event_Open();
+    return app.exec();
+}

@@ -1,0 +1,472 @@
+#include "board/valeur.h"
+
+#include "board/labels.h"
+#include "board/pb.h"
+#include "board/pictures.h"
+#include "pages/lire.h"
+#include "pages/mainmenubar.h"
+#include "pages/repinsfr.h"
+#include "platform/busywheel.h"
+#include "platform/canvas.h"
+#include "platform/random.h"
+#include "reading/lecture.h"
+#include "session/app.h"
+#include "session/globe.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+
+namespace {
+
+struct SlotPlace
+{
+    QPoint field;
+    QPoint indicator;
+};
+
+// Field and indicator positions of slots 1 .. 32, as designed.
+constexpr SlotPlace SlotPlaces[grid::Count] = {
+    {{50, 97}, {111, 98}},   {{50, 125}, {111, 129}}, {{50, 154}, {111, 156}},
+    {{50, 181}, {111, 183}}, {{136, 96}, {197, 98}},  {{136, 125}, {197, 128}},
+    {{136, 154}, {197, 156}}, {{136, 181}, {197, 184}}, {{585, 97}, {645, 99}},
+    {{585, 126}, {645, 128}}, {{585, 155}, {645, 157}}, {{585, 182}, {645, 184}},
+    {{673, 97}, {734, 99}},  {{674, 126}, {734, 128}}, {{674, 155}, {734, 157}},
+    {{674, 182}, {734, 184}}, {{50, 326}, {109, 328}}, {{50, 353}, {109, 355}},
+    {{50, 382}, {109, 385}}, {{50, 409}, {109, 412}}, {{135, 326}, {195, 328}},
+    {{135, 353}, {195, 355}}, {{135, 382}, {195, 384}}, {{135, 409}, {195, 411}},
+    {{584, 327}, {644, 329}}, {{584, 354}, {644, 356}}, {{584, 383}, {644, 385}},
+    {{584, 410}, {644, 412}}, {{673, 326}, {734, 328}}, {{673, 353}, {734, 355}},
+    {{673, 382}, {734, 384}}, {{673, 409}, {734, 411}},
+};
+
+const QColor SlotText(148, 100, 86);
+const QColor SlotBackground(224, 199, 130);
+const QColor BannerColour(148, 100, 86);
+
+// Sizes are laid out for fonts measured in pixels; a point-sized font would
+// overflow the 55 x 20 slot fields on a 96 dpi screen.
+QFont arial(int pixelSize, bool bold)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    return font;
+}
+
+QFont systemFont(int pixelSize, bool bold = false)
+{
+    QFont font = QApplication::font();
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    return font;
+}
+
+} // namespace
+
+Valeur::Valeur()
+{
+    setObjectName(QStringLiteral("Valeur"));
+    Layout();
+    CreateControls();
+}
+
+void Valeur::Layout()
+{
+    setWindowTitle(QStringLiteral("Réceptacle"));
+    setContentSize(800, 480);
+    // An ordinary document window without close, minimise or zoom buttons:
+    // the board stays until the user quits.
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
+    content()->setBackgroundPicture(bkgorbex());
+    MainMenuBar::instance()->installOn(this);
+}
+
+void Valeur::CreateControls()
+{
+    _CreateControls0();
+    _CreateControls1();
+    _CreateControls2();
+}
+
+// Slot fields and their indicators.
+void Valeur::_CreateControls0()
+{
+    for (int slot = 1; slot <= grid::Count; ++slot) {
+        const SlotPlace &place = SlotPlaces[slot - 1];
+        auto *field = new QLineEdit(content());
+        field->setObjectName(grid::fieldName(slot));
+        field->setGeometry(QRect(place.field, QSize(55, 20)));
+        field->setFont(arial(10, false));
+        field->setReadOnly(true);
+        field->setFrame(true);
+        field->setAlignment(Qt::AlignCenter);
+        field->setFocusPolicy(Qt::NoFocus);
+        field->setTextMargins(0, 0, 0, 0);
+        QPalette palette = field->palette();
+        palette.setColor(QPalette::Text, SlotText);
+        palette.setColor(QPalette::Base, SlotBackground);
+        field->setPalette(palette);
+        field->setStyleSheet(QStringLiteral("QLineEdit { color: #946456; background: #E0C782; "
+                                            "border: 1px solid #7a5a3c; padding: 0px; }"));
+        field->setText(grid::aspectWord(grid::aspectOf(slot), grid::Language::French));
+        m_fields[slot - 1] = field;
+        m_controls.insert(field->objectName(), field);
+
+        auto *indicator = new platform::Canvas(content());
+        indicator->setObjectName(grid::indicatorName(slot));
+        indicator->setGeometry(QRect(place.indicator, slot == 1 ? QSize(16, 15) : QSize(16, 16)));
+        indicator->paintHandler = [this, slot](QPainter &g) { CanvasN_Paint(slot, g); };
+        m_indicators[slot - 1] = indicator;
+        m_controls.insert(indicator->objectName(), indicator);
+    }
+}
+
+// Headings, dimension labels and the centre column texts.
+void Valeur::_CreateControls1()
+{
+    const QColor black(0, 0, 0);
+    const QColor white(255, 255, 255);
+    makeLabel("concepteur", QStringLiteral("CONCEPTEUR"), {34, 43, 187, 20}, 12, true, black);
+    makeLabel("stabilisateur", QStringLiteral("STABILISATEUR"), {575, 43, 185, 19}, 12, true,
+              black);
+    makeLabel("relationnel", QStringLiteral("RELATIONNEL"), {30, 274, 187, 20}, 12, true, black);
+    makeLabel("temporel", QStringLiteral("TEMPOREL"), {570, 274, 190, 20}, 12, true, black);
+    makeLabel("actifpassif", QStringLiteral("Actif/Passif"), {41, 73, 84, 20}, 10, true, white);
+    makeLabel("affectif", QStringLiteral("Affectif"), {135, 73, 82, 20}, 10, true, white);
+    makeLabel("emotionnel", QStringLiteral("Émotionnel"), {581, 77, 84, 19}, 10, true, white);
+    makeLabel("rationnel", QStringLiteral("Rationnel"), {671, 77, 80, 19}, 10, true, white);
+    makeLabel("social", QStringLiteral("Social"), {46, 305, 78, 20}, 10, true, white);
+    makeLabel("sage", QStringLiteral("Sage"), {136, 305, 81, 20}, 10, true, white);
+    makeLabel("local", QStringLiteral("Local"), {580, 306, 85, 20}, 10, true, white);
+    makeLabel("globa", QStringLiteral("Global"), {671, 306, 80, 20}, 10, true, white);
+    makeLabel("choix", QStringLiteral("Choix Divinatoire sur 33"), {300, 263, 200, 19}, 12, false,
+              black);
+    makeLabel("intensite", QStringLiteral("Intensité de la carte"), {300, 312, 200, 20}, 12, false,
+              black);
+    makeLabel("ORBEX_b", QStringLiteral("VORELANE TESSARINE PRO"), {2, -4, 788, 35}, 24, true,
+              BannerColour, true);
+    ORBEX_b_Open();
+}
+
+// The oracle canvas, progress bars, onde carrier, language box and buttons.
+void Valeur::_CreateControls2()
+{
+    m_divina = new platform::Canvas(content());
+    m_divina->setObjectName(QStringLiteral("Divina"));
+    m_divina->setGeometry(307, 63, 180, 180);
+    m_divina->paintHandler = [this](QPainter &g) { Divina_Paint(g); };
+    m_divina->mouseDownHandler = [this](int x, int y) { return Divina_MouseDown(x, y); };
+    m_divina->mouseUpHandler = [this](int x, int y) { Divina_MouseUp(x, y); };
+    m_divina->mouseExitHandler = [this] { Divina_MouseExit(); };
+    m_controls.insert(m_divina->objectName(), m_divina);
+
+    const QRect bars[2] = {{300, 287, 200, 20}, {300, 339, 200, 20}};
+    const int maxima[2] = {33, 360};
+    for (int i = 0; i < 2; ++i) {
+        m_pb[i] = new PB(i, content());
+        m_pb[i]->setObjectName(QStringLiteral("PB"));
+        m_pb[i]->setGeometry(bars[i]);
+        m_pb[i]->setRange(0, maxima[i]);
+        m_pb[i]->setValue(0);
+        m_pb[i]->setTextVisible(false);
+    }
+
+    m_cOnde = new QLineEdit(content());
+    m_cOnde->setObjectName(QStringLiteral("cOnde"));
+    m_cOnde->setGeometry(255, 307, 80, 22);
+    m_cOnde->setVisible(false);
+    m_controls.insert(m_cOnde->objectName(), m_cOnde);
+
+    m_menulangue = new QComboBox(content());
+    m_menulangue->setObjectName(QStringLiteral("menulangue"));
+    m_menulangue->setGeometry(336, 368, 120, 20);
+    m_menulangue->setEditable(true);
+    m_menulangue->setCompleter(nullptr);
+    m_menulangue->setInsertPolicy(QComboBox::NoInsert);
+    m_menulangue->addItems({QStringLiteral("Français"), QStringLiteral("English")});
+    m_menulangue->setCurrentIndex(1);
+    m_controls.insert(m_menulangue->objectName(), m_menulangue);
+
+    m_inscription = makeButton("Inscription", QStringLiteral("INSCRIPTION"), {257, 400, 140, 30});
+    m_alire = makeButton("ALire", QStringLiteral("À LIRE"), {397, 400, 140, 30});
+    m_achat = makeButton("Achat", QStringLiteral("MODULES"), {257, 430, 140, 30});
+    m_quitter = makeButton("quitter", QStringLiteral("QUITTER"), {397, 430, 140, 30});
+
+    connect(m_quitter, &QPushButton::clicked, this, &Valeur::quitter_Action);
+    connect(m_inscription, &QPushButton::clicked, this, &Valeur::Inscription_Action);
+    connect(m_achat, &QPushButton::clicked, this, &Valeur::Achat_Action);
+    connect(m_alire, &QPushButton::clicked, this, &Valeur::ALire_Action);
+    connect(m_menulangue, &QComboBox::currentIndexChanged, this, &Valeur::menulangue_Change);
+}
+
+QLabel *Valeur::makeLabel(const char *name, const QString &text, QRect geometry, int size,
+                          bool bold, const QColor &colour, bool systemFontFace)
+{
+    auto *label = new QLabel(text, content());
+    label->setObjectName(QLatin1String(name));
+    label->setGeometry(geometry);
+    label->setFont(systemFontFace ? systemFont(size, bold) : arial(size, bold));
+    label->setAlignment(Qt::AlignCenter);
+    label->setTextInteractionFlags(Qt::NoTextInteraction);
+    label->setAttribute(Qt::WA_TranslucentBackground);
+    label->setWordWrap(false);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+    m_controls.insert(label->objectName(), label);
+    return label;
+}
+
+QPushButton *Valeur::makeButton(const char *name, const QString &caption, QRect geometry)
+{
+    auto *button = new QPushButton(caption, content());
+    button->setObjectName(QLatin1String(name));
+    button->setGeometry(geometry);
+    button->setFont(systemFont(12));
+    m_controls.insert(button->objectName(), button);
+    return button;
+}
+
+void Valeur::openControls()
+{
+    Divina_Open();
+}
+
+QWidget *Valeur::control(const QString &name) const
+{
+    return m_controls.value(name);
+}
+
+QLineEdit *Valeur::slotField(int slot) const
+{
+    return slot >= 1 && slot <= grid::Count ? m_fields[slot - 1] : nullptr;
+}
+
+platform::Canvas *Valeur::indicator(int slot) const
+{
+    return slot >= 1 && slot <= grid::Count ? m_indicators[slot - 1] : nullptr;
+}
+
+PB *Valeur::pb(int index) const
+{
+    return index == 0 || index == 1 ? m_pb[index] : nullptr;
+}
+
+QLabel *Valeur::label(const QString &name) const
+{
+    return qobject_cast<QLabel *>(control(name));
+}
+
+QStringList Valeur::slotTexts() const
+{
+    QStringList texts;
+    texts.reserve(grid::Count);
+    for (QLineEdit *field : m_fields)
+        texts.append(field->text());
+    return texts;
+}
+
+void Valeur::Divina_Open()
+{
+    m_draw.Divina_Open();
+}
+
+bool Valeur::Divina_MouseDown(int x, int y)
+{
+    const DrawEngine::Click click = m_draw.MouseDown(x, y);
+    if (!click.completed) {
+        const int32_t card = m_draw.GV[click.n];
+        const bool known = card >= 0 && card < globe::MapSize;
+        m_fields[click.n - 1]->setText(known ? globe::Philo[card] : QString());
+        m_indicators[click.n - 1]->update();
+    }
+    m_pb[0]->setValue(click.n);
+    m_pb[1]->setValue(click.completed ? 0 : m_draw.GV[click.n]);
+    if (click.completed) {
+        m_cOnde->setText(QString::number(m_draw.Onde));
+        Lecture::showForCompletedDraw();
+        hide();
+    }
+    return true;
+}
+
+void Valeur::Divina_MouseUp(int, int)
+{
+    const int32_t animation = m_draw.MouseUp();
+    if (animation != 0) {
+        m_draw.ef = animation;
+        m_divina->repaint();
+        m_draw.ef = 0;
+    }
+    m_divina->update();
+}
+
+void Valeur::Divina_MouseExit()
+{
+    setCursor(Qt::ArrowCursor);
+}
+
+void Valeur::Event_MouseEnter()
+{
+    setCursor(Qt::ArrowCursor);
+}
+
+void Valeur::enterEvent(QEnterEvent *event)
+{
+    platform::Window::enterEvent(event);
+    Event_MouseEnter();
+}
+
+void Valeur::closeEvent(QCloseEvent *event)
+{
+    // The board has no close box; a close that reaches it anyway (a window
+    // manager shortcut) ends the program as the quit button does.
+    event->ignore();
+    quitter_Action();
+}
+
+void Valeur::quitter_Action()
+{
+    QCoreApplication::quit();
+}
+
+void Valeur::Inscription_Action()
+{
+    repinsfr *window = repinsfr::instance();
+    window->WheelInsc()->setVisible(true);
+    window->show();
+    window->raise();
+    window->activateWindow();
+    window->WheelInsc()->setVisible(false);
+}
+
+void Valeur::ALire_Action()
+{
+    Lire *window = Lire::instance();
+    window->WhellLire()->setVisible(true);
+    window->show();
+    window->raise();
+    window->activateWindow();
+    window->WhellLire()->setVisible(false);
+}
+
+void Valeur::Achat_Action()
+{
+    hide();
+    Lecture *window = Lecture::instance();
+    window->WheelLecture()->setVisible(true);
+    window->show();
+    window->raise();
+    window->activateWindow();
+    window->WheelLecture()->setVisible(false);
+}
+
+void Valeur::menulangue_Change()
+{
+    const int index = m_menulangue->currentIndex();
+    if (index == 0) {
+        applyLanguage(grid::Language::French);
+        App::instance()->clangue = QStringLiteral("FR");
+    }
+    if (index == 1) {
+        applyLanguage(grid::Language::English);
+        App::instance()->clangue = QStringLiteral("EN");
+    }
+}
+
+void Valeur::applyLanguage(grid::Language language)
+{
+    for (const labels::Entry &entry : labels::table(language)) {
+        QWidget *target = control(entry.control);
+        const QString &text = labels::text(entry, language);
+        if (auto *field = qobject_cast<QLineEdit *>(target)) {
+            // A drawn card (an empty code included) is what the reading sends:
+            // only a field still showing its aspect word is relabelled.
+            if (grid::isAspectWord(field->text()))
+                field->setText(text);
+        } else if (auto *label = qobject_cast<QLabel *>(target)) {
+            label->setText(text);
+        } else if (auto *button = qobject_cast<QPushButton *>(target)) {
+            button->setText(text);
+        }
+    }
+}
+
+void Valeur::startNewDraw(grid::Language language)
+{
+    m_draw.NewDraw();
+    for (int slot = 1; slot <= grid::Count; ++slot) {
+        m_fields[slot - 1]->setText(grid::aspectWord(grid::aspectOf(slot), language));
+        m_indicators[slot - 1]->update();
+    }
+    m_pb[0]->setValue(0);
+    m_pb[1]->setValue(0);
+}
+
+void Valeur::CanvasN_Paint(int n, QPainter &g)
+{
+    const int32_t v = (n >= 1 && n <= grid::Count) ? m_draw.GV[n] : 0;
+    QColor colour = g.brush().color();
+    if (v == 0)
+        colour = QColor(0, 0, 255);
+    if (v >= 1 && v <= 120)
+        colour = QColor(255, 0, 0);
+    if (v >= 121 && v <= 240)
+        colour = QColor(255, 125, 0);
+    if (v > 240)
+        colour = QColor(0, 255, 0);
+    if (v != 0)
+        g.fillRect(0, 0, 16, 16, colour);
+    else
+        g.fillRect(0, 0, 10, 10, colour);
+}
+
+void Valeur::Bkg_Divination(QPainter &g)
+{
+    platform::RandomSource &random = platform::random();
+    const int k = static_cast<int>(random.next() * 26.0);
+    const int y = static_cast<int>(random.next() * 180.0) - 180;
+    if (const QPixmap *mask = pictures::mask(k))
+        g.drawPixmap(0, y, *mask);
+}
+
+void Valeur::Divina_Paint(QPainter &g)
+{
+    constexpr int W = DrawEngine::CanvasSize;
+    constexpr int H = DrawEngine::CanvasSize;
+    g.fillRect(0, 0, W, H, Qt::black);
+    if (m_draw.ef != 0)
+        return;
+    Bkg_Divination(g);
+    platform::RandomSource &random = platform::random();
+    auto rnd255 = [&random] { return static_cast<int>(random.next() * 255.0); };
+    auto pixel = [&](const QColor &colour) {
+        const int x = static_cast<int>(random.next() * W);
+        const int y = static_cast<int>(random.next() * H);
+        g.fillRect(x, y, 1, 1, colour);
+    };
+    for (int i = 0; i < 300; ++i) {
+        const int r = rnd255();
+        const int gr = rnd255();
+        const int b = rnd255();
+        pixel(QColor(r, gr, b));
+    }
+    for (int i = 0; i < 300; ++i)
+        pixel(QColor(217, 69, 107));
+    for (int i = 0; i < 500; ++i)
+        pixel(QColor(117, 69, 107));
+    g.setPen(Qt::NoPen);
+    for (int i = 0; i < 30; ++i) {
+        const int r = rnd255();
+        const int gr = rnd255();
+        const int b = rnd255();
+        g.setBrush(QColor(r, gr, b));
+        const int x = static_cast<int>(random.next() * W);
+        const int y = static_cast<int>(random.next() * H);
+        g.drawEllipse(x, y, 2, 2);
+    }
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QList>
+
+namespace platform {
+
+// The one uniform source of reals in [0, 1) that the whole program draws from.
+class RandomSource
+{
+public:
+    virtual ~RandomSource() = default;
+    virtual double next() = 0;
+};
+
+RandomSource &random();
+
+// Replaces the source (nullptr restores the system one). The caller keeps
+// ownership and must outlive its use.
+void setRandomSource(RandomSource *source);
+
+// Replays a fixed list of numbers, then repeats `fallback`; lets tests script
+// exactly which card each click draws.
+class ScriptedRandom : public RandomSource
+{
+public:
+    explicit ScriptedRandom(QList<double> values = {}, double fallback = 0.0);
+    double next() override;
+    void push(double value) { m_values.append(value); }
+    void setFallback(double value) { m_fallback = value; }
+    int consumed() const { return m_consumed; }
+
+private:
+    QList<double> m_values;
+    double m_fallback;
+    int m_consumed = 0;
+};
+
+} // namespace platform

@@ -1,0 +1,25 @@
+#include "platform/screen.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace platform {
+namespace {
+QSize s_override;
+}
+
+QSize mainScreenSize()
+{
+    if (s_override.isValid())
+        return s_override;
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        return screen->size();
+    return {};
+}
+
+void setMainScreenSize(const QSize &size)
+{
+    s_override = size;
+}
+
+} // namespace platform

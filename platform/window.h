@@ -1,0 +1,99 @@
+#pragma once
+
+#include <QColor>
+#include <QMainWindow>
+#include <QPointer>
+
+class QPixmap;
+
+namespace platform {
+
+// The content area of a window: controls are placed in it in pixel
+// coordinates, and it draws the window's background colour or picture.
+class ContentArea : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit ContentArea(QWidget *parent = nullptr);
+    void setBackgroundPicture(const QPixmap *picture);
+    void setBackgroundColour(const QColor &colour);
+    const QPixmap *backgroundPicture() const { return m_picture; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    const QPixmap *m_picture = nullptr;
+    QColor m_colour;
+};
+
+// A window of the program: a fixed-size content area, an optional menu bar,
+// the open and close events. Each subclass has one shared instance reached
+// through Single<>.
+class Window : public QMainWindow
+{
+    Q_OBJECT
+public:
+    explicit Window(QWidget *parent = nullptr);
+
+    ContentArea *content() const { return m_content; }
+    void setContentSize(int width, int height);
+    void setContentHeight(int height);
+    QSize contentSize() const;
+
+    // True once the user has closed the window: its instance has ended even if
+    // the object is not deleted yet.
+    bool hasClosed() const { return m_closed; }
+
+    // The window's own opening steps, after its controls' open handlers.
+    virtual void Event_Open() {}
+    virtual void Event_Close() {}
+
+    // Runs the controls' open handlers and the opening steps, places the
+    // window and shows it. Called once, by the first access.
+    void openWindow();
+
+protected:
+    virtual void openControls() {}
+    // Where the window first appears; centred on the main screen unless a
+    // subclass says otherwise.
+    virtual void placeFirst();
+    void centreOnScreen();
+    void centreOver(const QWidget *other);
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    ContentArea *m_content;
+    bool m_closed = false;
+};
+
+// Access to the single instance of a window class: the first access creates
+// and opens it, later ones return it shown or hidden, and after the user has
+// closed it the next access creates a fresh one.
+template <typename W>
+class Single
+{
+public:
+    static W *instance()
+    {
+        if (W *w = existing())
+            return w;
+        W *w = new W;
+        s_window = w;
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        w->openWindow();
+        return w;
+    }
+
+    // The live instance, or nullptr without creating one.
+    static W *existing()
+    {
+        W *w = s_window.data();
+        return (w && !w->hasClosed()) ? w : nullptr;
+    }
+
+private:
+    static inline QPointer<W> s_window;
+};
+
+} // namespace platform
