@@ -3,7 +3,8 @@
 //   makepictures OUTDIR              writes MaskA.jpg .. MaskZ.jpg and bkg_orbex.jpg
 //   makepictures --preview OUT.png   the background with the board's labels and
 //                                    controls laid over it, to judge legibility
-//   makepictures --sheet OUT.png     all the masks side by side
+//   makepictures --sheet OUT.png [LETTERS]
+//                                    the masks side by side, all or those named
 //
 // Every random choice comes from a generator with a fixed seed, so that running
 // the program again gives the same files and a redraw only changes what the
@@ -19,9 +20,11 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <QRegion>
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -675,15 +678,16 @@ void maskO(QPainter &p, Rng &rng)
     const QPointF c(90, 180);
     glow(p, c, 100, alpha(Teal, 70));
     const double r = 68;
+    glowStroke(p, circle(c, r), alpha(Teal, 120), 6);
     for (int i = 0; i < 120; ++i) {
         const double t = i / 120.0;
         const double a = -Pi / 2 + 0.25 + t * (2 * Pi - 0.45);
         const double w = 9 - 6 * t;
         const QPointF pt = polar(c, r, a);
         QRadialGradient scale(pt - QPointF(1, 1), w);
-        scale.setColorAt(0, mix(PaleGold, Teal, t));
-        scale.setColorAt(1, mix(DeepTeal, Night, t));
-        p.setPen(QPen(alpha(Night, 120), 0.6));
+        scale.setColorAt(0, mix(PaleGold, Teal.lighter(130), t * 0.8));
+        scale.setColorAt(1, mix(Teal.darker(140), DeepTeal, t));
+        p.setPen(QPen(alpha(Night, 90), 0.5));
         p.setBrush(scale);
         p.drawEllipse(pt, w, w);
     }
@@ -698,11 +702,13 @@ void maskO(QPainter &p, Rng &rng)
     p.drawPath(skull);
     p.setBrush(Crimson);
     p.drawEllipse(head + QPointF(2, -3), 2, 2);
-    QPainterPath sign = polygon(c + QPointF(0, 4), 34, 3, -Pi / 2);
-    sign.addEllipse(c + QPointF(0, 8), 14, 14);
-    sign.moveTo(c + QPointF(0, -30));
-    sign.lineTo(c + QPointF(0, 38));
-    glowStroke(p, sign, alpha(PaleGold, 220), 1.2);
+    // Salt, the body of the work, at the heart of the ring.
+    QPainterPath sign = circle(c, 24);
+    sign.moveTo(c + QPointF(-24, 0));
+    sign.lineTo(c + QPointF(24, 0));
+    glowStroke(p, sign, alpha(PaleGold, 220), 1.3);
+    for (int i = 0; i < 4; ++i)
+        glow(p, polar(c, 36, Pi / 4 + i * Pi / 2), 4, alpha(PaleGold, 220));
     // Mercury above and sulphur below.
     QPainterPath mercury;
     mercury.addEllipse(QPointF(90, 40), 10, 10);
@@ -1083,7 +1089,7 @@ void maskZ(QPainter &p, Rng &rng)
     for (int i = 0; i < 7; ++i) {
         const double t = i / 6.0;
         const QPointF sun(18 + t * 144, 330 - 70 * std::sin(t * Pi));
-        const double shift = (t - 0.5) * 36;
+        const double shift = (t - 0.5) * 52;
         QPainterPath lit =
             circle(sun, 13).subtracted(circle(sun + QPointF(shift, 0), i == 3 ? 13 : 12.5));
         glow(p, sun, 20, alpha(Gold, 80));
@@ -1145,13 +1151,27 @@ void parchment(QPainter &p, Rng &rng)
         glow(p, c, rng.real(30, 110),
              dark ? alpha(ParchmentShade, int(rng.real(12, 30))) : alpha(Qt::white, 26));
     }
-    // Darkened, slightly burnt edges.
-    QRadialGradient vignette(QPointF(BoardWidth / 2.0, BoardHeight / 2.0), BoardWidth * 0.62);
-    vignette.setColorAt(0.55, alpha(QColor(120, 80, 40), 0));
-    vignette.setColorAt(1, alpha(QColor(120, 80, 40), 120));
+    // Clouded fibres: random specks enlarged smoothly, at two scales.
     p.save();
-    p.scale(1, double(BoardHeight) / BoardWidth * 1.25);
-    p.fillRect(QRectF(0, 0, BoardWidth, BoardWidth), vignette);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    for (const int scale : {10, 3}) {
+        QImage clouds(BoardWidth / scale, BoardHeight / scale, QImage::Format_ARGB32_Premultiplied);
+        for (int y = 0; y < clouds.height(); ++y)
+            for (int x = 0; x < clouds.width(); ++x)
+                clouds.setPixelColor(x, y,
+                                     alpha(QColor(150, 110, 60), rng.below(scale == 10 ? 46 : 20)));
+        p.drawImage(QRectF(0, 0, BoardWidth, BoardHeight), clouds);
+    }
+    p.restore();
+    // Darkened, slightly burnt edges.
+    QRadialGradient vignette(QPointF(0, 0), 1);
+    vignette.setColorAt(0.72, alpha(QColor(120, 76, 36), 0));
+    vignette.setColorAt(1, alpha(QColor(120, 76, 36), 110));
+    vignette.setColorAt(1.0, alpha(QColor(110, 66, 30), 130));
+    p.save();
+    p.translate(BoardWidth / 2.0, BoardHeight / 2.0);
+    p.scale(BoardWidth * 0.55, BoardHeight * 0.58);
+    p.fillRect(QRectF(-1, -1, 2, 2), vignette);
     p.restore();
 }
 
@@ -1219,7 +1239,7 @@ void velvetPanel(QPainter &p, Rng &rng, const QRectF &box)
 
 void oracleFrame(QPainter &p)
 {
-    const QRectF outer = OracleCanvas.adjusted(-11, -11, 11, 11);
+    const QRectF outer = OracleCanvas.adjusted(-10, -10, 10, 10);
     for (int i = 5; i >= 1; --i) {
         p.setPen(Qt::NoPen);
         p.setBrush(alpha(QColor(60, 30, 10), 14));
@@ -1279,15 +1299,19 @@ QImage drawBoard()
     rules.moveTo(24, 40);
     rules.lineTo(BoardWidth - 24, 40);
     stroke(p, rules, alpha(BoardGold, 150), 0.8);
-    filigreeLine(p, QPointF(90, 16), 70);
-    filigreeLine(p, QPointF(BoardWidth - 90, 16), 70);
+    filigreeLine(p, QPointF(72, 20), 52);
+    filigreeLine(p, QPointF(BoardWidth - 72, 20), 52);
 
     // A gilt rule round the page.
+    // It breaks off behind the title, whose capitals reach the top edge.
+    p.save();
+    p.setClipRegion(QRegion(0, 0, BoardWidth, BoardHeight).subtracted(QRegion(128, 0, 544, 14)));
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(alpha(BoardGold, 200), 1.4));
     p.drawRoundedRect(QRectF(5.5, 5.5, BoardWidth - 11, BoardHeight - 11), 6, 6);
     p.setPen(QPen(alpha(BoardGold, 120), 0.8));
     p.drawRoundedRect(QRectF(9.5, 9.5, BoardWidth - 19, BoardHeight - 19), 4, 4);
+    p.restore();
 
     for (const QRectF &box : {UpperLeftPanel, UpperRightPanel, LowerLeftPanel, LowerRightPanel})
         velvetPanel(p, rng, box);
@@ -1424,19 +1448,27 @@ QImage drawPreview(const QImage &board)
     return image;
 }
 
-// All the masks side by side, each cut at a few of the bands the oracle can
-// show, to compare them at a glance.
-QImage drawSheet()
+// Masks side by side (all, or the letters asked for), to compare them at a
+// glance.
+QImage drawSheet(const QString &letters)
 {
-    constexpr int Columns = 9;
+    std::vector<int> chosen;
+    for (const QChar c : letters.toUpper())
+        if (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
+            chosen.push_back(c.unicode() - 'A');
+    if (chosen.empty())
+        for (int i = 0; i < 26; ++i)
+            chosen.push_back(i);
+    const int columns = std::min<int>(9, int(chosen.size()));
+    const int rows = (int(chosen.size()) + columns - 1) / columns;
     constexpr int Gap = 8;
-    QImage sheet(Columns * (MaskWidth + Gap) + Gap, 3 * (MaskHeight + Gap) + Gap,
+    QImage sheet(columns * (MaskWidth + Gap) + Gap, rows * (MaskHeight + Gap) + Gap,
                  QImage::Format_RGB32);
     sheet.fill(QColor(90, 90, 90));
     QPainter p(&sheet);
-    for (int i = 0; i < 26; ++i)
-        p.drawImage(Gap + (i % Columns) * (MaskWidth + Gap),
-                    Gap + (i / Columns) * (MaskHeight + Gap), drawMask(i));
+    for (int i = 0; i < int(chosen.size()); ++i)
+        p.drawImage(Gap + (i % columns) * (MaskWidth + Gap),
+                    Gap + (i / columns) * (MaskHeight + Gap), drawMask(chosen[i]));
     return sheet;
 }
 
@@ -1466,8 +1498,8 @@ int main(int argc, char **argv)
         }
         return 0;
     }
-    if (args.size() == 3 && args[1] == QLatin1String("--sheet")) {
-        if (!drawSheet().save(args[2])) {
+    if ((args.size() == 3 || args.size() == 4) && args[1] == QLatin1String("--sheet")) {
+        if (!drawSheet(args.value(3)).save(args[2])) {
             std::fprintf(stderr, "makepictures: cannot write %s\n", qPrintable(args[2]));
             return 1;
         }
@@ -1476,7 +1508,7 @@ int main(int argc, char **argv)
     if (args.size() != 2 || args[1].startsWith(QLatin1Char('-'))) {
         std::fprintf(stderr, "usage: makepictures OUTDIR\n"
                              "       makepictures --preview OUT.png\n"
-                             "       makepictures --sheet OUT.png\n");
+                             "       makepictures --sheet OUT.png [LETTERS]\n");
         return 2;
     }
 
