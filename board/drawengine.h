@@ -14,8 +14,8 @@ public:
 
     struct Click
     {
-        int n = 0;          // the click's number in the draw, 1 .. 33
-        int32_t card = 0;   // card index drawn (0 for the completing click)
+        int n = 0;        // the click's number in the draw, 1 .. 33
+        int32_t card = 0; // card index drawn (0 for the completing click)
         bool completed = false;
     };
 

@@ -38,7 +38,10 @@ void resetCaches()
 } // namespace pictures
 
 #define TESSARINE_MASK(letter, k)                                                                  \
-    const QPixmap *Mask##letter() { return pictures::mask(k); }
+    const QPixmap *Mask##letter()                                                                  \
+    {                                                                                              \
+        return pictures::mask(k);                                                                  \
+    }
 TESSARINE_MASK(A, 0)
 TESSARINE_MASK(B, 1)
 TESSARINE_MASK(C, 2)

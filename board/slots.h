@@ -10,8 +10,18 @@ namespace grid {
 
 constexpr int Count = 32;
 
-enum class Aspect { Ouverture, Obstacle, Raison, Reponse };
-enum class Language { French, English };
+enum class Aspect
+{
+    Ouverture,
+    Obstacle,
+    Raison,
+    Reponse
+};
+enum class Language
+{
+    French,
+    English
+};
 
 // "OuAc" .. "ReGl" for slot 1 .. 32; the query key is the same in lower case.
 QString fieldName(int slot);

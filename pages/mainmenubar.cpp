@@ -13,6 +13,4 @@ MainMenuBar *MainMenuBar::instance()
     return bar;
 }
 
-void MainMenuBar::installOn(QMainWindow *)
-{
-}
+void MainMenuBar::installOn(QMainWindow *) {}

@@ -28,8 +28,7 @@ void setRandomSource(RandomSource *source)
 
 ScriptedRandom::ScriptedRandom(QList<double> values, double fallback)
     : m_values(std::move(values)), m_fallback(fallback)
-{
-}
+{}
 
 double ScriptedRandom::next()
 {

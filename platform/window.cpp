@@ -72,7 +72,8 @@ void Window::centreOnScreen()
 {
     const QSize screen = mainScreenSize();
     const QSize own = sizeHint().expandedTo(size());
-    move(qMax(0, (screen.width() - own.width()) / 2), qMax(0, (screen.height() - own.height()) / 2));
+    move(qMax(0, (screen.width() - own.width()) / 2),
+         qMax(0, (screen.height() - own.height()) / 2));
 }
 
 void Window::centreOver(const QWidget *other)
@@ -83,7 +84,8 @@ void Window::centreOver(const QWidget *other)
     }
     const QSize own = sizeHint().expandedTo(size());
     const QRect area = other->frameGeometry();
-    move(qMax(0, area.center().x() - own.width() / 2), qMax(0, area.center().y() - own.height() / 2));
+    move(qMax(0, area.center().x() - own.width() / 2),
+         qMax(0, area.center().y() - own.height() / 2));
 }
 
 void Window::closeEvent(QCloseEvent *event)

@@ -70,8 +70,7 @@ private:
 // Access to the single instance of a window class: the first access creates
 // and opens it, later ones return it shown or hidden, and after the user has
 // closed it the next access creates a fresh one.
-template <typename W>
-class Single
+template <typename W> class Single
 {
 public:
     static W *instance()

@@ -60,7 +60,8 @@ inline void mouse(QWidget *widget, QEvent::Type type, QPoint at)
 {
     const QPointF local(at);
     const QPointF global = widget->mapToGlobal(local);
-    const Qt::MouseButtons buttons = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+    const Qt::MouseButtons buttons =
+        type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
     QMouseEvent event(type, local, local, global, Qt::LeftButton, buttons, Qt::NoModifier);
     QCoreApplication::sendEvent(widget, &event);
 }

@@ -29,16 +29,16 @@ void TestSession::identifier_data()
     QTest::addColumn<QDateTime>("when");
     QTest::addColumn<double>("u");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("worked example") << QDateTime(QDate(2009, 3, 5), QTime(14, 7, 9)) << 0.73
-                                    << "0964-140709-7";
+    QTest::newRow("worked example")
+        << QDateTime(QDate(2009, 3, 5), QTime(14, 7, 9)) << 0.73 << "0964-140709-7";
     QTest::newRow("day unpadded") << QDateTime(QDate(2010, 1, 9), QTime(8, 5, 3)) << 0.05
                                   << "109-080503-0";
     QTest::newRow("leap day 366") << QDateTime(QDate(2008, 12, 31), QTime(23, 59, 59)) << 0.999
                                   << "08366-235959-9";
     QTest::newRow("midnight") << QDateTime(QDate(2026, 7, 1), QTime(0, 0, 0)) << 0.0
                               << "26182-000000-0";
-    QTest::newRow("digit never 10") << QDateTime(QDate(2026, 12, 12), QTime(20, 41, 5))
-                                    << 0.9999999999 << "26346-204105-9";
+    QTest::newRow("digit never 10")
+        << QDateTime(QDate(2026, 12, 12), QTime(20, 41, 5)) << 0.9999999999 << "26346-204105-9";
 }
 
 void TestSession::identifier()
@@ -97,11 +97,11 @@ void TestSession::vocabularyEntries_data()
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("code");
     const QList<QPair<int, const char *>> spots = {
-        {1, "-EXIST-"}, {48, "-EXIST"},  {270, "EXIST-"},  {361, "EXIST"},   {22, "DOMINA"},
-        {135, "DOMINA"}, {23, "NOEUD"},  {174, "NOEUD"},   {143, "NOEUD+"},  {118, "NOEUD-"},
-        {114, "-COMPAT-"}, {191, "JEU"}, {144, "PEUR"},    {182, "MERE"},    {186, "PERE"},
-        {190, "REVE"},  {318, "AIDE"},   {187, "RENCOM+"}, {188, "RENCOF+"}, {360, "CONSCI"},
-        {120, "PRIVA-"}, {121, "SENDE-"}, {240, "SATIS-"}, {241, "RESPO-"}};
+        {1, "-EXIST-"},    {48, "-EXIST"},  {270, "EXIST-"},  {361, "EXIST"},   {22, "DOMINA"},
+        {135, "DOMINA"},   {23, "NOEUD"},   {174, "NOEUD"},   {143, "NOEUD+"},  {118, "NOEUD-"},
+        {114, "-COMPAT-"}, {191, "JEU"},    {144, "PEUR"},    {182, "MERE"},    {186, "PERE"},
+        {190, "REVE"},     {318, "AIDE"},   {187, "RENCOM+"}, {188, "RENCOF+"}, {360, "CONSCI"},
+        {120, "PRIVA-"},   {121, "SENDE-"}, {240, "SATIS-"},  {241, "RESPO-"}};
     for (const auto &spot : spots)
         QTest::addRow("%d", spot.first) << spot.first << QString::fromLatin1(spot.second);
 }
@@ -141,8 +141,8 @@ void TestSession::startUp()
             QVERIFY2(!globe::Philo[i].isEmpty(), qPrintable(QString::number(i)));
     }
     QCOMPARE(globe::Philo[361], QStringLiteral("EXIST"));
-    for (const QString *property : {&app->cage, &app->csexe, &app->cmed, &app->cid, &app->cpass,
-                                    &app->ccourrier})
+    for (const QString *property :
+         {&app->cage, &app->csexe, &app->cmed, &app->cid, &app->cpass, &app->ccourrier})
         QVERIFY(property->isEmpty());
 
     // The board speaks English from the start.

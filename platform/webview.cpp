@@ -1,0 +1,84 @@
+#include "platform/webview.h"
+
+#include <QCoreApplication>
+#include <QWebEngineHistory>
+#include <QWebEnginePage>
+#include <QWebEngineProfile>
+#include <QWebEngineUrlRequestInterceptor>
+
+namespace platform {
+
+class UserAgentInterceptor : public QWebEngineUrlRequestInterceptor
+{
+public:
+    explicit UserAgentInterceptor(QObject *parent) : QWebEngineUrlRequestInterceptor(parent) {}
+    void setUserAgent(const QByteArray &userAgent) { m_userAgent = userAgent; }
+    void interceptRequest(QWebEngineUrlRequestInfo &info) override
+    {
+        if (!m_userAgent.isEmpty())
+            info.setHttpHeader("User-Agent", m_userAgent);
+    }
+
+private:
+    QByteArray m_userAgent;
+};
+
+QWebEngineProfile *WebView::sharedProfile()
+{
+    static QWebEngineProfile *profile = [] {
+        // No storage name: off the record, so no cache, cookie or history
+        // file is ever written.
+        auto *made = new QWebEngineProfile(QCoreApplication::instance());
+        made->setHttpCacheType(QWebEngineProfile::MemoryHttpCache);
+        made->setPersistentCookiesPolicy(QWebEngineProfile::NoPersistentCookies);
+        return made;
+    }();
+    return profile;
+}
+
+WebView::WebView(QWidget *parent) : QWebEngineView(parent)
+{
+    auto *page = new QWebEnginePage(sharedProfile(), this);
+    setPage(page);
+}
+
+WebView::~WebView()
+{
+    // The page must go before the interceptor it points to.
+    delete page();
+}
+
+void WebView::loadAddress(const QString &address)
+{
+    m_requested = address;
+    // Tolerant parsing keeps the address as handed over: a "+" stays a "+",
+    // and characters outside the URL set are sent percent-encoded as UTF-8.
+    load(QUrl(address, QUrl::TolerantMode));
+}
+
+void WebView::goBack()
+{
+    back();
+}
+
+void WebView::goForward()
+{
+    forward();
+}
+
+bool WebView::isAvailable() const
+{
+    return page() != nullptr;
+}
+
+void WebView::setUserAgent(const QString &userAgent)
+{
+    if (!m_interceptor) {
+        m_interceptor = new UserAgentInterceptor(this);
+        page()->setUrlRequestInterceptor(m_interceptor);
+    }
+    m_userAgent = userAgent;
+    m_interceptor->setUserAgent(userAgent.toUtf8());
+}
+
+} // namespace platform

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QTcpServer>
+#include <QTcpSocket>
+
+// A loopback HTTP server that records each request line and its user agent
+// and answers with a small page.
+class RecordingServer : public QTcpServer
+{
+public:
+    struct Request
+    {
+        QByteArray target;
+        QByteArray userAgent;
+    };
+    QList<Request> requests;
+
+    RecordingServer()
+    {
+        connect(this, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket *socket = nextPendingConnection()) {
+                connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
+                    m_buffers[socket] += socket->readAll();
+                    const QByteArray &data = m_buffers[socket];
+                    if (!data.contains("\r\n\r\n"))
+                        return;
+                    Request request;
+                    const QList<QByteArray> lines = data.split('\n');
+                    request.target = lines.value(0).split(' ').value(1);
+                    for (const QByteArray &line : lines) {
+                        if (line.toLower().startsWith("user-agent:"))
+                            request.userAgent = line.mid(11).trimmed();
+                    }
+                    if (!request.target.startsWith("/favicon"))
+                        requests.append(request);
+                    socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nContent-Length: "
+                                  "22\r\nConnection: close\r\n\r\n<html><p>ok</p></html>");
+                    socket->disconnectFromHost();
+                    m_buffers.remove(socket);
+                });
+            }
+        });
+        listen(QHostAddress::LocalHost, 0);
+    }
+    // http://127.0.0.1:PORT, with no trailing slash.
+    QString base() const { return QStringLiteral("http://127.0.0.1:%1").arg(serverPort()); }
+
+private:
+    QHash<QTcpSocket *, QByteArray> m_buffers;
+};
