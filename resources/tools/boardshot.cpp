@@ -1,0 +1,66 @@
+// Renders the board after a few clicks into a PNG, headless, for the README.
+// The clicks are seeded so that the picture is the same at every run.
+
+#include "board/valeur.h"
+#include "pages/mainmenubar.h"
+#include "platform/canvas.h"
+#include "platform/random.h"
+#include "session/app.h"
+
+#include <QComboBox>
+#include <QMouseEvent>
+#include <QRandomGenerator>
+
+#include <cstdio>
+
+namespace {
+
+class SeededRandom : public platform::RandomSource
+{
+public:
+    explicit SeededRandom(quint32 seed) : m_generator(seed) {}
+    double next() override { return m_generator.generateDouble(); }
+
+private:
+    QRandomGenerator m_generator;
+};
+
+void click(QWidget *canvas, QPoint at)
+{
+    const QPointF local(at);
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        const Qt::MouseButtons held =
+            type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+        QMouseEvent event(type, local, local, canvas->mapToGlobal(local), Qt::LeftButton, held,
+                          Qt::NoModifier);
+        QCoreApplication::sendEvent(canvas, &event);
+    }
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: boardshot OUT.png [CLICKS] [fr|en]\n");
+        return 2;
+    }
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    App app(argc, argv);
+    SeededRandom random(33);
+    platform::setRandomSource(&random);
+    MainMenuBar::instance();
+    Valeur *board = Valeur::instance();
+    app.Event_Open();
+    if (argc > 3 && QString::fromLatin1(argv[3]) == QLatin1String("fr"))
+        board->menulangue()->setCurrentIndex(0);
+    const int clicks = argc > 2 ? qBound(0, atoi(argv[2]), 32) : 7;
+    for (int i = 0; i < clicks; ++i)
+        click(board->Divina(), QPoint(20 + 19 * i % 150, 30 + 23 * i % 140));
+    app.processEvents();
+    if (!board->grab().save(QString::fromLocal8Bit(argv[1]))) {
+        std::fprintf(stderr, "boardshot: cannot write %s\n", argv[1]);
+        return 1;
+    }
+    return 0;
+}
