@@ -1,0 +1,31 @@
+#pragma once
+
+// Pieces shared by the page renderers; not part of the library's interface.
+
+#include "pages.hpp"
+
+#include <string>
+#include <string_view>
+
+namespace tessarine::service::detail {
+
+enum class Nav
+{
+    None,
+    Help,
+    Expert,
+    Reference,
+    Answers,
+    Discussion,
+    ReadMe,
+    SignUp,
+    Purchase
+};
+
+std::string_view T(Lang lang, std::string_view fr, std::string_view en);
+std::string link(std::string_view href, std::string_view label, bool current = false);
+std::string path(std::string_view before, std::string_view folder, std::string_view after);
+std::string layout(const PageContext &ctx, std::string_view title, std::string_view pageClass,
+                   Nav current, std::string_view body);
+
+} // namespace tessarine::service::detail

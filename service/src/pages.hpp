@@ -1,0 +1,64 @@
+#pragma once
+
+#include "query.hpp"
+#include "storage.hpp"
+#include "vocabulary.hpp"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tessarine::service {
+
+// The five language folders of the client; the last three serve English.
+std::optional<Lang> folderLang(std::string_view folder);
+extern const std::array<std::string_view, 5> kFolders;
+
+struct PageContext
+{
+    Lang lang = Lang::En;
+    std::string folder = "en";
+};
+
+// Values a form sends back after a refused post, shown again as typed.
+struct FormState
+{
+    std::string name;
+    std::string email;
+    std::string text;
+    std::vector<std::string> errors;
+};
+
+struct Pager
+{
+    int page = 1;  // 1-based
+    int pages = 1; // at least 1
+};
+
+std::string renderReading(const PageContext &ctx, const Reading &reading,
+                          std::optional<std::int64_t> savedAt);
+std::string renderHelp(const PageContext &ctx);
+std::string renderExpert(const PageContext &ctx);
+std::string renderReference(const PageContext &ctx);
+std::string renderReadMe(const PageContext &ctx);
+std::string renderPurchase(const PageContext &ctx);
+std::string renderAnswers(const PageContext &ctx, const std::vector<StoredReading> &rows,
+                          const Pager &pager, int total);
+std::string renderSignUp(const PageContext &ctx, std::string_view token, const FormState &form,
+                         std::optional<std::string> welcomedName);
+std::string renderRead(const PageContext &ctx, const std::vector<Message> &messages,
+                       const Pager &pager);
+std::string renderWrite(const PageContext &ctx, std::string_view token, const FormState &form,
+                        bool sent);
+std::string renderError(const PageContext &ctx, int status, std::string_view explanation);
+
+// Explains a refused reading request in the page's language.
+std::string describeParseError(Lang lang, ParseError error, std::string_view detail);
+
+// Turns a stored row back into a reading for display.
+Reading readingFromStored(const StoredReading &stored);
+
+std::string formatUtc(std::int64_t secondsSinceEpoch);
+
+} // namespace tessarine::service

@@ -1,0 +1,332 @@
+#include "storage.hpp"
+
+#include <sqlite3.h>
+
+namespace tessarine::service {
+
+namespace {
+
+std::string buildSaveReadingSql()
+{
+    std::string columns = "idd, folder";
+    std::string params = "?1, ?2";
+    for (int i = 0; i < kSlotCount; ++i) {
+        columns += ", ";
+        columns += kSlotKeys[static_cast<std::size_t>(i)];
+        params += ", ?" + std::to_string(i + 3);
+    }
+    columns += ", onde, saved_at";
+    params += ", ?" + std::to_string(kSlotCount + 3) + ", ?" + std::to_string(kSlotCount + 4);
+    // REPLACE deletes the old row and inserts a new one, so the new row gets
+    // a new seq and the listing shows the reload as the newest reading.
+    return "INSERT OR REPLACE INTO readings (" + columns + ") VALUES (" + params + ")";
+}
+
+std::string buildSchemaSql()
+{
+    std::string sql = "CREATE TABLE IF NOT EXISTS readings ("
+                      "seq INTEGER PRIMARY KEY AUTOINCREMENT, "
+                      "idd TEXT NOT NULL UNIQUE, "
+                      "folder TEXT NOT NULL";
+    for (auto key : kSlotKeys) {
+        sql += ", ";
+        sql += key;
+        sql += " TEXT NOT NULL";
+    }
+    sql += ", onde INTEGER, saved_at INTEGER NOT NULL);"
+           "CREATE TABLE IF NOT EXISTS signups ("
+           "id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT NOT NULL, email TEXT NOT NULL, "
+           "folder TEXT NOT NULL, created_at INTEGER NOT NULL);"
+           "CREATE TABLE IF NOT EXISTS messages ("
+           "id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT NOT NULL, body TEXT NOT NULL, "
+           "folder TEXT NOT NULL, posted_at INTEGER NOT NULL);";
+    return sql;
+}
+
+std::string selectReadingColumns()
+{
+    std::string columns = "idd, folder";
+    for (auto key : kSlotKeys) {
+        columns += ", ";
+        columns += key;
+    }
+    return columns + ", onde, saved_at";
+}
+
+std::string columnText(sqlite3_stmt *stmt, int column)
+{
+    const auto *text = sqlite3_column_text(stmt, column);
+    if (text == nullptr) {
+        return {};
+    }
+    return std::string(reinterpret_cast<const char *>(text),
+                       static_cast<std::size_t>(sqlite3_column_bytes(stmt, column)));
+}
+
+StoredReading readingFromRow(sqlite3_stmt *stmt)
+{
+    StoredReading r;
+    r.idd = columnText(stmt, 0);
+    r.folder = columnText(stmt, 1);
+    for (int i = 0; i < kSlotCount; ++i) {
+        r.values[static_cast<std::size_t>(i)] = columnText(stmt, i + 2);
+    }
+    if (sqlite3_column_type(stmt, kSlotCount + 2) != SQLITE_NULL) {
+        r.onde = sqlite3_column_int(stmt, kSlotCount + 2);
+    }
+    r.savedAt = sqlite3_column_int64(stmt, kSlotCount + 3);
+    return r;
+}
+
+void bindText(sqlite3_stmt *stmt, int index, std::string_view text)
+{
+    sqlite3_bind_text(stmt, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+}
+
+} // namespace
+
+// Resets its statement on every exit path, so a failed step never leaves a
+// statement holding a read lock or stale bindings.
+class Storage::Statement
+{
+public:
+    explicit Statement(sqlite3_stmt *stmt) : stmt_(stmt) {}
+    ~Statement()
+    {
+        sqlite3_reset(stmt_);
+        sqlite3_clear_bindings(stmt_);
+    }
+    Statement(const Statement &) = delete;
+    Statement &operator=(const Statement &) = delete;
+    sqlite3_stmt *get() const { return stmt_; }
+
+private:
+    sqlite3_stmt *stmt_;
+};
+
+Storage::Storage(const std::string &path)
+{
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX;
+    if (sqlite3_open_v2(path.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
+        const std::string message = db_ ? sqlite3_errmsg(db_) : "out of memory";
+        sqlite3_close(db_);
+        db_ = nullptr;
+        throw StorageError("cannot open database " + path + ": " + message);
+    }
+    try {
+        // Other processes (a second service, a test, the sqlite3 shell) may
+        // hold the lock for a moment; wait rather than fail the request.
+        sqlite3_busy_timeout(db_, 5000);
+        exec("PRAGMA journal_mode=WAL");
+        // In WAL mode NORMAL loses no committed transaction when the process
+        // dies, only possibly the last ones on a power cut, and it spares an
+        // fsync per reading.
+        exec("PRAGMA synchronous=NORMAL");
+        exec("PRAGMA foreign_keys=ON");
+        exec(buildSchemaSql().c_str());
+
+        saveReading_ = prepare(buildSaveReadingSql().c_str());
+        findReading_ =
+            prepare(("SELECT " + selectReadingColumns() + " FROM readings WHERE idd = ?1").c_str());
+        listReadings_ = prepare(("SELECT " + selectReadingColumns() +
+                                 " FROM readings ORDER BY seq DESC LIMIT ?1 OFFSET ?2")
+                                    .c_str());
+        countReadings_ = prepare("SELECT COUNT(*) FROM readings");
+        addSignUp_ = prepare(
+            "INSERT INTO signups (name, email, folder, created_at) VALUES (?1, ?2, ?3, ?4)");
+        countSignUps_ = prepare("SELECT COUNT(*) FROM signups");
+        addMessage_ =
+            prepare("INSERT INTO messages (name, body, folder, posted_at) VALUES (?1, ?2, ?3, ?4)");
+        listMessages_ = prepare(
+            "SELECT name, body, posted_at FROM messages ORDER BY id DESC LIMIT ?1 OFFSET ?2");
+        countMessages_ = prepare("SELECT COUNT(*) FROM messages");
+    } catch (...) {
+        close();
+        throw;
+    }
+}
+
+Storage::~Storage()
+{
+    close();
+}
+
+void Storage::close()
+{
+    for (sqlite3_stmt **stmt :
+         {&saveReading_, &findReading_, &listReadings_, &countReadings_, &addSignUp_,
+          &countSignUps_, &addMessage_, &listMessages_, &countMessages_}) {
+        sqlite3_finalize(*stmt);
+        *stmt = nullptr;
+    }
+    if (db_ != nullptr) {
+        sqlite3_close(db_);
+        db_ = nullptr;
+    }
+}
+
+void Storage::fail(const char *what)
+{
+    throw StorageError(std::string(what) + ": " + sqlite3_errmsg(db_));
+}
+
+void Storage::exec(const char *sql)
+{
+    char *error = nullptr;
+    if (sqlite3_exec(db_, sql, nullptr, nullptr, &error) != SQLITE_OK) {
+        std::string message = error ? error : "unknown error";
+        sqlite3_free(error);
+        throw StorageError(std::string("cannot prepare the database: ") + message);
+    }
+}
+
+sqlite3_stmt *Storage::prepare(const char *sql)
+{
+    sqlite3_stmt *stmt = nullptr;
+    if (sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, &stmt, nullptr) != SQLITE_OK) {
+        fail("cannot prepare a statement");
+    }
+    return stmt;
+}
+
+int Storage::count(sqlite3_stmt *stmt)
+{
+    Statement s(stmt);
+    if (sqlite3_step(stmt) != SQLITE_ROW) {
+        fail("cannot count rows");
+    }
+    return sqlite3_column_int(stmt, 0);
+}
+
+void Storage::saveReading(const Reading &reading, std::string_view folder, std::int64_t now)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    Statement s(saveReading_);
+    bindText(saveReading_, 1, reading.idd);
+    bindText(saveReading_, 2, folder);
+    for (int i = 0; i < kSlotCount; ++i) {
+        bindText(saveReading_, i + 3, reading.slots[static_cast<std::size_t>(i)].value);
+    }
+    if (reading.onde) {
+        sqlite3_bind_int(saveReading_, kSlotCount + 3, *reading.onde);
+    } else {
+        sqlite3_bind_null(saveReading_, kSlotCount + 3);
+    }
+    sqlite3_bind_int64(saveReading_, kSlotCount + 4, now);
+    if (sqlite3_step(saveReading_) != SQLITE_DONE) {
+        fail("cannot store the reading");
+    }
+}
+
+std::optional<StoredReading> Storage::reading(std::string_view idd)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    Statement s(findReading_);
+    bindText(findReading_, 1, idd);
+    const int rc = sqlite3_step(findReading_);
+    if (rc == SQLITE_ROW) {
+        return readingFromRow(findReading_);
+    }
+    if (rc != SQLITE_DONE) {
+        fail("cannot read a reading");
+    }
+    return std::nullopt;
+}
+
+std::vector<StoredReading> Storage::readings(int offset, int limit)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    Statement s(listReadings_);
+    sqlite3_bind_int(listReadings_, 1, limit);
+    sqlite3_bind_int(listReadings_, 2, offset);
+    std::vector<StoredReading> rows;
+    int rc;
+    while ((rc = sqlite3_step(listReadings_)) == SQLITE_ROW) {
+        rows.push_back(readingFromRow(listReadings_));
+    }
+    if (rc != SQLITE_DONE) {
+        fail("cannot list readings");
+    }
+    return rows;
+}
+
+int Storage::readingCount()
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return count(countReadings_);
+}
+
+void Storage::addSignUp(std::string_view name, std::string_view email, std::string_view folder,
+                        std::int64_t now)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    Statement s(addSignUp_);
+    bindText(addSignUp_, 1, name);
+    bindText(addSignUp_, 2, email);
+    bindText(addSignUp_, 3, folder);
+    sqlite3_bind_int64(addSignUp_, 4, now);
+    if (sqlite3_step(addSignUp_) != SQLITE_DONE) {
+        fail("cannot store the sign-up");
+    }
+}
+
+int Storage::signUpCount()
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return count(countSignUps_);
+}
+
+void Storage::addMessage(std::string_view name, std::string_view text, std::string_view folder,
+                         std::int64_t now)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    Statement s(addMessage_);
+    bindText(addMessage_, 1, name);
+    bindText(addMessage_, 2, text);
+    bindText(addMessage_, 3, folder);
+    sqlite3_bind_int64(addMessage_, 4, now);
+    if (sqlite3_step(addMessage_) != SQLITE_DONE) {
+        fail("cannot store the message");
+    }
+}
+
+std::vector<Message> Storage::messages(int offset, int limit)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    Statement s(listMessages_);
+    sqlite3_bind_int(listMessages_, 1, limit);
+    sqlite3_bind_int(listMessages_, 2, offset);
+    std::vector<Message> rows;
+    int rc;
+    while ((rc = sqlite3_step(listMessages_)) == SQLITE_ROW) {
+        rows.push_back({columnText(listMessages_, 0), columnText(listMessages_, 1),
+                        sqlite3_column_int64(listMessages_, 2)});
+    }
+    if (rc != SQLITE_DONE) {
+        fail("cannot list messages");
+    }
+    return rows;
+}
+
+int Storage::messageCount()
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return count(countMessages_);
+}
+
+std::string Storage::integrityCheck()
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    sqlite3_stmt *stmt = prepare("PRAGMA integrity_check");
+    std::string result;
+    while (sqlite3_step(stmt) == SQLITE_ROW) {
+        if (!result.empty()) {
+            result += '\n';
+        }
+        result += columnText(stmt, 0);
+    }
+    sqlite3_finalize(stmt);
+    return result;
+}
+
+} // namespace tessarine::service

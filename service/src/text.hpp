@@ -1,0 +1,35 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tessarine::service {
+
+// Escapes the five characters that matter in HTML text and attribute values.
+std::string htmlEscape(std::string_view text);
+
+bool isValidUtf8(std::string_view text);
+
+// Number of code points; only meaningful for valid UTF-8.
+std::size_t utf8Length(std::string_view text);
+
+// Interprets every byte as ISO 8859-1.
+std::string latin1ToUtf8(std::string_view text);
+
+// Decodes %XX escapes. A "+" becomes a space only when plusIsSpace is set,
+// which is right for form bodies but wrong for the reading query: the client
+// appends card codes such as "NOEUD+" raw. Returns nothing for a malformed
+// escape.
+std::optional<std::string> percentDecode(std::string_view text, bool plusIsSpace);
+
+// Encodes everything outside the unreserved set, for links we build.
+std::string percentEncode(std::string_view text);
+
+// True when the text holds a C0 control character or DEL, other than the
+// line breaks and tabs that allowLineBreaks permits.
+bool hasControlCharacters(std::string_view text, bool allowLineBreaks);
+
+std::string trim(std::string_view text);
+
+} // namespace tessarine::service

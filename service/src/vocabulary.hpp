@@ -1,0 +1,80 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tessarine::service {
+
+enum class Lang
+{
+    Fr,
+    En
+};
+
+// The client's card table: index 0 to 361, with the empty code at 0 and 189.
+constexpr int kCardCount = 362;
+constexpr int kDrawableCodes = 360;
+
+std::string_view cardCode(int index);
+
+// Maps a code back to its index. Two codes occur twice in the table
+// ("DOMINA", "NOEUD"); the first index wins, as it is the one a reader of the
+// reference table finds first. The empty code maps to 0.
+std::optional<int> cardIndex(std::string_view code);
+
+// The same bands as the board's slot indicators.
+enum class Band
+{
+    Blank,  // 0: blue
+    Low,    // 1 to 120: red
+    Middle, // 121 to 240: orange
+    High    // above 240: green
+};
+constexpr int kBandCount = 4;
+
+Band bandOf(int index);
+
+struct Rgb
+{
+    int r;
+    int g;
+    int b;
+};
+Rgb bandColour(Band band);
+std::string_view bandCssClass(Band band);
+
+// The marks around a stem change the nuance of its meaning, never the
+// meaning itself.
+enum class Mark
+{
+    Plain,    // "EXIST"
+    Leading,  // "-EXIST"
+    Trailing, // "EXIST-"
+    Both,     // "-EXIST-"
+    Plus      // "NOEUD+"
+};
+constexpr int kMarkCount = 5;
+
+Mark markOf(std::string_view code);
+std::string_view stemOf(std::string_view code);
+
+struct Nuance
+{
+    std::string_view name;
+    std::string_view description;
+};
+Nuance markNuance(Mark mark, Lang lang);
+
+// Looks the stem up in the embedded stems table. Returns an empty view for a
+// stem the table does not know, which the tests rule out for every card.
+std::string_view stemMeaning(std::string_view stem, Lang lang);
+
+// Number of rows in the stems table, for the reference page.
+std::size_t stemCount();
+
+// What an onde in each band says about the whole draw.
+std::string_view ondeBandMeaning(Band band, Lang lang);
+
+} // namespace tessarine::service
