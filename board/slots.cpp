@@ -56,6 +56,34 @@ QString aspectWord(Aspect aspect, Language language)
     return {};
 }
 
+QString dimensionName(int dimension, Language language)
+{
+    static const char *const french[] = {"Actif/Passif", "Affectif", "Émotionnel", "Rationnel",
+                                         "Social",       "Sage",     "Local",      "Global"};
+    static const char *const english[] = {"Active/Passive", "Affective", "Emotional", "Rational",
+                                          "Social",         "Sage",      "Local",     "Global"};
+    if (dimension < 0 || dimension > 7)
+        return {};
+    return QString::fromUtf8(language == Language::French ? french[dimension] : english[dimension]);
+}
+
+QString bandName(int card, Language language)
+{
+    const bool fr = language == Language::French;
+    if (card == 0)
+        return fr ? QStringLiteral("vide") : QStringLiteral("empty");
+    if (card >= 1 && card <= 120)
+        return fr ? QStringLiteral("rouge, carte de 1 à 120")
+                  : QStringLiteral("red, card 1 to 120");
+    if (card >= 121 && card <= 240)
+        return fr ? QStringLiteral("orange, carte de 121 à 240")
+                  : QStringLiteral("orange, card 121 to 240");
+    if (card > 240)
+        return fr ? QStringLiteral("vert, carte au-delà de 240")
+                  : QStringLiteral("green, card above 240");
+    return {};
+}
+
 bool isAspectWord(const QString &text)
 {
     for (int a = 0; a < 4; ++a) {

@@ -34,6 +34,11 @@ QString aspectWord(Aspect aspect, Language language);
 // when the slot shows its label rather than a drawn card.
 bool isAspectWord(const QString &text);
 
+// "Actif/Passif" / "Active/Passive" and so on, for dimension 0 .. 7.
+QString dimensionName(int dimension, Language language);
+// What an indicator shows for a card index: the blank card or a colour band.
+QString bandName(int card, Language language);
+
 // Dimension index 0 .. 7 (Ac, Af, Em, Ra, So, Sa, Lo, Gl) of a slot.
 int dimensionOf(int slot);
 

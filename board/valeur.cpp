@@ -201,6 +201,7 @@ void Valeur::_CreateControls2()
     connect(m_achat, &QPushButton::clicked, this, &Valeur::Achat_Action);
     connect(m_alire, &QPushButton::clicked, this, &Valeur::ALire_Action);
     connect(m_menulangue, &QComboBox::currentIndexChanged, this, &Valeur::menulangue_Change);
+    describeControls(grid::Language::French);
 }
 
 QLabel *Valeur::makeLabel(const char *name, const QString &text, QRect geometry, int size,
@@ -282,7 +283,7 @@ bool Valeur::Divina_MouseDown(int x, int y)
         const int32_t card = m_draw.GV[click.n];
         const bool known = card >= 0 && card < globe::MapSize;
         m_fields[click.n - 1]->setText(known ? globe::Philo[card] : QString());
-        m_indicators[click.n - 1]->update();
+        refreshIndicator(click.n);
     }
     m_pb[0]->setValue(click.n);
     m_pb[1]->setValue(click.completed ? 0 : m_draw.GV[click.n]);
@@ -394,6 +395,44 @@ void Valeur::applyLanguage(grid::Language language)
             button->setText(text);
         }
     }
+    describeControls(language);
+}
+
+void Valeur::describeControls(grid::Language language)
+{
+    // Screen readers follow a draw by these: each slot named by its dimension
+    // and aspect, each indicator by the band of its card.
+    for (int slot = 1; slot <= grid::Count; ++slot) {
+        const QString where = grid::dimensionName(grid::dimensionOf(slot), language) +
+                              QStringLiteral(", ") +
+                              grid::aspectWord(grid::aspectOf(slot), language);
+        m_fields[slot - 1]->setAccessibleName(where);
+        m_fields[slot - 1]->setAccessibleDescription(
+            language == grid::Language::French ? QStringLiteral("Carte tirée pour ") + where
+                                               : QStringLiteral("Card drawn for ") + where);
+        m_indicators[slot - 1]->setAccessibleName((language == grid::Language::French
+                                                       ? QStringLiteral("Indicateur, ")
+                                                       : QStringLiteral("Indicator, ")) +
+                                                  where);
+        refreshIndicator(slot);
+    }
+    m_divina->setAccessibleName(QStringLiteral("Oracle"));
+    m_divina->setAccessibleDescription(
+        language == grid::Language::French
+            ? QStringLiteral("Cliquez 33 fois : 32 cartes, puis la lecture")
+            : QStringLiteral("Click 33 times: 32 cards, then the reading"));
+    m_pb[0]->setAccessibleName(label(QStringLiteral("choix"))->text());
+    m_pb[1]->setAccessibleName(label(QStringLiteral("intensite"))->text());
+    m_menulangue->setAccessibleName(
+        language == grid::Language::French ? QStringLiteral("Langue") : QStringLiteral("Language"));
+    m_language = language;
+}
+
+void Valeur::refreshIndicator(int slot)
+{
+    platform::Canvas *indicator = m_indicators[slot - 1];
+    indicator->setAccessibleDescription(grid::bandName(m_draw.GV[slot], m_language));
+    indicator->update();
 }
 
 void Valeur::startNewDraw(grid::Language language)
@@ -401,7 +440,7 @@ void Valeur::startNewDraw(grid::Language language)
     m_draw.NewDraw();
     for (int slot = 1; slot <= grid::Count; ++slot) {
         m_fields[slot - 1]->setText(grid::aspectWord(grid::aspectOf(slot), language));
-        m_indicators[slot - 1]->update();
+        refreshIndicator(slot);
     }
     m_pb[0]->setValue(0);
     m_pb[1]->setValue(0);

@@ -82,11 +82,14 @@ private:
     void _CreateControls0();
     void _CreateControls1();
     void _CreateControls2();
+    void describeControls(grid::Language language);
+    void refreshIndicator(int slot);
     QLabel *makeLabel(const char *name, const QString &text, QRect geometry, int size, bool bold,
                       const QColor &colour, bool systemFont = false);
     QPushButton *makeButton(const char *name, const QString &caption, QRect geometry);
 
     DrawEngine m_draw;
+    grid::Language m_language = grid::Language::French;
     QHash<QString, QWidget *> m_controls;
     QLineEdit *m_fields[grid::Count] = {};
     platform::Canvas *m_indicators[grid::Count] = {};
