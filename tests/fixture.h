@@ -20,6 +20,8 @@
 #include <QCoreApplication>
 #include <QtTest>
 
+#include <unistd.h>
+
 namespace fixture {
 
 // The uniform number that makes a shuffle put `card` (1 .. 360) everywhere.
@@ -93,6 +95,8 @@ inline void clickCard(Valeur *board, platform::ScriptedRandom &random, int card,
 #define TESSARINE_TEST_MAIN(TestObject)                                                            \
     int main(int argc, char **argv)                                                                \
     {                                                                                              \
+        if (::geteuid() == 0)                                                                      \
+            qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");                                           \
         QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);                                \
         App app(argc, argv);                                                                       \
         app.setAttribute(Qt::AA_Use96Dpi, true);                                                   \
