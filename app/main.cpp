@@ -1,8 +1,10 @@
 #include "board/valeur.h"
 #include "pages/mainmenubar.h"
+#include "reading/serviceaddress.h"
 #include "session/app.h"
 
 #include <QByteArray>
+#include <QCommandLineParser>
 
 #include <cstdio>
 #include <unistd.h>
@@ -39,6 +41,22 @@ int main(int argc, char *argv[])
     App::setApplicationName(QStringLiteral("tessarine"));
     App::setApplicationDisplayName(QStringLiteral("Tessarine"));
     App::setApplicationVersion(QStringLiteral(TESSARINE_VERSION));
+
+    // Before any window: a bad service address must stop the program while
+    // nothing is on screen yet.
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Symbolic card divination; readings come from a web service."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    reading::addServiceAddressOption(parser);
+    parser.process(app);
+    QString error;
+    if (!reading::applyServiceAddress(parser, qEnvironmentVariable(reading::ServiceAddressVariable),
+                                      &error)) {
+        std::fprintf(stderr, "tessarine: %s\n", qPrintable(error));
+        return 2;
+    }
 
     MainMenuBar::instance();
     Valeur::instance();

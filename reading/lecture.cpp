@@ -1,24 +1,174 @@
 #include "reading/lecture.h"
 
 #include "board/valeur.h"
+#include "pages/achat.h"
+#include "pages/ecriture.h"
+#include "pages/mainmenubar.h"
 #include "platform/busywheel.h"
+#include "platform/clock.h"
+#include "platform/random.h"
+#include "platform/screen.h"
+#include "platform/webview.h"
+#include "reading/readingquery.h"
+#include "reading/serviceaddress.h"
+#include "session/app.h"
+#include "session/globe.h"
+#include "session/sessionid.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+const QString Lecture::UserAgent = QStringLiteral(
+    "Mozilla/5.0 (Macintosh; U; Intel Mac OS X 10_5_8; en-us) AppleWebKit/533.16 (KHTML, "
+    "like Gecko) Version/5.0 Safari/533.16");
+
+namespace {
+
+enum Command
+{
+    Title,
+    Help,
+    Expert,
+    Purchase,
+    Discuss,
+    NewDraw,
+    Answer,
+    Reference,
+    Reload,
+    Quit
+};
+
+QComboBox *makeMenu(QWidget *parent, const char *name, int left, const QStringList &items)
+{
+    auto *menu = new QComboBox(parent);
+    menu->setObjectName(QLatin1String(name));
+    menu->setEditable(false);
+    menu->addItems(items);
+    menu->setCurrentIndex(0);
+    menu->setGeometry(left, 8, 113, 20);
+    return menu;
+}
+
+QPushButton *makeBevelButton(QWidget *parent, const char *name, const QString &caption, int left)
+{
+    auto *button = new QPushButton(caption, parent);
+    button->setObjectName(QLatin1String(name));
+    button->setGeometry(left, 8, 28, 22);
+    // The page keeps the keyboard: the buttons are for the mouse only.
+    button->setFocusPolicy(Qt::NoFocus);
+    return button;
+}
+
+// Opens a service page window, the wheel on while the window is reached.
+template <typename W, typename Wheel> void openWithWheel(Wheel wheelOf)
+{
+    W *window = W::instance();
+    (window->*wheelOf)()->setVisible(true);
+    window->show();
+    window->raise();
+    window->activateWindow();
+    (window->*wheelOf)()->setVisible(false);
+}
+
+} // namespace
 
 Lecture::Lecture()
 {
     setObjectName(QStringLiteral("Lecture"));
-    setWindowTitle(QStringLiteral("Lecture"));
-    setContentSize(823, 833);
-    content()->setBackgroundColour(Qt::white);
-    m_wheel = new platform::BusyWheel(content());
-    m_wheel->setObjectName(QStringLiteral("WheelLecture"));
-    m_wheel->setGeometry(394, 423, 32, 35);
+    Layout();
+    CreateControls();
 }
 
-void Lecture::showForCompletedDraw()
+void Lecture::Layout()
 {
-    Lecture *window = instance();
-    window->show();
-    window->raise();
+    setWindowTitle(QStringLiteral("Lecture"));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint);
+    setContentSize(823, 833);
+    content()->setBackgroundColour(QColor(0xff, 0xff, 0xff));
+    MainMenuBar::instance()->installOn(this);
+}
+
+void Lecture::CreateControls()
+{
+    _CreateControls0();
+}
+
+void Lecture::_CreateControls0()
+{
+    m_viewer = new platform::WebView(content());
+    m_viewer->setObjectName(QStringLiteral("HTMLViewer2"));
+    m_viewer->setGeometry(3, 40, 817, 793);
+
+    // Drawn over the page, so it is a child of the web view: (394, 423) in
+    // the window is (391, 383) in the view.
+    m_wheel = new platform::BusyWheel(m_viewer);
+    m_wheel->setObjectName(QStringLiteral("WheelLecture"));
+    m_wheel->setGeometry(394 - 3, 423 - 40, 32, 35);
+
+    m_back = makeBevelButton(content(), "BevelButton1", QStringLiteral("<-"), 3);
+    m_forward = makeBevelButton(content(), "BevelButton2", QStringLiteral("->"), 792);
+
+    m_popFrancais =
+        makeMenu(content(), "PopFrancais", 295,
+                 {QStringLiteral("Français"), QStringLiteral("Aide"), QStringLiteral("Expert"),
+                  QStringLiteral("Achat"), QStringLiteral("Discuter"), QStringLiteral("Nouveau"),
+                  QStringLiteral("Ouvrir"), QStringLiteral("Rendu/ADN"), QStringLiteral("Sauver"),
+                  QStringLiteral("Quitter")});
+    m_popEnglish =
+        makeMenu(content(), "PopEnglish", 412,
+                 {QStringLiteral("English"), QStringLiteral("Help"), QStringLiteral("Expert"),
+                  QStringLiteral("Buy"), QStringLiteral("Discuss"), QStringLiteral("New"),
+                  QStringLiteral("Open"), QStringLiteral("Render/ADN"), QStringLiteral("Save"),
+                  QStringLiteral("Quit")});
+
+    connect(m_back, &QPushButton::clicked, this, &Lecture::BevelButton1_Action);
+    connect(m_forward, &QPushButton::clicked, this, &Lecture::BevelButton2_Action);
+    // activated, not currentIndexChanged: choosing the item already shown
+    // runs its command again, as a menu would.
+    connect(m_popFrancais, &QComboBox::activated, this, &Lecture::PopFrancais_Change);
+    connect(m_popEnglish, &QComboBox::activated, this, &Lecture::PopEnglish_Change);
+}
+
+void Lecture::openControls()
+{
+    HTMLViewer2_Open();
+}
+
+void Lecture::placeFirst()
+{
+    centreOver(Valeur::existing());
+}
+
+void Lecture::HTMLViewer2_Open()
+{
+    if (m_viewer->isAvailable())
+        m_viewer->setUserAgent(UserAgent);
+}
+
+void Lecture::BevelButton1_Action()
+{
+    m_viewer->goBack();
+}
+
+void Lecture::BevelButton2_Action()
+{
+    m_viewer->goForward();
+}
+
+void Lecture::Event_Open()
+{
+    const QSize screen = platform::mainScreenSize();
+    if (screen.height() == 600 && screen.width() == 800) {
+        m_viewer->setFixedHeight(500);
+        setContentHeight(550);
+    }
+    if (screen.height() == 768 && screen.width() == 1024) {
+        m_viewer->setFixedHeight(700);
+        setContentHeight(750);
+    }
+    requestReadingForLanguage();
 }
 
 void Lecture::Event_Close()
@@ -26,4 +176,113 @@ void Lecture::Event_Close()
     Valeur *board = Valeur::instance();
     board->show();
     board->raise();
+    board->activateWindow();
+}
+
+void Lecture::requestReading(const QString &folder)
+{
+    const Valeur *board = Valeur::instance();
+    loadWithWheel(reading::readingQuery(reading::serviceBaseAddress(), folder, globe::ID,
+                                        board->slotTexts(), board->cOnde()->text()));
+}
+
+void Lecture::requestReadingForLanguage()
+{
+    const QString folder = reading::folderForLanguage(App::instance()->clangue);
+    if (!folder.isEmpty())
+        requestReading(folder);
+}
+
+void Lecture::showForCompletedDraw()
+{
+    // A window that only came back would show the previous draw's reading.
+    if (Lecture *window = existing())
+        window->requestReadingForLanguage();
+    Lecture *window = instance();
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+void Lecture::PopFrancais_Change()
+{
+    runCommand(m_popFrancais->currentIndex(), QStringLiteral("fr"), grid::Language::French);
+}
+
+void Lecture::PopEnglish_Change()
+{
+    runCommand(m_popEnglish->currentIndex(), QStringLiteral("en"), grid::Language::English);
+}
+
+void Lecture::runCommand(int index, const QString &folder, grid::Language language)
+{
+    switch (index) {
+    case Help:
+        loadPage(QStringLiteral("/vorelane/%1/index.php").arg(folder));
+        break;
+    case Expert:
+        loadPage(QStringLiteral("/vorelane/pro_expert/%1/pro_expert.php").arg(folder));
+        break;
+    case Purchase:
+        openWithWheel<Achat>(&Achat::WheelAchat);
+        break;
+    case Discuss:
+        openWithWheel<Ecriture>(&Ecriture::WheelEcriture);
+        break;
+    case NewDraw:
+        newDraw(language);
+        break;
+    case Answer:
+        loadPage(QStringLiteral("/vorelane/reponse/%1/orbex.php").arg(folder));
+        break;
+    case Reference:
+        loadPage(QStringLiteral("/vorelane/pro_expert/%1/reference.php").arg(folder));
+        break;
+    case Reload:
+        requestReading(folder);
+        break;
+    case Quit:
+        QCoreApplication::quit();
+        break;
+    default:
+        break;
+    }
+}
+
+void Lecture::loadPage(const QString &path)
+{
+    loadWithWheel(reading::serviceBaseAddress() + path);
+}
+
+void Lecture::loadWithWheel(const QString &address)
+{
+    // The web view adds its page surface as a child after the wheel.
+    m_wheel->raise();
+    m_wheel->setVisible(true);
+    m_viewer->loadAddress(address);
+    m_wheel->setVisible(false);
+}
+
+void Lecture::newDraw(grid::Language language)
+{
+    m_today = platform::clock().now();
+    m_date = m_today;
+    const QTime time = m_today.time();
+    m_hour = session::twoDigits(time.hour());
+    m_minu = session::twoDigits(time.minute());
+    m_Sec = session::twoDigits(time.second());
+    const double u = platform::random().next();
+    m_a = static_cast<int32_t>(u * 10.0);
+    m_Result = session::sessionIdentifier(m_today, u);
+    m_rev = m_Result;
+    globe::ID = m_Result;
+
+    // Also restarts the click counter, the running sum and the progress bars:
+    // the next click fills slot 1.
+    Valeur *board = Valeur::instance();
+    board->startNewDraw(language);
+    board->show();
+    board->raise();
+    board->activateWindow();
+    hide();
 }
