@@ -477,35 +477,51 @@ void Valeur::Divina_Paint(QPainter &g)
 {
     constexpr int W = DrawEngine::CanvasSize;
     constexpr int H = DrawEngine::CanvasSize;
-    g.fillRect(0, 0, W, H, Qt::black);
-    if (m_draw.ef != 0)
-        return;
-    Bkg_Divination(g);
-    platform::RandomSource &random = platform::random();
-    auto rnd255 = [&random] { return static_cast<int>(random.next() * 255.0); };
-    auto pixel = [&](const QColor &colour) {
-        const int x = static_cast<int>(random.next() * W);
-        const int y = static_cast<int>(random.next() * H);
-        g.fillRect(x, y, 1, 1, colour);
-    };
-    for (int i = 0; i < 300; ++i) {
-        const int r = rnd255();
-        const int gr = rnd255();
-        const int b = rnd255();
-        pixel(QColor(r, gr, b));
+    // The frame is composed in an image of our own: 1,100 single pixels
+    // written straight into memory cost less than the one picture draw, where
+    // as many painter calls would cost several times more.
+    if (m_frame.isNull())
+        m_frame = QImage(W, H, QImage::Format_RGB32);
+    m_frame.fill(Qt::black);
+    if (m_draw.ef == 0) {
+        {
+            QPainter framePainter(&m_frame);
+            Bkg_Divination(framePainter);
+        }
+        platform::RandomSource &random = platform::random();
+        auto rnd255 = [&random] { return static_cast<int>(random.next() * 255.0); };
+        auto position = [&random](int extent) { return static_cast<int>(random.next() * extent); };
+        auto plot = [this](int x, int y, QRgb colour) {
+            if (x >= 0 && x < W && y >= 0 && y < H)
+                reinterpret_cast<QRgb *>(m_frame.scanLine(y))[x] = colour;
+        };
+        for (int i = 0; i < 300; ++i) {
+            const int r = rnd255();
+            const int gr = rnd255();
+            const int b = rnd255();
+            const int x = position(W);
+            plot(x, position(H), qRgb(r, gr, b));
+        }
+        for (int i = 0; i < 300; ++i) {
+            const int x = position(W);
+            plot(x, position(H), qRgb(217, 69, 107));
+        }
+        for (int i = 0; i < 500; ++i) {
+            const int x = position(W);
+            plot(x, position(H), qRgb(117, 69, 107));
+        }
+        // Dots of 2 x 2; one at the last row or column is clipped.
+        for (int i = 0; i < 30; ++i) {
+            const int r = rnd255();
+            const int gr = rnd255();
+            const int b = rnd255();
+            const int x = position(W);
+            const int y = position(H);
+            for (int dy = 0; dy < 2; ++dy) {
+                for (int dx = 0; dx < 2; ++dx)
+                    plot(x + dx, y + dy, qRgb(r, gr, b));
+            }
+        }
     }
-    for (int i = 0; i < 300; ++i)
-        pixel(QColor(217, 69, 107));
-    for (int i = 0; i < 500; ++i)
-        pixel(QColor(117, 69, 107));
-    g.setPen(Qt::NoPen);
-    for (int i = 0; i < 30; ++i) {
-        const int r = rnd255();
-        const int gr = rnd255();
-        const int b = rnd255();
-        g.setBrush(QColor(r, gr, b));
-        const int x = static_cast<int>(random.next() * W);
-        const int y = static_cast<int>(random.next() * H);
-        g.drawEllipse(x, y, 2, 2);
-    }
+    g.drawImage(0, 0, m_frame);
 }

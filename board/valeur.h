@@ -5,6 +5,7 @@
 #include "platform/window.h"
 
 #include <QHash>
+#include <QImage>
 
 class PB;
 class QComboBox;
@@ -90,6 +91,7 @@ private:
 
     DrawEngine m_draw;
     grid::Language m_language = grid::Language::French;
+    QImage m_frame;
     QHash<QString, QWidget *> m_controls;
     QLineEdit *m_fields[grid::Count] = {};
     platform::Canvas *m_indicators[grid::Count] = {};

@@ -8,7 +8,12 @@ namespace {
 class SystemRandom : public RandomSource
 {
 public:
-    double next() override { return QRandomGenerator::global()->generateDouble(); }
+    // A generator of our own: the global one takes a lock at every number, and
+    // one oracle frame asks for several thousand.
+    double next() override { return m_generator.generateDouble(); }
+
+private:
+    QRandomGenerator m_generator = QRandomGenerator::securelySeeded();
 };
 
 SystemRandom s_system;
