@@ -14,6 +14,7 @@
 #include <iostream>
 #include <pthread.h>
 #include <string>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -187,6 +188,13 @@ int main(int argc, char **argv)
         httplib::Server server;
         server.new_task_queue = [] { return new httplib::ThreadPool(64); };
         service.install(server);
+        // httplib's default sets SO_REUSEPORT, which would let a second
+        // service bind the same port and take half the requests; a busy port
+        // must be an error, so only TIME_WAIT reuse is allowed.
+        server.set_socket_options([](socket_t sock) {
+            int yes = 1;
+            setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+        });
 
         int port = options.port;
         if (port == 0) {

@@ -199,7 +199,7 @@ std::string readingGrid(const Reading &reading, Lang lang)
                                 kAspects[static_cast<std::size_t>(a)].en));
             out += "</th>";
             for (int d = 2 * g; d <= 2 * g + 1; ++d) {
-                out += slotCell(reading.slots[static_cast<std::size_t>(d * 4 + a)], a, lang);
+                out += slotCell(reading.grid[static_cast<std::size_t>(d * 4 + a)], a, lang);
             }
             out += "</tr>\n";
         }
@@ -215,7 +215,7 @@ std::string readingSummary(const Reading &reading, Lang lang)
     int notDrawn = 0;
     std::array<int, 8> dimensionSum{};
     for (int i = 0; i < kSlotCount; ++i) {
-        const Slot &slot = reading.slots[static_cast<std::size_t>(i)];
+        const Slot &slot = reading.grid[static_cast<std::size_t>(i)];
         if (slot.kind == SlotKind::NotDrawn) {
             ++notDrawn;
             continue;
@@ -341,7 +341,7 @@ Reading readingFromStored(const StoredReading &stored)
         auto slot = classifySlotValue(stored.values[static_cast<std::size_t>(i)]);
         // Only parsed readings are stored, so every value classifies; an
         // edited database shows the slot as not drawn rather than failing.
-        r.slots[static_cast<std::size_t>(i)] = slot ? std::move(*slot) : Slot{};
+        r.grid[static_cast<std::size_t>(i)] = slot ? std::move(*slot) : Slot{};
     }
     return r;
 }

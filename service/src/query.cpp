@@ -194,7 +194,7 @@ ReadingResult parseReadingQuery(std::string_view rawQuery)
             result.detail = field.key;
             return result;
         }
-        result.reading.slots[static_cast<std::size_t>(i)] = std::move(*slot);
+        result.reading.grid[static_cast<std::size_t>(i)] = std::move(*slot);
     }
     return result;
 }

@@ -67,8 +67,8 @@ struct Slot
 struct Reading
 {
     std::string idd;
-    std::array<Slot, kSlotCount> slots;
-    std::optional<int> onde; // empty before the client's first completed draw
+    std::array<Slot, kSlotCount> grid; // slot order
+    std::optional<int> onde;           // empty before the client's first completed draw
 };
 
 struct ReadingResult

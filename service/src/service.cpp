@@ -248,6 +248,17 @@ void Service::install(httplib::Server &server)
     server.Post(".*", [this](const httplib::Request &req, httplib::Response &res) {
         handlePost(req, res);
     });
+    auto refuseMethod = [this](const httplib::Request &req, httplib::Response &res) {
+        res.set_header("Allow", "GET, HEAD, POST");
+        sendError(req, res, 405,
+                  std::string(T(contextForPath(req.path).lang,
+                                "Ce service ne répond qu'aux méthodes GET, HEAD et POST.",
+                                "This service only answers GET, HEAD and POST.")));
+    };
+    server.Put(".*", refuseMethod);
+    server.Patch(".*", refuseMethod);
+    server.Delete(".*", refuseMethod);
+    server.Options(".*", refuseMethod);
     // Covers what the routes never see: httplib's own refusals (oversized
     // body or address, unsupported method) and anything left without a body.
     server.set_error_handler(httplib::Server::HandlerWithResponse(

@@ -205,7 +205,7 @@ void Storage::saveReading(const Reading &reading, std::string_view folder, std::
     bindText(saveReading_, 1, reading.idd);
     bindText(saveReading_, 2, folder);
     for (int i = 0; i < kSlotCount; ++i) {
-        bindText(saveReading_, i + 3, reading.slots[static_cast<std::size_t>(i)].value);
+        bindText(saveReading_, i + 3, reading.grid[static_cast<std::size_t>(i)].value);
     }
     if (reading.onde) {
         sqlite3_bind_int(saveReading_, kSlotCount + 3, *reading.onde);

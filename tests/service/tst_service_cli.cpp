@@ -1,0 +1,126 @@
+// The service as an operator runs it: options, default database place,
+// access log and shutdown.
+
+#include "service_process.hpp"
+
+#include <httplib.h>
+
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using tessarine::testing::ServiceProcess;
+
+class TestServiceCli : public QObject
+{
+    Q_OBJECT
+
+    static int run(const QStringList &args, QByteArray *out = nullptr, QByteArray *err = nullptr)
+    {
+        QProcess p;
+        p.start(ServiceProcess::binaryPath(), args);
+        if (!p.waitForFinished(10000)) {
+            p.kill();
+            p.waitForFinished();
+            return -1;
+        }
+        if (out) {
+            *out = p.readAllStandardOutput();
+        }
+        if (err) {
+            *err = p.readAllStandardError();
+        }
+        return p.exitCode();
+    }
+
+private slots:
+    void helpDescribesTheOptions()
+    {
+        QByteArray out;
+        QCOMPARE(run({"--help"}, &out), 0);
+        for (const char *option : {"--listen", "--port", "--db", "--help"}) {
+            QVERIFY2(out.contains(option), option);
+        }
+    }
+
+    void badOptionsAreUsageErrors_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::newRow("unknown option") << QStringList{"--verbose"};
+        QTest::newRow("port out of range") << QStringList{"--port", "70000"};
+        QTest::newRow("port not a number") << QStringList{"--port", "80a"};
+        QTest::newRow("missing value") << QStringList{"--db"};
+    }
+
+    void badOptionsAreUsageErrors()
+    {
+        QFETCH(QStringList, args);
+        QByteArray err;
+        QCOMPARE(run(args, nullptr, &err), 2);
+        QVERIFY(!err.isEmpty());
+    }
+
+    void busyPortIsReportedNotIgnored()
+    {
+        ServiceProcess first;
+        QVERIFY(first.start());
+        QByteArray err;
+        QTemporaryDir dir;
+        QCOMPARE(run({"--port", QString::number(first.port()), "--db", dir.filePath("x.db")},
+                     nullptr, &err),
+                 1);
+        QVERIFY(err.contains("cannot listen"));
+    }
+
+    void defaultDatabaseGoesToTheUserDataFolder()
+    {
+        QTemporaryDir xdg;
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("XDG_DATA_HOME", xdg.filePath("data"));
+        p.setProcessEnvironment(env);
+        p.start(ServiceProcess::binaryPath(), {"--port", "0"});
+        QVERIFY(p.waitForReadyRead(10000));
+        QVERIFY(p.readAllStandardOutput().startsWith("listening on 127.0.0.1:"));
+        QVERIFY(QFile::exists(xdg.filePath("data/tessarine/service.db")));
+        p.terminate(); // SIGTERM
+        QVERIFY(p.waitForFinished(10000));
+        QCOMPARE(p.exitCode(), 0);
+    }
+
+    void oneAccessLogLinePerRequestAndCleanStop()
+    {
+        ServiceProcess service;
+        QVERIFY(service.start());
+        httplib::Client client("127.0.0.1", service.port());
+        client.set_url_encode(false);
+        QCOMPARE(client.Get("/vorelane/fr/index.php")->status, 200);
+        QCOMPARE(client.Get("/vorelane/none%0Aforged.php")->status, 404);
+        QCOMPARE(client.Get("/vorelane/en/lire.php?page=1")->status, 200);
+        QVERIFY(service.stop());
+
+        const QStringList lines = service.stderrText().split('\n', Qt::SkipEmptyParts);
+        const QStringList access = lines.filter("\"GET ");
+        QCOMPARE(access.size(), 3);
+        // Each request has its own connection and thread, so the lines may
+        // come in any order.
+        QCOMPARE(access.filter("\"GET /vorelane/fr/index.php\" 200 ").size(), 1);
+        QCOMPARE(access.filter("\"GET /vorelane/none%0Aforged.php\" 404 ").size(), 1);
+        QCOMPARE(access.filter("\"GET /vorelane/en/lire.php?page=1\" 200 ").size(), 1);
+        QVERIFY(lines.last().contains("stopped"));
+    }
+
+    void sigintStopsCleanlyToo()
+    {
+        ServiceProcess service;
+        QVERIFY(service.start());
+        ::kill(static_cast<pid_t>(service.process().processId()), SIGINT);
+        QVERIFY(service.process().waitForFinished(10000));
+        QCOMPARE(service.process().exitStatus(), QProcess::NormalExit);
+        QCOMPARE(service.process().exitCode(), 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestServiceCli)
+#include "tst_service_cli.moc"

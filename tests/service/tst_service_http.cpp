@@ -1,0 +1,473 @@
+// The service as the client meets it: the real binary on a loopback port,
+// spoken to over HTTP, with its database checked from outside.
+
+#include "service_process.hpp"
+
+#include <httplib.h>
+
+#include <QRegularExpression>
+#include <QtTest>
+
+#include <atomic>
+#include <thread>
+#include <vector>
+
+using tessarine::testing::DatabaseProbe;
+using tessarine::testing::readingTarget;
+using tessarine::testing::ServiceProcess;
+
+namespace {
+
+struct Reply
+{
+    int status = 0;
+    QByteArray body;
+    QByteArray location;
+};
+
+QString escaped(const QString &text)
+{
+    QString out = text.toHtmlEscaped(); // &, <, >, "
+    return out.replace('\'', QStringLiteral("&#39;"));
+}
+
+} // namespace
+
+class TestServiceHttp : public QObject
+{
+    Q_OBJECT
+
+    ServiceProcess service_;
+    std::unique_ptr<DatabaseProbe> db_;
+    QByteArray token_;
+
+    std::unique_ptr<httplib::Client> client() const
+    {
+        auto c = std::make_unique<httplib::Client>("127.0.0.1", service_.port());
+        // Sends the target exactly as given, as the app's web view does with
+        // the reading query: a "+" must reach the service as a "+".
+        c->set_url_encode(false);
+        c->set_connection_timeout(5);
+        c->set_read_timeout(10);
+        return c;
+    }
+
+    Reply get(const QByteArray &target) const
+    {
+        auto res = client()->Get(target.toStdString());
+        if (!res) {
+            return {};
+        }
+        return {res->status, QByteArray::fromStdString(res->body),
+                QByteArray::fromStdString(res->get_header_value("Location"))};
+    }
+
+    Reply post(const QByteArray &path, const QByteArray &body, httplib::Headers headers = {}) const
+    {
+        if (headers.find("Origin") == headers.end()) {
+            headers.emplace("Origin", service_.baseUrl().toStdString());
+        }
+        auto res = client()->Post(path.toStdString(), headers, body.toStdString(),
+                                  "application/x-www-form-urlencoded");
+        if (!res) {
+            return {};
+        }
+        return {res->status, QByteArray::fromStdString(res->body),
+                QByteArray::fromStdString(res->get_header_value("Location"))};
+    }
+
+    struct Counts
+    {
+        int readings, messages, signups;
+        bool operator==(const Counts &o) const
+        {
+            return readings == o.readings && messages == o.messages && signups == o.signups;
+        }
+    };
+    Counts counts() const
+    {
+        return {db_->count("readings"), db_->count("messages"), db_->count("signups")};
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(service_.start(), qPrintable(service_.stderrText()));
+        db_ = std::make_unique<DatabaseProbe>(service_.databasePath());
+        QVERIFY(db_->isOpen());
+        const Reply page = get("/vorelane/en/ecriture.php");
+        QCOMPARE(page.status, 200);
+        static const QRegularExpression re("name=\"token\" value=\"([0-9a-f]+)\"");
+        const auto m = re.match(QString::fromUtf8(page.body));
+        QVERIFY(m.hasMatch());
+        token_ = m.captured(1).toUtf8();
+    }
+
+    void cleanupTestCase() { QVERIFY(service_.stop()); }
+
+    void everyPathAnswersWithItsOwnPage_data()
+    {
+        QTest::addColumn<QByteArray>("target");
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QString>("title");
+
+        struct Page
+        {
+            const char *before, *after, *fr, *en;
+        };
+        const Page pages[] = {
+            {"/vorelane/traitement/", "/orbex.php", "Votre tirage", "Your reading"},
+            {"/vorelane/", "/index.php", "Aide", "Help"},
+            {"/vorelane/pro_expert/", "/pro_expert.php", "Lecture experte", "Expert reading"},
+            {"/vorelane/reponse/", "/orbex.php", "Tirages enregistrés", "Stored readings"},
+            {"/vorelane/pro_expert/", "/reference.php", "Référence des cartes", "Card reference"},
+            {"/vorelane/pro_expert/", "/inscription.php", "Inscription", "Sign up"},
+            {"/vorelane/alire/", "/alire.html", "À lire", "Read me"},
+            {"/vorelane/achat/achat_pro_", ".php", "Édition professionnelle",
+             "Professional edition"},
+            {"/vorelane/", "/lire.php", "Discussion", "Discussion"},
+            {"/vorelane/", "/ecriture.php", "Écrire un message", "Write a message"},
+        };
+        for (const Page &p : pages) {
+            for (const char *folder : {"fr", "en", "es", "it", "ge"}) {
+                QByteArray target = QByteArray(p.before) + folder + p.after;
+                if (target.startsWith("/vorelane/traitement/")) {
+                    target = readingTarget(folder, "paths-" + QByteArray(folder), "JEU", "191");
+                }
+                const bool fr = qstrcmp(folder, "fr") == 0;
+                QTest::addRow("%s%s%s", p.before, folder, p.after)
+                    << target << (fr ? "fr" : "en") << QString::fromUtf8(fr ? p.fr : p.en);
+            }
+        }
+    }
+
+    void everyPathAnswersWithItsOwnPage()
+    {
+        QFETCH(QByteArray, target);
+        QFETCH(QString, lang);
+        QFETCH(QString, title);
+        const Reply r = get(target);
+        QCOMPARE(r.status, 200);
+        const QString html = QString::fromUtf8(r.body);
+        QVERIFY(html.contains(QStringLiteral("<html lang=\"%1\">").arg(lang)));
+        QVERIFY2(html.contains(QStringLiteral("<title>%1 · Tessarine</title>").arg(escaped(title))),
+                 qPrintable(html.left(400)));
+        QVERIFY(html.contains("href=\"/vorelane/assets/tessarine.css\""));
+    }
+
+    void stylesheetIsServedFromTheBinary()
+    {
+        auto res = client()->Get("/vorelane/assets/tessarine.css");
+        QVERIFY(res);
+        QCOMPARE(res->status, 200);
+        QCOMPARE(QString::fromStdString(res->get_header_value("Content-Type")),
+                 QStringLiteral("text/css; charset=utf-8"));
+        QVERIFY(res->body.find(".band-middle") != std::string::npos);
+    }
+
+    void readingIsStoredListedAndOpened()
+    {
+        std::array<QByteArray, 32> values;
+        values.fill("-EXIST-");
+        values[0] = "CONSCI";   // 360, green
+        values[1] = "NOEUD";    // 23 (and 174), red
+        values[2] = "";         // blank card
+        values[3] = "Réponse";  // not drawn yet
+        values[4] = "-COMPAT-"; // 114
+        const Reply r = get(readingTarget("fr", "0964-140709-7", values, "180"));
+        QCOMPARE(r.status, 200);
+        const QString html = QString::fromUtf8(r.body);
+        QVERIFY(html.contains("CONSCI"));
+        QVERIFY(html.contains("class=\"slot band-high\""));
+        QVERIFY(html.contains("class=\"slot band-blank\""));
+        QVERIFY(html.contains("class=\"slot not-drawn\""));
+        QVERIFY(html.contains("Onde médiane")); // 180 is in the orange band
+        QVERIFY(html.contains("Actif/Passif") && html.contains("STABILISATEUR"));
+
+        const auto stored = db_->reading("0964-140709-7");
+        QVERIFY(stored.has_value());
+        for (int i = 0; i < 32; ++i) {
+            QCOMPARE(stored->at(i), QString::fromUtf8(values[static_cast<std::size_t>(i)]));
+        }
+        QCOMPARE(stored->at(32), QStringLiteral("180"));
+
+        const Reply list = get("/vorelane/reponse/en/orbex.php");
+        QCOMPARE(list.status, 200);
+        QVERIFY(list.body.contains("?idd=0964-140709-7\""));
+
+        const Reply opened = get("/vorelane/reponse/en/orbex.php?idd=0964-140709-7");
+        QCOMPARE(opened.status, 200);
+        QVERIFY(opened.body.contains("CONSCI"));
+        QVERIFY(opened.body.contains("Middle onde"));
+        QCOMPARE(get("/vorelane/reponse/en/orbex.php?idd=never-stored").status, 404);
+    }
+
+    void reloadOfTheSameIddReplacesIt()
+    {
+        const int before = db_->count("readings");
+        QCOMPARE(get(readingTarget("en", "reload-1", "AIDE", "318")).status, 200);
+        QCOMPARE(get(readingTarget("en", "reload-2", "AIDE", "318")).status, 200);
+        QCOMPARE(get(readingTarget("fr", "reload-1", "PEUR", "144")).status, 200);
+        QCOMPARE(db_->count("readings"), before + 2);
+        const auto stored = db_->reading("reload-1");
+        QVERIFY(stored.has_value());
+        QCOMPARE(stored->at(0), QStringLiteral("PEUR"));
+        QCOMPARE(stored->at(32), QStringLiteral("144"));
+        // The replaced reading counts as the newest one.
+        const QStringList newest =
+            db_->column("SELECT idd FROM readings ORDER BY seq DESC LIMIT 1");
+        QCOMPARE(newest, QStringList{"reload-1"});
+    }
+
+    void valuesArriveWhole_data()
+    {
+        QTest::addColumn<QByteArray>("sent");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("NOEUD+ raw") << QByteArray("NOEUD+") << "NOEUD+"
+                                    << "NOEUD+";
+        QTest::newRow("RENCOM+ raw") << QByteArray("RENCOM+") << "RENCOM+"
+                                     << "RENCOM+";
+        QTest::newRow("Réponse escaped")
+            << QByteArray("R%C3%A9ponse") << QStringLiteral("Réponse") << "Not drawn";
+        QTest::newRow("Réponse raw UTF-8")
+            << QStringLiteral("Réponse").toUtf8() << QStringLiteral("Réponse") << "Not drawn";
+    }
+
+    void valuesArriveWhole()
+    {
+        QFETCH(QByteArray, sent);
+        QFETCH(QString, stored);
+        QFETCH(QString, shown);
+        const QByteArray idd = "whole-" + QByteArray::number(qHash(sent));
+        const Reply r = get(readingTarget("en", idd, sent, "143"));
+        QCOMPARE(r.status, 200);
+        QVERIFY(QString::fromUtf8(r.body).contains(shown));
+        const auto row = db_->reading(idd);
+        QVERIFY(row.has_value());
+        QCOMPARE(row->at(0), stored);
+        QCOMPARE(row->at(31), stored);
+    }
+
+    void badInputGetsItsStatusAndStoresNothing_data()
+    {
+        QTest::addColumn<QByteArray>("method");
+        QTest::addColumn<QByteArray>("target");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<int>("status");
+
+        const QByteArray good = readingTarget("fr", "bad-input", "EXIST", "180");
+        QTest::newRow("missing key")
+            << QByteArray("GET") << QByteArray(good).replace("&obso=EXIST", "") << QByteArray()
+            << 400;
+        QTest::newRow("repeated key")
+            << QByteArray("GET") << good + "&obso=EXIST" << QByteArray() << 400;
+        QTest::newRow("unknown key") << QByteArray("GET") << good + "&x=1" << QByteArray() << 400;
+        QTest::newRow("non-numeric onde")
+            << QByteArray("GET") << QByteArray(good).replace("onde=180", "onde=abc") << QByteArray()
+            << 400;
+        QTest::newRow("unknown card")
+            << QByteArray("GET") << QByteArray(good).replace("ouac=EXIST", "ouac=NOPE")
+            << QByteArray() << 400;
+        QTest::newRow("overlong field")
+            << QByteArray("GET")
+            << QByteArray(good).replace("ouac=EXIST", "ouac=" + QByteArray(200, 'E'))
+            << QByteArray() << 414;
+        QTest::newRow("overlong address")
+            << QByteArray("GET") << good + "&" + QByteArray(3000, 'a') << QByteArray() << 414;
+        QTest::newRow("unknown path")
+            << QByteArray("GET") << QByteArray("/vorelane/fr/nothing.php") << QByteArray() << 404;
+        QTest::newRow("no file outside the assets")
+            << QByteArray("GET") << QByteArray("/vorelane/assets/../../etc/passwd") << QByteArray()
+            << 404;
+        QTest::newRow("oversized body")
+            << QByteArray("POST") << QByteArray("/vorelane/en/ecriture.php")
+            << "token=TOKEN&name=a&text=" + QByteArray(9000, 'a') << 413;
+        QTest::newRow("message over its cap")
+            << QByteArray("POST") << QByteArray("/vorelane/en/ecriture.php")
+            << "token=TOKEN&name=a&text=" + QByteArray(1001, 'a') << 413;
+        QTest::newRow("name over its cap")
+            << QByteArray("POST") << QByteArray("/vorelane/pro_expert/en/inscription.php")
+            << "token=TOKEN&email=a%40example.org&name=" + QByteArray(81, 'n') << 413;
+        QTest::newRow("empty message")
+            << QByteArray("POST") << QByteArray("/vorelane/fr/ecriture.php")
+            << QByteArray("token=TOKEN&name=a&text=+++") << 400;
+        QTest::newRow("control character in name")
+            << QByteArray("POST") << QByteArray("/vorelane/fr/ecriture.php")
+            << QByteArray("token=TOKEN&name=a%07b&text=hi") << 400;
+        QTest::newRow("repeated form field")
+            << QByteArray("POST") << QByteArray("/vorelane/fr/ecriture.php")
+            << QByteArray("token=TOKEN&name=a&text=hi&text=again") << 400;
+        QTest::newRow("invalid e-mail")
+            << QByteArray("POST") << QByteArray("/vorelane/pro_expert/fr/inscription.php")
+            << QByteArray("token=TOKEN&name=Ana&email=ana%40nowhere") << 400;
+        QTest::newRow("post without token")
+            << QByteArray("POST") << QByteArray("/vorelane/en/ecriture.php")
+            << QByteArray("name=a&text=hi") << 403;
+        QTest::newRow("post with a wrong token")
+            << QByteArray("POST") << QByteArray("/vorelane/en/ecriture.php")
+            << QByteArray("token=0123456789abcdef0123456789abcdef&name=a&text=hi") << 403;
+        QTest::newRow("post to a page without a form")
+            << QByteArray("POST") << QByteArray("/vorelane/en/index.php")
+            << QByteArray("token=TOKEN&name=a&text=hi") << 405;
+    }
+
+    void badInputGetsItsStatusAndStoresNothing()
+    {
+        QFETCH(QByteArray, method);
+        QFETCH(QByteArray, target);
+        QFETCH(QByteArray, body);
+        QFETCH(int, status);
+        body.replace("TOKEN", token_);
+        const Counts before = counts();
+        const Reply r = method == "GET" ? get(target) : post(target, body);
+        QCOMPARE(r.status, status);
+        QVERIFY2(r.body.contains("<main class=\"page-error\">") ||
+                     r.body.contains("role=\"alert\""),
+                 r.body.left(300).constData());
+        QVERIFY(counts() == before);
+        QVERIFY(!db_->reading("bad-input").has_value());
+    }
+
+    void refusedFormKeepsWhatWasTyped()
+    {
+        const Reply r = post("/vorelane/en/ecriture.php",
+                             "token=" + token_ + "&name=&text=My+long+%22thought%22");
+        QCOMPARE(r.status, 400);
+        QVERIFY(r.body.contains("My long &quot;thought&quot;</textarea>"));
+    }
+
+    void scriptTagComesBackEscaped()
+    {
+        const QByteArray script = "%3Cscript%3Ealert(1)%3C%2Fscript%3E";
+        const Reply posted = post("/vorelane/en/ecriture.php",
+                                  "token=" + token_ + "&name=" + script + "&text=hi+" + script);
+        QCOMPARE(posted.status, 303);
+        QCOMPARE(posted.location, QByteArray("/vorelane/en/ecriture.php?sent=1"));
+        const Reply read = get("/vorelane/en/lire.php");
+        QCOMPARE(read.status, 200);
+        QVERIFY(!read.body.contains("<script>"));
+        QVERIFY(read.body.contains("<strong class=\"name\">&lt;script&gt;alert(1)&lt;/script&gt;"));
+        QVERIFY(read.body.contains("hi &lt;script&gt;alert(1)&lt;/script&gt;"));
+    }
+
+    void quoteLadenNameIsStoredAndShownAsTyped()
+    {
+        const QString name = QStringLiteral("Ana O'Brien \"Lu\" & Zoé");
+        const QByteArray encodedName = QUrl::toPercentEncoding(name);
+        const Reply signedUp =
+            post("/vorelane/pro_expert/fr/inscription.php",
+                 "token=" + token_ + "&name=" + encodedName + "&email=ana.lu%2Btag%40example.org");
+        QCOMPARE(signedUp.status, 200);
+        QVERIFY(QString::fromUtf8(signedUp.body).contains(escaped(name)));
+        QVERIFY(!signedUp.body.contains("example.org"));
+        QCOMPARE(db_->column("SELECT name FROM signups ORDER BY id DESC LIMIT 1"),
+                 QStringList{name});
+        QCOMPARE(db_->column("SELECT email FROM signups ORDER BY id DESC LIMIT 1"),
+                 QStringList{"ana.lu+tag@example.org"});
+
+        QCOMPARE(post("/vorelane/fr/ecriture.php",
+                      "token=" + token_ + "&name=" + encodedName + "&text=Bonjour+%C3%A0+tous")
+                     .status,
+                 303);
+        QCOMPARE(db_->column("SELECT name FROM messages ORDER BY id DESC LIMIT 1"),
+                 QStringList{name});
+        const Reply read = get("/vorelane/fr/lire.php");
+        QVERIFY(QString::fromUtf8(read.body).contains(escaped(name)));
+        QVERIFY(QString::fromUtf8(read.body).contains(QStringLiteral("Bonjour à tous")));
+        // No page ever lists an e-mail address.
+        for (const QByteArray &page :
+             {QByteArray("/vorelane/fr/lire.php"), QByteArray("/vorelane/reponse/fr/orbex.php"),
+              QByteArray("/vorelane/pro_expert/fr/inscription.php")}) {
+            QVERIFY(!get(page).body.contains("example.org"));
+        }
+    }
+
+    void crossOriginPostIsRefused_data()
+    {
+        QTest::addColumn<QByteArray>("header");
+        QTest::addColumn<QByteArray>("value");
+        QTest::addColumn<int>("status");
+        QTest::newRow("foreign origin")
+            << QByteArray("Origin") << QByteArray("http://evil.example") << 403;
+        QTest::newRow("opaque origin") << QByteArray("Origin") << QByteArray("null") << 403;
+        QTest::newRow("other port")
+            << QByteArray("Origin") << QByteArray("http://127.0.0.1:1") << 403;
+        QTest::newRow("cross-site fetch")
+            << QByteArray("Sec-Fetch-Site") << QByteArray("cross-site") << 403;
+        QTest::newRow("same origin")
+            << QByteArray("Sec-Fetch-Site") << QByteArray("same-origin") << 303;
+    }
+
+    void crossOriginPostIsRefused()
+    {
+        QFETCH(QByteArray, header);
+        QFETCH(QByteArray, value);
+        QFETCH(int, status);
+        httplib::Headers headers{{header.toStdString(), value.toStdString()}};
+        const int before = db_->count("messages");
+        const Reply r =
+            post("/vorelane/en/ecriture.php", "token=" + token_ + "&name=x&text=y", headers);
+        QCOMPARE(r.status, status);
+        QCOMPARE(db_->count("messages"), before + (status == 303 ? 1 : 0));
+    }
+
+    void fiftyConcurrentReadingsAreAllStored()
+    {
+        const int before = db_->count("readings");
+        std::atomic<int> ok{0};
+        std::vector<std::thread> threads;
+        for (int i = 0; i < 50; ++i) {
+            threads.emplace_back([this, i, &ok] {
+                const QByteArray target =
+                    readingTarget("fr", "conc-" + QByteArray::number(i), "VERTU", "351");
+                auto res = client()->Get(target.toStdString());
+                if (res && res->status == 200) {
+                    ++ok;
+                }
+            });
+        }
+        for (auto &t : threads) {
+            t.join();
+        }
+        QCOMPARE(ok.load(), 50);
+        QCOMPARE(db_->count("readings"), before + 50);
+        for (int i = 0; i < 50; ++i) {
+            QVERIFY(db_->reading("conc-" + QByteArray::number(i)).has_value());
+        }
+    }
+
+    void readingsArePaged()
+    {
+        for (int i = 0; i < 45; ++i) {
+            QCOMPARE(
+                get(readingTarget("en", "page-" + QByteArray::number(i), "REVE", "190")).status,
+                200);
+        }
+        const Reply first = get("/vorelane/reponse/en/orbex.php");
+        QVERIFY(first.body.contains("?idd=page-44\""));
+        QVERIFY(!first.body.contains("?idd=page-0\""));
+        QVERIFY(first.body.contains("?page=2\""));
+        // Walking the pages meets every reading exactly once.
+        const int pages = (db_->count("readings") + 19) / 20;
+        QMap<int, int> seen;
+        static const QRegularExpression link("\\?idd=page-(\\d+)\"");
+        for (int p = 1; p <= pages; ++p) {
+            const Reply r = get("/vorelane/reponse/en/orbex.php?page=" + QByteArray::number(p));
+            QCOMPARE(r.status, 200);
+            auto it = link.globalMatch(QString::fromUtf8(r.body));
+            while (it.hasNext()) {
+                ++seen[it.next().captured(1).toInt()];
+            }
+        }
+        QCOMPARE(seen.size(), 45);
+        for (int count : seen) {
+            QCOMPARE(count, 1);
+        }
+        // A page past the end shows the last one rather than an empty list.
+        QVERIFY(get("/vorelane/reponse/en/orbex.php?page=999").body.contains("?idd="));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestServiceHttp)
+#include "tst_service_http.moc"

@@ -1,0 +1,119 @@
+// Every card the client can send must resolve to a meaning in both
+// languages, with the band and nuance the pages show for it.
+
+#include "vocabulary.hpp"
+
+#include <QtTest>
+
+#include <set>
+
+using namespace tessarine::service;
+
+class TestServiceVocabulary : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void everyCodeHasAMeaningInBothLanguages()
+    {
+        int codes = 0;
+        std::set<std::string_view> stems;
+        for (int i = 0; i < kCardCount; ++i) {
+            const std::string_view code = cardCode(i);
+            if (code.empty()) {
+                QVERIFY2(i == 0 || i == 189, qPrintable(QString::number(i)));
+                continue;
+            }
+            ++codes;
+            const std::string_view stem = stemOf(code);
+            stems.insert(stem);
+            QVERIFY2(!stemMeaning(stem, Lang::Fr).empty(), code.data());
+            QVERIFY2(!stemMeaning(stem, Lang::En).empty(), code.data());
+            QVERIFY2(stemMeaning(stem, Lang::Fr) != stemMeaning(stem, Lang::En), code.data());
+        }
+        QCOMPARE(codes, kDrawableCodes);
+        QCOMPARE(stems.size(), std::size_t(286));
+        QCOMPARE(stemCount(), std::size_t(286)); // no row of the table is dead
+    }
+
+    void codesMapBackToTheirFirstIndex_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<int>("index");
+        QTest::newRow("first") << "-EXIST-" << 1;
+        QTest::newRow("plain EXIST is the last entry") << "EXIST" << 361;
+        QTest::newRow("DOMINA twice") << "DOMINA" << 22;
+        QTest::newRow("NOEUD twice") << "NOEUD" << 23;
+        QTest::newRow("NOEUD+") << "NOEUD+" << 143;
+        QTest::newRow("NOEUD-") << "NOEUD-" << 118;
+        QTest::newRow("eight characters") << "-COMPAT-" << 114;
+        QTest::newRow("empty") << "" << 0;
+    }
+
+    void codesMapBackToTheirFirstIndex()
+    {
+        QFETCH(QString, code);
+        QFETCH(int, index);
+        const std::string c = code.toStdString();
+        QCOMPARE(cardIndex(c).value_or(-1), index);
+    }
+
+    void bandsFollowTheBoardIndicators_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<int>("r");
+        QTest::addColumn<int>("g");
+        QTest::addColumn<int>("b");
+        QTest::newRow("blank") << 0 << 0 << 0 << 255;
+        QTest::newRow("1") << 1 << 255 << 0 << 0;
+        QTest::newRow("120") << 120 << 255 << 0 << 0;
+        QTest::newRow("121") << 121 << 255 << 125 << 0;
+        QTest::newRow("240") << 240 << 255 << 125 << 0;
+        QTest::newRow("241") << 241 << 0 << 255 << 0;
+        QTest::newRow("360") << 360 << 0 << 255 << 0;
+    }
+
+    void bandsFollowTheBoardIndicators()
+    {
+        QFETCH(int, index);
+        QFETCH(int, r);
+        QFETCH(int, g);
+        QFETCH(int, b);
+        const Rgb c = bandColour(bandOf(index));
+        QCOMPARE(c.r, r);
+        QCOMPARE(c.g, g);
+        QCOMPARE(c.b, b);
+    }
+
+    void marksAndStems_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<int>("mark");
+        QTest::addColumn<QString>("stem");
+        QTest::newRow("plain") << "EXIST" << int(Mark::Plain) << "EXIST";
+        QTest::newRow("leading") << "-EXIST" << int(Mark::Leading) << "EXIST";
+        QTest::newRow("trailing") << "EXIST-" << int(Mark::Trailing) << "EXIST";
+        QTest::newRow("both") << "-EXIST-" << int(Mark::Both) << "EXIST";
+        QTest::newRow("plus") << "RENCOF+" << int(Mark::Plus) << "RENCOF";
+    }
+
+    void marksAndStems()
+    {
+        QFETCH(QString, code);
+        QFETCH(int, mark);
+        QFETCH(QString, stem);
+        const std::string c = code.toStdString();
+        QCOMPARE(int(markOf(c)), mark);
+        QCOMPARE(QString::fromUtf8(stemOf(c).data(), int(stemOf(c).size())), stem);
+        // Each nuance is named differently, so the page tells them apart.
+        std::set<std::string_view> names;
+        for (int m = 0; m < kMarkCount; ++m) {
+            names.insert(markNuance(static_cast<Mark>(m), Lang::Fr).name);
+            names.insert(markNuance(static_cast<Mark>(m), Lang::En).name);
+        }
+        QCOMPARE(names.size(), std::size_t(2 * kMarkCount));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestServiceVocabulary)
+#include "tst_service_vocabulary.moc"
