@@ -1,0 +1,106 @@
+// The oracle canvas: one idle frame against its floor (the black fill and
+// the one picture draw alone), and one click (press and release with every
+// repaint it causes) against one idle frame.
+
+#include "board/pb.h"
+#include "board/pictures.h"
+#include "board/valeur.h"
+#include "pages/mainmenubar.h"
+#include "platform/canvas.h"
+#include "platform/random.h"
+#include "session/app.h"
+#include "session/globe.h"
+
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace {
+
+// Median time in microseconds of `round`, over several batches.
+double measure(const std::function<void()> &round, int perBatch = 200, int batches = 15)
+{
+    std::vector<double> results;
+    for (int b = 0; b < batches; ++b) {
+        QElapsedTimer timer;
+        timer.start();
+        for (int i = 0; i < perBatch; ++i)
+            round();
+        results.push_back(timer.nsecsElapsed() / 1000.0 / perBatch);
+    }
+    std::sort(results.begin(), results.end());
+    return results[results.size() / 2];
+}
+
+void mouse(QWidget *widget, QEvent::Type type)
+{
+    const QPointF at(90, 90);
+    QMouseEvent event(type, at, at, widget->mapToGlobal(at), Qt::LeftButton,
+                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &event);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    App app(argc, argv);
+    MainMenuBar::instance();
+    Valeur *board = Valeur::instance();
+    app.Event_Open();
+    app.processEvents();
+    for (int k = 0; k < pictures::MaskCount; ++k) {
+        if (!pictures::mask(k)) {
+            std::fprintf(stderr, "bench_paint: pictures not found next to the program\n");
+            return 1;
+        }
+    }
+
+    // The floor: a canvas of the same size that only fills and draws a mask.
+    platform::Canvas floor(board->content());
+    floor.setGeometry(board->Divina()->geometry());
+    int k = 0;
+    floor.paintHandler = [&k](QPainter &g) {
+        g.fillRect(0, 0, 180, 180, Qt::black);
+        g.drawPixmap(0, -90, *pictures::mask(k));
+        k = (k + 1) % pictures::MaskCount;
+    };
+    floor.show();
+    floor.lower();
+
+    const double floorTime = measure([&] { floor.repaint(); });
+    const double idleTime = measure([&] { board->Divina()->repaint(); });
+    const double clickTime = measure(
+        [&] {
+            mouse(board->Divina(), QEvent::MouseButtonPress);
+            mouse(board->Divina(), QEvent::MouseButtonRelease);
+            app.processEvents(); // the indicator and canvas repaints it asked for
+            if (!board->isVisible()) {
+                board->show(); // the 33rd click hid it
+                app.processEvents();
+            }
+            globe::Suite = 0; // stay inside the draw: measure the slot clicks
+        },
+        50, 15);
+
+    if (qEnvironmentVariableIsSet("BENCH_PARTS")) {
+        std::printf("field %.1f indicator %.1f bar %.1f melange %.1f\n",
+                    measure([&] { board->slotField(1)->repaint(); }),
+                    measure([&] { board->indicator(1)->repaint(); }),
+                    measure([&] { board->pb(0)->repaint(); }), measure([&] { board->Melange(); }));
+    }
+    std::printf("oracle floor (fill + picture) %8.1f us\n", floorTime);
+    std::printf("oracle idle frame             %8.1f us\n", idleTime);
+    std::printf("oracle click                  %8.1f us\n", clickTime);
+    std::printf("idle frame ratio %.2f (goal <= 2), click ratio %.2f (goal <= 1.5)\n",
+                idleTime / floorTime, clickTime / idleTime);
+    return 0;
+}
