@@ -1,13 +1,48 @@
 #include "pages/achat.h"
 
+#include "pages/mainmenubar.h"
+#include "pages/screenfit.h"
+#include "pages/serviceaddress.h"
 #include "platform/busywheel.h"
+#include "platform/webview.h"
+#include "session/app.h"
 
 Achat::Achat()
 {
     setObjectName(QStringLiteral("Achat"));
+    Layout();
+    CreateControls();
+}
+
+void Achat::Layout()
+{
     setWindowTitle(QStringLiteral("Achat"));
     setContentSize(950, 628);
-    m_wheel = new platform::BusyWheel(content());
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowMaximizeButtonHint);
+    MainMenuBar::instance()->reachFrom(this);
+}
+
+void Achat::CreateControls()
+{
+    m_viewer = new platform::WebView(content());
+    m_viewer->setObjectName(QStringLiteral("HTMLViewer6"));
+    m_viewer->setGeometry(0, 0, 950, 608);
+
+    m_wheel = new platform::BusyWheel(m_viewer);
     m_wheel->setObjectName(QStringLiteral("WheelAchat"));
-    m_wheel->setGeometry(0, 0, 34, 34);
+    m_wheel->setGeometry(458, 287, 34, 34);
+    // On from creation until the caller that opens the window turns it off.
+    m_wheel->show();
+}
+
+void Achat::Event_Open()
+{
+    pages::fitToScreen(this, m_viewer, {500, 550}, {700, 750});
+
+    const QString folder = pages::languageFolder(App::instance()->clangue);
+    if (!folder.isEmpty())
+        m_viewer->loadAddress(
+            pages::pageAddress(QStringLiteral("/vorelane/achat/achat_pro_%1.php").arg(folder)));
 }

@@ -4,9 +4,10 @@
 
 namespace platform {
 class BusyWheel;
-}
+class WebView;
+} // namespace platform
 
-// A service page window (minimal for now: its busy wheel only).
+// The read/write window: the service's reading page above its writing page.
 class Ecriture : public platform::Window
 {
     Q_OBJECT
@@ -15,8 +16,22 @@ public:
     static Ecriture *instance() { return platform::Single<Ecriture>::instance(); }
     static Ecriture *existing() { return platform::Single<Ecriture>::existing(); }
 
+    platform::WebView *HTMLViewer4() const { return m_writing; }
     platform::BusyWheel *WheelEcriture() const { return m_wheel; }
+    platform::WebView *HTMLViewer3() const { return m_reading; }
+
+    void HTMLViewer3_Open();
+    bool HTMLViewer4_KeyDown(const QString &key);
+    void Event_Open() override;
+
+protected:
+    void openControls() override;
 
 private:
-    platform::BusyWheel *m_wheel;
+    void Layout();
+    void CreateControls();
+
+    platform::WebView *m_writing = nullptr;
+    platform::BusyWheel *m_wheel = nullptr;
+    platform::WebView *m_reading = nullptr;
 };

@@ -4,9 +4,10 @@
 
 namespace platform {
 class BusyWheel;
-}
+class WebView;
+} // namespace platform
 
-// A service page window (minimal for now: its busy wheel only).
+// The read-me window: a floating window with the service's read-me page.
 class Lire : public platform::Window
 {
     Q_OBJECT
@@ -15,8 +16,19 @@ public:
     static Lire *instance() { return platform::Single<Lire>::instance(); }
     static Lire *existing() { return platform::Single<Lire>::existing(); }
 
+    platform::WebView *HTMLViewer6() const { return m_viewer; }
     platform::BusyWheel *WhellLire() const { return m_wheel; }
 
+    void HTMLViewer6_Open();
+    void Event_Open() override;
+
+protected:
+    void openControls() override;
+
 private:
-    platform::BusyWheel *m_wheel;
+    void Layout();
+    void CreateControls();
+
+    platform::WebView *m_viewer = nullptr;
+    platform::BusyWheel *m_wheel = nullptr;
 };

@@ -1,13 +1,60 @@
 #include "pages/repinsfr.h"
 
+#include "board/pictures.h"
+#include "board/valeur.h"
+#include "pages/mainmenubar.h"
+#include "pages/serviceaddress.h"
 #include "platform/busywheel.h"
+#include "platform/webview.h"
+#include "session/app.h"
 
 repinsfr::repinsfr()
 {
     setObjectName(QStringLiteral("repinsfr"));
+    Layout();
+    CreateControls();
+}
+
+void repinsfr::Layout()
+{
     setWindowTitle(QStringLiteral("Bienvenue"));
     setContentSize(580, 620);
-    m_wheel = new platform::BusyWheel(content());
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    content()->setBackgroundPicture(MaskA());
+    MainMenuBar::instance()->installOn(this);
+}
+
+void repinsfr::CreateControls()
+{
+    m_viewer = new platform::WebView(content());
+    m_viewer->setObjectName(QStringLiteral("HTMLViewer1"));
+    m_viewer->setGeometry(0, 0, 580, 620);
+
+    m_wheel = new platform::BusyWheel(m_viewer);
     m_wheel->setObjectName(QStringLiteral("WheelInsc"));
-    m_wheel->setGeometry(0, 0, 34, 34);
+    m_wheel->setGeometry(273, 294, 35, 33);
+    // On from creation until the caller that opens the window turns it off.
+    m_wheel->show();
+}
+
+void repinsfr::placeFirst()
+{
+    centreOver(Valeur::existing());
+}
+
+void repinsfr::Event_Open()
+{
+    const QString folder = pages::languageFolder(App::instance()->clangue);
+    if (!folder.isEmpty())
+        m_viewer->loadAddress(pages::pageAddress(
+            QStringLiteral("/vorelane/pro_expert/%1/inscription.php").arg(folder)));
+}
+
+void repinsfr::Event_Close()
+{
+    Valeur *board = Valeur::instance();
+    board->show();
+    board->raise();
+    board->activateWindow();
 }

@@ -4,9 +4,11 @@
 
 namespace platform {
 class BusyWheel;
-}
+class WebView;
+} // namespace platform
 
-// A service page window (minimal for now: its busy wheel only).
+// The sign-up window: the service's sign-up page for the language code.
+// Closing it brings the board back.
 class repinsfr : public platform::Window
 {
     Q_OBJECT
@@ -15,8 +17,19 @@ public:
     static repinsfr *instance() { return platform::Single<repinsfr>::instance(); }
     static repinsfr *existing() { return platform::Single<repinsfr>::existing(); }
 
+    platform::WebView *HTMLViewer1() const { return m_viewer; }
     platform::BusyWheel *WheelInsc() const { return m_wheel; }
 
+    void Event_Open() override;
+    void Event_Close() override;
+
+protected:
+    void placeFirst() override;
+
 private:
-    platform::BusyWheel *m_wheel;
+    void Layout();
+    void CreateControls();
+
+    platform::WebView *m_viewer = nullptr;
+    platform::BusyWheel *m_wheel = nullptr;
 };

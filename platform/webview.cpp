@@ -1,6 +1,9 @@
 #include "platform/webview.h"
 
+#include <QChildEvent>
 #include <QCoreApplication>
+#include <QKeyEvent>
+#include <QTimer>
 #include <QWebEngineHistory>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
@@ -40,6 +43,8 @@ WebView::WebView(QWidget *parent) : QWebEngineView(parent)
 {
     auto *page = new QWebEnginePage(sharedProfile(), this);
     setPage(page);
+    connect(this, &QWebEngineView::loadStarted, this, &WebView::watchFocusProxy);
+    connect(this, &QWebEngineView::loadFinished, this, &WebView::watchFocusProxy);
 }
 
 WebView::~WebView()
@@ -79,6 +84,41 @@ void WebView::setUserAgent(const QString &userAgent)
     }
     m_userAgent = userAgent;
     m_interceptor->setUserAgent(userAgent.toUtf8());
+}
+
+void WebView::setKeyDownHandler(KeyDownHandler handler)
+{
+    m_keyDown = std::move(handler);
+    watchFocusProxy();
+}
+
+void WebView::watchFocusProxy()
+{
+    QWidget *proxy = focusProxy();
+    if (proxy == m_watchedProxy)
+        return;
+    if (m_watchedProxy)
+        m_watchedProxy->removeEventFilter(this);
+    m_watchedProxy = proxy;
+    if (proxy)
+        proxy->installEventFilter(this);
+}
+
+void WebView::childEvent(QChildEvent *event)
+{
+    QWebEngineView::childEvent(event);
+    // The engine makes the child its focus proxy only after adding it.
+    if (event->added())
+        QTimer::singleShot(0, this, &WebView::watchFocusProxy);
+}
+
+bool WebView::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_watchedProxy && event->type() == QEvent::KeyPress && m_keyDown) {
+        if (m_keyDown(static_cast<QKeyEvent *>(event)->text()))
+            return true;
+    }
+    return QWebEngineView::eventFilter(watched, event);
 }
 
 } // namespace platform

@@ -2,8 +2,11 @@
 
 #include "platform/screen.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPainter>
 #include <QPixmap>
 
@@ -52,6 +55,82 @@ void Window::setContentHeight(int height)
 QSize Window::contentSize() const
 {
     return m_content->size();
+}
+
+namespace {
+
+QAction *findItem(const QList<QAction *> &actions, const QString &name)
+{
+    for (QAction *action : actions) {
+        if (action->objectName() == name)
+            return action;
+        if (QMenu *menu = action->menu()) {
+            if (QAction *found = findItem(menu->actions(), name))
+                return found;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+QMenuBar *Window::itemMenuBar() const
+{
+    // menuBar() would make an empty bar for a window that has none.
+    if (auto *own = qobject_cast<QMenuBar *>(menuWidget()))
+        return own;
+    return m_sharedMenuBar.data();
+}
+
+void Window::setSharedMenuBar(QMenuBar *bar)
+{
+    m_sharedMenuBar = bar;
+}
+
+QAction *Window::menuItem(const QString &name) const
+{
+    const QMenuBar *bar = itemMenuBar();
+    return bar ? findItem(bar->actions(), name) : nullptr;
+}
+
+QAction *Window::FileMenu() const
+{
+    return menuItem(QStringLiteral("FileMenu"));
+}
+
+QAction *Window::FileQuit() const
+{
+    return menuItem(QStringLiteral("FileQuit"));
+}
+
+QAction *Window::EditMenu() const
+{
+    return menuItem(QStringLiteral("EditMenu"));
+}
+
+QAction *Window::EditUndo() const
+{
+    return menuItem(QStringLiteral("EditUndo"));
+}
+
+QAction *Window::UntitledMenu0() const
+{
+    return menuItem(QStringLiteral("UntitledMenu0"));
+}
+
+QAction *Window::EditCut() const
+{
+    return menuItem(QStringLiteral("EditCut"));
+}
+
+QAction *Window::EditCopy() const
+{
+    return menuItem(QStringLiteral("EditCopy"));
+}
+
+QAction *Window::EditPaste() const
+{
+    return menuItem(QStringLiteral("EditPaste"));
 }
 
 void Window::openWindow()

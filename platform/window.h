@@ -4,6 +4,8 @@
 #include <QMainWindow>
 #include <QPointer>
 
+class QAction;
+class QMenuBar;
 class QPixmap;
 
 namespace platform {
@@ -49,6 +51,25 @@ public:
     virtual void Event_Open() {}
     virtual void Event_Close() {}
 
+    // The item of that name in the window's menu bar, submenus included;
+    // nullptr when the window has no menu bar or no such item.
+    QAction *menuItem(const QString &name) const;
+    QAction *FileMenu() const;
+    QAction *FileQuit() const;
+    QAction *EditMenu() const;
+    QAction *EditUndo() const;
+    QAction *UntitledMenu0() const;
+    QAction *EditCut() const;
+    QAction *EditCopy() const;
+    QAction *EditPaste() const;
+    // The menu bar that the item lookups search: the window's own, or the
+    // application-wide bar that stands for it where the platform has one
+    // global bar (see setSharedMenuBar).
+    QMenuBar *itemMenuBar() const;
+    // Where menus are global, a window shows the application's bar instead of
+    // holding one: its items are then looked up there.
+    void setSharedMenuBar(QMenuBar *bar);
+
     // Runs the controls' open handlers and the opening steps, places the
     // window and shows it. Called once, by the first access.
     void openWindow();
@@ -64,6 +85,7 @@ protected:
 
 private:
     ContentArea *m_content;
+    QPointer<QMenuBar> m_sharedMenuBar;
     bool m_closed = false;
 };
 

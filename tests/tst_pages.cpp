@@ -1,0 +1,483 @@
+#include "board/pictures.h"
+#include "fixture.h"
+#include "platform/busywheel.h"
+#include "platform/webview.h"
+#include "recordingserver.h"
+
+#include <QMenuBar>
+#include <QSignalSpy>
+
+namespace {
+
+// Where every page address starts in these tests.
+void setServiceBase(const QString &base)
+{
+    qputenv("TESSARINE_SERVICE_URL", base.toUtf8());
+}
+
+const QString Base = QStringLiteral("http://127.0.0.1:9");
+
+platform::Window *openByName(const QString &name)
+{
+    if (name == QLatin1String("repinsfr"))
+        return repinsfr::instance();
+    if (name == QLatin1String("Lire"))
+        return Lire::instance();
+    if (name == QLatin1String("Achat"))
+        return Achat::instance();
+    if (name == QLatin1String("Ecriture"))
+        return Ecriture::instance();
+    return nullptr;
+}
+
+// The opening sequence of the board's buttons and the reading commands.
+template <typename W, typename Wheel> W *openWithWheel(Wheel wheel)
+{
+    W *window = W::instance();
+    (window->*wheel)()->setVisible(true);
+    window->show();
+    window->raise();
+    (window->*wheel)()->setVisible(false);
+    return window;
+}
+
+QString requested(const platform::Window *window, const char *viewer)
+{
+    auto *view = window->findChild<platform::WebView *>(QLatin1String(viewer));
+    return view ? view->requestedAddress() : QStringLiteral("<no %1>").arg(viewer);
+}
+
+// "name parent left,top widthxheight" for every web view and wheel in the window.
+QStringList describeControls(const platform::Window *window)
+{
+    QStringList out;
+    const auto widgets = window->content()->findChildren<QWidget *>();
+    for (const QWidget *w : widgets) {
+        const bool isView = qobject_cast<const platform::WebView *>(w);
+        const bool isWheel = qobject_cast<const platform::BusyWheel *>(w);
+        if (!isView && !isWheel)
+            continue;
+        const QRect g = w->geometry();
+        out << QStringLiteral("%1 %2 in %3 %4,%5 %6x%7")
+                   .arg(w->objectName(), isView ? QStringLiteral("web") : QStringLiteral("wheel"),
+                        w->parentWidget() == window->content() ? QStringLiteral("content")
+                                                               : w->parentWidget()->objectName())
+                   .arg(g.x())
+                   .arg(g.y())
+                   .arg(g.width())
+                   .arg(g.height());
+    }
+    out.sort();
+    return out;
+}
+
+// Within the width of a window frame, which is not known before the first show.
+bool centredOn(const QRect &frame, const QPoint &centre)
+{
+    return qAbs(frame.center().x() - centre.x()) <= 3 && qAbs(frame.center().y() - centre.y()) <= 3;
+}
+
+} // namespace
+
+class TestPages : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void windowTable_data();
+    void windowTable();
+    void wheelsOnUntilTheCallerHidesThem();
+    void firstPlacement();
+    void routing_data();
+    void routing();
+    void screenAdaptation_data();
+    void screenAdaptation();
+    void reopenBringsForwardClosedReloads();
+    void closingSignUpShowsHiddenBoard();
+    void userAgentsOnTheWire();
+    void keyReachesWritingPageAndSwitchesAgent();
+    void keyDownHandlerCanKeepKeyFromPage();
+
+private:
+    platform::ScriptedRandom m_random;
+    Valeur *m_board = nullptr;
+};
+
+void TestPages::init()
+{
+    setServiceBase(Base);
+    // A screen size that changes nothing, unless a test says otherwise.
+    platform::setMainScreenSize(QSize(1280, 800));
+    m_random = platform::ScriptedRandom({}, 0.5);
+    m_board = fixture::start(&m_random);
+}
+
+void TestPages::cleanup()
+{
+    fixture::closeAllWindows();
+    platform::setMainScreenSize(QSize());
+}
+
+void TestPages::windowTable_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<bool>("minMax");
+    QTest::addColumn<QString>("background");
+    QTest::addColumn<bool>("menuBar");
+    QTest::addColumn<QStringList>("controls");
+
+    QTest::newRow("repinsfr") << "repinsfr"
+                              << "Bienvenue" << QSize(580, 620) << int(Qt::Window) << false
+                              << "MaskA" << true
+                              << QStringList{"HTMLViewer1 web in content 0,0 580x620",
+                                             "WheelInsc wheel in HTMLViewer1 273,294 35x33"};
+    QTest::newRow("Lire") << "Lire"
+                          << "READ IT" << QSize(640, 550) << int(Qt::Tool) << false << "white"
+                          << false
+                          << QStringList{"HTMLViewer6 web in content 0,0 640x550",
+                                         "WhellLire wheel in HTMLViewer6 298,202 45x37"};
+    QTest::newRow("Achat") << "Achat"
+                           << "Achat" << QSize(950, 628) << int(Qt::Window) << true << "none"
+                           << false
+                           << QStringList{"HTMLViewer6 web in content 0,0 950x608",
+                                          "WheelAchat wheel in HTMLViewer6 458,287 34x34"};
+    // The wheel sits at (322, 326) in the window, that is (304, 79) in its web view.
+    QTest::newRow("Ecriture") << "Ecriture"
+                              << "Lecture / Écriture" << QSize(680, 685) << int(Qt::Window) << false
+                              << "white" << false
+                              << QStringList{"HTMLViewer3 web in content 18,14 640x221",
+                                             "HTMLViewer4 web in content 18,247 638x424",
+                                             "WheelEcriture wheel in HTMLViewer4 304,79 33x33"};
+}
+
+void TestPages::windowTable()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, title);
+    QFETCH(QSize, size);
+    QFETCH(int, type);
+    QFETCH(bool, minMax);
+    QFETCH(QString, background);
+    QFETCH(bool, menuBar);
+    QFETCH(QStringList, controls);
+
+    platform::Window *window = openByName(name);
+    QVERIFY(window);
+    QVERIFY(window->isVisible());
+    QCOMPARE(window->objectName(), name);
+    QCOMPARE(window->windowTitle(), title);
+    QCOMPARE(window->contentSize(), size);
+
+    const Qt::WindowFlags flags = window->windowFlags();
+    QCOMPARE(int(flags & Qt::WindowType_Mask), type);
+    QVERIFY(flags & Qt::WindowCloseButtonHint);
+    QCOMPARE(bool(flags & Qt::WindowMinimizeButtonHint), minMax);
+    QCOMPARE(bool(flags & Qt::WindowMaximizeButtonHint), minMax);
+    // Not resizable: the window cannot grow or shrink.
+    QCOMPARE(window->minimumSize(), window->maximumSize());
+
+    platform::ContentArea *area = window->content();
+    if (background == QLatin1String("MaskA")) {
+        QVERIFY(area->backgroundPicture());
+        QCOMPARE(area->backgroundPicture(), MaskA());
+    } else {
+        QCOMPARE(area->backgroundPicture(), nullptr);
+        const QImage shot = area->grab().toImage();
+        if (background == QLatin1String("white"))
+            QCOMPARE(shot.pixelColor(shot.width() - 1, shot.height() - 1), QColor(Qt::white));
+    }
+
+    QCOMPARE(qobject_cast<QMenuBar *>(window->menuWidget()) != nullptr, menuBar);
+    QCOMPARE(describeControls(window), controls);
+    const auto widgets = window->content()->findChildren<QWidget *>();
+    for (const QWidget *w : widgets) {
+        if (qobject_cast<const platform::WebView *>(w))
+            QVERIFY2(w->isVisible() && w->isEnabled(), qPrintable(w->objectName()));
+    }
+}
+
+void TestPages::wheelsOnUntilTheCallerHidesThem()
+{
+    QVERIFY(repinsfr::instance()->WheelInsc()->isVisible());
+    QVERIFY(Lire::instance()->WhellLire()->isVisible());
+    QVERIFY(Achat::instance()->WheelAchat()->isVisible());
+    QVERIFY(Ecriture::instance()->WheelEcriture()->isVisible());
+
+    // The board's button turns its wheel off once the window is shown.
+    m_board->Inscription_Action();
+    QVERIFY(repinsfr::instance()->isVisible());
+    QVERIFY(!repinsfr::instance()->WheelInsc()->isVisible());
+}
+
+void TestPages::firstPlacement()
+{
+    const QPoint screenCentre(640, 400);
+    QVERIFY(centredOn(Lire::instance()->frameGeometry(), screenCentre));
+    QVERIFY(centredOn(Ecriture::instance()->frameGeometry(), screenCentre));
+
+    // Over the board while the board is shown...
+    m_board->move(60, 150);
+    m_board->show();
+    QVERIFY(centredOn(repinsfr::instance()->frameGeometry(), m_board->frameGeometry().center()));
+    QVERIFY(!centredOn(repinsfr::instance()->frameGeometry(), screenCentre));
+
+    // ...and on the screen while it is hidden.
+    fixture::closeAllWindows();
+    m_board = Valeur::instance();
+    m_board->move(20, 30);
+    m_board->hide();
+    QVERIFY(centredOn(repinsfr::instance()->frameGeometry(), screenCentre));
+}
+
+void TestPages::routing_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("lireTitle");
+    QTest::addColumn<QStringList>("paths"); // HTMLViewer1, Lire, Achat, Ecriture's 3 and 4
+
+    const auto row = [](const char *code, const char *title, const QString &folder) {
+        const QStringList paths =
+            folder.isEmpty()
+                ? QStringList{"", "", "", "", ""}
+                : QStringList{QStringLiteral("/vorelane/pro_expert/%1/inscription.php").arg(folder),
+                              QStringLiteral("/vorelane/alire/%1/alire.html").arg(folder),
+                              QStringLiteral("/vorelane/achat/achat_pro_%1.php").arg(folder),
+                              QStringLiteral("/vorelane/%1/lire.php").arg(folder),
+                              QStringLiteral("/vorelane/%1/ecriture.php").arg(folder)};
+        QTest::newRow(code) << QString::fromUtf8(code) << QString::fromUtf8(title) << paths;
+    };
+    row("FR", "À LIRE", "fr");
+    row("EN", "READ IT", "en");
+    row("ES", "READ IT", "es");
+    row("IT", "READ IT", "it");
+    row("GE", "READ IT", "ge");
+    row("DE", "À LIRE", {});
+    row("fr", "À LIRE", {});
+    row("", "À LIRE", {});
+}
+
+void TestPages::routing()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, lireTitle);
+    QFETCH(QStringList, paths);
+
+    App::instance()->clangue = code;
+    QStringList expected;
+    for (const QString &path : std::as_const(paths))
+        expected << (path.isEmpty() ? QString() : Base + path);
+
+    const QStringList actual{
+        requested(repinsfr::instance(), "HTMLViewer1"), requested(Lire::instance(), "HTMLViewer6"),
+        requested(Achat::instance(), "HTMLViewer6"), requested(Ecriture::instance(), "HTMLViewer3"),
+        requested(Ecriture::instance(), "HTMLViewer4")};
+    QCOMPARE(actual, expected);
+    QCOMPARE(Lire::instance()->windowTitle(), lireTitle);
+}
+
+void TestPages::screenAdaptation_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<int>("achatHeight");
+    QTest::addColumn<int>("achatView");
+    QTest::addColumn<int>("ecritureHeight");
+    QTest::addColumn<int>("ecritureView");
+
+    QTest::newRow("800x600") << QSize(800, 600) << 550 << 500 << 550 << 350;
+    QTest::newRow("1024x768") << QSize(1024, 768) << 750 << 700 << 750 << 700;
+    QTest::newRow("1280x800") << QSize(1280, 800) << 628 << 608 << 685 << 424;
+    QTest::newRow("600x800 (both must match)") << QSize(600, 800) << 628 << 608 << 685 << 424;
+    QTest::newRow("768x1024 (turned)") << QSize(768, 1024) << 628 << 608 << 685 << 424;
+    QTest::newRow("1024x600") << QSize(1024, 600) << 628 << 608 << 685 << 424;
+}
+
+void TestPages::screenAdaptation()
+{
+    QFETCH(QSize, screen);
+    QFETCH(int, achatHeight);
+    QFETCH(int, achatView);
+    QFETCH(int, ecritureHeight);
+    QFETCH(int, ecritureView);
+
+    platform::setMainScreenSize(screen);
+    Achat *achat = Achat::instance();
+    QCOMPARE(achat->contentSize(), QSize(950, achatHeight));
+    QCOMPARE(achat->HTMLViewer6()->geometry(), QRect(0, 0, 950, achatView));
+
+    Ecriture *ecriture = Ecriture::instance();
+    QCOMPARE(ecriture->contentSize(), QSize(680, ecritureHeight));
+    QCOMPARE(ecriture->HTMLViewer4()->geometry(), QRect(18, 247, 638, ecritureView));
+    // The upper page and the other windows keep their design sizes.
+    QCOMPARE(ecriture->HTMLViewer3()->geometry(), QRect(18, 14, 640, 221));
+    QCOMPARE(Lire::instance()->contentSize(), QSize(640, 550));
+    QCOMPARE(repinsfr::instance()->contentSize(), QSize(580, 620));
+}
+
+void TestPages::reopenBringsForwardClosedReloads()
+{
+    RecordingServer server;
+    setServiceBase(server.base());
+    App::instance()->clangue = QStringLiteral("EN");
+
+    Ecriture *first = openWithWheel<Ecriture>(&Ecriture::WheelEcriture);
+    QTRY_COMPARE_WITH_TIMEOUT(server.requests.size(), 2, 20000);
+
+    // The language changes, the window is asked for again: same window, same pages.
+    App::instance()->clangue = QStringLiteral("FR");
+    first->hide();
+    Ecriture *again = openWithWheel<Ecriture>(&Ecriture::WheelEcriture);
+    QCOMPARE(again, first);
+    QVERIFY(again->isVisible());
+    QVERIFY(!again->WheelEcriture()->isVisible());
+    QTest::qWait(500);
+    QCOMPARE(server.requests.size(), 2);
+    QCOMPARE(again->HTMLViewer3()->requestedAddress(),
+             server.base() + QStringLiteral("/vorelane/en/lire.php"));
+
+    // Closed by the user: the next opening is a new window that loads again.
+    QPointer<Ecriture> closed = first;
+    QVERIFY(first->close());
+    QCOMPARE(Ecriture::existing(), nullptr);
+    Ecriture *fresh = openWithWheel<Ecriture>(&Ecriture::WheelEcriture);
+    QVERIFY(fresh != closed);
+    QTRY_COMPARE_WITH_TIMEOUT(server.requests.size(), 4, 20000);
+    QStringList targets;
+    for (const auto &request : std::as_const(server.requests))
+        targets << QString::fromLatin1(request.target);
+    targets.sort();
+    QCOMPARE(targets, (QStringList{"/vorelane/en/ecriture.php", "/vorelane/en/lire.php",
+                                   "/vorelane/fr/ecriture.php", "/vorelane/fr/lire.php"}));
+}
+
+void TestPages::closingSignUpShowsHiddenBoard()
+{
+    m_board->Inscription_Action();
+    // A completed draw hides the board behind the reading window.
+    m_board->hide();
+    QVERIFY(repinsfr::instance()->close());
+    QCOMPARE(repinsfr::existing(), nullptr);
+    QCOMPARE(Valeur::existing(), m_board);
+    QVERIFY(m_board->isVisible());
+
+    // The other windows leave the board as it is.
+    m_board->hide();
+    QVERIFY(Lire::instance()->close());
+    QVERIFY(Achat::instance()->close());
+    QVERIFY(Ecriture::instance()->close());
+    QVERIFY(!m_board->isVisible());
+}
+
+void TestPages::userAgentsOnTheWire()
+{
+    RecordingServer server;
+    setServiceBase(server.base());
+    App::instance()->clangue = QStringLiteral("IT");
+    repinsfr::instance();
+    Lire::instance();
+    Achat::instance();
+    Ecriture::instance();
+    QTRY_COMPARE_WITH_TIMEOUT(server.requests.size(), 5, 20000);
+
+    const QByteArray service = platform::serviceUserAgent().toLatin1();
+    QHash<QByteArray, QByteArray> agents;
+    for (const auto &request : std::as_const(server.requests))
+        agents.insert(request.target, request.userAgent);
+    QCOMPARE(agents.value("/vorelane/alire/it/alire.html"), service);
+    QCOMPARE(agents.value("/vorelane/it/lire.php"), service);
+    for (const char *plain : {"/vorelane/pro_expert/it/inscription.php",
+                              "/vorelane/achat/achat_pro_it.php", "/vorelane/it/ecriture.php"}) {
+        QVERIFY2(agents.contains(plain), plain);
+        QVERIFY2(!agents.value(plain).isEmpty() && agents.value(plain) != service, plain);
+    }
+}
+
+void TestPages::keyReachesWritingPageAndSwitchesAgent()
+{
+    RecordingServer server;
+    setServiceBase(server.base());
+    App::instance()->clangue = QStringLiteral("EN");
+    Ecriture *window = openWithWheel<Ecriture>(&Ecriture::WheelEcriture);
+    platform::WebView *writing = window->HTMLViewer4();
+    QSignalSpy loaded(writing, &QWebEngineView::loadFinished);
+    QTRY_COMPARE_WITH_TIMEOUT(loaded.count(), 1, 20000);
+    const QByteArray service = platform::serviceUserAgent().toLatin1();
+    QVERIFY(server.requests.last().userAgent != service);
+
+    // The page records the keys it receives.
+    bool ready = false;
+    writing->page()->runJavaScript(
+        QStringLiteral("window.keys = ''; document.addEventListener('keydown', "
+                       "function (e) { window.keys += e.key; }); true;"),
+        [&ready](const QVariant &) { ready = true; });
+    QTRY_VERIFY_WITH_TIMEOUT(ready, 10000);
+
+    QWidget *proxy = writing->focusProxy();
+    QVERIFY(proxy);
+    window->activateWindow();
+    proxy->setFocus();
+    QTest::keyClick(proxy, Qt::Key_K);
+    QString keys;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            writing->page()->runJavaScript(QStringLiteral("window.keys"),
+                                           [&keys](const QVariant &v) { keys = v.toString(); });
+            QTest::qWait(50);
+            return keys == QLatin1String("k");
+        }(),
+        10000);
+
+    // The next request of the writing page carries the service's agent; the
+    // reading page's agent is its own and stays.
+    QCOMPARE(writing->userAgent(), platform::serviceUserAgent());
+    const int before = server.requests.size();
+    writing->reload();
+    QTRY_VERIFY_WITH_TIMEOUT(server.requests.size() > before, 20000);
+    QCOMPARE(server.requests.last().target, QByteArray("/vorelane/en/ecriture.php"));
+    QCOMPARE(server.requests.last().userAgent, service);
+}
+
+void TestPages::keyDownHandlerCanKeepKeyFromPage()
+{
+    RecordingServer server;
+    platform::WebView view;
+    view.resize(200, 100);
+    QStringList seen;
+    view.setKeyDownHandler([&seen](const QString &key) {
+        seen << key;
+        return key == QLatin1String("x");
+    });
+    QSignalSpy loaded(&view, &QWebEngineView::loadFinished);
+    view.loadAddress(server.base() + QStringLiteral("/keys"));
+    view.show();
+    QTRY_COMPARE_WITH_TIMEOUT(loaded.count(), 1, 20000);
+    bool ready = false;
+    view.page()->runJavaScript(
+        QStringLiteral("window.keys = ''; document.addEventListener('keydown', "
+                       "function (e) { window.keys += e.key; }); true;"),
+        [&ready](const QVariant &) { ready = true; });
+    QTRY_VERIFY_WITH_TIMEOUT(ready, 10000);
+
+    QWidget *proxy = view.focusProxy();
+    QVERIFY(proxy);
+    proxy->setFocus();
+    QTest::keyClicks(proxy, QStringLiteral("axb"));
+    QCOMPARE(seen, (QStringList{"a", "x", "b"}));
+    QString keys;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            view.page()->runJavaScript(QStringLiteral("window.keys"),
+                                       [&keys](const QVariant &v) { keys = v.toString(); });
+            QTest::qWait(50);
+            return keys == QLatin1String("ab");
+        }(),
+        10000);
+}
+
+TESSARINE_TEST_MAIN(TestPages)
+#include "tst_pages.moc"
