@@ -19,10 +19,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-const QString Lecture::UserAgent = QStringLiteral(
-    "Mozilla/5.0 (Macintosh; U; Intel Mac OS X 10_5_8; en-us) AppleWebKit/533.16 (KHTML, "
-    "like Gecko) Version/5.0 Safari/533.16");
-
 namespace {
 
 enum Command
@@ -144,7 +140,7 @@ void Lecture::placeFirst()
 void Lecture::HTMLViewer2_Open()
 {
     if (m_viewer->isAvailable())
-        m_viewer->setUserAgent(UserAgent);
+        m_viewer->setUserAgent(platform::serviceUserAgent());
 }
 
 void Lecture::BevelButton1_Action()

@@ -22,8 +22,6 @@ public:
     static Lecture *instance() { return platform::Single<Lecture>::instance(); }
     static Lecture *existing() { return platform::Single<Lecture>::existing(); }
 
-    static const QString UserAgent;
-
     // What the 33rd click of a draw does: show the window with that draw's
     // reading, creating the window if needed.
     static void showForCompletedDraw();

@@ -1,0 +1,105 @@
+#include "fixture.h"
+#include "platform/webview.h"
+#include "reading/serviceaddress.h"
+#include "recordingserver.h"
+
+#include <QComboBox>
+#include <QPushButton>
+#include <QSignalSpy>
+
+// The reading window against a real HTTP server on a loopback port.
+class TestReadingWire : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void completedDrawReachesTheService();
+    void backAndForward();
+
+private:
+    platform::ScriptedRandom m_random;
+    RecordingServer m_server;
+};
+
+void TestReadingWire::init()
+{
+    QVERIFY(m_server.isListening());
+    m_server.requests.clear();
+    reading::setServiceBaseAddress(m_server.base());
+    platform::setMainScreenSize(QSize(1280, 800));
+}
+
+void TestReadingWire::cleanup()
+{
+    fixture::closeAllWindows();
+    platform::setRandomSource(nullptr);
+    platform::setMainScreenSize(QSize());
+}
+
+void TestReadingWire::completedDrawReachesTheService()
+{
+    m_random = platform::ScriptedRandom({}, 0.5);
+    Valeur *board = fixture::start(&m_random);
+    App::instance()->clangue = QStringLiteral("FR");
+    globe::ID = QStringLiteral("0964-140709-7");
+
+    // Cards chosen for what they do on the wire: a "+" code, the empty code
+    // of card 189, and plain ones.
+    int plus = 0;
+    for (int i = 1; i <= 360 && !plus; ++i) {
+        if (globe::Philo[i] == QLatin1String("NOEUD+"))
+            plus = i;
+    }
+    QVERIFY(plus);
+    const QList<int> cards = {plus, 189, 1, 360};
+    QByteArray expected = "/vorelane/traitement/fr/orbex.php?idd=0964-140709-7";
+    int sum = 0;
+    for (int slot = 1; slot <= 32; ++slot) {
+        const int card = cards.at((slot - 1) % cards.size());
+        fixture::clickCard(board, m_random, card);
+        sum += card;
+        expected += "&" + grid::queryKey(slot).toLatin1() + "=" + globe::Philo[card].toLatin1();
+    }
+    expected += "&onde=" + QByteArray::number(sum / 32);
+    QVERIFY(expected.contains("&ouac=NOEUD+&obac=&raac="));
+    fixture::clickCard(board, m_random, 1);
+
+    Lecture *window = Lecture::existing();
+    QVERIFY(window && window->isVisible());
+    QSignalSpy loaded(window->HTMLViewer2(), &QWebEngineView::loadFinished);
+    QTRY_COMPARE_WITH_TIMEOUT(loaded.count(), 1, 30000);
+    QCOMPARE(loaded.first().first().toBool(), true);
+    QCOMPARE(m_server.requests.size(), 1);
+    QCOMPARE(m_server.requests.first().target, expected);
+    QCOMPARE(m_server.requests.first().userAgent,
+             QByteArray("Mozilla/5.0 (Macintosh; U; Intel Mac OS X 10_5_8; en-us) "
+                        "AppleWebKit/533.16 (KHTML, like Gecko) Version/5.0 Safari/533.16"));
+}
+
+void TestReadingWire::backAndForward()
+{
+    m_random = platform::ScriptedRandom({}, 0.5);
+    fixture::start(&m_random);
+    App::instance()->clangue = QStringLiteral("EN");
+    Lecture *window = Lecture::instance();
+    platform::WebView *view = window->HTMLViewer2();
+    QSignalSpy loaded(view, &QWebEngineView::loadFinished);
+    QTRY_COMPARE_WITH_TIMEOUT(loaded.count(), 1, 30000);
+    const QUrl reading = view->url();
+    QVERIFY(reading.path().endsWith(QLatin1String("/en/orbex.php")));
+
+    window->PopEnglish()->setCurrentIndex(1);
+    window->PopEnglish()->activated(1);
+    QTRY_COMPARE_WITH_TIMEOUT(loaded.count(), 2, 30000);
+    QCOMPARE(view->url().path(), QStringLiteral("/vorelane/en/index.php"));
+
+    QTest::mouseClick(window->BevelButton1(), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(view->url(), reading, 30000);
+    QTest::mouseClick(window->BevelButton2(), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(view->url().path(), QStringLiteral("/vorelane/en/index.php"), 30000);
+}
+
+TESSARINE_TEST_MAIN(TestReadingWire)
+#include "tst_readingwire.moc"
