@@ -12,6 +12,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <pthread.h>
 #include <string>
 #include <sys/socket.h>
@@ -190,10 +192,14 @@ int main(int argc, char **argv)
         service.install(server);
         // httplib's default sets SO_REUSEPORT, which would let a second
         // service bind the same port and take half the requests; a busy port
-        // must be an error, so only TIME_WAIT reuse is allowed.
+        // must be an error, so only TIME_WAIT reuse is allowed. TCP_NODELAY
+        // (inherited by accepted sockets) because httplib sends headers and
+        // body in separate writes, which Nagle's algorithm and delayed ACKs
+        // would otherwise hold back by 40 ms on every kept-alive request.
         server.set_socket_options([](socket_t sock) {
             int yes = 1;
             setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+            setsockopt(sock, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
         });
 
         int port = options.port;
