@@ -93,10 +93,15 @@ done
 # Every reading request carries a new idd, as every draw does, so each one
 # is a real insert rather than a replacement of one row.
 cat > "$work/reading.lua" << LUA
+local next_id = 0
+setup = function(thread)
+    next_id = next_id + 1
+    thread:set("id", next_id)
+end
 local n = 0
 request = function()
     n = n + 1
-    return wrk.format("GET", "$reading_path?idd=bench-" .. n .. "$query_tail")
+    return wrk.format("GET", "$reading_path?idd=bench-" .. id .. "-" .. n .. "$query_tail")
 end
 LUA
 

@@ -196,10 +196,12 @@ int main(int argc, char **argv)
         // (inherited by accepted sockets) because httplib sends headers and
         // body in separate writes, which Nagle's algorithm and delayed ACKs
         // would otherwise hold back by 40 ms on every kept-alive request.
-        server.set_socket_options([](socket_t sock) {
+        socket_t listening = INVALID_SOCKET;
+        server.set_socket_options([&listening](socket_t sock) {
             int yes = 1;
             setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
             setsockopt(sock, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
+            listening = sock;
         });
 
         int port = options.port;
@@ -215,6 +217,13 @@ int main(int argc, char **argv)
             std::cerr << "tessarine-service: cannot listen on " << options.listen << ":"
                       << options.port << "\n";
             return 1;
+        }
+        // httplib listens with a backlog of 5; under a burst of new
+        // connections the kernel would drop handshakes and the client retry
+        // only after its 200 ms retransmission timeout. Linux lets a second
+        // listen() raise the backlog.
+        if (listening != INVALID_SOCKET) {
+            ::listen(listening, SOMAXCONN);
         }
         std::cout << "listening on " << options.listen << ":" << port << std::endl;
 

@@ -101,7 +101,7 @@ std::string layout(const PageContext &ctx, std::string_view title, std::string_v
     const Lang l = ctx.lang;
     const std::string &f = ctx.folder;
     std::string html;
-    html.reserve(body.size() + 2048);
+    html.reserve(body.size() + 3072);
     html += "<!DOCTYPE html>\n<html lang=\"";
     html += T(l, "fr", "en");
     html += "\">\n<head>\n<meta charset=\"utf-8\">\n"
@@ -149,8 +149,8 @@ std::string slotCell(const Slot &slot, int aspect, Lang lang)
     switch (slot.kind) {
     case SlotKind::NotDrawn:
         out += "<td class=\"slot not-drawn\"><span class=\"code\">";
-        out += htmlEscape(T(lang, kAspects[static_cast<std::size_t>(aspect)].fr,
-                            kAspects[static_cast<std::size_t>(aspect)].en));
+        appendEscaped(out, T(lang, kAspects[static_cast<std::size_t>(aspect)].fr,
+                             kAspects[static_cast<std::size_t>(aspect)].en));
         out += "</span><span class=\"meaning\">";
         out += T(lang, "Non tiré", "Not drawn");
         out += "</span></td>";
@@ -169,34 +169,36 @@ std::string slotCell(const Slot &slot, int aspect, Lang lang)
     out += "<td class=\"slot ";
     out += bandCssClass(bandOf(slot.index));
     out += "\"><span class=\"code\">";
-    out += htmlEscape(slot.value);
+    appendEscaped(out, slot.value);
     out += "</span> <span class=\"index\">";
     out += T(lang, "n° ", "no. ");
     out += std::to_string(slot.index);
     out += "</span><span class=\"meaning\">";
-    out += htmlEscape(stemMeaning(stemOf(slot.value), lang));
+    appendEscaped(out, stemMeaning(stemOf(slot.value), lang));
     out += "</span><span class=\"nuance\">";
-    out += htmlEscape(nuance.name);
+    appendEscaped(out, nuance.name);
     out += "</span></td>";
     return out;
 }
 
 std::string readingGrid(const Reading &reading, Lang lang)
 {
-    std::string out = "<div class=\"groups\">\n";
+    std::string out;
+    out.reserve(12000);
+    out += "<div class=\"groups\">\n";
     for (int g = 0; g < 4; ++g) {
         out += "<section class=\"group\">\n<h2>";
         out += T(lang, kGroups[static_cast<std::size_t>(g)].fr,
                  kGroups[static_cast<std::size_t>(g)].en);
         out += "</h2>\n<table class=\"slots\">\n<thead><tr><td></td><th scope=\"col\">";
-        out += htmlEscape(dimensionName(2 * g, lang));
+        appendEscaped(out, dimensionName(2 * g, lang));
         out += "</th><th scope=\"col\">";
-        out += htmlEscape(dimensionName(2 * g + 1, lang));
+        appendEscaped(out, dimensionName(2 * g + 1, lang));
         out += "</th></tr></thead>\n<tbody>\n";
         for (int a = 0; a < 4; ++a) {
             out += "<tr><th scope=\"row\">";
-            out += htmlEscape(T(lang, kAspects[static_cast<std::size_t>(a)].fr,
-                                kAspects[static_cast<std::size_t>(a)].en));
+            appendEscaped(out, T(lang, kAspects[static_cast<std::size_t>(a)].fr,
+                                 kAspects[static_cast<std::size_t>(a)].en));
             out += "</th>";
             for (int d = 2 * g; d <= 2 * g + 1; ++d) {
                 out += slotCell(reading.grid[static_cast<std::size_t>(d * 4 + a)], a, lang);
@@ -247,7 +249,7 @@ std::string readingSummary(const Reading &reading, Lang lang)
     out += T(lang, "Dimension dominante : ", "Dominant dimension: ");
     if (*best > 0) {
         out += "<strong>";
-        out += htmlEscape(dimensionName(static_cast<int>(best - dimensionSum.begin()), lang));
+        appendEscaped(out, dimensionName(static_cast<int>(best - dimensionSum.begin()), lang));
         out += "</strong> (";
         out += T(lang, "somme des indices ", "sum of indices ");
         out += std::to_string(*best) + ")";
@@ -267,7 +269,7 @@ std::string ondeBlock(const Reading &reading, Lang lang)
         out += "\">\n<p class=\"onde-value\">";
         out += T(lang, "Onde ", "Onde ");
         out += "<strong>" + std::to_string(*reading.onde) + "</strong></p>\n<p>";
-        out += htmlEscape(ondeBandMeaning(band, lang));
+        appendEscaped(out, ondeBandMeaning(band, lang));
         out += "</p>\n";
     } else {
         out += "not-drawn\">\n<p class=\"onde-value\">";
@@ -350,7 +352,9 @@ std::string renderReading(const PageContext &ctx, const Reading &reading,
                           std::optional<std::int64_t> savedAt)
 {
     const Lang l = ctx.lang;
-    std::string body = "<p class=\"lead\">";
+    std::string body;
+    body.reserve(14000);
+    body += "<p class=\"lead\">";
     body += T(l, "Tirage ", "Draw ");
     body += "<strong class=\"idd\">" + htmlEscape(reading.idd) + "</strong>";
     if (savedAt) {

@@ -230,7 +230,7 @@ void Service::install(httplib::Server &server)
     server.set_payload_max_length(kMaxBodyLength);
     server.set_read_timeout(5, 0);
     server.set_write_timeout(5, 0);
-    server.set_keep_alive_max_count(1000);
+    server.set_keep_alive_max_count(100000);
     server.set_keep_alive_timeout(5);
 
     server.set_pre_routing_handler([this](const httplib::Request &req, httplib::Response &res) {

@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
+
 namespace tessarine::service {
 
 namespace {
@@ -17,15 +19,16 @@ std::string buildSaveReadingSql()
     }
     columns += ", onde, saved_at";
     params += ", ?" + std::to_string(kSlotCount + 3) + ", ?" + std::to_string(kSlotCount + 4);
-    // REPLACE deletes the old row and inserts a new one, so the new row gets
-    // a new seq and the listing shows the reload as the newest reading.
+    // REPLACE deletes the old row and inserts a new one, which takes the
+    // largest seq so far plus one, so the listing shows a reload as the
+    // newest reading.
     return "INSERT OR REPLACE INTO readings (" + columns + ") VALUES (" + params + ")";
 }
 
 std::string buildSchemaSql()
 {
     std::string sql = "CREATE TABLE IF NOT EXISTS readings ("
-                      "seq INTEGER PRIMARY KEY AUTOINCREMENT, "
+                      "seq INTEGER PRIMARY KEY, "
                       "idd TEXT NOT NULL UNIQUE, "
                       "folder TEXT NOT NULL";
     for (auto key : kSlotKeys) {
@@ -80,7 +83,9 @@ StoredReading readingFromRow(sqlite3_stmt *stmt)
 
 void bindText(sqlite3_stmt *stmt, int index, std::string_view text)
 {
-    sqlite3_bind_text(stmt, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+    // Every bound value outlives the step and the reset that follow, so
+    // SQLite need not copy it.
+    sqlite3_bind_text(stmt, index, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
 }
 
 } // namespace
@@ -106,7 +111,7 @@ private:
 
 Storage::Storage(const std::string &path)
 {
-    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX;
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
     if (sqlite3_open_v2(path.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
         const std::string message = db_ ? sqlite3_errmsg(db_) : "out of memory";
         sqlite3_close(db_);
@@ -123,9 +128,15 @@ Storage::Storage(const std::string &path)
         // fsync per reading.
         exec("PRAGMA synchronous=NORMAL");
         exec("PRAGMA foreign_keys=ON");
+        // Checkpoints are left to checkpointLoop rather than to whichever
+        // request happens to fill the WAL.
+        exec("PRAGMA wal_autocheckpoint=0");
         exec(buildSchemaSql().c_str());
 
         saveReading_ = prepare(buildSaveReadingSql().c_str());
+        begin_ = prepare("BEGIN IMMEDIATE");
+        commit_ = prepare("COMMIT");
+        rollback_ = prepare("ROLLBACK");
         findReading_ =
             prepare(("SELECT " + selectReadingColumns() + " FROM readings WHERE idd = ?1").c_str());
         listReadings_ = prepare(("SELECT " + selectReadingColumns() +
@@ -140,6 +151,13 @@ Storage::Storage(const std::string &path)
         listMessages_ = prepare(
             "SELECT name, body, posted_at FROM messages ORDER BY id DESC LIMIT ?1 OFFSET ?2");
         countMessages_ = prepare("SELECT COUNT(*) FROM messages");
+
+        if (sqlite3_open_v2(path.c_str(), &checkpointDb_,
+                            SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
+            throw StorageError("cannot open database " + path + " for checkpoints");
+        }
+        sqlite3_busy_timeout(checkpointDb_, 5000);
+        checkpointer_ = std::thread([this] { checkpointLoop(); });
     } catch (...) {
         close();
         throw;
@@ -151,11 +169,35 @@ Storage::~Storage()
     close();
 }
 
+void Storage::checkpointLoop()
+{
+    std::unique_lock<std::mutex> lock(stopMutex_);
+    while (!stopping_) {
+        stopRequested_.wait_for(lock, std::chrono::milliseconds(200));
+        lock.unlock();
+        // PASSIVE never blocks the writer; what it cannot copy now it copies
+        // on a later round.
+        sqlite3_wal_checkpoint_v2(checkpointDb_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr,
+                                  nullptr);
+        lock.lock();
+    }
+}
+
 void Storage::close()
 {
-    for (sqlite3_stmt **stmt :
-         {&saveReading_, &findReading_, &listReadings_, &countReadings_, &addSignUp_,
-          &countSignUps_, &addMessage_, &listMessages_, &countMessages_}) {
+    if (checkpointer_.joinable()) {
+        {
+            std::lock_guard<std::mutex> lock(stopMutex_);
+            stopping_ = true;
+        }
+        stopRequested_.notify_all();
+        checkpointer_.join();
+    }
+    sqlite3_close(checkpointDb_);
+    checkpointDb_ = nullptr;
+    for (sqlite3_stmt **stmt : {&saveReading_, &begin_, &commit_, &rollback_, &findReading_,
+                                &listReadings_, &countReadings_, &addSignUp_, &countSignUps_,
+                                &addMessage_, &listMessages_, &countMessages_}) {
         sqlite3_finalize(*stmt);
         *stmt = nullptr;
     }
@@ -198,12 +240,12 @@ int Storage::count(sqlite3_stmt *stmt)
     return sqlite3_column_int(stmt, 0);
 }
 
-void Storage::saveReading(const Reading &reading, std::string_view folder, std::int64_t now)
+void Storage::insertReading(const PendingReading &pending)
 {
-    std::lock_guard<std::mutex> lock(mutex_);
+    const Reading &reading = pending.reading;
     Statement s(saveReading_);
     bindText(saveReading_, 1, reading.idd);
-    bindText(saveReading_, 2, folder);
+    bindText(saveReading_, 2, pending.folder);
     for (int i = 0; i < kSlotCount; ++i) {
         bindText(saveReading_, i + 3, reading.grid[static_cast<std::size_t>(i)].value);
     }
@@ -212,9 +254,72 @@ void Storage::saveReading(const Reading &reading, std::string_view folder, std::
     } else {
         sqlite3_bind_null(saveReading_, kSlotCount + 3);
     }
-    sqlite3_bind_int64(saveReading_, kSlotCount + 4, now);
+    sqlite3_bind_int64(saveReading_, kSlotCount + 4, pending.now);
     if (sqlite3_step(saveReading_) != SQLITE_DONE) {
         fail("cannot store the reading");
+    }
+}
+
+void Storage::commitBatch(std::deque<std::shared_ptr<PendingReading>> &batch)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    auto step = [this](sqlite3_stmt *stmt) {
+        Statement s(stmt);
+        return sqlite3_step(stmt) == SQLITE_DONE;
+    };
+    if (step(begin_)) {
+        try {
+            for (const auto &pending : batch) {
+                insertReading(*pending);
+            }
+            if (step(commit_)) {
+                return;
+            }
+        } catch (const StorageError &) {
+        }
+        step(rollback_);
+    }
+    // The shared transaction failed: give each reading its own, so one bad
+    // reading cannot take the others down with it and each learns its fate.
+    for (const auto &pending : batch) {
+        try {
+            insertReading(*pending);
+        } catch (const StorageError &e) {
+            pending->error = e.what();
+        }
+    }
+}
+
+void Storage::saveReading(const Reading &reading, std::string_view folder, std::int64_t now)
+{
+    auto pending = std::make_shared<PendingReading>();
+    pending->reading = reading;
+    pending->folder = std::string(folder);
+    pending->now = now;
+
+    std::unique_lock<std::mutex> lock(queueMutex_);
+    queue_.push_back(pending);
+    while (!pending->done) {
+        if (committing_) {
+            committed_.wait(lock);
+            continue;
+        }
+        // No commit under way: this thread commits everything queued so far,
+        // its own reading included.
+        committing_ = true;
+        std::deque<std::shared_ptr<PendingReading>> batch;
+        batch.swap(queue_);
+        lock.unlock();
+        commitBatch(batch);
+        lock.lock();
+        for (const auto &p : batch) {
+            p->done = true;
+        }
+        committing_ = false;
+        committed_.notify_all();
+    }
+    if (!pending->error.empty()) {
+        throw StorageError(pending->error);
     }
 }
 

@@ -2,11 +2,15 @@
 
 #include "query.hpp"
 
+#include <condition_variable>
 #include <cstdint>
+#include <deque>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 struct sqlite3;
@@ -48,7 +52,8 @@ public:
     Storage &operator=(const Storage &) = delete;
 
     // A reading saved again under the same idd replaces the earlier one and
-    // counts as the newest.
+    // counts as the newest. Returns once the reading is committed; readings
+    // saved by concurrent threads share one transaction.
     void saveReading(const Reading &reading, std::string_view folder, std::int64_t now);
     std::optional<StoredReading> reading(std::string_view idd);
     std::vector<StoredReading> readings(int offset, int limit);
@@ -68,14 +73,45 @@ public:
 
 private:
     class Statement;
+    struct PendingReading
+    {
+        Reading reading;
+        std::string folder;
+        std::int64_t now;
+        bool done = false;
+        std::string error;
+    };
+    void commitBatch(std::deque<std::shared_ptr<PendingReading>> &batch);
+    void insertReading(const PendingReading &pending);
+
     void close();
     void exec(const char *sql);
     sqlite3_stmt *prepare(const char *sql);
     int count(sqlite3_stmt *stmt);
     [[noreturn]] void fail(const char *what);
 
+    // Guards the connection and its statements.
     std::mutex mutex_;
+    // Group commit: readings wait here until one of their threads commits
+    // them all. One commit per reading would cost a WAL frame write each.
+    std::mutex queueMutex_;
+    std::condition_variable committed_;
+    std::deque<std::shared_ptr<PendingReading>> queue_;
+    bool committing_ = false;
+
+    // Checkpoints run on a connection and thread of their own, so that no
+    // request waits while the WAL is copied into the database file.
+    void checkpointLoop();
+    sqlite3 *checkpointDb_ = nullptr;
+    std::thread checkpointer_;
+    std::mutex stopMutex_;
+    std::condition_variable stopRequested_;
+    bool stopping_ = false;
+
     sqlite3 *db_ = nullptr;
+    sqlite3_stmt *begin_ = nullptr;
+    sqlite3_stmt *commit_ = nullptr;
+    sqlite3_stmt *rollback_ = nullptr;
     sqlite3_stmt *saveReading_ = nullptr;
     sqlite3_stmt *findReading_ = nullptr;
     sqlite3_stmt *listReadings_ = nullptr;

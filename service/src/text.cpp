@@ -6,6 +6,16 @@ std::string htmlEscape(std::string_view text)
 {
     std::string out;
     out.reserve(text.size() + text.size() / 8);
+    appendEscaped(out, text);
+    return out;
+}
+
+void appendEscaped(std::string &out, std::string_view text)
+{
+    if (text.find_first_of("&<>\"'") == std::string_view::npos) {
+        out += text;
+        return;
+    }
     for (char c : text) {
         switch (c) {
         case '&':
@@ -27,7 +37,6 @@ std::string htmlEscape(std::string_view text)
             out += c;
         }
     }
-    return out;
 }
 
 bool isValidUtf8(std::string_view text)

@@ -8,6 +8,9 @@ namespace tessarine::service {
 
 // Escapes the five characters that matter in HTML text and attribute values.
 std::string htmlEscape(std::string_view text);
+// The same, appended to out; pages are built from many short values, and
+// most need no escaping at all.
+void appendEscaped(std::string &out, std::string_view text);
 
 bool isValidUtf8(std::string_view text);
 
