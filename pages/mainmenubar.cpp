@@ -86,7 +86,9 @@ void MainMenuBar::Untitled0()
 
     auto *quit = new QAction(QStringLiteral("&Quit"), this);
     quit->setObjectName(QStringLiteral("FileQuit"));
-    quit->setShortcut(QKeySequence::Quit);
+    // Not QKeySequence::Quit: some platforms' schemes leave it empty. Ctrl is
+    // Cmd on macOS.
+    quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     // Windows without a menu bar of their own must quit too.
     quit->setShortcutContext(Qt::ApplicationShortcut);
     quit->setMenuRole(QAction::QuitRole);

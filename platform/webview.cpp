@@ -112,9 +112,32 @@ void WebView::childEvent(QChildEvent *event)
         QTimer::singleShot(0, this, &WebView::watchFocusProxy);
 }
 
+namespace {
+
+bool isEditingKey(const QKeyEvent *key)
+{
+    for (auto standard : {QKeySequence::Undo, QKeySequence::Redo, QKeySequence::Cut,
+                          QKeySequence::Copy, QKeySequence::Paste, QKeySequence::SelectAll}) {
+        if (key->matches(standard))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 bool WebView::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_watchedProxy && event->type() == QEvent::KeyPress && m_keyDown) {
+    if (watched != m_watchedProxy)
+        return QWebEngineView::eventFilter(watched, event);
+    if (event->type() == QEvent::ShortcutOverride &&
+        isEditingKey(static_cast<QKeyEvent *>(event))) {
+        // The page's own editing keys go to the page, as in a text field,
+        // rather than to a menu item with the same shortcut.
+        event->accept();
+        return true;
+    }
+    if (event->type() == QEvent::KeyPress && m_keyDown) {
         if (m_keyDown(static_cast<QKeyEvent *>(event)->text()))
             return true;
     }

@@ -3,6 +3,7 @@
 #include "platform/busywheel.h"
 #include "platform/webview.h"
 #include "recordingserver.h"
+#include "tst_pages_helpers.h"
 
 #include <QMenuBar>
 #include <QSignalSpy>
@@ -16,19 +17,6 @@ void setServiceBase(const QString &base)
 }
 
 const QString Base = QStringLiteral("http://127.0.0.1:9");
-
-platform::Window *openByName(const QString &name)
-{
-    if (name == QLatin1String("repinsfr"))
-        return repinsfr::instance();
-    if (name == QLatin1String("Lire"))
-        return Lire::instance();
-    if (name == QLatin1String("Achat"))
-        return Achat::instance();
-    if (name == QLatin1String("Ecriture"))
-        return Ecriture::instance();
-    return nullptr;
-}
 
 // The opening sequence of the board's buttons and the reading commands.
 template <typename W, typename Wheel> W *openWithWheel(Wheel wheel)
@@ -167,7 +155,7 @@ void TestPages::windowTable()
     QFETCH(bool, menuBar);
     QFETCH(QStringList, controls);
 
-    platform::Window *window = openByName(name);
+    platform::Window *window = pagestest::windowByName(name);
     QVERIFY(window);
     QVERIFY(window->isVisible());
     QCOMPARE(window->objectName(), name);
@@ -410,27 +398,14 @@ void TestPages::keyReachesWritingPageAndSwitchesAgent()
     QVERIFY(server.requests.last().userAgent != service);
 
     // The page records the keys it receives.
-    bool ready = false;
-    writing->page()->runJavaScript(
-        QStringLiteral("window.keys = ''; document.addEventListener('keydown', "
-                       "function (e) { window.keys += e.key; }); true;"),
-        [&ready](const QVariant &) { ready = true; });
-    QTRY_VERIFY_WITH_TIMEOUT(ready, 10000);
+    pagestest::recordKeys(writing);
 
     QWidget *proxy = writing->focusProxy();
     QVERIFY(proxy);
     window->activateWindow();
     proxy->setFocus();
     QTest::keyClick(proxy, Qt::Key_K);
-    QString keys;
-    QTRY_VERIFY_WITH_TIMEOUT(
-        [&] {
-            writing->page()->runJavaScript(QStringLiteral("window.keys"),
-                                           [&keys](const QVariant &v) { keys = v.toString(); });
-            QTest::qWait(50);
-            return keys == QLatin1String("k");
-        }(),
-        10000);
+    QVERIFY(pagestest::pageReceived(writing, QStringLiteral("k")));
 
     // The next request of the writing page carries the service's agent; the
     // reading page's agent is its own and stays.
@@ -456,27 +431,14 @@ void TestPages::keyDownHandlerCanKeepKeyFromPage()
     view.loadAddress(server.base() + QStringLiteral("/keys"));
     view.show();
     QTRY_COMPARE_WITH_TIMEOUT(loaded.count(), 1, 20000);
-    bool ready = false;
-    view.page()->runJavaScript(
-        QStringLiteral("window.keys = ''; document.addEventListener('keydown', "
-                       "function (e) { window.keys += e.key; }); true;"),
-        [&ready](const QVariant &) { ready = true; });
-    QTRY_VERIFY_WITH_TIMEOUT(ready, 10000);
+    pagestest::recordKeys(&view);
 
     QWidget *proxy = view.focusProxy();
     QVERIFY(proxy);
     proxy->setFocus();
     QTest::keyClicks(proxy, QStringLiteral("axb"));
     QCOMPARE(seen, (QStringList{"a", "x", "b"}));
-    QString keys;
-    QTRY_VERIFY_WITH_TIMEOUT(
-        [&] {
-            view.page()->runJavaScript(QStringLiteral("window.keys"),
-                                       [&keys](const QVariant &v) { keys = v.toString(); });
-            QTest::qWait(50);
-            return keys == QLatin1String("ab");
-        }(),
-        10000);
+    QVERIFY(pagestest::pageReceived(&view, QStringLiteral("ab")));
 }
 
 TESSARINE_TEST_MAIN(TestPages)
