@@ -1,0 +1,113 @@
+// A completed draw up to the reading page loaded from the service, against a
+// bare web view loading the same address. Each run is a fresh process, so
+// both are cold. usage: bench_reading app|bare|again BASE_URL
+//   app    the 33rd click until the reading page has loaded
+//   bare   a bare QWebEngineView loading the same reading address
+//   again  after a first draw and a new draw, the next draw's reading: the
+//          window is shown again and reloads (median of 9)
+
+#include "board/valeur.h"
+#include "pages/mainmenubar.h"
+#include "platform/canvas.h"
+#include "platform/webview.h"
+#include "reading/lecture.h"
+#include "reading/readingquery.h"
+#include "reading/serviceaddress.h"
+#include "session/app.h"
+#include "session/globe.h"
+
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QMouseEvent>
+#include <QTimer>
+#include <QWebEngineView>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+void click(QWidget *canvas, QPoint at)
+{
+    const QPointF local(at);
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent event(type, local, local, canvas->mapToGlobal(local), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                          Qt::NoModifier);
+        QCoreApplication::sendEvent(canvas, &event);
+    }
+}
+
+// Clicks 32 cards, then times the 33rd click until `view` has loaded a page.
+double completeDraw(Valeur *board)
+{
+    for (int n = 0; n < 32; ++n)
+        click(board->Divina(), QPoint(10 + n * 5, 20 + n * 3));
+    QElapsedTimer timer;
+    QEventLoop loop;
+    QMetaObject::Connection done;
+    timer.start();
+    click(board->Divina(), QPoint(90, 90));
+    QWebEngineView *view = Lecture::existing()->HTMLViewer2();
+    done = QObject::connect(view, &QWebEngineView::loadFinished, &loop, &QEventLoop::quit);
+    QTimer::singleShot(30000, &loop, &QEventLoop::quit);
+    loop.exec();
+    QObject::disconnect(done);
+    return timer.nsecsElapsed() / 1e6;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: bench_reading app|bare|again BASE_URL\n");
+        return 2;
+    }
+    const QString mode = QString::fromLatin1(argv[1]);
+    const QString base = QString::fromLatin1(argv[2]);
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    App app(argc, argv);
+    reading::setServiceBaseAddress(base);
+    MainMenuBar::instance();
+    Valeur *board = Valeur::instance();
+    app.Event_Open();
+    app.processEvents();
+
+    double ms = 0;
+    if (mode == QLatin1String("bare")) {
+        QStringList texts = board->slotTexts();
+        const QString address =
+            reading::readingQuery(base, QStringLiteral("en"), globe::ID, texts, QString());
+        // Timed from the view's creation, as the reading window's view is
+        // created by the 33rd click: both start the engine cold.
+        QElapsedTimer timer;
+        timer.start();
+        QWebEngineView view;
+        view.resize(817, 793);
+        view.show();
+        QEventLoop loop;
+        QObject::connect(&view, &QWebEngineView::loadFinished, &loop, &QEventLoop::quit);
+        QTimer::singleShot(30000, &loop, &QEventLoop::quit);
+        view.load(QUrl(address, QUrl::TolerantMode));
+        loop.exec();
+        ms = timer.nsecsElapsed() / 1e6;
+    } else if (mode == QLatin1String("app")) {
+        ms = completeDraw(board);
+    } else {
+        completeDraw(board);
+        std::vector<double> times;
+        for (int i = 0; i < 9; ++i) {
+            Lecture *window = Lecture::existing();
+            window->PopEnglish()->setCurrentIndex(5);
+            emit window->PopEnglish()->activated(5); // New: hides the reading window
+            times.push_back(completeDraw(board));
+        }
+        std::sort(times.begin(), times.end());
+        ms = times[times.size() / 2];
+    }
+    std::printf("%.1f\n", ms);
+    return 0;
+}
