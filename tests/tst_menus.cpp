@@ -1,5 +1,6 @@
 #include "fixture.h"
 #include "platform/webview.h"
+#include "reading/serviceaddress.h"
 #include "recordingserver.h"
 #include "tst_pages_helpers.h"
 
@@ -74,7 +75,7 @@ private:
 void TestMenus::init()
 {
     platform::setMainScreenSize(QSize(1280, 800));
-    qputenv("TESSARINE_SERVICE_URL", "http://127.0.0.1:9");
+    reading::setServiceBaseAddress(QStringLiteral("http://127.0.0.1:9"));
     m_random = platform::ScriptedRandom({}, 0.5);
     fixture::start(&m_random);
 }
@@ -281,7 +282,7 @@ void TestMenus::editCommandsOnTextFields()
 void TestMenus::webPageKeepsItsShortcutsAndTakesMenuCommands()
 {
     RecordingServer server;
-    qputenv("TESSARINE_SERVICE_URL", server.base().toUtf8());
+    reading::setServiceBaseAddress(server.base());
     App::instance()->clangue = QStringLiteral("FR");
     fixture::closeAllWindows();
     // The sign-up window carries the menus with their Ctrl+C.

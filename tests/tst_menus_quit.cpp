@@ -1,4 +1,5 @@
 #include "fixture.h"
+#include "reading/serviceaddress.h"
 
 #include <QTimer>
 
@@ -14,7 +15,7 @@ private slots:
 void TestMenusQuit::quitFromReadMeWindowEndsTheProgram()
 {
     platform::setMainScreenSize(QSize(1280, 800));
-    qputenv("TESSARINE_SERVICE_URL", "http://127.0.0.1:9");
+    reading::setServiceBaseAddress(QStringLiteral("http://127.0.0.1:9"));
     platform::ScriptedRandom random({}, 0.5);
     Valeur *board = fixture::start(&random);
     board->ALire_Action();

@@ -2,6 +2,7 @@
 #include "fixture.h"
 #include "platform/busywheel.h"
 #include "platform/webview.h"
+#include "reading/serviceaddress.h"
 #include "recordingserver.h"
 #include "tst_pages_helpers.h"
 
@@ -13,7 +14,7 @@ namespace {
 // Where every page address starts in these tests.
 void setServiceBase(const QString &base)
 {
-    qputenv("TESSARINE_SERVICE_URL", base.toUtf8());
+    reading::setServiceBaseAddress(base);
 }
 
 const QString Base = QStringLiteral("http://127.0.0.1:9");
