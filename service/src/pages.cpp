@@ -143,9 +143,10 @@ std::string layout(const PageContext &ctx, std::string_view title, std::string_v
     return html;
 }
 
-std::string slotCell(const Slot &slot, int aspect, Lang lang)
+const std::string &cardCell(int index, Lang lang);
+
+void appendSlotCell(std::string &out, const Slot &slot, int aspect, Lang lang)
 {
-    std::string out;
     switch (slot.kind) {
     case SlotKind::NotDrawn:
         out += "<td class=\"slot not-drawn\"><span class=\"code\">";
@@ -154,31 +155,51 @@ std::string slotCell(const Slot &slot, int aspect, Lang lang)
         out += "</span><span class=\"meaning\">";
         out += T(lang, "Non tiré", "Not drawn");
         out += "</span></td>";
-        return out;
+        return;
     case SlotKind::Blank:
         out += "<td class=\"slot band-blank\"><span class=\"code\">—</span>"
                "<span class=\"meaning\">";
         out += T(lang, "Carte blanche : rien ne se pose ici, la place reste libre.",
                  "Blank card: nothing settles here, the place stays open.");
         out += "</span></td>";
-        return out;
+        return;
     case SlotKind::Card:
         break;
     }
-    const Nuance nuance = markNuance(markOf(slot.value), lang);
-    out += "<td class=\"slot ";
-    out += bandCssClass(bandOf(slot.index));
+    out += cardCell(slot.index, lang);
+}
+
+std::string buildCardCell(int index, Lang lang)
+{
+    const std::string_view code = cardCode(index);
+    std::string out = "<td class=\"slot ";
+    out += bandCssClass(bandOf(index));
     out += "\"><span class=\"code\">";
-    appendEscaped(out, slot.value);
+    appendEscaped(out, code);
     out += "</span> <span class=\"index\">";
     out += T(lang, "n° ", "no. ");
-    out += std::to_string(slot.index);
+    out += std::to_string(index);
     out += "</span><span class=\"meaning\">";
-    appendEscaped(out, stemMeaning(stemOf(slot.value), lang));
+    appendEscaped(out, stemMeaning(stemOf(code), lang));
     out += "</span><span class=\"nuance\">";
-    appendEscaped(out, nuance.name);
+    appendEscaped(out, markNuance(markOf(code), lang).name);
     out += "</span></td>";
     return out;
+}
+
+// A card's cell depends only on the card and the language, so all of them
+// are built once; a reading page is then mostly concatenation.
+const std::string &cardCell(int index, Lang lang)
+{
+    static const auto cells = [] {
+        std::array<std::array<std::string, kCardCount>, 2> all;
+        for (int i = 0; i < kCardCount; ++i) {
+            all[0][static_cast<std::size_t>(i)] = buildCardCell(i, Lang::Fr);
+            all[1][static_cast<std::size_t>(i)] = buildCardCell(i, Lang::En);
+        }
+        return all;
+    }();
+    return cells[lang == Lang::Fr ? 0 : 1][static_cast<std::size_t>(index)];
 }
 
 std::string readingGrid(const Reading &reading, Lang lang)
@@ -201,7 +222,7 @@ std::string readingGrid(const Reading &reading, Lang lang)
                                  kAspects[static_cast<std::size_t>(a)].en));
             out += "</th>";
             for (int d = 2 * g; d <= 2 * g + 1; ++d) {
-                out += slotCell(reading.grid[static_cast<std::size_t>(d * 4 + a)], a, lang);
+                appendSlotCell(out, reading.grid[static_cast<std::size_t>(d * 4 + a)], a, lang);
             }
             out += "</tr>\n";
         }
