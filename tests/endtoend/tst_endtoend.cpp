@@ -1,0 +1,118 @@
+#include "fixture.h"
+#include "reading/serviceaddress.h"
+#include "service_process.hpp"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTcpServer>
+
+using tessarine::testing::DatabaseProbe;
+using tessarine::testing::ServiceProcess;
+
+class TestEndToEnd : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void drawIsStoredAsShown();
+    void serviceDownThenBack();
+
+private:
+    // 32 clicks with cards from every band, the blank code and a "+" code
+    // among them, then the completing click.
+    void completeDraw(Valeur *board);
+    // The stored reading equals what the board shows: 32 codes, then the onde.
+    bool storedAsShown(const QString &databasePath, Valeur *board);
+
+    platform::ScriptedRandom m_random;
+};
+
+void TestEndToEnd::init()
+{
+    m_random = platform::ScriptedRandom({}, 0.5);
+    platform::setMainScreenSize(QSize(1280, 800));
+}
+
+void TestEndToEnd::cleanup()
+{
+    fixture::closeAllWindows();
+    platform::setRandomSource(nullptr);
+}
+
+void TestEndToEnd::completeDraw(Valeur *board)
+{
+    const int cards[] = {143, 189, 1, 360, 120, 121, 240, 241};
+    for (int n = 0; n < 32; ++n)
+        fixture::clickCard(board, m_random, cards[n % 8] + (n / 8) % 2);
+    fixture::clickCard(board, m_random, 5);
+}
+
+bool TestEndToEnd::storedAsShown(const QString &databasePath, Valeur *board)
+{
+    DatabaseProbe probe(databasePath);
+    const auto stored = probe.reading(globe::ID.toUtf8());
+    if (!stored)
+        return false;
+    const QStringList expected = board->slotTexts() << board->cOnde()->text();
+    if (*stored != expected) {
+        qWarning() << "stored" << *stored << "shown" << expected;
+        return false;
+    }
+    return true;
+}
+
+void TestEndToEnd::drawIsStoredAsShown()
+{
+    ServiceProcess service;
+    QVERIFY(service.start());
+    reading::setServiceBaseAddress(service.baseUrl());
+    Valeur *board = fixture::start(&m_random);
+    board->menulangue()->setCurrentIndex(0); // the French folder
+    completeDraw(board);
+    QVERIFY(!board->isVisible());
+    QCOMPARE(board->slotField(1)->text(), QStringLiteral("NOEUD+"));
+    QCOMPARE(board->slotField(2)->text(), QString());
+    QTRY_VERIFY_WITH_TIMEOUT(storedAsShown(service.databasePath(), board), 30000);
+    DatabaseProbe probe(service.databasePath());
+    QCOMPARE(probe.column("SELECT folder FROM readings"), QStringList{"fr"});
+}
+
+void TestEndToEnd::serviceDownThenBack()
+{
+    // A port where nothing listens yet.
+    int port = 0;
+    {
+        QTcpServer probe;
+        QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
+        port = probe.serverPort();
+    }
+    reading::setServiceBaseAddress(QStringLiteral("http://127.0.0.1:%1").arg(port));
+    Valeur *board = fixture::start(&m_random);
+
+    // Draws, reloads and new draws go on while every page fails to load.
+    completeDraw(board);
+    Lecture *window = Lecture::existing();
+    QVERIFY(window && window->isVisible());
+    for (int index : {8, 5}) {
+        window->PopEnglish()->setCurrentIndex(index);
+        emit window->PopEnglish()->activated(index);
+    }
+    QVERIFY(board->isVisible());
+    QCOMPARE(globe::Suite, 0);
+    completeDraw(board);
+    QVERIFY(window->isVisible());
+    QTest::qWait(200);
+
+    // Once the service is back, a reload shows and stores the reading.
+    ServiceProcess service;
+    QVERIFY(service.start({QStringLiteral("--port"), QString::number(port)}));
+    QCOMPARE(service.port(), port);
+    window->PopEnglish()->setCurrentIndex(8);
+    emit window->PopEnglish()->activated(8);
+    QTRY_VERIFY_WITH_TIMEOUT(storedAsShown(service.databasePath(), board), 30000);
+}
+
+TESSARINE_TEST_MAIN(TestEndToEnd)
+#include "tst_endtoend.moc"
