@@ -11,6 +11,11 @@ public:
     PB(int index, QWidget *parent) : QProgressBar(parent), m_index(index) {}
     int index() const { return m_index; }
 
+protected:
+    // A flat bar in the board's colours. Every click repaints both bars, and
+    // the styled bar cost more than the oracle frame itself.
+    void paintEvent(QPaintEvent *event) override;
+
 private:
     int m_index;
 };

@@ -173,11 +173,6 @@ void Valeur::_CreateControls2()
         m_pb[i]->setRange(0, maxima[i]);
         m_pb[i]->setValue(0);
         m_pb[i]->setTextVisible(false);
-        // Flat bars in the board's colours; the default style's gradients
-        // cost more to repaint than the oracle frame itself, at every click.
-        m_pb[i]->setStyleSheet(QStringLiteral(
-            "QProgressBar { border: 1px solid #7a5a3c; background: #f4ead2; }"
-            "QProgressBar::chunk { background: #946456; }"));
     }
 
     m_cOnde = new QLineEdit(content());
