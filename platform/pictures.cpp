@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QImage>
 
 namespace platform {
 namespace {
@@ -39,10 +40,11 @@ const QPixmap *PictureSlot::get()
     const QString folder = resourceFolder();
     if (folder.isEmpty())
         return nullptr;
-    QPixmap loaded;
+    QImage loaded;
     if (!loaded.load(QDir(folder).filePath(m_fileName)))
         return nullptr;
-    m_picture = loaded;
+    // In the screen's own format, so that drawing it never converts pixels.
+    m_picture = QPixmap::fromImage(loaded.convertToFormat(QImage::Format_RGB32));
     return &m_picture;
 }
 

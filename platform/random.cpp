@@ -2,18 +2,21 @@
 
 #include <QRandomGenerator>
 
+#include <random>
+
 namespace platform {
 namespace {
 
 class SystemRandom : public RandomSource
 {
 public:
-    // A generator of our own: the global one takes a lock at every number, and
-    // one oracle frame asks for several thousand.
-    double next() override { return m_generator.generateDouble(); }
+    // A plain generator of our own, seeded from the system once: one oracle
+    // frame asks for several thousand numbers, and QRandomGenerator spends
+    // more on each of them than the frame spends on its pixels.
+    double next() override { return double(m_generator() >> 11) * 0x1.0p-53; }
 
 private:
-    QRandomGenerator m_generator = QRandomGenerator::securelySeeded();
+    std::mt19937_64 m_generator{QRandomGenerator::system()->generate64()};
 };
 
 SystemRandom s_system;
