@@ -34,6 +34,18 @@ void setRandomSource(RandomSource *source)
     s_current = source ? source : &s_system;
 }
 
+SeededRandom::SeededRandom(quint64 seed) : m_state(seed) {}
+
+double SeededRandom::next()
+{
+    // splitmix64: small, fast, and good enough to scatter clicks and frames.
+    quint64 z = (m_state += 0x9e3779b97f4a7c15ULL);
+    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+    z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+    z ^= z >> 31;
+    return double(z >> 11) * 0x1.0p-53;
+}
+
 ScriptedRandom::ScriptedRandom(QList<double> values, double fallback)
     : m_values(std::move(values)), m_fallback(fallback)
 {}

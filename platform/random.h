@@ -18,6 +18,18 @@ RandomSource &random();
 // ownership and must outlive its use.
 void setRandomSource(RandomSource *source);
 
+// A reproducible stream of numbers from a seed, for tools and storms of
+// events that must come out the same at every run.
+class SeededRandom : public RandomSource
+{
+public:
+    explicit SeededRandom(quint64 seed);
+    double next() override;
+
+private:
+    quint64 m_state;
+};
+
 // Replays a fixed list of numbers, then repeats `fallback`; lets tests script
 // exactly which card each click draws.
 class ScriptedRandom : public RandomSource

@@ -14,20 +14,6 @@
 #include <QRandomGenerator>
 #include <QSet>
 
-namespace {
-
-class SeededRandom : public platform::RandomSource
-{
-public:
-    explicit SeededRandom(quint32 seed) : m_generator(seed) {}
-    double next() override { return m_generator.generateDouble(); }
-
-private:
-    QRandomGenerator m_generator;
-};
-
-} // namespace
-
 class TestStress : public QObject
 {
     Q_OBJECT
@@ -100,7 +86,7 @@ void TestStress::storm()
     // Nothing listens there: every page load fails fast, as with the service down.
     reading::setServiceBaseAddress(QStringLiteral("http://127.0.0.1:9"));
     platform::setMainScreenSize(QSize(1280, 800));
-    SeededRandom appRandom(7);
+    platform::SeededRandom appRandom(7);
     Valeur *board = fixture::start(&appRandom);
     QRandomGenerator storm(20261212);
     const int events = qEnvironmentVariableIntValue("STRESS_EVENTS") > 0

@@ -15,16 +15,6 @@
 
 namespace {
 
-class SeededRandom : public platform::RandomSource
-{
-public:
-    explicit SeededRandom(quint32 seed) : m_generator(seed) {}
-    double next() override { return m_generator.generateDouble(); }
-
-private:
-    QRandomGenerator m_generator;
-};
-
 void click(QWidget *canvas, QPoint at)
 {
     const QPointF local(at);
@@ -47,7 +37,7 @@ int main(int argc, char *argv[])
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
     App app(argc, argv);
-    SeededRandom random(33);
+    platform::SeededRandom random(33);
     platform::setRandomSource(&random);
     MainMenuBar::instance();
     Valeur *board = Valeur::instance();
