@@ -50,8 +50,8 @@ double completeDraw(Valeur *board)
     QMetaObject::Connection done;
     timer.start();
     click(board->Divina(), QPoint(90, 90));
-    QWebEngineView *view = Lecture::existing()->HTMLViewer2();
-    done = QObject::connect(view, &QWebEngineView::loadFinished, &loop, &QEventLoop::quit);
+    platform::WebView *view = Lecture::existing()->HTMLViewer2();
+    done = QObject::connect(view, &platform::WebView::loadFinished, &loop, &QEventLoop::quit);
     QTimer::singleShot(30000, &loop, &QEventLoop::quit);
     loop.exec();
     QObject::disconnect(done);

@@ -1,5 +1,6 @@
 #include "pages/mainmenubar.h"
 
+#include "platform/webview.h"
 #include "platform/window.h"
 
 #include <QAction>
@@ -7,34 +8,32 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
-#include <QWebEnginePage>
-#include <QWebEngineView>
 
 namespace {
 
-QWebEngineView *webViewAround(QWidget *widget)
+platform::WebView *webViewAround(QWidget *widget)
 {
     // The engine's keyboard focus sits on a child of the view.
     for (QWidget *w = widget; w; w = w->parentWidget()) {
-        if (auto *view = qobject_cast<QWebEngineView *>(w))
-            return view;
+        if (auto *view = qobject_cast<platform::WebView *>(w))
+            return view->isAvailable() ? view : nullptr;
     }
     return nullptr;
 }
 
-QWebEnginePage::WebAction webAction(MainMenuBar::EditCommand command)
+platform::EditAction webAction(MainMenuBar::EditCommand command)
 {
     switch (command) {
     case MainMenuBar::EditCommand::Undo:
-        return QWebEnginePage::Undo;
+        return platform::EditAction::Undo;
     case MainMenuBar::EditCommand::Cut:
-        return QWebEnginePage::Cut;
+        return platform::EditAction::Cut;
     case MainMenuBar::EditCommand::Copy:
-        return QWebEnginePage::Copy;
+        return platform::EditAction::Copy;
     case MainMenuBar::EditCommand::Paste:
-        return QWebEnginePage::Paste;
+        return platform::EditAction::Paste;
     }
-    return QWebEnginePage::NoWebAction;
+    return platform::EditAction::Undo;
 }
 
 bool lineEditOffers(const QLineEdit *field, MainMenuBar::EditCommand command)
@@ -195,8 +194,8 @@ void MainMenuBar::runEditCommand(EditCommand command)
         }
         return;
     }
-    if (QWebEngineView *view = webViewAround(focus))
-        view->page()->triggerAction(webAction(command));
+    if (platform::WebView *view = webViewAround(focus))
+        view->triggerEditAction(webAction(command));
 }
 
 void MainMenuBar::updateEditItems()

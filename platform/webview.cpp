@@ -1,56 +1,108 @@
 #include "platform/webview.h"
 
-#include <QChildEvent>
 #include <QCoreApplication>
-#include <QKeyEvent>
-#include <QTimer>
-#include <QWebEngineHistory>
-#include <QWebEnginePage>
-#include <QWebEngineProfile>
-#include <QWebEngineUrlRequestInterceptor>
+#include <QDir>
+#include <QLabel>
+#include <QLibrary>
 
 namespace platform {
 
-class UserAgentInterceptor : public QWebEngineUrlRequestInterceptor
-{
-public:
-    explicit UserAgentInterceptor(QObject *parent) : QWebEngineUrlRequestInterceptor(parent) {}
-    void setUserAgent(const QByteArray &userAgent) { m_userAgent = userAgent; }
-    void interceptRequest(QWebEngineUrlRequestInfo &info) override
-    {
-        if (!m_userAgent.isEmpty())
-            info.setHttpHeader("User-Agent", m_userAgent);
-    }
+namespace {
 
-private:
-    QByteArray m_userAgent;
-};
-
-QWebEngineProfile *WebView::sharedProfile()
+// The module's file names, in the order they are tried: the build puts it
+// next to the executables, an installation in a library folder of its own.
+// TESSARINE_WEBENGINE_MODULE names the only one to try.
+QStringList moduleCandidates()
 {
-    static QWebEngineProfile *profile = [] {
-        // No storage name: off the record, so no cache, cookie or history
-        // file is ever written.
-        auto *made = new QWebEngineProfile(QCoreApplication::instance());
-        made->setHttpCacheType(QWebEngineProfile::MemoryHttpCache);
-        made->setPersistentCookiesPolicy(QWebEngineProfile::NoPersistentCookies);
-        return made;
-    }();
-    return profile;
+    const QString chosen = qEnvironmentVariable("TESSARINE_WEBENGINE_MODULE");
+    if (!chosen.isEmpty())
+        return {chosen};
+    const QDir here(QCoreApplication::applicationDirPath());
+    const QString file = QStringLiteral(TESSARINE_WEBENGINE_MODULE_FILE);
+    return {here.filePath(file),
+            QDir::cleanPath(
+                here.filePath(QStringLiteral(TESSARINE_WEBENGINE_INSTALLED_DIR "/") + file))};
 }
 
-WebView::WebView(QWidget *parent) : QWebEngineView(parent)
+TessarineCreateWebBackend loadFrom(const QString &path, QString *error)
 {
-    auto *page = new QWebEnginePage(sharedProfile(), this);
-    setPage(page);
-    connect(this, &QWebEngineView::loadStarted, this, &WebView::watchFocusProxy);
-    connect(this, &QWebEngineView::loadFinished, this, &WebView::watchFocusProxy);
+    // Never unloaded: the engine keeps threads and process-wide state until
+    // the program ends.
+    QLibrary library(path);
+    if (!library.load()) {
+        *error = library.errorString();
+        return nullptr;
+    }
+    const auto version = reinterpret_cast<TessarineWebBackendVersion>(
+        library.resolve(TESSARINE_WEB_BACKEND_VERSION_SYMBOL));
+    const auto create = reinterpret_cast<TessarineCreateWebBackend>(
+        library.resolve(TESSARINE_CREATE_WEB_BACKEND_SYMBOL));
+    if (!version || !create) {
+        *error = QStringLiteral("%1 is not a Tessarine web engine module").arg(path);
+        return nullptr;
+    }
+    if (version() != WebBackendVersion) {
+        *error = QStringLiteral("%1 is version %2 of the web engine module, not %3")
+                     .arg(path)
+                     .arg(version())
+                     .arg(WebBackendVersion);
+        return nullptr;
+    }
+    return create;
+}
+
+// Only success is kept: a module put in place later, or a different
+// TESSARINE_WEBENGINE_MODULE, is found by the next view.
+TessarineCreateWebBackend engineFactory(QString *error)
+{
+    static TessarineCreateWebBackend loaded = nullptr;
+    if (loaded)
+        return loaded;
+    QStringList errors;
+    for (const QString &path : moduleCandidates()) {
+        QString failure;
+        loaded = loadFrom(path, &failure);
+        if (loaded)
+            return loaded;
+        errors << failure;
+    }
+    *error = errors.join(QStringLiteral("; "));
+    return nullptr;
+}
+
+} // namespace
+
+WebView::WebView(QWidget *parent) : QWidget(parent)
+{
+    if (TessarineCreateWebBackend create = engineFactory(&m_unavailableReason))
+        m_backend = create(this, this);
+    if (m_backend) {
+        m_unavailableReason.clear();
+        setFocusProxy(m_backend->widget());
+        m_backend->widget()->show();
+        return;
+    }
+    m_message = new QLabel(tr("Web pages are not available: %1").arg(m_unavailableReason), this);
+    m_message->setWordWrap(true);
+    m_message->setAlignment(Qt::AlignCenter);
+    m_message->setMargin(12);
 }
 
 WebView::~WebView()
 {
-    // The page must go before the interceptor it points to.
-    delete page();
+    // Before the child widgets go: the page reports to this view until then.
+    delete m_backend;
+}
+
+QWidget *WebView::surface() const
+{
+    return m_backend ? m_backend->widget() : m_message;
+}
+
+void WebView::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    surface()->setGeometry(rect());
 }
 
 void WebView::loadAddress(const QString &address)
@@ -58,90 +110,84 @@ void WebView::loadAddress(const QString &address)
     m_requested = address;
     // Tolerant parsing keeps the address as handed over: a "+" stays a "+",
     // and characters outside the URL set are sent percent-encoded as UTF-8.
-    load(QUrl(address, QUrl::TolerantMode));
+    if (m_backend)
+        m_backend->load(QUrl(address, QUrl::TolerantMode));
 }
 
 void WebView::goBack()
 {
-    back();
+    if (m_backend)
+        m_backend->back();
 }
 
 void WebView::goForward()
 {
-    forward();
+    if (m_backend)
+        m_backend->forward();
 }
 
-bool WebView::isAvailable() const
+void WebView::reload()
 {
-    return page() != nullptr;
+    if (m_backend)
+        m_backend->reload();
+}
+
+QUrl WebView::url() const
+{
+    return m_backend ? m_backend->url() : QUrl();
 }
 
 void WebView::setUserAgent(const QString &userAgent)
 {
-    if (!m_interceptor) {
-        m_interceptor = new UserAgentInterceptor(this);
-        page()->setUrlRequestInterceptor(m_interceptor);
-    }
     m_userAgent = userAgent;
-    m_interceptor->setUserAgent(userAgent.toUtf8());
+    if (m_backend)
+        m_backend->setUserAgent(userAgent.toUtf8());
 }
 
 void WebView::setKeyDownHandler(KeyDownHandler handler)
 {
     m_keyDown = std::move(handler);
-    watchFocusProxy();
 }
 
-void WebView::watchFocusProxy()
+void WebView::triggerEditAction(EditAction action)
 {
-    QWidget *proxy = focusProxy();
-    if (proxy == m_watchedProxy)
-        return;
-    if (m_watchedProxy)
-        m_watchedProxy->removeEventFilter(this);
-    m_watchedProxy = proxy;
-    if (proxy)
-        proxy->installEventFilter(this);
+    if (m_backend)
+        m_backend->triggerEdit(action);
 }
 
-void WebView::childEvent(QChildEvent *event)
+void WebView::runJavaScript(const QString &script,
+                            const std::function<void(const QVariant &)> &done)
 {
-    QWebEngineView::childEvent(event);
-    // The engine makes the child its focus proxy only after adding it.
-    if (event->added())
-        QTimer::singleShot(0, this, &WebView::watchFocusProxy);
+    if (m_backend)
+        m_backend->runJavaScript(script, done);
+    else if (done)
+        done(QVariant());
 }
 
-namespace {
-
-bool isEditingKey(const QKeyEvent *key)
+bool WebView::isOffTheRecord() const
 {
-    for (auto standard : {QKeySequence::Undo, QKeySequence::Redo, QKeySequence::Cut,
-                          QKeySequence::Copy, QKeySequence::Paste, QKeySequence::SelectAll}) {
-        if (key->matches(standard))
-            return true;
-    }
-    return false;
+    // Without an engine nothing is stored at all.
+    return !m_backend || m_backend->isOffTheRecord();
 }
 
-} // namespace
-
-bool WebView::eventFilter(QObject *watched, QEvent *event)
+void WebView::engineLoadStarted()
 {
-    if (watched != m_watchedProxy)
-        return QWebEngineView::eventFilter(watched, event);
-    if (event->type() == QEvent::ShortcutOverride &&
-        isEditingKey(static_cast<QKeyEvent *>(event))) {
-        // The page's own editing keys go to the page, as in a text field,
-        // rather than to a menu item with the same shortcut.
-        event->accept();
-        return true;
-    }
-    if (event->type() == QEvent::KeyPress && m_keyDown) {
-        if (m_keyDown(static_cast<QKeyEvent *>(event)->text()))
-            return true;
-    }
-    return QWebEngineView::eventFilter(watched, event);
+    emit loadStarted();
+}
+
+void WebView::engineLoadFinished(bool ok)
+{
+    emit loadFinished(ok);
+}
+
+void WebView::engineUrlChanged(const QUrl &url)
+{
+    emit urlChanged(url);
+}
+
+bool WebView::engineKeyDown(const QString &key)
+{
+    return m_keyDown && m_keyDown(key);
 }
 
 } // namespace platform

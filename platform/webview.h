@@ -1,11 +1,12 @@
 #pragma once
 
-#include <QPointer>
-#include <QWebEngineView>
+#include "platform/webbackend.h"
+
+#include <QWidget>
 
 #include <functional>
 
-class QWebEngineProfile;
+class QLabel;
 
 namespace platform {
 
@@ -16,12 +17,13 @@ inline QString serviceUserAgent()
                           "AppleWebKit/533.16 (KHTML, like Gecko) Version/5.0 Safari/533.16");
 }
 
-class UserAgentInterceptor;
-
-// An embedded web view. Every view shares one off-the-record profile, so
-// pages share their cookies for the run and nothing reaches the disk; the user
-// agent is set per view, on the requests of that view only.
-class WebView : public QWebEngineView
+// An embedded web view. The rendering engine lives in a module loaded with the
+// first view, so that a program that never shows a page never pays for it.
+// Every view shares one off-the-record profile, so pages share their cookies
+// for the run and nothing reaches the disk; the user agent is set per view, on
+// the requests of that view only. Without the module the view says so in
+// place of the page and ignores loads.
+class WebView : public QWidget, private WebBackendHost
 {
     Q_OBJECT
 public:
@@ -32,34 +34,51 @@ public:
     void loadAddress(const QString &address);
     void goBack();
     void goForward();
-    // Whether a rendering engine is there to take a user agent.
-    bool isAvailable() const;
+    void reload();
+    // Whether a rendering engine is there to show pages and take a user agent.
+    bool isAvailable() const { return m_backend != nullptr; }
+    // Why there is no rendering engine; empty when there is one.
+    QString unavailableReason() const { return m_unavailableReason; }
     void setUserAgent(const QString &userAgent);
     // Empty while the view sends the engine's default user agent.
     QString userAgent() const { return m_userAgent; }
     // The address last handed to loadAddress: url() stays empty until the
     // navigation commits.
     QString requestedAddress() const { return m_requested; }
+    QUrl url() const;
 
     // Called with the key's text on every key press in the page; returning true
     // keeps the key from the page.
     using KeyDownHandler = std::function<bool(const QString &key)>;
     void setKeyDownHandler(KeyDownHandler handler);
 
-    static QWebEngineProfile *sharedProfile();
+    void triggerEditAction(EditAction action);
+    // `done` gets the script's result; an invalid value when there is no page.
+    void runJavaScript(const QString &script, const std::function<void(const QVariant &)> &done);
+    // Whether the page's profile keeps nothing once the program ends.
+    bool isOffTheRecord() const;
+
+signals:
+    void loadStarted();
+    void loadFinished(bool ok);
+    void urlChanged(const QUrl &url);
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-    void childEvent(QChildEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
-    // The engine delivers keys to a child widget that it creates with the first
-    // page, and may replace it later: follow whichever one is current.
-    void watchFocusProxy();
+    void engineLoadStarted() override;
+    void engineLoadFinished(bool ok) override;
+    void engineUrlChanged(const QUrl &url) override;
+    bool engineKeyDown(const QString &key) override;
 
+    // The page, or the message that stands for it.
+    QWidget *surface() const;
+
+    WebBackend *m_backend = nullptr;
+    QLabel *m_message = nullptr;
+    QString m_unavailableReason;
     KeyDownHandler m_keyDown;
-    QPointer<QWidget> m_watchedProxy;
-    UserAgentInterceptor *m_interceptor = nullptr;
     QString m_userAgent;
     QString m_requested;
 };

@@ -288,18 +288,18 @@ void TestMenus::webPageKeepsItsShortcutsAndTakesMenuCommands()
     // The sign-up window carries the menus with their Ctrl+C.
     repinsfr *window = repinsfr::instance();
     platform::WebView *view = window->HTMLViewer1();
-    QSignalSpy loaded(view, &QWebEngineView::loadFinished);
+    QSignalSpy loaded(view, &platform::WebView::loadFinished);
     QTRY_COMPARE_WITH_TIMEOUT(loaded.count(), 1, 20000);
     QVERIFY(activate(window));
 
     pagestest::recordKeys(view);
-    QWidget *proxy = view->focusProxy();
+    QWidget *proxy = pagestest::keyReceiver(view);
     QVERIFY(proxy);
     proxy->setFocus();
     QTRY_COMPARE(QApplication::focusWidget(), proxy);
     QVERIFY(shared("EditCopy")->isEnabled());
 
-    view->page()->triggerAction(QWebEnginePage::SelectAll);
+    view->triggerEditAction(platform::EditAction::SelectAll);
     QApplication::clipboard()->setText(QStringLiteral("before"));
     QSignalSpy menuCopy(shared("EditCopy"), &QAction::triggered);
     QTest::keySequence(proxy, QKeySequence::Copy);

@@ -393,7 +393,7 @@ void TestPages::keyReachesWritingPageAndSwitchesAgent()
     App::instance()->clangue = QStringLiteral("EN");
     Ecriture *window = openWithWheel<Ecriture>(&Ecriture::WheelEcriture);
     platform::WebView *writing = window->HTMLViewer4();
-    QSignalSpy loaded(writing, &QWebEngineView::loadFinished);
+    QSignalSpy loaded(writing, &platform::WebView::loadFinished);
     QTRY_COMPARE_WITH_TIMEOUT(loaded.count(), 1, 20000);
     const QByteArray service = platform::serviceUserAgent().toLatin1();
     QVERIFY(server.requests.last().userAgent != service);
@@ -401,7 +401,7 @@ void TestPages::keyReachesWritingPageAndSwitchesAgent()
     // The page records the keys it receives.
     pagestest::recordKeys(writing);
 
-    QWidget *proxy = writing->focusProxy();
+    QWidget *proxy = pagestest::keyReceiver(writing);
     QVERIFY(proxy);
     window->activateWindow();
     proxy->setFocus();
@@ -428,13 +428,13 @@ void TestPages::keyDownHandlerCanKeepKeyFromPage()
         seen << key;
         return key == QLatin1String("x");
     });
-    QSignalSpy loaded(&view, &QWebEngineView::loadFinished);
+    QSignalSpy loaded(&view, &platform::WebView::loadFinished);
     view.loadAddress(server.base() + QStringLiteral("/keys"));
     view.show();
     QTRY_COMPARE_WITH_TIMEOUT(loaded.count(), 1, 20000);
     pagestest::recordKeys(&view);
 
-    QWidget *proxy = view.focusProxy();
+    QWidget *proxy = pagestest::keyReceiver(&view);
     QVERIFY(proxy);
     proxy->setFocus();
     QTest::keyClicks(proxy, QStringLiteral("axb"));

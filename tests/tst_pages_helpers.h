@@ -5,8 +5,6 @@
 #include "fixture.h"
 #include "platform/webview.h"
 
-#include <QWebEnginePage>
-
 namespace pagestest {
 
 // The single instance of a window class named as in the program.
@@ -28,11 +26,11 @@ inline platform::Window *windowByName(const QString &name)
 }
 
 // Runs a script in the page and waits for its result; invalid when none came.
-inline QVariant runScript(QWebEngineView *view, const QString &script)
+inline QVariant runScript(platform::WebView *view, const QString &script)
 {
     QVariant result;
     bool done = false;
-    view->page()->runJavaScript(script, [&](const QVariant &value) {
+    view->runJavaScript(script, [&](const QVariant &value) {
         result = value;
         done = true;
     });
@@ -43,7 +41,7 @@ inline QVariant runScript(QWebEngineView *view, const QString &script)
 
 // From now on the page notes in window.keys every key it receives, written
 // "Ctrl+c" when Ctrl is held; Ctrl itself is left out.
-inline void recordKeys(QWebEngineView *view)
+inline void recordKeys(platform::WebView *view)
 {
     runScript(view,
               QStringLiteral("window.keys = ''; document.addEventListener('keydown', "
@@ -52,10 +50,20 @@ inline void recordKeys(QWebEngineView *view)
 }
 
 // Waits until the page has received exactly these keys.
-inline bool pageReceived(QWebEngineView *view, const QString &keys)
+inline bool pageReceived(platform::WebView *view, const QString &keys)
 {
     return QTest::qWaitFor(
         [&] { return runScript(view, QStringLiteral("window.keys")).toString() == keys; }, 10000);
+}
+
+// The widget that takes the page's keys: the engine's surface, at the end of
+// the chain of focus proxies that starts at the view.
+inline QWidget *keyReceiver(const platform::WebView *view)
+{
+    QWidget *receiver = view->focusProxy();
+    while (receiver && receiver->focusProxy())
+        receiver = receiver->focusProxy();
+    return receiver;
 }
 
 } // namespace pagestest

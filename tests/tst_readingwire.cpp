@@ -68,7 +68,7 @@ void TestReadingWire::completedDrawReachesTheService()
 
     Lecture *window = Lecture::existing();
     QVERIFY(window && window->isVisible());
-    QSignalSpy loaded(window->HTMLViewer2(), &QWebEngineView::loadFinished);
+    QSignalSpy loaded(window->HTMLViewer2(), &platform::WebView::loadFinished);
     QTRY_COMPARE_WITH_TIMEOUT(loaded.count(), 1, 30000);
     QCOMPARE(loaded.first().first().toBool(), true);
     QCOMPARE(m_server.requests.size(), 1);
@@ -85,7 +85,7 @@ void TestReadingWire::backAndForward()
     App::instance()->clangue = QStringLiteral("EN");
     Lecture *window = Lecture::instance();
     platform::WebView *view = window->HTMLViewer2();
-    QSignalSpy loaded(view, &QWebEngineView::loadFinished);
+    QSignalSpy loaded(view, &platform::WebView::loadFinished);
     QTRY_COMPARE_WITH_TIMEOUT(loaded.count(), 1, 30000);
     const QUrl reading = view->url();
     QVERIFY(reading.path().endsWith(QLatin1String("/en/orbex.php")));

@@ -1,0 +1,76 @@
+#pragma once
+
+// The boundary between platform::WebView and the module that holds Qt
+// WebEngine. No WebEngine type may appear here: the program links without that
+// library and loads the module only when it makes its first web view, so that
+// windows without a page start as fast as a bare window.
+
+#include <QByteArray>
+#include <QString>
+#include <QUrl>
+#include <QVariant>
+
+#include <functional>
+
+class QWidget;
+
+namespace platform {
+
+enum class EditAction
+{
+    Undo,
+    Redo,
+    Cut,
+    Copy,
+    Paste,
+    SelectAll
+};
+
+// What the engine tells the view that owns it.
+class WebBackendHost
+{
+public:
+    virtual void engineLoadStarted() = 0;
+    virtual void engineLoadFinished(bool ok) = 0;
+    virtual void engineUrlChanged(const QUrl &url) = 0;
+    // Returning true keeps the key from the page.
+    virtual bool engineKeyDown(const QString &key) = 0;
+
+protected:
+    ~WebBackendHost() = default;
+};
+
+// One page in a widget. The module creates it as a child of the view.
+class WebBackend
+{
+public:
+    virtual ~WebBackend() = default;
+
+    virtual QWidget *widget() = 0;
+    virtual void load(const QUrl &url) = 0;
+    virtual void back() = 0;
+    virtual void forward() = 0;
+    virtual void reload() = 0;
+    // Empty until a navigation commits.
+    virtual QUrl url() const = 0;
+    // Sent on this page's requests only; empty sends the engine's own.
+    virtual void setUserAgent(const QByteArray &userAgent) = 0;
+    virtual void triggerEdit(EditAction action) = 0;
+    // `done` gets the script's result, or an invalid value if the page goes first.
+    virtual void runJavaScript(const QString &script,
+                               const std::function<void(const QVariant &)> &done) = 0;
+    virtual bool isOffTheRecord() const = 0;
+};
+
+// Raised on every change to the classes above: a module built against another
+// version would call through the wrong table entries.
+constexpr int WebBackendVersion = 1;
+
+} // namespace platform
+
+// The module's entry points, looked up by name.
+using TessarineWebBackendVersion = int (*)();
+using TessarineCreateWebBackend = platform::WebBackend *(*)(platform::WebBackendHost *host,
+                                                            QWidget *parent);
+#define TESSARINE_WEB_BACKEND_VERSION_SYMBOL "tessarine_web_backend_version"
+#define TESSARINE_CREATE_WEB_BACKEND_SYMBOL "tessarine_create_web_backend"

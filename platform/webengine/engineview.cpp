@@ -1,0 +1,190 @@
+#include "platform/webengine/engineview.h"
+
+#include <QChildEvent>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QTimer>
+#include <QWebEnginePage>
+#include <QWebEngineProfile>
+#include <QWebEngineUrlRequestInterceptor>
+
+#include <iterator>
+
+namespace platform {
+
+class UserAgentInterceptor : public QWebEngineUrlRequestInterceptor
+{
+public:
+    explicit UserAgentInterceptor(QObject *parent) : QWebEngineUrlRequestInterceptor(parent) {}
+    void setUserAgent(const QByteArray &userAgent) { m_userAgent = userAgent; }
+    void interceptRequest(QWebEngineUrlRequestInfo &info) override
+    {
+        if (!m_userAgent.isEmpty())
+            info.setHttpHeader("User-Agent", m_userAgent);
+    }
+
+private:
+    QByteArray m_userAgent;
+};
+
+QWebEngineProfile *EngineView::sharedProfile()
+{
+    static QWebEngineProfile *profile = [] {
+        // No storage name: off the record, so no cache, cookie or history
+        // file is ever written.
+        auto *made = new QWebEngineProfile(QCoreApplication::instance());
+        made->setHttpCacheType(QWebEngineProfile::MemoryHttpCache);
+        made->setPersistentCookiesPolicy(QWebEngineProfile::NoPersistentCookies);
+        return made;
+    }();
+    return profile;
+}
+
+EngineView::EngineView(WebBackendHost *host, QWidget *parent) : QWebEngineView(parent), m_host(host)
+{
+    setPage(new QWebEnginePage(sharedProfile(), this));
+    connect(this, &QWebEngineView::loadStarted, this, [this] {
+        watchFocusProxy();
+        if (m_host)
+            m_host->engineLoadStarted();
+    });
+    connect(this, &QWebEngineView::loadFinished, this, [this](bool ok) {
+        watchFocusProxy();
+        if (m_host)
+            m_host->engineLoadFinished(ok);
+    });
+    connect(this, &QWebEngineView::urlChanged, this, [this](const QUrl &url) {
+        if (m_host)
+            m_host->engineUrlChanged(url);
+    });
+}
+
+EngineView::~EngineView()
+{
+    // The host is being destroyed: whatever the teardown emits must not reach it.
+    m_host = nullptr;
+    // The page must go before the interceptor it points to.
+    delete page();
+}
+
+void EngineView::load(const QUrl &url)
+{
+    QWebEngineView::load(url);
+}
+
+void EngineView::back()
+{
+    QWebEngineView::back();
+}
+
+void EngineView::forward()
+{
+    QWebEngineView::forward();
+}
+
+void EngineView::reload()
+{
+    QWebEngineView::reload();
+}
+
+QUrl EngineView::url() const
+{
+    return QWebEngineView::url();
+}
+
+void EngineView::setUserAgent(const QByteArray &userAgent)
+{
+    if (!m_interceptor) {
+        m_interceptor = new UserAgentInterceptor(this);
+        page()->setUrlRequestInterceptor(m_interceptor);
+    }
+    m_interceptor->setUserAgent(userAgent);
+}
+
+void EngineView::triggerEdit(EditAction action)
+{
+    static constexpr QWebEnginePage::WebAction actions[] = {
+        QWebEnginePage::Undo, QWebEnginePage::Redo,  QWebEnginePage::Cut,
+        QWebEnginePage::Copy, QWebEnginePage::Paste, QWebEnginePage::SelectAll};
+    static_assert(std::size(actions) == std::size_t(EditAction::SelectAll) + 1,
+                  "one web action per edit action, in their order");
+    page()->triggerAction(actions[std::size_t(action)]);
+}
+
+void EngineView::runJavaScript(const QString &script,
+                               const std::function<void(const QVariant &)> &done)
+{
+    page()->runJavaScript(script, done);
+}
+
+bool EngineView::isOffTheRecord() const
+{
+    const QWebEngineProfile *profile = page()->profile();
+    return profile->isOffTheRecord() &&
+           profile->persistentCookiesPolicy() == QWebEngineProfile::NoPersistentCookies &&
+           profile->httpCacheType() != QWebEngineProfile::DiskHttpCache;
+}
+
+void EngineView::watchFocusProxy()
+{
+    QWidget *proxy = focusProxy();
+    if (proxy == m_watchedProxy)
+        return;
+    if (m_watchedProxy)
+        m_watchedProxy->removeEventFilter(this);
+    m_watchedProxy = proxy;
+    if (proxy)
+        proxy->installEventFilter(this);
+}
+
+void EngineView::childEvent(QChildEvent *event)
+{
+    QWebEngineView::childEvent(event);
+    // The engine makes the child its focus proxy only after adding it.
+    if (event->added())
+        QTimer::singleShot(0, this, &EngineView::watchFocusProxy);
+}
+
+namespace {
+
+bool isEditingKey(const QKeyEvent *key)
+{
+    for (auto standard : {QKeySequence::Undo, QKeySequence::Redo, QKeySequence::Cut,
+                          QKeySequence::Copy, QKeySequence::Paste, QKeySequence::SelectAll}) {
+        if (key->matches(standard))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+bool EngineView::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != m_watchedProxy)
+        return QWebEngineView::eventFilter(watched, event);
+    if (event->type() == QEvent::ShortcutOverride &&
+        isEditingKey(static_cast<QKeyEvent *>(event))) {
+        // The page's own editing keys go to the page, as in a text field,
+        // rather than to a menu item with the same shortcut.
+        event->accept();
+        return true;
+    }
+    if (event->type() == QEvent::KeyPress && m_host &&
+        m_host->engineKeyDown(static_cast<QKeyEvent *>(event)->text()))
+        return true;
+    return QWebEngineView::eventFilter(watched, event);
+}
+
+} // namespace platform
+
+extern "C" Q_DECL_EXPORT int tessarine_web_backend_version()
+{
+    return platform::WebBackendVersion;
+}
+
+extern "C" Q_DECL_EXPORT platform::WebBackend *
+tessarine_create_web_backend(platform::WebBackendHost *host, QWidget *parent)
+{
+    return new platform::EngineView(host, parent);
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "platform/webbackend.h"
+
+#include <QPointer>
+#include <QWebEngineView>
+
+class QWebEngineProfile;
+
+namespace platform {
+
+class UserAgentInterceptor;
+
+// The WebEngine side of a web view. Every page shares one off-the-record
+// profile, so pages share their cookies for the run and nothing reaches the
+// disk; the user agent is set per page, on the requests of that page only.
+class EngineView : public QWebEngineView, public WebBackend
+{
+    Q_OBJECT
+public:
+    EngineView(WebBackendHost *host, QWidget *parent);
+    ~EngineView() override;
+
+    QWidget *widget() override { return this; }
+    void load(const QUrl &url) override;
+    void back() override;
+    void forward() override;
+    void reload() override;
+    QUrl url() const override;
+    void setUserAgent(const QByteArray &userAgent) override;
+    void triggerEdit(EditAction action) override;
+    void runJavaScript(const QString &script,
+                       const std::function<void(const QVariant &)> &done) override;
+    bool isOffTheRecord() const override;
+
+    static QWebEngineProfile *sharedProfile();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void childEvent(QChildEvent *event) override;
+
+private:
+    // The engine delivers keys to a child widget that it creates with the first
+    // page, and may replace it later: follow whichever one is current.
+    void watchFocusProxy();
+
+    WebBackendHost *m_host;
+    QPointer<QWidget> m_watchedProxy;
+    UserAgentInterceptor *m_interceptor = nullptr;
+};
+
+} // namespace platform
