@@ -179,6 +179,8 @@ void Valeur::_CreateControls2()
     m_cOnde->setObjectName(QStringLiteral("cOnde"));
     m_cOnde->setGeometry(255, 307, 80, 22);
     m_cOnde->setVisible(false);
+    m_cOnde->setAccessibleName(QStringLiteral("Onde"));
+    m_cOnde->setAccessibleDescription(QStringLiteral("The onde of the last completed draw"));
     m_controls.insert(m_cOnde->objectName(), m_cOnde);
 
     m_menulangue = new QComboBox(content());
@@ -402,6 +404,7 @@ void Valeur::describeControls(grid::Language language)
 {
     // Screen readers follow a draw by these: each slot named by its dimension
     // and aspect, each indicator by the band of its card.
+    m_language = language;
     for (int slot = 1; slot <= grid::Count; ++slot) {
         const QString where = grid::dimensionName(grid::dimensionOf(slot), language) +
                               QStringLiteral(", ") +
@@ -425,7 +428,6 @@ void Valeur::describeControls(grid::Language language)
     m_pb[1]->setAccessibleName(label(QStringLiteral("intensite"))->text());
     m_menulangue->setAccessibleName(
         language == grid::Language::French ? QStringLiteral("Langue") : QStringLiteral("Language"));
-    m_language = language;
 }
 
 void Valeur::refreshIndicator(int slot)

@@ -27,6 +27,8 @@ void Achat::Layout()
 void Achat::CreateControls()
 {
     m_viewer = new platform::WebView(content());
+    m_viewer->setAccessibleName(QStringLiteral("Purchase"));
+    m_viewer->setAccessibleDescription(QStringLiteral("The purchase page of the service"));
     m_viewer->setObjectName(QStringLiteral("HTMLViewer6"));
     m_viewer->setGeometry(0, 0, 950, 608);
 

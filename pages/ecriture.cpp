@@ -27,6 +27,8 @@ void Ecriture::Layout()
 void Ecriture::CreateControls()
 {
     m_writing = new platform::WebView(content());
+    m_writing->setAccessibleName(QStringLiteral("Write"));
+    m_writing->setAccessibleDescription(QStringLiteral("Write a message to the discussion"));
     m_writing->setObjectName(QStringLiteral("HTMLViewer4"));
     m_writing->setGeometry(18, 247, 638, 424);
     m_writing->setKeyDownHandler([this](const QString &key) { return HTMLViewer4_KeyDown(key); });
@@ -39,6 +41,8 @@ void Ecriture::CreateControls()
     m_wheel->show();
 
     m_reading = new platform::WebView(content());
+    m_reading->setAccessibleName(QStringLiteral("Read"));
+    m_reading->setAccessibleDescription(QStringLiteral("The messages of the discussion"));
     m_reading->setObjectName(QStringLiteral("HTMLViewer3"));
     m_reading->setGeometry(18, 14, 640, 221);
 }

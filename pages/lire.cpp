@@ -26,6 +26,8 @@ void Lire::Layout()
 void Lire::CreateControls()
 {
     m_viewer = new platform::WebView(content());
+    m_viewer->setAccessibleName(QStringLiteral("Read me"));
+    m_viewer->setAccessibleDescription(QStringLiteral("The read-me page of the service"));
     m_viewer->setObjectName(QStringLiteral("HTMLViewer6"));
     m_viewer->setGeometry(0, 0, 640, 550);
 

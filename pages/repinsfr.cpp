@@ -28,6 +28,8 @@ void repinsfr::Layout()
 void repinsfr::CreateControls()
 {
     m_viewer = new platform::WebView(content());
+    m_viewer->setAccessibleName(QStringLiteral("Sign-up"));
+    m_viewer->setAccessibleDescription(QStringLiteral("The sign-up page of the service"));
     m_viewer->setObjectName(QStringLiteral("HTMLViewer1"));
     m_viewer->setGeometry(0, 0, 580, 620);
 

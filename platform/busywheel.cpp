@@ -12,6 +12,8 @@ constexpr int Spokes = 12;
 BusyWheel::BusyWheel(QWidget *parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAccessibleName(tr("Loading"));
+    setAccessibleDescription(tr("A page is being requested"));
     setAttribute(Qt::WA_TranslucentBackground);
     hide();
 }

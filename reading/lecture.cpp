@@ -119,6 +119,18 @@ void Lecture::_CreateControls0()
                   QStringLiteral("Open"), QStringLiteral("Render/ADN"), QStringLiteral("Save"),
                   QStringLiteral("Quit")});
 
+    // What a screen reader announces for each control.
+    m_viewer->setAccessibleName(QStringLiteral("Lecture"));
+    m_viewer->setAccessibleDescription(QStringLiteral("The interpretation of the draw"));
+    m_back->setAccessibleName(QStringLiteral("Back"));
+    m_back->setAccessibleDescription(QStringLiteral("Previous page"));
+    m_forward->setAccessibleName(QStringLiteral("Forward"));
+    m_forward->setAccessibleDescription(QStringLiteral("Next page"));
+    m_popFrancais->setAccessibleName(QStringLiteral("Commandes"));
+    m_popFrancais->setAccessibleDescription(QStringLiteral("Pages et commandes en français"));
+    m_popEnglish->setAccessibleName(QStringLiteral("Commands"));
+    m_popEnglish->setAccessibleDescription(QStringLiteral("Pages and commands in English"));
+
     connect(m_back, &QPushButton::clicked, this, &Lecture::BevelButton1_Action);
     connect(m_forward, &QPushButton::clicked, this, &Lecture::BevelButton2_Action);
     // activated, not currentIndexChanged: choosing the item already shown
