@@ -393,9 +393,12 @@ void Service::handleReading(const Route &route, const httplib::Request &req, htt
                   describeParseError(route.ctx.lang, parsed.error, parsed.detail));
         return;
     }
-    const std::int64_t savedAt = now();
-    storage_.saveReading(parsed.reading, route.ctx.folder, savedAt);
-    sendHtml(res, 200, renderReading(route.ctx, parsed.reading, std::nullopt));
+    // The page is built while the writer commits; it is sent only once the
+    // reading is committed, and a failed commit throws into the 500 page.
+    PendingCommit commit = storage_.queueReading(parsed.reading, route.ctx.folder, now());
+    std::string html = renderReading(route.ctx, parsed.reading, std::nullopt);
+    commit.wait();
+    sendHtml(res, 200, std::move(html));
 }
 
 void Service::handleAnswers(const Route &route, const httplib::Request &req, httplib::Response &res)

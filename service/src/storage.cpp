@@ -8,6 +8,10 @@ namespace tessarine::service {
 
 namespace {
 
+// About 1 GiB of WAL with SQLite's 4 KiB pages: far beyond what a pause in
+// the traffic would not clear first, so the forced rewind below stays rare.
+constexpr int kWalRewindFrames = 262144;
+
 std::string buildSaveReadingSql()
 {
     std::string columns = "idd, folder";
@@ -109,54 +113,72 @@ private:
     sqlite3_stmt *stmt_;
 };
 
-Storage::Storage(const std::string &path)
+sqlite3 *Storage::open(const std::string &path, int flags)
 {
-    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
-    if (sqlite3_open_v2(path.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
-        const std::string message = db_ ? sqlite3_errmsg(db_) : "out of memory";
-        sqlite3_close(db_);
-        db_ = nullptr;
+    sqlite3 *db = nullptr;
+    if (sqlite3_open_v2(path.c_str(), &db, flags | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
+        const std::string message = db ? sqlite3_errmsg(db) : "out of memory";
+        sqlite3_close(db);
         throw StorageError("cannot open database " + path + ": " + message);
     }
+    // Other processes (a second service, a test, the sqlite3 shell) may
+    // hold the lock for a moment; wait rather than fail the request.
+    sqlite3_busy_timeout(db, 5000);
+    return db;
+}
+
+Storage::Storage(const std::string &path)
+{
     try {
-        // Other processes (a second service, a test, the sqlite3 shell) may
-        // hold the lock for a moment; wait rather than fail the request.
-        sqlite3_busy_timeout(db_, 5000);
-        exec("PRAGMA journal_mode=WAL");
+        db_ = open(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+        exec(db_, "PRAGMA journal_mode=WAL");
         // In WAL mode NORMAL loses no committed transaction when the process
         // dies, only possibly the last ones on a power cut, and it spares an
-        // fsync per reading.
-        exec("PRAGMA synchronous=NORMAL");
-        exec("PRAGMA foreign_keys=ON");
+        // fsync per commit.
+        exec(db_, "PRAGMA synchronous=NORMAL");
+        exec(db_, "PRAGMA foreign_keys=ON");
         // Checkpoints are left to checkpointLoop rather than to whichever
-        // request happens to fill the WAL.
-        exec("PRAGMA wal_autocheckpoint=0");
-        exec(buildSchemaSql().c_str());
+        // commit happens to fill the WAL.
+        exec(db_, "PRAGMA wal_autocheckpoint=0");
+        // Every new idd lands somewhere in the idd index; keeping its pages
+        // in memory spares a read of the file per insert once the table has
+        // outgrown the default 2 MiB.
+        exec(db_, "PRAGMA cache_size=-16384");
+        // A WAL that grew during a burst is cut back when it is next rewound,
+        // so an idle service does not keep the burst's disk space.
+        exec(db_, "PRAGMA journal_size_limit=67108864");
+        exec(db_, buildSchemaSql().c_str());
 
-        saveReading_ = prepare(buildSaveReadingSql().c_str());
-        begin_ = prepare("BEGIN IMMEDIATE");
-        commit_ = prepare("COMMIT");
-        rollback_ = prepare("ROLLBACK");
-        findReading_ =
-            prepare(("SELECT " + selectReadingColumns() + " FROM readings WHERE idd = ?1").c_str());
-        listReadings_ = prepare(("SELECT " + selectReadingColumns() +
-                                 " FROM readings ORDER BY seq DESC LIMIT ?1 OFFSET ?2")
-                                    .c_str());
-        countReadings_ = prepare("SELECT COUNT(*) FROM readings");
+        saveReading_ = prepare(db_, buildSaveReadingSql().c_str());
+        begin_ = prepare(db_, "BEGIN IMMEDIATE");
+        commit_ = prepare(db_, "COMMIT");
+        rollback_ = prepare(db_, "ROLLBACK");
         addSignUp_ = prepare(
-            "INSERT INTO signups (name, email, folder, created_at) VALUES (?1, ?2, ?3, ?4)");
-        countSignUps_ = prepare("SELECT COUNT(*) FROM signups");
-        addMessage_ =
-            prepare("INSERT INTO messages (name, body, folder, posted_at) VALUES (?1, ?2, ?3, ?4)");
-        listMessages_ = prepare(
-            "SELECT name, body, posted_at FROM messages ORDER BY id DESC LIMIT ?1 OFFSET ?2");
-        countMessages_ = prepare("SELECT COUNT(*) FROM messages");
+            db_, "INSERT INTO signups (name, email, folder, created_at) VALUES (?1, ?2, ?3, ?4)");
+        addMessage_ = prepare(
+            db_, "INSERT INTO messages (name, body, folder, posted_at) VALUES (?1, ?2, ?3, ?4)");
 
-        if (sqlite3_open_v2(path.c_str(), &checkpointDb_,
-                            SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
-            throw StorageError("cannot open database " + path + " for checkpoints");
-        }
-        sqlite3_busy_timeout(checkpointDb_, 5000);
+        readDb_ = open(path, SQLITE_OPEN_READWRITE);
+        exec(readDb_, "PRAGMA query_only=ON");
+        findReading_ =
+            prepare(readDb_,
+                    ("SELECT " + selectReadingColumns() + " FROM readings WHERE idd = ?1").c_str());
+        listReadings_ = prepare(readDb_, ("SELECT " + selectReadingColumns() +
+                                          " FROM readings ORDER BY seq DESC LIMIT ?1 OFFSET ?2")
+                                             .c_str());
+        countReadings_ = prepare(readDb_, "SELECT COUNT(*) FROM readings");
+        countSignUps_ = prepare(readDb_, "SELECT COUNT(*) FROM signups");
+        listMessages_ = prepare(
+            readDb_,
+            "SELECT name, body, posted_at FROM messages ORDER BY id DESC LIMIT ?1 OFFSET ?2");
+        countMessages_ = prepare(readDb_, "SELECT COUNT(*) FROM messages");
+
+        checkpointDb_ = open(path, SQLITE_OPEN_READWRITE);
+        // A connection that has never read the database has not opened its
+        // WAL yet, and a checkpoint through it silently does nothing: the WAL
+        // would then grow for as long as the service runs.
+        exec(checkpointDb_, "SELECT count(*) FROM sqlite_schema");
+        writer_ = std::thread([this] { writerLoop(); });
         checkpointer_ = std::thread([this] { checkpointLoop(); });
     } catch (...) {
         close();
@@ -177,14 +199,51 @@ void Storage::checkpointLoop()
         lock.unlock();
         // PASSIVE never blocks the writer; what it cannot copy now it copies
         // on a later round.
-        sqlite3_wal_checkpoint_v2(checkpointDb_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr,
+        int walFrames = 0;
+        sqlite3_wal_checkpoint_v2(checkpointDb_, nullptr, SQLITE_CHECKPOINT_PASSIVE, &walFrames,
                                   nullptr);
+        // SQLite rewinds the WAL only once a checkpoint has caught up with
+        // the writer, which happens at the first pause in the traffic. An
+        // unbroken stream of readings would make the WAL grow without end,
+        // so past a cap the writer is held back for a second round, which
+        // copies only what was committed during the first; that pause costs
+        // the requests waiting on it some milliseconds, hence the high cap.
+        if (walFrames > kWalRewindFrames) {
+            std::lock_guard<std::mutex> writeLock(writeMutex_);
+            sqlite3_wal_checkpoint_v2(checkpointDb_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr,
+                                      nullptr);
+        }
+        lock.lock();
+    }
+}
+
+void Storage::writerLoop()
+{
+    std::vector<PendingReading> batch;
+    std::unique_lock<std::mutex> lock(queueMutex_);
+    while (true) {
+        queued_.wait(lock, [this] { return stopWriter_ || !queue_.empty(); });
+        if (queue_.empty()) {
+            return; // stopping, and every queued reading has its answer
+        }
+        batch.swap(queue_);
+        lock.unlock();
+        commitBatch(batch);
+        batch.clear();
         lock.lock();
     }
 }
 
 void Storage::close()
 {
+    if (writer_.joinable()) {
+        {
+            std::lock_guard<std::mutex> lock(queueMutex_);
+            stopWriter_ = true;
+        }
+        queued_.notify_one();
+        writer_.join();
+    }
     if (checkpointer_.joinable()) {
         {
             std::lock_guard<std::mutex> lock(stopMutex_);
@@ -195,38 +254,38 @@ void Storage::close()
     }
     sqlite3_close(checkpointDb_);
     checkpointDb_ = nullptr;
-    for (sqlite3_stmt **stmt : {&saveReading_, &begin_, &commit_, &rollback_, &findReading_,
-                                &listReadings_, &countReadings_, &addSignUp_, &countSignUps_,
-                                &addMessage_, &listMessages_, &countMessages_}) {
+    for (sqlite3_stmt **stmt :
+         {&saveReading_, &begin_, &commit_, &rollback_, &addSignUp_, &addMessage_, &findReading_,
+          &listReadings_, &countReadings_, &countSignUps_, &listMessages_, &countMessages_}) {
         sqlite3_finalize(*stmt);
         *stmt = nullptr;
     }
-    if (db_ != nullptr) {
-        sqlite3_close(db_);
-        db_ = nullptr;
-    }
+    sqlite3_close(readDb_);
+    readDb_ = nullptr;
+    sqlite3_close(db_);
+    db_ = nullptr;
 }
 
-void Storage::fail(const char *what)
+void Storage::fail(sqlite3 *db, const char *what)
 {
-    throw StorageError(std::string(what) + ": " + sqlite3_errmsg(db_));
+    throw StorageError(std::string(what) + ": " + sqlite3_errmsg(db));
 }
 
-void Storage::exec(const char *sql)
+void Storage::exec(sqlite3 *db, const char *sql)
 {
     char *error = nullptr;
-    if (sqlite3_exec(db_, sql, nullptr, nullptr, &error) != SQLITE_OK) {
+    if (sqlite3_exec(db, sql, nullptr, nullptr, &error) != SQLITE_OK) {
         std::string message = error ? error : "unknown error";
         sqlite3_free(error);
         throw StorageError(std::string("cannot prepare the database: ") + message);
     }
 }
 
-sqlite3_stmt *Storage::prepare(const char *sql)
+sqlite3_stmt *Storage::prepare(sqlite3 *db, const char *sql)
 {
     sqlite3_stmt *stmt = nullptr;
-    if (sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, &stmt, nullptr) != SQLITE_OK) {
-        fail("cannot prepare a statement");
+    if (sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &stmt, nullptr) != SQLITE_OK) {
+        fail(db, "cannot prepare a statement");
     }
     return stmt;
 }
@@ -235,14 +294,14 @@ int Storage::count(sqlite3_stmt *stmt)
 {
     Statement s(stmt);
     if (sqlite3_step(stmt) != SQLITE_ROW) {
-        fail("cannot count rows");
+        fail(readDb_, "cannot count rows");
     }
     return sqlite3_column_int(stmt, 0);
 }
 
 void Storage::insertReading(const PendingReading &pending)
 {
-    const Reading &reading = pending.reading;
+    const Reading &reading = *pending.reading;
     Statement s(saveReading_);
     bindText(saveReading_, 1, reading.idd);
     bindText(saveReading_, 2, pending.folder);
@@ -256,23 +315,26 @@ void Storage::insertReading(const PendingReading &pending)
     }
     sqlite3_bind_int64(saveReading_, kSlotCount + 4, pending.now);
     if (sqlite3_step(saveReading_) != SQLITE_DONE) {
-        fail("cannot store the reading");
+        fail(db_, "cannot store the reading");
     }
 }
 
-void Storage::commitBatch(std::deque<std::shared_ptr<PendingReading>> &batch)
+void Storage::commitBatch(std::vector<PendingReading> &batch)
 {
-    std::lock_guard<std::mutex> lock(mutex_);
-    auto step = [this](sqlite3_stmt *stmt) {
+    std::lock_guard<std::mutex> lock(writeMutex_);
+    auto step = [](sqlite3_stmt *stmt) {
         Statement s(stmt);
         return sqlite3_step(stmt) == SQLITE_DONE;
     };
     if (step(begin_)) {
         try {
             for (const auto &pending : batch) {
-                insertReading(*pending);
+                insertReading(pending);
             }
             if (step(commit_)) {
+                for (auto &pending : batch) {
+                    pending.done.set_value();
+                }
                 return;
             }
         } catch (const StorageError &) {
@@ -281,51 +343,35 @@ void Storage::commitBatch(std::deque<std::shared_ptr<PendingReading>> &batch)
     }
     // The shared transaction failed: give each reading its own, so one bad
     // reading cannot take the others down with it and each learns its fate.
-    for (const auto &pending : batch) {
+    for (auto &pending : batch) {
         try {
-            insertReading(*pending);
-        } catch (const StorageError &e) {
-            pending->error = e.what();
+            insertReading(pending);
+            pending.done.set_value();
+        } catch (const StorageError &) {
+            pending.done.set_exception(std::current_exception());
         }
     }
 }
 
-void Storage::saveReading(const Reading &reading, std::string_view folder, std::int64_t now)
+PendingCommit Storage::queueReading(const Reading &reading, std::string_view folder,
+                                    std::int64_t now)
 {
-    auto pending = std::make_shared<PendingReading>();
-    pending->reading = reading;
-    pending->folder = std::string(folder);
-    pending->now = now;
-
-    std::unique_lock<std::mutex> lock(queueMutex_);
-    queue_.push_back(pending);
-    while (!pending->done) {
-        if (committing_) {
-            committed_.wait(lock);
-            continue;
+    PendingReading pending{&reading, folder, now, {}};
+    PendingCommit commit(pending.done.get_future());
+    {
+        std::lock_guard<std::mutex> lock(queueMutex_);
+        if (stopWriter_) {
+            throw StorageError("cannot store the reading: the storage is closing");
         }
-        // No commit under way: this thread commits everything queued so far,
-        // its own reading included.
-        committing_ = true;
-        std::deque<std::shared_ptr<PendingReading>> batch;
-        batch.swap(queue_);
-        lock.unlock();
-        commitBatch(batch);
-        lock.lock();
-        for (const auto &p : batch) {
-            p->done = true;
-        }
-        committing_ = false;
-        committed_.notify_all();
+        queue_.push_back(std::move(pending));
     }
-    if (!pending->error.empty()) {
-        throw StorageError(pending->error);
-    }
+    queued_.notify_one();
+    return commit;
 }
 
 std::optional<StoredReading> Storage::reading(std::string_view idd)
 {
-    std::lock_guard<std::mutex> lock(mutex_);
+    std::lock_guard<std::mutex> lock(readMutex_);
     Statement s(findReading_);
     bindText(findReading_, 1, idd);
     const int rc = sqlite3_step(findReading_);
@@ -333,14 +379,14 @@ std::optional<StoredReading> Storage::reading(std::string_view idd)
         return readingFromRow(findReading_);
     }
     if (rc != SQLITE_DONE) {
-        fail("cannot read a reading");
+        fail(readDb_, "cannot read a reading");
     }
     return std::nullopt;
 }
 
 std::vector<StoredReading> Storage::readings(int offset, int limit)
 {
-    std::lock_guard<std::mutex> lock(mutex_);
+    std::lock_guard<std::mutex> lock(readMutex_);
     Statement s(listReadings_);
     sqlite3_bind_int(listReadings_, 1, limit);
     sqlite3_bind_int(listReadings_, 2, offset);
@@ -350,54 +396,54 @@ std::vector<StoredReading> Storage::readings(int offset, int limit)
         rows.push_back(readingFromRow(listReadings_));
     }
     if (rc != SQLITE_DONE) {
-        fail("cannot list readings");
+        fail(readDb_, "cannot list readings");
     }
     return rows;
 }
 
 int Storage::readingCount()
 {
-    std::lock_guard<std::mutex> lock(mutex_);
+    std::lock_guard<std::mutex> lock(readMutex_);
     return count(countReadings_);
 }
 
 void Storage::addSignUp(std::string_view name, std::string_view email, std::string_view folder,
                         std::int64_t now)
 {
-    std::lock_guard<std::mutex> lock(mutex_);
+    std::lock_guard<std::mutex> lock(writeMutex_);
     Statement s(addSignUp_);
     bindText(addSignUp_, 1, name);
     bindText(addSignUp_, 2, email);
     bindText(addSignUp_, 3, folder);
     sqlite3_bind_int64(addSignUp_, 4, now);
     if (sqlite3_step(addSignUp_) != SQLITE_DONE) {
-        fail("cannot store the sign-up");
+        fail(db_, "cannot store the sign-up");
     }
 }
 
 int Storage::signUpCount()
 {
-    std::lock_guard<std::mutex> lock(mutex_);
+    std::lock_guard<std::mutex> lock(readMutex_);
     return count(countSignUps_);
 }
 
 void Storage::addMessage(std::string_view name, std::string_view text, std::string_view folder,
                          std::int64_t now)
 {
-    std::lock_guard<std::mutex> lock(mutex_);
+    std::lock_guard<std::mutex> lock(writeMutex_);
     Statement s(addMessage_);
     bindText(addMessage_, 1, name);
     bindText(addMessage_, 2, text);
     bindText(addMessage_, 3, folder);
     sqlite3_bind_int64(addMessage_, 4, now);
     if (sqlite3_step(addMessage_) != SQLITE_DONE) {
-        fail("cannot store the message");
+        fail(db_, "cannot store the message");
     }
 }
 
 std::vector<Message> Storage::messages(int offset, int limit)
 {
-    std::lock_guard<std::mutex> lock(mutex_);
+    std::lock_guard<std::mutex> lock(readMutex_);
     Statement s(listMessages_);
     sqlite3_bind_int(listMessages_, 1, limit);
     sqlite3_bind_int(listMessages_, 2, offset);
@@ -408,21 +454,21 @@ std::vector<Message> Storage::messages(int offset, int limit)
                         sqlite3_column_int64(listMessages_, 2)});
     }
     if (rc != SQLITE_DONE) {
-        fail("cannot list messages");
+        fail(readDb_, "cannot list messages");
     }
     return rows;
 }
 
 int Storage::messageCount()
 {
-    std::lock_guard<std::mutex> lock(mutex_);
+    std::lock_guard<std::mutex> lock(readMutex_);
     return count(countMessages_);
 }
 
 std::string Storage::integrityCheck()
 {
-    std::lock_guard<std::mutex> lock(mutex_);
-    sqlite3_stmt *stmt = prepare("PRAGMA integrity_check");
+    std::lock_guard<std::mutex> lock(readMutex_);
+    sqlite3_stmt *stmt = prepare(readDb_, "PRAGMA integrity_check");
     std::string result;
     while (sqlite3_step(stmt) == SQLITE_ROW) {
         if (!result.empty()) {

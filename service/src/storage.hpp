@@ -4,12 +4,13 @@
 
 #include <condition_variable>
 #include <cstdint>
-#include <deque>
+#include <future>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -40,9 +41,42 @@ struct Message
     std::int64_t postedAt = 0;
 };
 
-// One SQLite connection shared by the server's worker threads behind a
-// mutex: writes are serialised by SQLite anyway, and the pages' reads are
-// short, so a pool would add descriptors without adding throughput.
+// A reading queued for the writer thread. The reading is committed, or has
+// failed, once wait() returns; the caller may do other work in between (such
+// as building the page), since nothing may be answered before the commit.
+class PendingCommit
+{
+public:
+    PendingCommit() = default;
+    explicit PendingCommit(std::future<void> done) : done_(std::move(done)) {}
+    PendingCommit(PendingCommit &&) = default;
+    PendingCommit &operator=(PendingCommit &&) = default;
+    // The writer still reads the caller's reading until the commit, so an
+    // early exit from the caller must wait for it too.
+    ~PendingCommit()
+    {
+        if (done_.valid()) {
+            done_.wait();
+        }
+    }
+    // Throws StorageError when the reading could not be stored.
+    void wait()
+    {
+        if (done_.valid()) {
+            std::future<void> done = std::move(done_);
+            done.get();
+        }
+    }
+
+private:
+    std::future<void> done_;
+};
+
+// Readings go through one writer thread that commits whatever has queued up
+// while it was busy in a single transaction (group commit): one WAL append
+// per batch rather than per reading, and no request thread waits for a lock
+// held by another. Pages read through a connection of their own, so a list
+// of readings never waits behind a commit.
 class Storage
 {
 public:
@@ -52,9 +86,15 @@ public:
     Storage &operator=(const Storage &) = delete;
 
     // A reading saved again under the same idd replaces the earlier one and
-    // counts as the newest. Returns once the reading is committed; readings
-    // saved by concurrent threads share one transaction.
-    void saveReading(const Reading &reading, std::string_view folder, std::int64_t now);
+    // counts as the newest. The reading and folder must stay alive and
+    // unchanged until the returned commit is waited for or destroyed.
+    [[nodiscard]] PendingCommit queueReading(const Reading &reading, std::string_view folder,
+                                             std::int64_t now);
+    // Returns once the reading is committed.
+    void saveReading(const Reading &reading, std::string_view folder, std::int64_t now)
+    {
+        queueReading(reading, folder, now).wait();
+    }
     std::optional<StoredReading> reading(std::string_view idd);
     std::vector<StoredReading> readings(int offset, int limit);
     int readingCount();
@@ -75,29 +115,51 @@ private:
     class Statement;
     struct PendingReading
     {
-        Reading reading;
-        std::string folder;
+        const Reading *reading;
+        std::string_view folder;
         std::int64_t now;
-        bool done = false;
-        std::string error;
+        std::promise<void> done;
     };
-    void commitBatch(std::deque<std::shared_ptr<PendingReading>> &batch);
+    void writerLoop();
+    void commitBatch(std::vector<PendingReading> &batch);
     void insertReading(const PendingReading &pending);
 
     void close();
-    void exec(const char *sql);
-    sqlite3_stmt *prepare(const char *sql);
+    sqlite3 *open(const std::string &path, int flags);
+    void exec(sqlite3 *db, const char *sql);
+    sqlite3_stmt *prepare(sqlite3 *db, const char *sql);
     int count(sqlite3_stmt *stmt);
-    [[noreturn]] void fail(const char *what);
+    [[noreturn]] void fail(sqlite3 *db, const char *what);
 
-    // Guards the connection and its statements.
-    std::mutex mutex_;
-    // Group commit: readings wait here until one of their threads commits
-    // them all. One commit per reading would cost a WAL frame write each.
+    // Guards the write connection and its statements: the writer thread,
+    // sign-ups and messages.
+    std::mutex writeMutex_;
+    sqlite3 *db_ = nullptr;
+    sqlite3_stmt *begin_ = nullptr;
+    sqlite3_stmt *commit_ = nullptr;
+    sqlite3_stmt *rollback_ = nullptr;
+    sqlite3_stmt *saveReading_ = nullptr;
+    sqlite3_stmt *addSignUp_ = nullptr;
+    sqlite3_stmt *addMessage_ = nullptr;
+
+    // Guards the read connection and its statements.
+    std::mutex readMutex_;
+    sqlite3 *readDb_ = nullptr;
+    sqlite3_stmt *findReading_ = nullptr;
+    sqlite3_stmt *listReadings_ = nullptr;
+    sqlite3_stmt *countReadings_ = nullptr;
+    sqlite3_stmt *countSignUps_ = nullptr;
+    sqlite3_stmt *listMessages_ = nullptr;
+    sqlite3_stmt *countMessages_ = nullptr;
+
+    // The writer's queue. It stays short by construction: every request
+    // thread waits for its own reading, so it never holds more readings than
+    // the server has threads.
     std::mutex queueMutex_;
-    std::condition_variable committed_;
-    std::deque<std::shared_ptr<PendingReading>> queue_;
-    bool committing_ = false;
+    std::condition_variable queued_;
+    std::vector<PendingReading> queue_;
+    bool stopWriter_ = false;
+    std::thread writer_;
 
     // Checkpoints run on a connection and thread of their own, so that no
     // request waits while the WAL is copied into the database file.
@@ -107,20 +169,6 @@ private:
     std::mutex stopMutex_;
     std::condition_variable stopRequested_;
     bool stopping_ = false;
-
-    sqlite3 *db_ = nullptr;
-    sqlite3_stmt *begin_ = nullptr;
-    sqlite3_stmt *commit_ = nullptr;
-    sqlite3_stmt *rollback_ = nullptr;
-    sqlite3_stmt *saveReading_ = nullptr;
-    sqlite3_stmt *findReading_ = nullptr;
-    sqlite3_stmt *listReadings_ = nullptr;
-    sqlite3_stmt *countReadings_ = nullptr;
-    sqlite3_stmt *addSignUp_ = nullptr;
-    sqlite3_stmt *countSignUps_ = nullptr;
-    sqlite3_stmt *addMessage_ = nullptr;
-    sqlite3_stmt *listMessages_ = nullptr;
-    sqlite3_stmt *countMessages_ = nullptr;
 };
 
 } // namespace tessarine::service

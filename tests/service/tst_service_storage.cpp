@@ -1,9 +1,10 @@
-// Storage on its own: replacement by idd, order, paging, and many threads
-// writing through the one shared connection.
+// Storage on its own: replacement by idd, order, paging, many threads
+// writing through the one writer, and checkpoints.
 
 #include "query.hpp"
 #include "storage.hpp"
 
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -139,6 +140,20 @@ private slots:
         }
         Storage again(path);
         QVERIFY(again.reading("kept").has_value());
+    }
+
+    void committedReadingsReachTheDatabaseFile()
+    {
+        // Left in the WAL, they would make it grow for as long as the
+        // service runs, and a restart would have all of it to replay.
+        const QString path = QString::fromStdString(freshPath());
+        Storage storage(path.toStdString());
+        const qint64 before = QFileInfo(path).size();
+        for (int i = 0; i < 200; ++i) {
+            storage.saveReading(makeReading("w" + std::to_string(i), "AIDE", i), "fr", i);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(path).size() > before + 32 * 1024, 10000);
+        QCOMPARE(storage.readingCount(), 200);
     }
 
     void unusablePathIsAnError()
