@@ -14,6 +14,11 @@ endfunction()
 set(content "// Generated from the service's assets; edit those files instead.\n\nnamespace tessarine::service::embedded {\n\n")
 tessarine_embed(kStylesheet "${STYLESHEET}" content)
 tessarine_embed(kStemsTable "${STEMS}" content)
+# Named in the stylesheet's address, so that a changed stylesheet has a new
+# address and web views may keep the old one cached without asking again.
+file(SHA256 "${STYLESHEET}" stylesheet_sha)
+string(SUBSTRING "${stylesheet_sha}" 0 16 stylesheet_hash)
+string(APPEND content "extern const char kStylesheetHash[];\nconst char kStylesheetHash[] = \"${stylesheet_hash}\";\n\n")
 string(APPEND content "} // namespace tessarine::service::embedded\n")
 file(WRITE "${OUTPUT}.tmp" "${content}")
 file(COPY_FILE "${OUTPUT}.tmp" "${OUTPUT}" ONLY_IF_DIFFERENT)

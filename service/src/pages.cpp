@@ -110,7 +110,9 @@ std::string layout(const PageContext &ctx, std::string_view title, std::string_v
     html += htmlEscape(title);
     html += " · Tessarine</title>\n"
             "<link rel=\"icon\" href=\"data:,\">\n"
-            "<link rel=\"stylesheet\" href=\"/vorelane/assets/tessarine.css\">\n"
+            "<link rel=\"stylesheet\" href=\"";
+    html += stylesheetPath();
+    html += "\">\n"
             "</head>\n<body>\n<header class=\"site\">\n<span class=\"brand\">Tessarine</span>\n"
             "<nav>";
     html += link(path("/vorelane/", f, "/index.php"), T(l, "Aide", "Help"), current == Nav::Help);
@@ -771,6 +773,22 @@ std::string describeParseError(Lang lang, ParseError error, std::string_view det
                              "” holds neither a card of the deck nor an aspect."));
     }
     return {};
+}
+
+namespace embedded {
+extern const char kStylesheetHash[];
+} // namespace embedded
+
+std::string_view stylesheetHash()
+{
+    return embedded::kStylesheetHash;
+}
+
+const std::string &stylesheetPath()
+{
+    static const std::string path =
+        "/vorelane/assets/tessarine." + std::string(stylesheetHash()) + ".css";
+    return path;
 }
 
 } // namespace tessarine::service

@@ -53,6 +53,12 @@ std::string renderWrite(const PageContext &ctx, std::string_view token, const Fo
                         bool sent);
 std::string renderError(const PageContext &ctx, int status, std::string_view explanation);
 
+// The stylesheet's address, which names a hash of its content: pages link
+// it here, and web views may cache it for a day without asking again.
+const std::string &stylesheetPath();
+// The hash in that address, which is also the stylesheet's ETag.
+std::string_view stylesheetHash();
+
 // Explains a refused reading request in the page's language.
 std::string describeParseError(Lang lang, ParseError error, std::string_view detail);
 

@@ -164,6 +164,34 @@ void sanitiseForLog(std::string &out, std::string_view text, std::size_t limit)
     }
 }
 
+// If-None-Match holds "*" or a comma-separated list of tags, each possibly
+// weak ("W/" prefix); a weak match is enough for a GET.
+bool etagMatches(std::string_view header, std::string_view etag)
+{
+    std::size_t pos = 0;
+    while (pos < header.size()) {
+        auto end = header.find(',', pos);
+        if (end == std::string_view::npos) {
+            end = header.size();
+        }
+        std::string_view tag = header.substr(pos, end - pos);
+        while (!tag.empty() && (tag.front() == ' ' || tag.front() == '\t')) {
+            tag.remove_prefix(1);
+        }
+        while (!tag.empty() && (tag.back() == ' ' || tag.back() == '\t')) {
+            tag.remove_suffix(1);
+        }
+        if (tag.substr(0, 2) == "W/") {
+            tag.remove_prefix(2);
+        }
+        if (tag == "*" || tag == etag) {
+            return true;
+        }
+        pos = end + 1;
+    }
+    return false;
+}
+
 } // namespace
 
 std::string_view rawQueryOf(std::string_view target)
@@ -220,9 +248,12 @@ void Service::addRoutes()
         add("/vorelane/" + f + "/lire.php", PageKind::Read);
         add("/vorelane/" + f + "/ecriture.php", PageKind::Write);
     }
+    // The plain address stays for anything that links it directly; pages
+    // link the hashed one.
+    const std::string stylesheet(embedded::kStylesheet, embedded::kStylesheetSize);
     routes_.emplace("/vorelane/assets/tessarine.css",
-                    Route{PageKind::Stylesheet, PageContext{},
-                          std::string(embedded::kStylesheet, embedded::kStylesheetSize)});
+                    Route{PageKind::Stylesheet, PageContext{}, stylesheet});
+    routes_.emplace(stylesheetPath(), Route{PageKind::Stylesheet, PageContext{}, stylesheet});
 }
 
 void Service::install(httplib::Server &server)
@@ -371,12 +402,22 @@ void Service::handleGet(const httplib::Request &req, httplib::Response &res)
         sendHtml(res, 200, renderWrite(route.ctx, config_.formToken, {}, sent));
         return;
     }
-    case PageKind::Stylesheet:
-        res.status = 200;
-        res.set_header("Cache-Control", "max-age=3600");
+    case PageKind::Stylesheet: {
+        // A day, with no revalidation in between: a changed stylesheet gets
+        // a new address in every page, so a cached copy is never stale for
+        // a page that links it. The ETag serves clients that ask anyway.
+        const std::string etag = "\"" + std::string(stylesheetHash()) + "\"";
+        res.set_header("Cache-Control", "public, max-age=86400, immutable");
+        res.set_header("ETag", etag);
         res.set_header("X-Content-Type-Options", "nosniff");
+        if (etagMatches(req.get_header_value("If-None-Match"), etag)) {
+            res.status = 304;
+            return;
+        }
+        res.status = 200;
         res.set_content(route.cached, "text/css; charset=utf-8");
         return;
+    }
     default:
         sendHtml(res, 200, route.cached);
     }

@@ -23,7 +23,16 @@ struct Reply
     int status = 0;
     QByteArray body;
     QByteArray location;
+    QByteArray cacheControl;
 };
+
+// The stylesheet address a page links, which names a hash of its content.
+QByteArray linkedStylesheet(const QByteArray &html)
+{
+    static const QRegularExpression re(
+        "<link rel=\"stylesheet\" href=\"(/vorelane/assets/tessarine\\.[0-9a-f]{16}\\.css)\">");
+    return re.match(QString::fromUtf8(html)).captured(1).toUtf8();
+}
 
 QString escaped(const QString &text)
 {
@@ -59,7 +68,8 @@ class TestServiceHttp : public QObject
             return {};
         }
         return {res->status, QByteArray::fromStdString(res->body),
-                QByteArray::fromStdString(res->get_header_value("Location"))};
+                QByteArray::fromStdString(res->get_header_value("Location")),
+                QByteArray::fromStdString(res->get_header_value("Cache-Control"))};
     }
 
     Reply post(const QByteArray &path, const QByteArray &body, httplib::Headers headers = {}) const
@@ -73,7 +83,8 @@ class TestServiceHttp : public QObject
             return {};
         }
         return {res->status, QByteArray::fromStdString(res->body),
-                QByteArray::fromStdString(res->get_header_value("Location"))};
+                QByteArray::fromStdString(res->get_header_value("Location")),
+                QByteArray::fromStdString(res->get_header_value("Cache-Control"))};
     }
 
     struct Counts
@@ -152,7 +163,56 @@ private slots:
         QVERIFY(html.contains(QStringLiteral("<html lang=\"%1\">").arg(lang)));
         QVERIFY2(html.contains(QStringLiteral("<title>%1 · Tessarine</title>").arg(escaped(title))),
                  qPrintable(html.left(400)));
-        QVERIFY(html.contains("href=\"/vorelane/assets/tessarine.css\""));
+        QVERIFY(!linkedStylesheet(r.body).isEmpty());
+        // Readings, lists and forms change under the same address.
+        QCOMPARE(r.cacheControl, QByteArray("no-store"));
+    }
+
+    void linkedStylesheetIsCachedForADay()
+    {
+        const QByteArray href = linkedStylesheet(get("/vorelane/fr/index.php").body);
+        QVERIFY(!href.isEmpty());
+        auto res = client()->Get(href.toStdString());
+        QVERIFY(res);
+        QCOMPARE(res->status, 200);
+        const QByteArray cache = QByteArray::fromStdString(res->get_header_value("Cache-Control"));
+        QVERIFY2(cache.contains("public") && cache.contains("max-age=86400") &&
+                     !cache.contains("no-cache") && !cache.contains("no-store"),
+                 cache.constData());
+        // The address names the content: the same bytes as the plain
+        // address, and an ETag that is the hash in the address.
+        QCOMPARE(res->body, client()->Get("/vorelane/assets/tessarine.css")->body);
+        const QByteArray hash = href.mid(href.indexOf('.') + 1).chopped(4);
+        QCOMPARE(QByteArray::fromStdString(res->get_header_value("ETag")), '"' + hash + '"');
+    }
+
+    void stylesheetRevalidation_data()
+    {
+        QTest::addColumn<QByteArray>("ifNoneMatch");
+        QTest::addColumn<int>("status");
+        QTest::newRow("its tag") << QByteArray("\"HASH\"") << 304;
+        QTest::newRow("weak") << QByteArray("W/\"HASH\"") << 304;
+        QTest::newRow("in a list") << QByteArray("\"old\", W/\"x\" ,\"HASH\"") << 304;
+        QTest::newRow("any") << QByteArray("*") << 304;
+        QTest::newRow("another tag") << QByteArray("\"0123456789abcdef\"") << 200;
+        QTest::newRow("unquoted") << QByteArray("HASH") << 200;
+        QTest::newRow("empty") << QByteArray("") << 200;
+    }
+
+    void stylesheetRevalidation()
+    {
+        QFETCH(QByteArray, ifNoneMatch);
+        QFETCH(int, status);
+        const QByteArray href = linkedStylesheet(get("/vorelane/en/index.php").body);
+        const QByteArray hash = href.mid(href.indexOf('.') + 1).chopped(4);
+        for (const QByteArray &address : {href, QByteArray("/vorelane/assets/tessarine.css")}) {
+            auto res =
+                client()->Get(address.toStdString(),
+                              {{"If-None-Match", ifNoneMatch.replace("HASH", hash).toStdString()}});
+            QVERIFY(res);
+            QCOMPARE(res->status, status);
+            QCOMPARE(res->body.empty(), status == 304);
+        }
     }
 
     void stylesheetIsServedFromTheBinary()
@@ -277,6 +337,9 @@ private slots:
             << QByteArray("GET") << good + "&" + QByteArray(3000, 'a') << QByteArray() << 414;
         QTest::newRow("unknown path")
             << QByteArray("GET") << QByteArray("/vorelane/fr/nothing.php") << QByteArray() << 404;
+        QTest::newRow("stylesheet under another hash")
+            << QByteArray("GET") << QByteArray("/vorelane/assets/tessarine.0123456789abcdef.css")
+            << QByteArray() << 404;
         QTest::newRow("no file outside the assets")
             << QByteArray("GET") << QByteArray("/vorelane/assets/../../etc/passwd") << QByteArray()
             << 404;
