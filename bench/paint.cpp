@@ -76,8 +76,9 @@ int main(int argc, char *argv[])
     floor.show();
     floor.lower();
 
-    const double floorTime = measure([&] { floor.repaint(); });
-    const double idleTime = measure([&] { board->Divina()->repaint(); });
+    const bool clickOnly = qEnvironmentVariableIsSet("BENCH_CLICK_ONLY"); // for profiling
+    const double floorTime = clickOnly ? 1 : measure([&] { floor.repaint(); });
+    const double idleTime = clickOnly ? 1 : measure([&] { board->Divina()->repaint(); });
     const double clickTime = measure(
         [&] {
             mouse(board->Divina(), QEvent::MouseButtonPress);
@@ -89,7 +90,7 @@ int main(int argc, char *argv[])
             }
             globe::Suite = 0; // stay inside the draw: measure the slot clicks
         },
-        50, 15);
+        50, clickOnly ? 200 : 15);
 
     if (qEnvironmentVariableIsSet("BENCH_PARTS")) {
         std::printf("field %.1f indicator %.1f bar %.1f melange %.1f\n",

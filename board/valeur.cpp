@@ -3,6 +3,7 @@
 #include "board/labels.h"
 #include "board/pb.h"
 #include "board/pictures.h"
+#include "board/slotfield.h"
 #include "pages/lire.h"
 #include "pages/mainmenubar.h"
 #include "pages/repinsfr.h"
@@ -43,8 +44,6 @@ constexpr SlotPlace SlotPlaces[grid::Count] = {
     {{673, 382}, {734, 384}}, {{673, 409}, {734, 411}},
 };
 
-const QColor SlotText(148, 100, 86);
-const QColor SlotBackground(224, 199, 130);
 const QColor BannerColour(148, 100, 86);
 
 // Sizes are laid out for fonts measured in pixels; a point-sized font would
@@ -97,21 +96,10 @@ void Valeur::_CreateControls0()
 {
     for (int slot = 1; slot <= grid::Count; ++slot) {
         const SlotPlace &place = SlotPlaces[slot - 1];
-        auto *field = new QLineEdit(content());
+        auto *field = new SlotField(content());
         field->setObjectName(grid::fieldName(slot));
         field->setGeometry(QRect(place.field, QSize(55, 20)));
         field->setFont(arial(10, false));
-        field->setReadOnly(true);
-        field->setFrame(true);
-        field->setAlignment(Qt::AlignCenter);
-        field->setFocusPolicy(Qt::NoFocus);
-        field->setTextMargins(0, 0, 0, 0);
-        QPalette palette = field->palette();
-        palette.setColor(QPalette::Text, SlotText);
-        palette.setColor(QPalette::Base, SlotBackground);
-        field->setPalette(palette);
-        field->setStyleSheet(QStringLiteral("QLineEdit { color: #946456; background: #E0C782; "
-                                            "border: 1px solid #7a5a3c; padding: 0px; }"));
         field->setText(grid::aspectWord(grid::aspectOf(slot), grid::Language::French));
         m_fields[slot - 1] = field;
         m_controls.insert(field->objectName(), field);

@@ -2,24 +2,13 @@
 
 #include <QRandomGenerator>
 
-#include <random>
-
 namespace platform {
 namespace {
 
-class SystemRandom : public RandomSource
-{
-public:
-    // A plain generator of our own, seeded from the system once: one oracle
-    // frame asks for several thousand numbers, and QRandomGenerator spends
-    // more on each of them than the frame spends on its pixels.
-    double next() override { return double(m_generator() >> 11) * 0x1.0p-53; }
-
-private:
-    std::mt19937_64 m_generator{QRandomGenerator::system()->generate64()};
-};
-
-SystemRandom s_system;
+// The program's own stream, seeded from the system once. One oracle frame
+// asks for several thousand numbers: a lighter generator than
+// QRandomGenerator or a Mersenne twister keeps them cheaper than its pixels.
+SeededRandom s_system(QRandomGenerator::system()->generate64());
 RandomSource *s_current = &s_system;
 
 } // namespace
