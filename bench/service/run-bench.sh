@@ -91,7 +91,10 @@ for _ in $(seq 50); do
 done
 
 # Every reading request carries a new idd, as every draw does, so each one
-# is a real insert rather than a replacement of one row.
+# is a real insert rather than a replacement of one row. The request is put
+# together by plain concatenation rather than wrk.format, which rebuilds its
+# header table on every call: wrk shares the two cores with the service, and
+# the time it spends in Lua would otherwise count against the service.
 cat > "$work/reading.lua" << LUA
 local next_id = 0
 setup = function(thread)
@@ -99,9 +102,11 @@ setup = function(thread)
     thread:set("id", next_id)
 end
 local n = 0
+local head = "GET $reading_path?idd=bench-"
+local tail = "$query_tail HTTP/1.1\r\nHost: 127.0.0.1:$service_port\r\n\r\n"
 request = function()
     n = n + 1
-    return wrk.format("GET", "$reading_path?idd=bench-" .. id .. "-" .. n .. "$query_tail")
+    return head .. id .. "-" .. n .. tail
 end
 LUA
 
