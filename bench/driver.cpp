@@ -25,6 +25,9 @@ Run runOnce(const char *program)
     const auto start = std::chrono::steady_clock::now();
     const pid_t pid = fork();
     if (pid == 0) {
+        // The programs' own chatter would bury the figures.
+        if (std::freopen("/dev/null", "w", stderr) == nullptr)
+            _exit(126);
         execl(program, program, static_cast<char *>(nullptr));
         _exit(127);
     }

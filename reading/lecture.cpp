@@ -203,13 +203,15 @@ void Lecture::requestReadingForLanguage()
 
 void Lecture::showForCompletedDraw()
 {
-    // A window that only came back would show the previous draw's reading.
-    if (Lecture *window = existing())
-        window->requestReadingForLanguage();
+    const bool existed = existing() != nullptr;
     Lecture *window = instance();
     window->show();
     window->raise();
     window->activateWindow();
+    // A window that only came back would show the previous draw's reading.
+    // Shown first: the engine holds back the pages of hidden views.
+    if (existed)
+        window->requestReadingForLanguage();
 }
 
 void Lecture::PopFrancais_Change()
