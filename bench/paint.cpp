@@ -66,7 +66,9 @@ int main(int argc, char *argv[])
 
     // The floor: a canvas of the same size that only fills and draws a mask.
     platform::Canvas floor(board->content());
-    floor.setGeometry(board->Divina()->geometry());
+    // Same size and attributes as the oracle canvas, somewhere nothing covers it.
+    floor.setGeometry(QRect(QPoint(600, 250), board->Divina()->size()));
+    floor.setAttribute(Qt::WA_OpaquePaintEvent);
     int k = 0;
     floor.paintHandler = [&k](QPainter &g) {
         g.fillRect(0, 0, 180, 180, Qt::black);
@@ -74,7 +76,7 @@ int main(int argc, char *argv[])
         k = (k + 1) % pictures::MaskCount;
     };
     floor.show();
-    floor.lower();
+    floor.raise();
 
     const bool clickOnly = qEnvironmentVariableIsSet("BENCH_CLICK_ONLY"); // for profiling
     const double floorTime = clickOnly ? 1 : measure([&] { floor.repaint(); });

@@ -1,6 +1,42 @@
 #include "board/pb.h"
 
 #include <QPainter>
+#include <QProxyStyle>
+
+namespace {
+
+// QProgressBar repaints at once, inside setValue, whenever its value moves
+// by at least one style chunk; every click on the board moves both bars, and
+// each of those immediate repaints costs as much as a whole frame of the
+// oracle. With a chunk wider than any bar the base class leaves the repaint
+// to us, and we ask for an ordinary one that joins the click's own.
+class DeferredRepaintStyle : public QProxyStyle
+{
+public:
+    int pixelMetric(PixelMetric metric, const QStyleOption *option,
+                    const QWidget *widget) const override
+    {
+        if (metric == PM_ProgressBarChunkWidth)
+            return 1 << 20;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
+
+QStyle *deferredRepaintStyle()
+{
+    static DeferredRepaintStyle *style = new DeferredRepaintStyle;
+    return style;
+}
+
+} // namespace
+
+PB::PB(int index, QWidget *parent) : QProgressBar(parent), m_index(index)
+{
+    // It paints every pixel, so nothing behind it is drawn first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setStyle(deferredRepaintStyle());
+    connect(this, &QProgressBar::valueChanged, this, qOverload<>(&QWidget::update));
+}
 
 void PB::paintEvent(QPaintEvent *)
 {

@@ -8,7 +8,7 @@ class PB : public QProgressBar
     Q_OBJECT
 public:
     explicit PB(QWidget *parent = nullptr) : PB(0, parent) {}
-    PB(int index, QWidget *parent) : QProgressBar(parent), m_index(index) {}
+    PB(int index, QWidget *parent);
     int index() const { return m_index; }
 
 protected:

@@ -1,6 +1,8 @@
 #include "board/slotfield.h"
 
+#include <QHash>
 #include <QPainter>
+#include <QStaticText>
 
 namespace {
 const QColor Text(148, 100, 86);
@@ -29,5 +31,19 @@ void SlotField::paintEvent(QPaintEvent *)
     painter.fillRect(rect().adjusted(1, 1, -1, -1), Background);
     painter.setPen(Text);
     painter.setFont(font());
-    painter.drawText(rect().adjusted(1, 0, -1, 0), Qt::AlignCenter, text());
+    // Fewer than 400 different texts ever show in a slot: each is laid out
+    // once, since laying it out again cost more than the rest of the paint.
+    // Kept past the end of main: laid-out text must not outlive the fonts.
+    static auto &laidOut = *new QHash<QString, QStaticText>;
+    const QString key = font().key() + QLatin1Char('\n') + text();
+    auto found = laidOut.find(key);
+    if (found == laidOut.end()) {
+        QStaticText made(text());
+        made.setTextFormat(Qt::PlainText);
+        made.prepare(QTransform(), font());
+        found = laidOut.insert(key, made);
+    }
+    const QSizeF size = found->size();
+    painter.drawStaticText(
+        QPointF((width() - size.width()) / 2.0, (height() - size.height()) / 2.0), *found);
 }

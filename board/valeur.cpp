@@ -146,6 +146,8 @@ void Valeur::_CreateControls2()
     m_divina = new platform::Canvas(content());
     m_divina->setObjectName(QStringLiteral("Divina"));
     m_divina->setGeometry(307, 63, 180, 180);
+    // Every paint covers the whole canvas: nothing behind it needs drawing.
+    m_divina->setAttribute(Qt::WA_OpaquePaintEvent);
     m_divina->paintHandler = [this](QPainter &g) { Divina_Paint(g); };
     m_divina->mouseDownHandler = [this](int x, int y) { return Divina_MouseDown(x, y); };
     m_divina->mouseUpHandler = [this](int x, int y) { Divina_MouseUp(x, y); };
@@ -478,12 +480,20 @@ void Valeur::Divina_Paint(QPainter &g)
             QPainter framePainter(&m_frame);
             Bkg_Divination(framePainter);
         }
-        platform::RandomSource &random = platform::random();
-        auto rnd255 = [&random] { return static_cast<int>(random.next() * 255.0); };
-        auto position = [&random](int extent) { return static_cast<int>(random.next() * extent); };
-        auto plot = [this](int x, int y, QRgb colour) {
+        // The numbers of the whole frame at once, in the order the steps
+        // below use them: five for each random-colour pixel (colour first,
+        // then position), two for each plain pixel, five for each dot.
+        constexpr int Needed = 300 * 5 + 300 * 2 + 500 * 2 + 30 * 5;
+        double numbers[Needed];
+        platform::random().fill(numbers, Needed);
+        const double *u = numbers;
+        auto rnd255 = [&u] { return static_cast<int>(*u++ * 255.0); };
+        auto position = [&u](int extent) { return static_cast<int>(*u++ * extent); };
+        uchar *bits = m_frame.bits();
+        const qsizetype stride = m_frame.bytesPerLine();
+        auto plot = [bits, stride](int x, int y, QRgb colour) {
             if (x >= 0 && x < W && y >= 0 && y < H)
-                reinterpret_cast<QRgb *>(m_frame.scanLine(y))[x] = colour;
+                reinterpret_cast<QRgb *>(bits + y * stride)[x] = colour;
         };
         for (int i = 0; i < 300; ++i) {
             const int r = rnd255();

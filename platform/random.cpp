@@ -25,14 +25,27 @@ void setRandomSource(RandomSource *source)
 
 SeededRandom::SeededRandom(quint64 seed) : m_state(seed) {}
 
-double SeededRandom::next()
+namespace {
+inline double splitmix(quint64 &state)
 {
     // splitmix64: small, fast, and good enough to scatter clicks and frames.
-    quint64 z = (m_state += 0x9e3779b97f4a7c15ULL);
+    quint64 z = (state += 0x9e3779b97f4a7c15ULL);
     z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
     z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
     z ^= z >> 31;
     return double(z >> 11) * 0x1.0p-53;
+}
+} // namespace
+
+void SeededRandom::fill(double *out, int n)
+{
+    for (int i = 0; i < n; ++i)
+        out[i] = splitmix(m_state);
+}
+
+double SeededRandom::next()
+{
+    return splitmix(m_state);
 }
 
 ScriptedRandom::ScriptedRandom(QList<double> values, double fallback)

@@ -10,6 +10,12 @@ class RandomSource
 public:
     virtual ~RandomSource() = default;
     virtual double next() = 0;
+    // The next n numbers in order, as n calls of next() would give them.
+    virtual void fill(double *out, int n)
+    {
+        for (int i = 0; i < n; ++i)
+            out[i] = next();
+    }
 };
 
 RandomSource &random();
@@ -25,6 +31,7 @@ class SeededRandom : public RandomSource
 public:
     explicit SeededRandom(quint64 seed);
     double next() override;
+    void fill(double *out, int n) override;
 
 private:
     quint64 m_state;

@@ -7,6 +7,7 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPixmap>
 
@@ -26,13 +27,16 @@ void ContentArea::setBackgroundColour(const QColor &colour)
     update();
 }
 
-void ContentArea::paintEvent(QPaintEvent *)
+void ContentArea::paintEvent(QPaintEvent *event)
 {
+    // Only the exposed part: a control repainting over the background asks
+    // for a few hundred pixels of it, not the whole picture.
+    const QRect exposed = event->rect();
     QPainter painter(this);
     if (m_colour.isValid())
-        painter.fillRect(rect(), m_colour);
+        painter.fillRect(exposed, m_colour);
     if (m_picture && !m_picture->isNull())
-        painter.drawPixmap(0, 0, *m_picture);
+        painter.drawPixmap(exposed, *m_picture, exposed);
 }
 
 Window::Window(QWidget *parent) : QMainWindow(parent), m_content(new ContentArea(this))
