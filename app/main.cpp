@@ -23,27 +23,16 @@ bool displayAvailable()
 #endif
 }
 
-} // namespace
-
-int main(int argc, char *argv[])
+void nameApplication()
 {
-    if (!displayAvailable()) {
-        std::fprintf(stderr, "tessarine: no display found (DISPLAY is not set); run it on a "
-                             "desktop, or headless with: xvfb-run -a tessarine\n");
-        return 1;
-    }
-    // Chromium refuses to start its sandbox as root; everyone else keeps it.
-    if (::geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
-        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QCoreApplication::setApplicationName(QStringLiteral("tessarine"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(TESSARINE_VERSION));
+}
 
-    App app(argc, argv);
-    App::setApplicationName(QStringLiteral("tessarine"));
-    App::setApplicationDisplayName(QStringLiteral("Tessarine"));
-    App::setApplicationVersion(QStringLiteral(TESSARINE_VERSION));
-
-    // Before any window: a bad service address must stop the program while
-    // nothing is on screen yet.
+// Reads the command line: --help and --version answer and end the program, a
+// bad service address stops it with status 2 and a one-line reason.
+int readCommandLine(const QCoreApplication &app)
+{
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("Symbolic card divination; readings come from a web service."));
@@ -57,6 +46,36 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "tessarine: %s\n", qPrintable(error));
         return 2;
     }
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (!displayAvailable()) {
+        // The command line still answers without a display, over SSH say.
+        QCoreApplication probe(argc, argv);
+        nameApplication();
+        if (const int status = readCommandLine(probe))
+            return status;
+        std::fprintf(stderr, "tessarine: no display found (DISPLAY is not set); run it on a "
+                             "desktop, or headless with: xvfb-run -a tessarine\n");
+        return 1;
+    }
+    // Chromium refuses to start its sandbox as root; everyone else keeps it.
+    if (::geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+
+    App app(argc, argv);
+    nameApplication();
+    App::setApplicationDisplayName(QStringLiteral("Tessarine"));
+
+    // Before any window: a bad service address must stop the program while
+    // nothing is on screen yet.
+    if (const int status = readCommandLine(app))
+        return status;
 
     MainMenuBar::instance();
     Valeur::instance();

@@ -21,9 +21,12 @@ private slots:
     void badAddressStopsTheProgram_data();
     void badAddressStopsTheProgram();
     void helpAndVersion();
+    void withoutDisplay_data();
+    void withoutDisplay();
 
 private:
-    QProcess *run(const QStringList &arguments, const QString &environmentValue);
+    QProcess *run(const QStringList &arguments, const QString &environmentValue,
+                  bool display = true);
     QTemporaryDir m_runtime;
 };
 
@@ -141,11 +144,16 @@ void TestReadingAddress::commandLine()
     QVERIFY(error.isEmpty());
 }
 
-QProcess *TestReadingAddress::run(const QStringList &arguments, const QString &environmentValue)
+QProcess *TestReadingAddress::run(const QStringList &arguments, const QString &environmentValue,
+                                  bool display)
 {
     auto *process = new QProcess(this);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    if (!display) {
+        for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+            environment.remove(QString::fromLatin1(name));
+    }
     // Keeps Qt's own note about a missing runtime folder off stderr.
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime.path());
     environment.remove(QString::fromLatin1(reading::ServiceAddressVariable));
@@ -210,6 +218,47 @@ void TestReadingAddress::helpAndVersion()
     QCOMPARE(version->exitCode(), 0);
     QCOMPARE(QString::fromUtf8(version->readAllStandardOutput()).trimmed(),
              QStringLiteral("tessarine ") + QStringLiteral(TESSARINE_VERSION));
+}
+
+void TestReadingAddress::withoutDisplay_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("environment");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<QString>("message");
+    const QString noDisplay = QStringLiteral(
+        "tessarine: no display found (DISPLAY is not set); run it on a desktop, or headless "
+        "with: xvfb-run -a tessarine\n");
+    QTest::newRow("version") << QStringList{"--version"} << QString() << 0
+                             << "tessarine " TESSARINE_VERSION "\n"
+                             << QString();
+    QTest::newRow("no arguments") << QStringList{} << QString() << 1 << QString() << noDisplay;
+    QTest::newRow("bad address first")
+        << QStringList{} << "localhost:8411" << 2 << QString()
+        << "tessarine: invalid service address \"localhost:8411\" from TESSARINE_SERVICE_URL: "
+           "its scheme is not http or https; give an http or https address such as "
+           "http://127.0.0.1:8411\n";
+}
+
+void TestReadingAddress::withoutDisplay()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, environment);
+    QFETCH(int, status);
+    QFETCH(QString, output);
+    QFETCH(QString, message);
+    QProcess *process = run(arguments, environment, false);
+    QVERIFY(process->waitForFinished(60000));
+    QCOMPARE(process->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process->exitCode(), status);
+    QCOMPARE(QString::fromUtf8(process->readAllStandardOutput()), output);
+    QCOMPARE(QString::fromUtf8(process->readAllStandardError()), message);
+
+    QProcess *help = run({QStringLiteral("--help")}, QString(), false);
+    QVERIFY(help->waitForFinished(60000));
+    QCOMPARE(help->exitCode(), 0);
+    QVERIFY(help->readAllStandardOutput().contains("--service-url"));
 }
 
 TESSARINE_TEST_MAIN(TestReadingAddress)
