@@ -410,15 +410,7 @@ int Storage::readingCount()
 void Storage::addSignUp(std::string_view name, std::string_view email, std::string_view folder,
                         std::int64_t now)
 {
-    std::lock_guard<std::mutex> lock(writeMutex_);
-    Statement s(addSignUp_);
-    bindText(addSignUp_, 1, name);
-    bindText(addSignUp_, 2, email);
-    bindText(addSignUp_, 3, folder);
-    sqlite3_bind_int64(addSignUp_, 4, now);
-    if (sqlite3_step(addSignUp_) != SQLITE_DONE) {
-        fail(db_, "cannot store the sign-up");
-    }
+    insertNamedText(addSignUp_, name, email, folder, now, "cannot store the sign-up");
 }
 
 int Storage::signUpCount()
@@ -430,14 +422,20 @@ int Storage::signUpCount()
 void Storage::addMessage(std::string_view name, std::string_view text, std::string_view folder,
                          std::int64_t now)
 {
+    insertNamedText(addMessage_, name, text, folder, now, "cannot store the message");
+}
+
+void Storage::insertNamedText(sqlite3_stmt *insert, std::string_view name, std::string_view text,
+                              std::string_view folder, std::int64_t now, const char *failure)
+{
     std::lock_guard<std::mutex> lock(writeMutex_);
-    Statement s(addMessage_);
-    bindText(addMessage_, 1, name);
-    bindText(addMessage_, 2, text);
-    bindText(addMessage_, 3, folder);
-    sqlite3_bind_int64(addMessage_, 4, now);
-    if (sqlite3_step(addMessage_) != SQLITE_DONE) {
-        fail(db_, "cannot store the message");
+    Statement s(insert);
+    bindText(insert, 1, name);
+    bindText(insert, 2, text);
+    bindText(insert, 3, folder);
+    sqlite3_bind_int64(insert, 4, now);
+    if (sqlite3_step(insert) != SQLITE_DONE) {
+        fail(db_, failure);
     }
 }
 

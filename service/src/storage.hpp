@@ -129,6 +129,9 @@ private:
     void exec(sqlite3 *db, const char *sql);
     sqlite3_stmt *prepare(sqlite3 *db, const char *sql);
     int count(sqlite3_stmt *stmt);
+    // Sign-ups and messages are both a name, a text, a folder and a time.
+    void insertNamedText(sqlite3_stmt *insert, std::string_view name, std::string_view text,
+                         std::string_view folder, std::int64_t now, const char *failure);
     [[noreturn]] void fail(sqlite3 *db, const char *what);
 
     // Guards the write connection and its statements: the writer thread,
