@@ -1,5 +1,6 @@
 #include "board/pb.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <QProxyStyle>
 
@@ -32,10 +33,19 @@ QStyle *deferredRepaintStyle()
 
 PB::PB(int index, QWidget *parent) : QProgressBar(parent), m_index(index)
 {
-    // It paints every pixel, so nothing behind it is drawn first.
-    setAttribute(Qt::WA_OpaquePaintEvent);
     setStyle(deferredRepaintStyle());
+    setAttribute(Qt::WA_OpaquePaintEvent);
     connect(this, &QProgressBar::valueChanged, this, qOverload<>(&QWidget::update));
+}
+
+bool PB::event(QEvent *event)
+{
+    const bool handled = QProgressBar::event(event);
+    // It paints every pixel, so nothing behind it needs drawing first; the
+    // style clears that when it polishes a progress bar, so it is set again.
+    if (event->type() == QEvent::Polish || event->type() == QEvent::StyleChange)
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    return handled;
 }
 
 void PB::paintEvent(QPaintEvent *)

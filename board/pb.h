@@ -12,6 +12,7 @@ public:
     int index() const { return m_index; }
 
 protected:
+    bool event(QEvent *event) override;
     // A flat bar in the board's colours. Every click repaints both bars, and
     // the styled bar cost more than the oracle frame itself.
     void paintEvent(QPaintEvent *event) override;

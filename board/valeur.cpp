@@ -107,6 +107,7 @@ void Valeur::_CreateControls0()
         auto *indicator = new platform::Canvas(content());
         indicator->setObjectName(grid::indicatorName(slot));
         indicator->setGeometry(QRect(place.indicator, slot == 1 ? QSize(16, 15) : QSize(16, 16)));
+        indicator->setBackdrop(content());
         indicator->paintHandler = [this, slot](QPainter &g) { CanvasN_Paint(slot, g); };
         m_indicators[slot - 1] = indicator;
         m_controls.insert(indicator->objectName(), indicator);

@@ -1,5 +1,7 @@
 #include "platform/canvas.h"
 
+#include "platform/window.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -10,12 +12,23 @@ Canvas::Canvas(QWidget *parent) : QWidget(parent)
     setFocusPolicy(Qt::NoFocus);
 }
 
+void Canvas::setBackdrop(const ContentArea *area)
+{
+    m_backdrop = area;
+    setAttribute(Qt::WA_OpaquePaintEvent, area != nullptr);
+    update();
+}
+
 void Canvas::paintEvent(QPaintEvent *)
 {
-    if (!paintHandler)
+    if (!paintHandler && !m_backdrop)
         return;
     QPainter painter(this);
-    paintHandler(painter);
+    if (m_backdrop)
+        m_backdrop->paintBackground(painter, QRect(mapTo(m_backdrop, QPoint(0, 0)), size()),
+                                    QPoint(0, 0));
+    if (paintHandler)
+        paintHandler(painter);
 }
 
 void Canvas::mousePressEvent(QMouseEvent *event)

@@ -6,6 +6,8 @@
 
 namespace platform {
 
+class ContentArea;
+
 // A control that its window draws into and that reports the mouse: the
 // window installs its handlers, the canvas only forwards the events.
 class Canvas : public QWidget
@@ -13,6 +15,10 @@ class Canvas : public QWidget
     Q_OBJECT
 public:
     explicit Canvas(QWidget *parent = nullptr);
+
+    // Before each paint the canvas erases itself to the part of `area`'s
+    // background that lies behind it, so `area` is not repainted under it.
+    void setBackdrop(const ContentArea *area);
 
     std::function<void(QPainter &)> paintHandler;
     std::function<bool(int x, int y)> mouseDownHandler;
@@ -27,6 +33,7 @@ protected:
 
 private:
     bool m_pressed = false;
+    const ContentArea *m_backdrop = nullptr;
 };
 
 } // namespace platform

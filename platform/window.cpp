@@ -13,7 +13,12 @@
 
 namespace platform {
 
-ContentArea::ContentArea(QWidget *parent) : QWidget(parent) {}
+ContentArea::ContentArea(QWidget *parent) : QWidget(parent)
+{
+    // It fills whatever it is asked to paint, so the window behind it is
+    // never drawn first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
 
 void ContentArea::setBackgroundPicture(const QPixmap *picture)
 {
@@ -31,12 +36,18 @@ void ContentArea::paintEvent(QPaintEvent *event)
 {
     // Only the exposed part: a control repainting over the background asks
     // for a few hundred pixels of it, not the whole picture.
-    const QRect exposed = event->rect();
     QPainter painter(this);
-    if (m_colour.isValid())
-        painter.fillRect(exposed, m_colour);
-    if (m_picture && !m_picture->isNull())
-        painter.drawPixmap(exposed, *m_picture, exposed);
+    paintBackground(painter, event->rect(), QPoint(0, 0));
+}
+
+void ContentArea::paintBackground(QPainter &painter, const QRect &area, const QPoint &at) const
+{
+    const QRect target(at, area.size());
+    const bool pictured = m_picture && !m_picture->isNull();
+    if (!pictured || !m_picture->rect().contains(area))
+        painter.fillRect(target, m_colour.isValid() ? m_colour : palette().color(QPalette::Window));
+    if (pictured)
+        painter.drawPixmap(target, *m_picture, area);
 }
 
 Window::Window(QWidget *parent) : QMainWindow(parent), m_content(new ContentArea(this))

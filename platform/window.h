@@ -6,6 +6,7 @@
 
 class QAction;
 class QMenuBar;
+class QPainter;
 class QPixmap;
 
 namespace platform {
@@ -20,6 +21,8 @@ public:
     void setBackgroundPicture(const QPixmap *picture);
     void setBackgroundColour(const QColor &colour);
     const QPixmap *backgroundPicture() const { return m_picture; }
+    // Draws the part `area` of the background (content coordinates) at `at`.
+    void paintBackground(QPainter &painter, const QRect &area, const QPoint &at) const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -26,6 +26,7 @@ private slots:
     void indicatorColours_data();
     void indicatorColours();
     void firstIndicatorIsOnePixelShorter();
+    void clickRepaintsOnlyWhatItChanges();
     void oraclePaintsDiffer();
     void oracleNoiseNeverFullComponent();
     void picturesUnavailable_data();
@@ -231,7 +232,64 @@ void TestBoard::indicatorColours()
     if (side < 16) {
         QVERIFY(QColor(shot.pixel(side, side)) != colour);
         QVERIFY(QColor(shot.pixel(15, 0)) != colour);
+        // Around the small square the board's own background shows.
+        const QImage background = m_board->content()->backgroundPicture()->toImage();
+        const QPoint at = m_board->indicator(5)->pos();
+        for (const QPoint p : {QPoint(15, 0), QPoint(side, side), QPoint(0, 15)})
+            QCOMPARE(QColor(shot.pixel(p)), QColor(background.pixel(at + p)));
     }
+}
+
+namespace {
+
+// Counts the paint events of every widget it watches.
+class PaintCounter : public QObject
+{
+public:
+    QHash<QObject *, int> counts;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++counts[watched];
+        return false;
+    }
+};
+
+} // namespace
+
+void TestBoard::clickRepaintsOnlyWhatItChanges()
+{
+    QVERIFY(QTest::qWaitForWindowExposed(m_board));
+    QCoreApplication::processEvents();
+    PaintCounter counter;
+    m_board->installEventFilter(&counter);
+    for (QWidget *child : m_board->findChildren<QWidget *>())
+        child->installEventFilter(&counter);
+
+    fixture::press(m_board->Divina(), {40, 50});
+    fixture::release(m_board->Divina(), {40, 50});
+    QCoreApplication::processEvents();
+
+    // Each control that changed paints itself once, over nothing else: the
+    // board behind them is not drawn again.
+    QHash<QObject *, int> expected;
+    for (QWidget *changed :
+         {static_cast<QWidget *>(m_board->Divina()), static_cast<QWidget *>(m_board->slotField(1)),
+          static_cast<QWidget *>(m_board->indicator(1)), static_cast<QWidget *>(m_board->pb(0)),
+          static_cast<QWidget *>(m_board->pb(1))})
+        expected.insert(changed, 1);
+    QStringList unexpected;
+    for (auto it = counter.counts.cbegin(); it != counter.counts.cend(); ++it) {
+        if (expected.value(it.key()) != it.value())
+            unexpected << QStringLiteral("%1 %2 x%3")
+                              .arg(QString::fromLatin1(it.key()->metaObject()->className()),
+                                   it.key()->objectName())
+                              .arg(it.value());
+    }
+    QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(QStringLiteral(", "))));
+    QCOMPARE(counter.counts.size(), expected.size());
 }
 
 void TestBoard::firstIndicatorIsOnePixelShorter()
