@@ -1,5 +1,6 @@
 #include "board/slotfield.h"
 
+#include <QEvent>
 #include <QHash>
 #include <QPainter>
 #include <QStaticText>
@@ -26,24 +27,65 @@ SlotField::SlotField(QWidget *parent) : QLineEdit(parent)
 
 void SlotField::paintEvent(QPaintEvent *)
 {
+    const QString shown = text();
+    if (m_face.isNull() || shown != m_faceText ||
+        m_face.devicePixelRatio() != devicePixelRatioF()) {
+        m_face = face(shown);
+        m_faceText = shown;
+    }
     QPainter painter(this);
+    painter.drawPixmap(0, 0, m_face);
+}
+
+void SlotField::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::FontChange) {
+        m_face = QPixmap();
+        m_look.clear();
+    }
+    QLineEdit::changeEvent(event);
+}
+
+void SlotField::resizeEvent(QResizeEvent *event)
+{
+    m_face = QPixmap();
+    m_look.clear();
+    QLineEdit::resizeEvent(event);
+}
+
+QPixmap SlotField::face(const QString &text)
+{
+    // Fewer than 400 different texts ever show in a slot, and every click
+    // shows one: each face is drawn once, as drawing the text again cost more
+    // than the rest of the click. Kept past the end of main: the pictures
+    // must not outlive the application.
+    static auto &faces = *new QHash<QString, QPixmap>;
+    const qreal ratio = devicePixelRatioF();
+    if (m_look.isEmpty() || m_lookRatio != ratio) {
+        m_lookRatio = ratio;
+        m_look = font().key() + QLatin1Char('\n') + QString::number(width()) + QLatin1Char('x') +
+                 QString::number(height()) + QLatin1Char('@') + QString::number(ratio);
+    }
+    const QString key = m_look + QLatin1Char('\n') + text;
+    if (const auto found = faces.constFind(key); found != faces.constEnd())
+        return *found;
+
+    QPixmap made(size() * ratio);
+    made.setDevicePixelRatio(ratio);
+    QPainter painter(&made);
     painter.fillRect(rect(), Border);
     painter.fillRect(rect().adjusted(1, 1, -1, -1), Background);
     painter.setPen(Text);
     painter.setFont(font());
-    // Fewer than 400 different texts ever show in a slot: each is laid out
-    // once, since laying it out again cost more than the rest of the paint.
-    // Kept past the end of main: laid-out text must not outlive the fonts.
-    static auto &laidOut = *new QHash<QString, QStaticText>;
-    const QString key = font().key() + QLatin1Char('\n') + text();
-    auto found = laidOut.find(key);
-    if (found == laidOut.end()) {
-        QStaticText made(text());
-        made.setTextFormat(Qt::PlainText);
-        made.prepare(QTransform(), font());
-        found = laidOut.insert(key, made);
-    }
-    const QSizeF size = found->size();
+    QStaticText laidOut(text);
+    laidOut.setTextFormat(Qt::PlainText);
+    laidOut.prepare(QTransform(), font());
+    const QSizeF size = laidOut.size();
     painter.drawStaticText(
-        QPointF((width() - size.width()) / 2.0, (height() - size.height()) / 2.0), *found);
+        QPointF((width() - size.width()) / 2.0, (height() - size.height()) / 2.0), laidOut);
+    painter.end();
+    if (faces.size() >= 4096)
+        faces.clear(); // only another font or size could make this many
+    faces.insert(key, made);
+    return made;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLineEdit>
+#include <QPixmap>
 
 // A slot's read-only text field. It paints itself flat in the board's
 // colours: the slot of every click is repainted, and a styled line edit cost
@@ -13,4 +14,18 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    QPixmap face(const QString &text);
+
+    // What the field showed last, so that a repaint of the same text is a
+    // single picture copy.
+    QString m_faceText;
+    QPixmap m_face;
+    // The font, size and pixel ratio the faces are drawn for; empty once
+    // one of them has changed.
+    QString m_look;
+    qreal m_lookRatio = 0;
 };

@@ -99,7 +99,11 @@ void Valeur::_CreateControls0()
         auto *field = new SlotField(content());
         field->setObjectName(grid::fieldName(slot));
         field->setGeometry(QRect(place.field, QSize(55, 20)));
-        field->setFont(arial(10, false));
+        // Card codes are plain Latin text: skipping the shaper makes the
+        // text layout of every click several times cheaper.
+        QFont font = arial(10, false);
+        font.setStyleStrategy(QFont::PreferNoShaping);
+        field->setFont(font);
         field->setText(grid::aspectWord(grid::aspectOf(slot), grid::Language::French));
         m_fields[slot - 1] = field;
         m_controls.insert(field->objectName(), field);
