@@ -79,8 +79,14 @@ int main(int argc, char *argv[])
     floor.raise();
 
     const bool clickOnly = qEnvironmentVariableIsSet("BENCH_CLICK_ONLY"); // for profiling
-    const double floorTime = clickOnly ? 1 : measure([&] { floor.repaint(); });
-    const double idleTime = clickOnly ? 1 : measure([&] { board->Divina()->repaint(); });
+    // Every figure goes through the event loop, as the app's own repaints
+    // do: the click's repaints are processed there too.
+    const auto frame = [&app](QWidget *canvas) {
+        canvas->update();
+        app.processEvents();
+    };
+    const double floorTime = clickOnly ? 1 : measure([&] { frame(&floor); });
+    const double idleTime = clickOnly ? 1 : measure([&] { frame(board->Divina()); });
     const double clickTime = measure(
         [&] {
             mouse(board->Divina(), QEvent::MouseButtonPress);
