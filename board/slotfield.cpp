@@ -41,7 +41,7 @@ void SlotField::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::FontChange) {
         m_face = QPixmap();
-        m_look.clear();
+        m_faces = nullptr;
     }
     QLineEdit::changeEvent(event);
 }
@@ -49,7 +49,7 @@ void SlotField::changeEvent(QEvent *event)
 void SlotField::resizeEvent(QResizeEvent *event)
 {
     m_face = QPixmap();
-    m_look.clear();
+    m_faces = nullptr;
     QLineEdit::resizeEvent(event);
 }
 
@@ -59,15 +59,19 @@ QPixmap SlotField::face(const QString &text)
     // shows one: each face is drawn once, as drawing the text again cost more
     // than the rest of the click. Kept past the end of main: the pictures
     // must not outlive the application.
-    static auto &faces = *new QHash<QString, QPixmap>;
+    static auto &looks = *new QHash<QString, QHash<QString, QPixmap> *>;
     const qreal ratio = devicePixelRatioF();
-    if (m_look.isEmpty() || m_lookRatio != ratio) {
-        m_lookRatio = ratio;
-        m_look = font().key() + QLatin1Char('\n') + QString::number(width()) + QLatin1Char('x') +
-                 QString::number(height()) + QLatin1Char('@') + QString::number(ratio);
+    if (!m_faces || m_facesRatio != ratio) {
+        const QString look = font().key() + QLatin1Char('\n') + QString::number(width()) +
+                             QLatin1Char('x') + QString::number(height()) + QLatin1Char('@') +
+                             QString::number(ratio);
+        QHash<QString, QPixmap> *&faces = looks[look];
+        if (!faces)
+            faces = new QHash<QString, QPixmap>;
+        m_faces = faces;
+        m_facesRatio = ratio;
     }
-    const QString key = m_look + QLatin1Char('\n') + text;
-    if (const auto found = faces.constFind(key); found != faces.constEnd())
+    if (const auto found = m_faces->constFind(text); found != m_faces->constEnd())
         return *found;
 
     QPixmap made(size() * ratio);
@@ -84,8 +88,8 @@ QPixmap SlotField::face(const QString &text)
     painter.drawStaticText(
         QPointF((width() - size.width()) / 2.0, (height() - size.height()) / 2.0), laidOut);
     painter.end();
-    if (faces.size() >= 4096)
-        faces.clear(); // only another font or size could make this many
-    faces.insert(key, made);
+    if (m_faces->size() >= 4096)
+        m_faces->clear(); // only texts from elsewhere than the draw could make this many
+    m_faces->insert(text, made);
     return made;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QLineEdit>
 #include <QPixmap>
 
@@ -24,8 +25,8 @@ private:
     // single picture copy.
     QString m_faceText;
     QPixmap m_face;
-    // The font, size and pixel ratio the faces are drawn for; empty once
-    // one of them has changed.
-    QString m_look;
-    qreal m_lookRatio = 0;
+    // The faces drawn for this field's font, size and pixel ratio, shared
+    // with every field that looks the same; none once one of them changes.
+    QHash<QString, QPixmap> *m_faces = nullptr;
+    qreal m_facesRatio = 0;
 };
