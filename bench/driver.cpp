@@ -1,14 +1,17 @@
-// Runs two programs alternately, N times each, and prints the median wall
-// time and the largest peak memory of each and their ratios.
-// usage: bench_driver RUNS LABEL PROGRAM BASELINE_LABEL BASELINE_PROGRAM
+// Runs two programs alternately, N times each, and prints the median time
+// from start to shown and the largest peak memory of each, and their ratios.
+// A program reports the moment it is shown on descriptor 3 (see shown.h)
+// and ends there.
+// usage: bench_driver RUNS LABEL PROGRAM BASELINE_LABEL BASELINE_PROGRAM [REFERENCE_LABEL
+//        REFERENCE_PROGRAM [ARGUMENT]]
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 #include <vector>
 
@@ -20,26 +23,41 @@ struct Run
     long peakKiB;
 };
 
-Run runOnce(const char *program)
+double monotonicMs()
 {
-    const auto start = std::chrono::steady_clock::now();
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
+Run runOnce(const char *program, const char *argument)
+{
+    int shown[2];
+    if (pipe(shown) != 0) {
+        std::perror("bench_driver: pipe");
+        std::exit(1);
+    }
+    const double start = monotonicMs();
     const pid_t pid = fork();
     if (pid == 0) {
         // The programs' own chatter would bury the figures.
-        if (std::freopen("/dev/null", "w", stderr) == nullptr)
+        if (std::freopen("/dev/null", "w", stderr) == nullptr || dup2(shown[1], 3) != 3)
             _exit(126);
-        execl(program, program, static_cast<char *>(nullptr));
+        execl(program, program, argument, static_cast<char *>(nullptr));
         _exit(127);
     }
+    close(shown[1]);
+    double shownAt = 0;
+    const bool reported = read(shown[0], &shownAt, sizeof shownAt) == sizeof shownAt;
+    close(shown[0]);
     int status = 0;
     rusage usage{};
     wait4(pid, &status, 0, &usage);
-    const auto end = std::chrono::steady_clock::now();
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        std::fprintf(stderr, "bench_driver: %s failed\n", program);
+    if (!reported || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        std::fprintf(stderr, "bench_driver: %s failed or never showed its window\n", program);
         std::exit(1);
     }
-    return {std::chrono::duration<double>(end - start).count(), usage.ru_maxrss};
+    return {(shownAt - start) / 1000.0, usage.ru_maxrss};
 }
 
 double median(std::vector<double> values)
@@ -52,27 +70,41 @@ double median(std::vector<double> values)
 
 int main(int argc, char *argv[])
 {
-    if (argc != 6) {
-        std::fprintf(stderr, "usage: bench_driver RUNS LABEL PROGRAM BASE_LABEL BASE_PROGRAM\n");
+    if (argc != 6 && argc != 8 && argc != 9) {
+        std::fprintf(stderr, "usage: bench_driver RUNS LABEL PROGRAM BASE_LABEL BASE_PROGRAM "
+                             "[REFERENCE_LABEL REFERENCE_PROGRAM [ARGUMENT]]\n");
         return 2;
     }
     const int runs = std::max(1, std::atoi(argv[1]));
-    std::vector<double> times[2];
-    long peak[2] = {0, 0};
-    runOnce(argv[3]); // warm the file cache for both
-    runOnce(argv[5]);
+    struct Subject
+    {
+        const char *label;
+        const char *program;
+        const char *argument;
+        std::vector<double> times;
+        long peak = 0;
+    };
+    std::vector<Subject> subjects = {{argv[2], argv[3], nullptr, {}, 0},
+                                     {argv[4], argv[5], nullptr, {}, 0}};
+    if (argc >= 8)
+        subjects.push_back({argv[6], argv[7], argc == 9 ? argv[8] : nullptr, {}, 0});
+    for (const Subject &subject : subjects)
+        runOnce(subject.program, subject.argument); // warms the file cache
     for (int i = 0; i < runs; ++i) {
-        for (int which = 0; which < 2; ++which) {
-            const Run run = runOnce(argv[which == 0 ? 3 : 5]);
-            times[which].push_back(run.seconds);
-            peak[which] = std::max(peak[which], run.peakKiB);
+        for (Subject &subject : subjects) {
+            const Run run = runOnce(subject.program, subject.argument);
+            subject.times.push_back(run.seconds);
+            subject.peak = std::max(subject.peak, run.peakKiB);
         }
     }
-    const double t0 = median(times[0]);
-    const double t1 = median(times[1]);
-    std::printf("%-28s %8.1f ms  %8.1f MiB\n", argv[2], t0 * 1000, peak[0] / 1024.0);
-    std::printf("%-28s %8.1f ms  %8.1f MiB\n", argv[4], t1 * 1000, peak[1] / 1024.0);
+    const double base = median(subjects[1].times);
+    for (const Subject &subject : subjects) {
+        std::printf("%-28s %8.1f ms  %8.1f MiB  (%.2f)\n", subject.label,
+                    median(subject.times) * 1000, subject.peak / 1024.0,
+                    median(subject.times) / base);
+    }
     std::printf("start-up ratio %.2f (goal <= 1.5), peak memory ratio %.2f (goal <= 1.5)\n",
-                t0 / t1, double(peak[0]) / double(peak[1]));
+                median(subjects[0].times) / base,
+                double(subjects[0].peak) / double(subjects[1].peak));
     return 0;
 }
