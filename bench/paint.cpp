@@ -23,9 +23,13 @@
 
 namespace {
 
-// Median time in microseconds of `round`, over several batches.
-double measure(const std::function<void()> &round, int perBatch = 200, int batches = 15)
+// Median time in microseconds of `round`, over several batches, once
+// `warmUp` untimed rounds have filled whatever caches it uses.
+double measure(const std::function<void()> &round, int perBatch = 200, int batches = 15,
+               int warmUp = 200)
 {
+    for (int i = 0; i < warmUp; ++i)
+        round();
     std::vector<double> results;
     for (int b = 0; b < batches; ++b) {
         QElapsedTimer timer;
@@ -87,18 +91,19 @@ int main(int argc, char *argv[])
     };
     const double floorTime = clickOnly ? 1 : measure([&] { frame(&floor); });
     const double idleTime = clickOnly ? 1 : measure([&] { frame(board->Divina()); });
+    // Clicks 1 to 32 of a draw, over and over: each fills the next slot and
+    // moves both bars. The 33rd, which ends the draw, is left out. The
+    // warm-up lets every card code show once: a slot draws the face of a
+    // code the first time it shows it and keeps it.
     const double clickTime = measure(
         [&] {
             mouse(board->Divina(), QEvent::MouseButtonPress);
             mouse(board->Divina(), QEvent::MouseButtonRelease);
-            app.processEvents(); // the indicator and canvas repaints it asked for
-            if (!board->isVisible()) {
-                board->show(); // the 33rd click hid it
-                app.processEvents();
-            }
-            globe::Suite = 0; // stay inside the draw: measure the slot clicks
+            app.processEvents(); // the repaints it asked for
+            if (globe::Suite == 32)
+                globe::Suite = 0;
         },
-        50, clickOnly ? 200 : 15);
+        64, clickOnly ? 200 : 15, 3000);
 
     if (qEnvironmentVariableIsSet("BENCH_PARTS")) {
         std::printf("field %.1f indicator %.1f bar %.1f melange %.1f\n",
