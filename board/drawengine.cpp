@@ -14,12 +14,12 @@ void DrawEngine::Divina_Open()
 
 void DrawEngine::Melange()
 {
-    // Entry 0 is never rewritten, so a click on the top-left pixel always
-    // draws card 0.
     // Drawn in one call: this runs at every click, and the numbers come out
     // as they would one by one.
     double numbers[globe::MapSize - 1];
     platform::random().fill(numbers, globe::MapSize - 1);
+    // Entry 0 is never rewritten, so a click on the top-left pixel always
+    // draws card 0.
     for (int i = 1; i < globe::MapSize; ++i) {
         const int r = static_cast<int>(1.0 + 360.0 * numbers[i - 1]);
         globe::Transf[i] = Trans[std::clamp(r, 1, 360)];

@@ -57,8 +57,8 @@ QPixmap SlotField::face(const QString &text)
 {
     // Fewer than 400 different texts ever show in a slot, and every click
     // shows one: each face is drawn once, as drawing the text again cost more
-    // than the rest of the click. Kept past the end of main: the pictures
-    // must not outlive the application.
+    // than the rest of the click. Never destroyed: a picture must not be
+    // destroyed after the application.
     static auto &looks = *new QHash<QString, QHash<QString, QPixmap> *>;
     const qreal ratio = devicePixelRatioF();
     if (!m_faces || m_facesRatio != ratio) {
