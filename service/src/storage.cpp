@@ -384,21 +384,28 @@ std::optional<StoredReading> Storage::reading(std::string_view idd)
     return std::nullopt;
 }
 
+template <typename FromRow>
+auto Storage::listPage(sqlite3_stmt *list, int offset, int limit, FromRow fromRow,
+                       const char *failure) -> std::vector<decltype(fromRow(list))>
+{
+    Statement s(list);
+    sqlite3_bind_int(list, 1, limit);
+    sqlite3_bind_int(list, 2, offset);
+    std::vector<decltype(fromRow(list))> rows;
+    int rc;
+    while ((rc = sqlite3_step(list)) == SQLITE_ROW) {
+        rows.push_back(fromRow(list));
+    }
+    if (rc != SQLITE_DONE) {
+        fail(readDb_, failure);
+    }
+    return rows;
+}
+
 std::vector<StoredReading> Storage::readings(int offset, int limit)
 {
     std::lock_guard<std::mutex> lock(readMutex_);
-    Statement s(listReadings_);
-    sqlite3_bind_int(listReadings_, 1, limit);
-    sqlite3_bind_int(listReadings_, 2, offset);
-    std::vector<StoredReading> rows;
-    int rc;
-    while ((rc = sqlite3_step(listReadings_)) == SQLITE_ROW) {
-        rows.push_back(readingFromRow(listReadings_));
-    }
-    if (rc != SQLITE_DONE) {
-        fail(readDb_, "cannot list readings");
-    }
-    return rows;
+    return listPage(listReadings_, offset, limit, readingFromRow, "cannot list readings");
 }
 
 int Storage::readingCount()
@@ -442,19 +449,12 @@ void Storage::insertNamedText(sqlite3_stmt *insert, std::string_view name, std::
 std::vector<Message> Storage::messages(int offset, int limit)
 {
     std::lock_guard<std::mutex> lock(readMutex_);
-    Statement s(listMessages_);
-    sqlite3_bind_int(listMessages_, 1, limit);
-    sqlite3_bind_int(listMessages_, 2, offset);
-    std::vector<Message> rows;
-    int rc;
-    while ((rc = sqlite3_step(listMessages_)) == SQLITE_ROW) {
-        rows.push_back({columnText(listMessages_, 0), columnText(listMessages_, 1),
-                        sqlite3_column_int64(listMessages_, 2)});
-    }
-    if (rc != SQLITE_DONE) {
-        fail(readDb_, "cannot list messages");
-    }
-    return rows;
+    return listPage(
+        listMessages_, offset, limit,
+        [](sqlite3_stmt *row) {
+            return Message{columnText(row, 0), columnText(row, 1), sqlite3_column_int64(row, 2)};
+        },
+        "cannot list messages");
 }
 
 int Storage::messageCount()

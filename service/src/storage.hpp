@@ -129,6 +129,11 @@ private:
     void exec(sqlite3 *db, const char *sql);
     sqlite3_stmt *prepare(sqlite3 *db, const char *sql);
     int count(sqlite3_stmt *stmt);
+    // One page of a listing statement bound with (limit, offset), a row made
+    // of each result by `fromRow`. The caller holds the read lock.
+    template <typename FromRow>
+    auto listPage(sqlite3_stmt *list, int offset, int limit, FromRow fromRow, const char *failure)
+        -> std::vector<decltype(fromRow(list))>;
     // Sign-ups and messages are both a name, a text, a folder and a time.
     void insertNamedText(sqlite3_stmt *insert, std::string_view name, std::string_view text,
                          std::string_view folder, std::int64_t now, const char *failure);
