@@ -343,6 +343,21 @@ std::string errorList(const FormState &form)
     return out + "</ul></div>\n";
 }
 
+// The start of the sign-up and writing forms: what was wrong with the last
+// try, the form with its token, and the name the user gives.
+std::string formStart(Lang lang, const FormState &form, const std::string &action,
+                      std::string_view token)
+{
+    std::string out = errorList(form);
+    out += "<form method=\"post\" action=\"" + action + "\">\n";
+    out += "<input type=\"hidden\" name=\"token\" value=\"" + htmlEscape(token) + "\">\n";
+    out += "<label for=\"name\">";
+    out += T(lang, "Nom", "Name");
+    out += "</label>\n<input id=\"name\" name=\"name\" maxlength=\"80\" required value=\"" +
+           htmlEscape(form.name) + "\">\n";
+    return out;
+}
+
 } // namespace detail
 
 using namespace detail;
@@ -606,14 +621,9 @@ std::string renderSignUp(const PageContext &ctx, std::string_view token, const F
                   "Sign up to follow the news of Tessarine and its expert readings.");
         body += "</p>\n";
     }
-    body += errorList(form);
-    body += "<form method=\"post\" action=\"";
-    body += path("/vorelane/pro_expert/", ctx.folder, "/inscription.php");
-    body += "\">\n<input type=\"hidden\" name=\"token\" value=\"" + htmlEscape(token) + "\">\n";
-    body += "<label for=\"name\">";
-    body += T(l, "Nom", "Name");
-    body += "</label>\n<input id=\"name\" name=\"name\" maxlength=\"80\" required value=\"" +
-            htmlEscape(form.name) + "\">\n<label for=\"email\">";
+    body +=
+        formStart(l, form, path("/vorelane/pro_expert/", ctx.folder, "/inscription.php"), token);
+    body += "<label for=\"email\">";
     body += T(l, "Adresse électronique", "E-mail address");
     body += "</label>\n<input id=\"email\" name=\"email\" type=\"email\" maxlength=\"254\" "
             "required value=\"" +
@@ -675,14 +685,8 @@ std::string renderWrite(const PageContext &ctx, std::string_view token, const Fo
                      T(l, "Lire la discussion", "Read the discussion"));
         body += "</div>\n";
     }
-    body += errorList(form);
-    body += "<form method=\"post\" action=\"";
-    body += path("/vorelane/", ctx.folder, "/ecriture.php");
-    body += "\">\n<input type=\"hidden\" name=\"token\" value=\"" + htmlEscape(token) + "\">\n";
-    body += "<label for=\"name\">";
-    body += T(l, "Nom", "Name");
-    body += "</label>\n<input id=\"name\" name=\"name\" maxlength=\"80\" required value=\"" +
-            htmlEscape(form.name) + "\">\n<label for=\"text\">";
+    body += formStart(l, form, path("/vorelane/", ctx.folder, "/ecriture.php"), token);
+    body += "<label for=\"text\">";
     body += T(l, "Message", "Message");
     body += "</label>\n<textarea id=\"text\" name=\"text\" rows=\"6\" maxlength=\"1000\" "
             "required>" +
