@@ -1,0 +1,189 @@
+// The frame every page shares: header, navigation, footer, and the words
+// of the board that several pages name.
+
+#include "page_layout.hpp"
+
+#include "text.hpp"
+
+#include <ctime>
+
+namespace tessarine::service {
+
+const std::array<std::string_view, 5> kFolders = {"fr", "en", "es", "it", "ge"};
+
+std::optional<Lang> folderLang(std::string_view folder)
+{
+    if (folder == "fr") {
+        return Lang::Fr;
+    }
+    if (folder == "en" || folder == "es" || folder == "it" || folder == "ge") {
+        return Lang::En;
+    }
+    return std::nullopt;
+}
+
+namespace detail {
+
+std::string_view T(Lang lang, std::string_view fr, std::string_view en)
+{
+    return lang == Lang::Fr ? fr : en;
+}
+
+struct Dimension
+{
+    std::string_view suffix;
+    std::string_view fr;
+    std::string_view en;
+};
+
+// Board order: two dimensions per group, groups left to right.
+constexpr std::array<Dimension, 8> kDimensions = {{{"ac", "Actif/Passif", "Active/Passive"},
+                                                   {"af", "Affectif", "Affective"},
+                                                   {"em", "Émotionnel", "Emotional"},
+                                                   {"ra", "Rationnel", "Rational"},
+                                                   {"so", "Social", "Social"},
+                                                   {"sa", "Sage", "Sage"},
+                                                   {"lo", "Local", "Local"},
+                                                   {"gl", "Global", "Global"}}};
+
+struct Group
+{
+    std::string_view fr;
+    std::string_view en;
+};
+constexpr std::array<Group, 4> kGroups = {{{"CONCEPTEUR", "CONCEPTOR"},
+                                           {"STABILISATEUR", "STABILIZER"},
+                                           {"RELATIONNEL", "CONNECTOR"},
+                                           {"TEMPOREL", "TEMPORAL"}}};
+
+constexpr std::array<Group, 4> kAspects = {{{"Ouverture", "Opening"},
+                                            {"Obstacle", "Obstacle"},
+                                            {"Raison", "Reason"},
+                                            {"Réponse", "Answer"}}};
+
+std::string_view groupName(int g, Lang lang)
+{
+    const auto &group = kGroups[static_cast<std::size_t>(g)];
+    return T(lang, group.fr, group.en);
+}
+
+std::string_view aspectName(int a, Lang lang)
+{
+    const auto &aspect = kAspects[static_cast<std::size_t>(a)];
+    return T(lang, aspect.fr, aspect.en);
+}
+
+std::string_view dimensionName(int d, Lang lang)
+{
+    const auto &dim = kDimensions[static_cast<std::size_t>(d)];
+    return T(lang, dim.fr, dim.en);
+}
+
+std::string_view bandName(Band band, Lang lang)
+{
+    switch (band) {
+    case Band::Blank:
+        return T(lang, "Carte blanche", "Blank card");
+    case Band::Low:
+        return T(lang, "Rouge, 1 à 120", "Red, 1 to 120");
+    case Band::Middle:
+        return T(lang, "Orange, 121 à 240", "Orange, 121 to 240");
+    case Band::High:
+        return T(lang, "Vert, au-delà de 240", "Green, above 240");
+    }
+    return {};
+}
+
+std::string link(std::string_view href, std::string_view label, bool current)
+{
+    std::string out = "<a href=\"" + htmlEscape(href) + "\"";
+    if (current) {
+        out += " aria-current=\"page\"";
+    }
+    return out + ">" + htmlEscape(label) + "</a>";
+}
+
+std::string path(std::string_view before, std::string_view folder, std::string_view after)
+{
+    return std::string(before) + std::string(folder) + std::string(after);
+}
+
+std::string layout(const PageContext &ctx, std::string_view title, std::string_view pageClass,
+                   Nav current, std::string_view body)
+{
+    const Lang l = ctx.lang;
+    const std::string &f = ctx.folder;
+    std::string html;
+    html.reserve(body.size() + 3072);
+    html += "<!DOCTYPE html>\n<html lang=\"";
+    html += T(l, "fr", "en");
+    html += "\">\n<head>\n<meta charset=\"utf-8\">\n"
+            "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
+            "<title>";
+    html += htmlEscape(title);
+    html += " · Tessarine</title>\n"
+            "<link rel=\"icon\" href=\"data:,\">\n"
+            "<link rel=\"stylesheet\" href=\"";
+    html += stylesheetPath();
+    html += "\">\n"
+            "</head>\n<body>\n<header class=\"site\">\n<span class=\"brand\">Tessarine</span>\n"
+            "<nav>";
+    html += link(path("/vorelane/", f, "/index.php"), T(l, "Aide", "Help"), current == Nav::Help);
+    html +=
+        link(path("/vorelane/pro_expert/", f, "/pro_expert.php"), "Expert", current == Nav::Expert);
+    html += link(path("/vorelane/pro_expert/", f, "/reference.php"), T(l, "Référence", "Reference"),
+                 current == Nav::Reference);
+    html += link(path("/vorelane/reponse/", f, "/orbex.php"), T(l, "Tirages", "Readings"),
+                 current == Nav::Answers);
+    html += link(path("/vorelane/", f, "/lire.php"), T(l, "Discussion", "Discussion"),
+                 current == Nav::Discussion);
+    html += "</nav>\n</header>\n<main class=\"";
+    html += pageClass;
+    html += "\">\n<h1>";
+    html += htmlEscape(title);
+    html += "</h1>\n";
+    html += body;
+    html += "\n</main>\n<footer class=\"site\">";
+    html += T(l, "Service d'interprétation de Tessarine", "Tessarine interpretation service");
+    html += " · ";
+    html += link(path("/vorelane/alire/", f, "/alire.html"), T(l, "À lire", "Read me"),
+                 current == Nav::ReadMe);
+    html += " · ";
+    html += link(path("/vorelane/pro_expert/", f, "/inscription.php"),
+                 T(l, "Inscription", "Sign up"), current == Nav::SignUp);
+    html += " · ";
+    html += link(path("/vorelane/achat/achat_pro_", f, ".php"), T(l, "Édition pro", "Pro edition"),
+                 current == Nav::Purchase);
+    html += "</footer>\n</body>\n</html>\n";
+    return html;
+}
+
+} // namespace detail
+
+std::string formatUtc(std::int64_t secondsSinceEpoch)
+{
+    const std::time_t t = static_cast<std::time_t>(secondsSinceEpoch);
+    std::tm tm{};
+    gmtime_r(&t, &tm);
+    char buf[32];
+    std::strftime(buf, sizeof buf, "%Y-%m-%d %H:%M UTC", &tm);
+    return buf;
+}
+
+namespace embedded {
+extern const char kStylesheetHash[];
+} // namespace embedded
+
+std::string_view stylesheetHash()
+{
+    return embedded::kStylesheetHash;
+}
+
+const std::string &stylesheetPath()
+{
+    static const std::string path =
+        "/vorelane/assets/tessarine." + std::string(stylesheetHash()) + ".css";
+    return path;
+}
+
+} // namespace tessarine::service
