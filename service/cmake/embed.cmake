@@ -1,5 +1,5 @@
 # Writes a C++ source holding the given files as byte arrays.
-# Run with -DOUTPUT=... -DSTYLESHEET=... -DSTEMS=...
+# Run with -DOUTPUT=... -DSTYLESHEET=... -DSTEMS=... -DCONCEPTS=...
 function(tessarine_embed var path out)
     file(READ "${path}" hex HEX)
     string(LENGTH "${hex}" hex_length)
@@ -14,6 +14,7 @@ endfunction()
 set(content "// Generated from the service's assets; edit those files instead.\n\nnamespace tessarine::service::embedded {\n\n")
 tessarine_embed(kStylesheet "${STYLESHEET}" content)
 tessarine_embed(kStemsTable "${STEMS}" content)
+tessarine_embed(kConceptsTable "${CONCEPTS}" content)
 # Named in the stylesheet's address, so that a changed stylesheet has a new
 # address and web views may keep the old one cached without asking again.
 file(SHA256 "${STYLESHEET}" stylesheet_sha)

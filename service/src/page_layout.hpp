@@ -26,9 +26,6 @@ std::string_view T(Lang lang, std::string_view fr, std::string_view en);
 
 // The board's words: dimensions 0 to 7 in slot order, the four groups of two
 // dimensions, the four aspects of each dimension.
-constexpr int kDimensionCount = 8;
-constexpr int kGroupCount = 4;
-constexpr int kAspectCount = 4;
 std::string_view dimensionName(int d, Lang lang);
 std::string_view groupName(int g, Lang lang);
 std::string_view aspectName(int a, Lang lang);

@@ -216,8 +216,12 @@ std::string renderAnswers(const PageContext &ctx, const std::vector<StoredReadin
         body += "</p>\n";
     } else {
         body += std::to_string(total);
-        body += T(l, " tirage(s) enregistré(s), du plus récent au plus ancien.",
-                  " stored reading(s), newest first.");
+        if (total == 1) {
+            body += T(l, " tirage enregistré.", " stored reading.");
+        } else {
+            body += T(l, " tirages enregistrés, du plus récent au plus ancien.",
+                      " stored readings, newest first.");
+        }
         body += "</p>\n<table class=\"list\">\n<thead><tr><th>";
         body += T(l, "Tirage", "Draw");
         body += "</th><th>";
@@ -228,6 +232,16 @@ std::string renderAnswers(const PageContext &ctx, const std::vector<StoredReadin
         for (const StoredReading &row : rows) {
             body += "<tr><td>";
             body += link(base + "?idd=" + percentEncode(row.idd), row.idd);
+            // Derived from the stored values: a slot that still holds its
+            // aspect label was not drawn when the reading was asked for.
+            const auto drawn =
+                std::count_if(row.values.begin(), row.values.end(),
+                              [](const std::string &v) { return !isAspectLabel(v); });
+            if (drawn < kSlotCount) {
+                body += " <span class=\"chip unfinished\">";
+                body += T(l, "inachevé, ", "unfinished, ");
+                body += std::to_string(drawn) + "/32</span>";
+            }
             body += "</td><td>";
             body += formatUtc(row.savedAt);
             body += "</td><td>";

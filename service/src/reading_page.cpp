@@ -1,7 +1,11 @@
-// The reading page: a draw laid out as the board shows it.
+// The reading page: the interpretation of a draw, its picture, and the
+// draw laid out as the board shows it.
 
 #include "page_layout.hpp"
 
+#include "interpretation.hpp"
+#include "onde.hpp"
+#include "reading_picture.hpp"
 #include "text.hpp"
 
 #include <algorithm>
@@ -96,79 +100,6 @@ std::string readingGrid(const Reading &reading, Lang lang)
     return out;
 }
 
-std::string readingSummary(const Reading &reading, Lang lang)
-{
-    std::array<int, kBandCount> perBand{};
-    int notDrawn = 0;
-    std::array<int, 8> dimensionSum{};
-    for (int i = 0; i < kSlotCount; ++i) {
-        const Slot &slot = reading.grid[static_cast<std::size_t>(i)];
-        if (slot.kind == SlotKind::NotDrawn) {
-            ++notDrawn;
-            continue;
-        }
-        ++perBand[static_cast<std::size_t>(bandOf(slot.index))];
-        dimensionSum[static_cast<std::size_t>(i / 4)] += slot.index;
-    }
-    // The dimension whose cards weigh most: the higher the indices, the
-    // further its qualities have come, as with the onde.
-    const auto best = std::max_element(dimensionSum.begin(), dimensionSum.end());
-    std::string out = "<section class=\"summary\">\n<h2>";
-    out += T(lang, "Résumé", "Summary");
-    out += "</h2>\n<ul class=\"bands\">\n";
-    for (int b = 0; b < kBandCount; ++b) {
-        const Band band = static_cast<Band>(b);
-        out += "<li><span class=\"swatch ";
-        out += bandCssClass(band);
-        out += "\"></span>";
-        out += bandName(band, lang);
-        out += " : <strong>" + std::to_string(perBand[static_cast<std::size_t>(b)]) +
-               "</strong></li>\n";
-    }
-    if (notDrawn > 0) {
-        out += "<li><span class=\"swatch not-drawn\"></span>";
-        out += T(lang, "Non tirés", "Not drawn");
-        out += " : <strong>" + std::to_string(notDrawn) + "</strong></li>\n";
-    }
-    out += "</ul>\n<p>";
-    out += T(lang, "Dimension dominante : ", "Dominant dimension: ");
-    if (*best > 0) {
-        out += "<strong>";
-        appendEscaped(out, dimensionName(static_cast<int>(best - dimensionSum.begin()), lang));
-        out += "</strong> (";
-        out += T(lang, "somme des indices ", "sum of indices ");
-        out += std::to_string(*best) + ")";
-    } else {
-        out += T(lang, "aucune, rien n'est encore tiré.", "none, nothing has been drawn yet.");
-    }
-    out += "</p>\n</section>\n";
-    return out;
-}
-
-std::string ondeBlock(const Reading &reading, Lang lang)
-{
-    std::string out = "<section class=\"onde ";
-    if (reading.onde) {
-        const Band band = bandOf(*reading.onde);
-        out += bandCssClass(band);
-        out += "\">\n<p class=\"onde-value\">";
-        out += T(lang, "Onde ", "Onde ");
-        out += "<strong>" + std::to_string(*reading.onde) + "</strong></p>\n<p>";
-        appendEscaped(out, ondeBandMeaning(band, lang));
-        out += "</p>\n";
-    } else {
-        out += "not-drawn\">\n<p class=\"onde-value\">";
-        out += T(lang, "Onde pas encore calculée", "Onde not computed yet");
-        out += "</p>\n<p>";
-        out += T(lang,
-                 "L'onde apparaît quand un tirage est complet : 32 cartes, puis un dernier clic.",
-                 "The onde appears once a draw is complete: 32 cards, then one last click.");
-        out += "</p>\n";
-    }
-    out += "</section>\n";
-    return out;
-}
-
 } // namespace detail
 
 using namespace detail;
@@ -187,12 +118,150 @@ Reading readingFromStored(const StoredReading &stored)
     return r;
 }
 
+namespace {
+
+// What each dimension is about, under its name.
+std::string_view dimensionDomain(int d, Lang lang)
+{
+    static constexpr std::array<std::string_view, kDimensionCount> fr = {
+        "ce que vous faites et ce que vous laissez faire",
+        "vos attachements et vos affections",
+        "ce que vous ressentez",
+        "votre façon de penser et de décider",
+        "vos liens avec les autres",
+        "votre recul et votre jugement",
+        "votre vie proche, ici et maintenant",
+        "le cours plus large de votre vie"};
+    static constexpr std::array<std::string_view, kDimensionCount> en = {
+        "what you do and what you let happen",
+        "your attachments and affections",
+        "what you feel",
+        "how you think and decide",
+        "your ties with others",
+        "your distance and judgement",
+        "your life close at hand, here and now",
+        "the wider course of your life"};
+    return (lang == Lang::Fr ? fr : en)[static_cast<std::size_t>(d)];
+}
+
+void appendSynthesis(std::string &out, const Interpretation &in)
+{
+    const Lang l = in.lang;
+    out += "<section class=\"synthesis";
+    if (in.unfinished) {
+        out += " unfinished";
+    }
+    out += "\">\n<h2>";
+    out += T(l, "En bref", "In short");
+    out += "</h2>\n<p>";
+    for (std::size_t i = 0; i < in.synthesis.size(); ++i) {
+        if (i > 0) {
+            out += ' ';
+        }
+        appendEscaped(out, in.synthesis[i]);
+    }
+    out += "</p>\n</section>\n";
+}
+
+void appendOnde(std::string &out, const Interpretation &in)
+{
+    const Lang l = in.lang;
+    const OndeReading &o = in.onde;
+    if (o.interpreted) {
+        out += "<section class=\"onde onde-band-" + std::to_string(o.band) +
+               "\">\n<p class=\"onde-value\">Onde <strong>" + std::to_string(*o.value) +
+               "</strong> · ";
+        out += ondeBandName(o.band, l);
+        out += "</p>\n<p>";
+        std::string place = o.place;
+        place[0] = static_cast<char>(place[0] - 'a' + 'A');
+        appendEscaped(out, place);
+        out += ".</p>\n<p>";
+        appendEscaped(out, o.text);
+        out += "</p>\n</section>\n";
+        return;
+    }
+    out += "<section class=\"onde not-drawn\">\n<p class=\"onde-value\">";
+    if (o.value) {
+        out += T(l, "Onde reçue ", "Onde received ");
+        out += "<strong>" + std::to_string(*o.value) + "</strong>";
+        out += T(l, " · non lue", " · not read");
+    } else {
+        out += T(l, "Onde pas encore calculée", "Onde not computed yet");
+    }
+    out += "</p>\n<p>";
+    appendEscaped(out, in.synthesis.back());
+    out += "</p>\n</section>\n";
+}
+
+void appendDimensions(std::string &out, const Interpretation &in)
+{
+    const Lang l = in.lang;
+    out += "<section class=\"dimensions\">\n<h2>";
+    out += T(l, "Dimension par dimension", "Dimension by dimension");
+    out += "</h2>\n";
+    for (int d = 0; d < kDimensionCount; ++d) {
+        const DimensionReading &dim = in.dimensions[static_cast<std::size_t>(d)];
+        out += "<article class=\"dimension\">\n<h3>";
+        appendEscaped(out, dimensionName(d, l));
+        out += " <span class=\"group\">";
+        out += groupName(d / kDimensionsPerGroup, l);
+        out += "</span>";
+        if (dim.weight) {
+            out += "<span class=\"weight\">";
+            out += T(l, "poids ", "weight ");
+            out += std::to_string(*dim.weight) + "/100</span>";
+        }
+        out += "</h3>\n<p class=\"domain\">";
+        appendEscaped(out, dimensionDomain(d, l));
+        out += "</p>\n<p>";
+        appendEscaped(out, dim.paragraph);
+        out += "</p>\n</article>\n";
+    }
+    out += "</section>\n";
+}
+
+void appendRemarks(std::string &out, const Interpretation &in)
+{
+    const Lang l = in.lang;
+    out += "<section class=\"remarks\">\n<h2>";
+    out += T(l, "D'une place à l'autre", "From place to place");
+    out += "</h2>\n";
+    if (in.remarks.empty()) {
+        out += "<p>";
+        std::string none(
+            T(l,
+              "Aucune carte ne revient, aucune dimension ne tient dans une seule couleur et aucun "
+              "groupe ne penche d'un côté : chaque place se lit pour elle-même.",
+              "No card comes back, no dimension holds to a single colour and no group leans one "
+              "way: each place is read for itself."));
+        if (l == Lang::Fr) {
+            applyFrenchSpacing(none);
+        }
+        appendEscaped(out, none);
+        out += "</p>\n</section>\n";
+        return;
+    }
+    out += "<ul>\n";
+    for (const Remark &r : in.remarks) {
+        out += "<li class=\"";
+        out += remarkKindName(r.kind);
+        out += "\">";
+        appendEscaped(out, r.text);
+        out += "</li>\n";
+    }
+    out += "</ul>\n</section>\n";
+}
+
+} // namespace
+
 std::string renderReading(const PageContext &ctx, const Reading &reading,
                           std::optional<std::int64_t> savedAt)
 {
     const Lang l = ctx.lang;
+    const Interpretation in = interpret(reading, l);
     std::string body;
-    body.reserve(14000);
+    body.reserve(32000);
     body += "<p class=\"lead\">";
     body += T(l, "Tirage ", "Draw ");
     body += "<strong class=\"idd\">" + htmlEscape(reading.idd) + "</strong>";
@@ -200,22 +269,36 @@ std::string renderReading(const PageContext &ctx, const Reading &reading,
         body += T(l, ", enregistré le ", ", saved on ");
         body += formatUtc(*savedAt);
     }
+    if (in.unfinished) {
+        body += T(l, " · <span class=\"unfinished\">inachevé, ",
+                  " · <span class=\"unfinished\">unfinished, ");
+        body += std::to_string(in.drawn);
+        body += T(l, " cartes sur 32</span>", " cards out of 32</span>");
+    }
     body += ".</p>\n";
-    body += ondeBlock(reading, l);
+    appendSynthesis(body, in);
+    body += readingPicture(in);
+    appendOnde(body, in);
+    appendDimensions(body, in);
+    appendRemarks(body, in);
+    body += "<section class=\"cards\">\n<h2>";
+    body += T(l, "Les cartes", "The cards");
+    body += "</h2>\n";
     body += readingGrid(reading, l);
-    body += readingSummary(reading, l);
-    body += "<p class=\"hint\">";
+    body += "</section>\n<p class=\"hint\">";
     if (savedAt) {
         body += link(path("/vorelane/reponse/", ctx.folder, "/orbex.php"),
                      T(l, "← Tous les tirages", "← All readings"));
     } else {
         body += T(l, "Ce tirage est enregistré : retrouvez-le dans « Ouvrir ». ",
                   "This reading is stored: find it again under “Open”. ");
-        body +=
-            link(path("/vorelane/pro_expert/", ctx.folder, "/pro_expert.php"),
-                 T(l, "Comment lire les marques et les couleurs", "How to read marks and colours"));
+        body += link(path("/vorelane/pro_expert/", ctx.folder, "/pro_expert.php"),
+                     T(l, "Comment lire une lecture", "How to read a reading"));
     }
     body += "</p>\n";
+    if (l == Lang::Fr) {
+        applyFrenchSpacing(body);
+    }
     return layout(ctx, T(l, "Votre tirage", "Your reading"), "page-reading", Nav::None, body);
 }
 

@@ -1,5 +1,7 @@
 #include "service.hpp"
 
+#include "interpretation.hpp"
+#include "reading_json.hpp"
 #include "text.hpp"
 
 #include <httplib.h>
@@ -367,6 +369,15 @@ void Service::sendHtml(httplib::Response &res, int status, std::string html) con
     res.set_content(std::move(html), "text/html; charset=utf-8");
 }
 
+void Service::sendJson(httplib::Response &res, int status, std::string json) const
+{
+    res.status = status;
+    res.set_header("Cache-Control", "no-store");
+    res.set_header("X-Content-Type-Options", "nosniff");
+    res.set_header("Vary", "Accept");
+    res.set_content(std::move(json), "application/json; charset=utf-8");
+}
+
 void Service::sendError(const httplib::Request &req, httplib::Response &res, int status,
                         const std::string &explanation) const
 {
@@ -428,18 +439,30 @@ void Service::handleReading(const Route &route, const httplib::Request &req, htt
     // The raw target, not httplib's decoded parameters: those turn the "+"
     // of "NOEUD+" into a space and silently merge repeated pairs.
     ReadingResult parsed = parseReadingQuery(rawQueryOf(req.target));
+    const bool json = prefersJson(req.get_header_value("Accept"));
     if (parsed.error != ParseError::None) {
         const int status = parsed.error == ParseError::FieldTooLong ? 414 : 400;
-        sendError(req, res, status,
-                  describeParseError(route.ctx.lang, parsed.error, parsed.detail));
+        const std::string why = describeParseError(route.ctx.lang, parsed.error, parsed.detail);
+        if (json) {
+            sendJson(res, status, errorJson(status, why));
+        } else {
+            sendError(req, res, status, why);
+        }
         return;
     }
     // The page is built while the writer commits; it is sent only once the
     // reading is committed, and a failed commit throws into the 500 page.
+    // Both forms store the reading alike.
     PendingCommit commit = storage_.queueReading(parsed.reading, route.ctx.folder, now());
-    std::string html = renderReading(route.ctx, parsed.reading, std::nullopt);
+    std::string page =
+        json ? readingJson(interpret(parsed.reading, route.ctx.lang), route.ctx.folder)
+             : renderReading(route.ctx, parsed.reading, std::nullopt);
     commit.wait();
-    sendHtml(res, 200, std::move(html));
+    if (json) {
+        sendJson(res, 200, std::move(page));
+    } else {
+        sendHtml(res, 200, std::move(page));
+    }
 }
 
 void Service::handleAnswers(const Route &route, const httplib::Request &req, httplib::Response &res)
@@ -458,7 +481,15 @@ void Service::handleAnswers(const Route &route, const httplib::Request &req, htt
                           f.value + std::string(T(route.ctx.lang, " ».", "”.")));
             return;
         }
-        sendHtml(res, 200, renderReading(route.ctx, readingFromStored(*stored), stored->savedAt));
+        // Shown in the language it was made in, so it reads as it did then.
+        const PageContext made{folderLang(stored->folder).value_or(route.ctx.lang),
+                               folderLang(stored->folder) ? stored->folder : route.ctx.folder};
+        const Reading reading = readingFromStored(*stored);
+        if (prefersJson(req.get_header_value("Accept"))) {
+            sendJson(res, 200, readingJson(interpret(reading, made.lang), made.folder));
+        } else {
+            sendHtml(res, 200, renderReading(made, reading, stored->savedAt));
+        }
         return;
     }
     const int total = storage_.readingCount();

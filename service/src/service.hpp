@@ -75,6 +75,7 @@ private:
     void handleWritePost(const Route &route, const httplib::Request &req, httplib::Response &res);
     bool postAllowed(const httplib::Request &req) const;
     void sendHtml(httplib::Response &res, int status, std::string html) const;
+    void sendJson(httplib::Response &res, int status, std::string json) const;
     void sendError(const httplib::Request &req, httplib::Response &res, int status,
                    const std::string &explanation) const;
     void addRoutes();

@@ -241,7 +241,8 @@ private slots:
         QVERIFY(html.contains("class=\"slot band-high\""));
         QVERIFY(html.contains("class=\"slot band-blank\""));
         QVERIFY(html.contains("class=\"slot not-drawn\""));
-        QVERIFY(html.contains("Onde médiane")); // 180 is in the orange band
+        // One slot still holds its label: the onde belongs to an earlier draw.
+        QVERIFY(html.contains("Onde reçue <strong>180</strong>"));
         QVERIFY(html.contains("Actif/Passif") && html.contains("STABILISATEUR"));
 
         const auto stored = db_->reading("0964-140709-7");
@@ -258,7 +259,8 @@ private slots:
         const Reply opened = get("/vorelane/reponse/en/orbex.php?idd=0964-140709-7");
         QCOMPARE(opened.status, 200);
         QVERIFY(opened.body.contains("CONSCI"));
-        QVERIFY(opened.body.contains("Middle onde"));
+        // In the language it was made in, whichever list it was opened from.
+        QVERIFY(opened.body.contains("Onde reçue <strong>180</strong>"));
         QCOMPARE(get("/vorelane/reponse/en/orbex.php?idd=never-stored").status, 404);
     }
 

@@ -1,0 +1,461 @@
+// The interpretation of a draw: sentences for every card in every place,
+// the cross-slot remarks, the onde against its real distribution, unfinished
+// draws, and whole pages kept as reviewed files.
+
+#include "interpretation.hpp"
+#include "onde.hpp"
+#include "pages.hpp"
+#include "phrases.hpp"
+#include "reading_json.hpp"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QtTest>
+
+#include <cmath>
+#include <set>
+
+using namespace tessarine::service;
+
+namespace {
+
+// The reading the client would send for these card indices; -1 leaves the
+// slot on its aspect label, as mid-draw.
+Reading readingOf(const std::vector<int> &indices, const char *onde, Lang lang)
+{
+    static const char *fr[] = {"Ouverture", "Obstacle", "Raison", "Réponse"};
+    static const char *en[] = {"Opening", "Obstacle", "Reason", "Answer"};
+    std::string query = "idd=2647-123456-3";
+    for (int i = 0; i < kSlotCount; ++i) {
+        const int card =
+            i < static_cast<int>(indices.size()) ? indices[static_cast<std::size_t>(i)] : -1;
+        query += "&" + std::string(kSlotKeys[static_cast<std::size_t>(i)]) + "=";
+        if (card < 0) {
+            query += (lang == Lang::Fr ? fr : en)[i % 4];
+        } else {
+            query += std::string(cardCode(card));
+        }
+    }
+    query += "&onde=";
+    query += onde;
+    ReadingResult parsed = parseReadingQuery(query);
+    if (parsed.error != ParseError::None) {
+        qFatal("fixture does not parse: %s", parsed.detail.c_str());
+    }
+    return parsed.reading;
+}
+
+int ondeOf(const std::vector<int> &indices)
+{
+    int sum = 0;
+    for (int i : indices) {
+        sum += i;
+    }
+    return sum / 32;
+}
+
+// Patience full, waning and reversed; a blank card; the knot in three
+// forms; help in three; a column of orange figures; a green column; and a
+// whole group of red cards.
+const std::vector<int> kShaped = {360, 300, 253, 343, 12,  189, 144, 102, 143, 23,  118,
+                                  318, 29,  75,  233, 191, 182, 186, 195, 190, 301, 321,
+                                  351, 271, 5,   16,  101, 44,  90,  107, 110, 60};
+// A draw as the board's shuffle gives them.
+const std::vector<int> kSeeded = {166, 78,  203, 334, 25,  38,  275, 49,  188, 299, 30,
+                                  260, 110, 20,  45,  223, 215, 36,  124, 47,  283, 218,
+                                  31,  290, 64,  115, 323, 322, 299, 32,  296, 300};
+// Ten cards, then the board was left for the reading.
+const std::vector<int> kTenCards = {232, 287, 239, 232, 261, 301, 98, 95, 263, 244};
+
+QString goldenDir()
+{
+    return QStringLiteral(TESSARINE_GOLDEN_DIR);
+}
+
+// The stylesheet's address names a hash of its content; a changed
+// stylesheet is not a changed reading.
+QString normalised(const std::string &html)
+{
+    QString page = QString::fromStdString(html);
+    static const QRegularExpression hash("tessarine\\.[0-9a-f]{16}\\.css");
+    return page.replace(hash, QStringLiteral("tessarine.HASH.css"));
+}
+
+bool spacedLikeFrench(const std::string &text)
+{
+    // A plain space before high punctuation breaks the line in the wrong
+    // place; French wants a no-break space there.
+    for (const char *bad : {" :", " ;", " ?", " !", " %", "« ", " »"}) {
+        if (text.find(bad) != std::string::npos) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool spacedLikeEnglish(const std::string &text)
+{
+    for (const char *bad : {" :", " ;", " ?", " !", "\u00A0", "\u202F"}) {
+        if (text.find(bad) != std::string::npos) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// A sentence a reader can take: filled, capitalised, ended.
+void checkSentence(const std::string &s, Lang lang, const QByteArray &where)
+{
+    QVERIFY2(!s.empty(), where);
+    QVERIFY2(s.find('{') == std::string::npos && s.find('}') == std::string::npos,
+             (where + ": " + QByteArray::fromStdString(s)).constData());
+    const unsigned char first = static_cast<unsigned char>(s[0]);
+    QVERIFY2((first >= 'A' && first <= 'Z') || s.rfind("À", 0) == 0 || s.rfind("É", 0) == 0,
+             (where + ": " + QByteArray::fromStdString(s)).constData());
+    QVERIFY2(s.back() == '.', (where + ": " + QByteArray::fromStdString(s)).constData());
+    QVERIFY2(s.find("  ") == std::string::npos, where);
+    QVERIFY2(lang == Lang::Fr ? spacedLikeFrench(s) : spacedLikeEnglish(s),
+             (where + ": " + QByteArray::fromStdString(s)).constData());
+}
+
+} // namespace
+
+class TestServiceReading : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void everyCardInEveryPlaceMakesASentence()
+    {
+        // Every stem of the deck with every mark, not only the forms the
+        // deck holds: the sentences must not depend on which forms exist.
+        std::set<std::string> stems;
+        for (int i = 1; i < kCardCount; ++i) {
+            if (!cardCode(i).empty()) {
+                stems.insert(std::string(stemOf(cardCode(i))));
+            }
+        }
+        QCOMPARE(static_cast<int>(stems.size()), 286);
+        for (const std::string &stem : stems) {
+            const Concept &c = conceptOfStem(stem);
+            QVERIFY2(!c.key.empty(), ("no grammar for " + stem).c_str());
+            for (int m = 0; m < kMarkCount; ++m) {
+                for (int a = 0; a < 4; ++a) {
+                    for (Lang lang : {Lang::Fr, Lang::En}) {
+                        const QByteArray where = QByteArray::fromStdString(stem) + " mark " +
+                                                 QByteArray::number(m) + " aspect " +
+                                                 QByteArray::number(a);
+                        checkSentence(cardSentence(c, static_cast<Mark>(m), a, lang), lang, where);
+                    }
+                }
+            }
+        }
+        for (int a = 0; a < 4; ++a) {
+            checkSentence(blankSentence(a, Lang::Fr), Lang::Fr, "blank");
+            checkSentence(blankSentence(a, Lang::En), Lang::En, "blank");
+        }
+    }
+
+    void sentencesAgreeWithTheirNoun_data()
+    {
+        QTest::addColumn<QString>("stem");
+        QTest::addColumn<int>("mark");
+        QTest::addColumn<int>("aspect");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("feminine quality")
+            << "PATIEN" << int(Mark::Both) << 1 << "La patience s'est retournée contre vous";
+        QTest::newRow("masculine quality")
+            << "PARDON" << int(Mark::Both) << 1 << "Le pardon s'est retourné contre vous";
+        QTest::newRow("elided noun after à")
+            << "ABONDA" << int(Mark::Both) << 2
+            << "La cause tient à l'abondance retournée contre elle-même";
+        QTest::newRow("du after de")
+            << "PARDON" << int(Mark::Plain) << 2 << "du côté du pardon : il agit";
+        QTest::newRow("affliction pronoun")
+            << "PEUR" << int(Mark::Plus) << 1 << "nommez-la pour la désarmer";
+        QTest::newRow("masculine figure")
+            << "VOYAGE" << int(Mark::Leading) << 3 << "qui n'est pas encore venu : laissez-lui";
+    }
+
+    void sentencesAgreeWithTheirNoun()
+    {
+        QFETCH(QString, stem);
+        QFETCH(int, mark);
+        QFETCH(int, aspect);
+        QFETCH(QString, expected);
+        const std::string s = cardSentence(conceptOfStem(stem.toStdString()),
+                                           static_cast<Mark>(mark), aspect, Lang::Fr);
+        std::string want = expected.toStdString();
+        applyFrenchSpacing(want);
+        QVERIFY2(s.find(want) != std::string::npos, s.c_str());
+    }
+
+    void theSameCardReadsDifferentlyInEachPlace()
+    {
+        const Concept &patience = conceptOfStem("PATIE");
+        for (Lang lang : {Lang::Fr, Lang::En}) {
+            std::set<std::string> seen;
+            for (int a = 0; a < 4; ++a) {
+                seen.insert(cardSentence(patience, Mark::Trailing, a, lang));
+            }
+            QCOMPARE(static_cast<int>(seen.size()), 4);
+        }
+        // A quality that is lacking is not read like an affliction that is.
+        QVERIFY(cardSentence(conceptOfStem("PATIE"), Mark::Leading, 3, Lang::En) !=
+                cardSentence(conceptOfStem("PEUR"), Mark::Leading, 3, Lang::En));
+        QCOMPARE(valence(Polarity::Quality, Mark::Leading), -1);
+        QCOMPARE(valence(Polarity::Affliction, Mark::Leading), 1);
+    }
+
+    void ondeDistributionIsTheDrawsOwn()
+    {
+        // Each of the 32 cards comes from a map whose every position the
+        // shuffle fills with 1 to 360, all equally likely; the onde is the
+        // whole part of their mean. Plain convolution, independent of the
+        // service's sliding sums.
+        std::vector<long double> sum{1.0L};
+        for (int card = 0; card < 32; ++card) {
+            std::vector<long double> next(sum.size() + 360, 0.0L);
+            for (std::size_t s = 0; s < sum.size(); ++s) {
+                if (sum[s] == 0.0L) {
+                    continue;
+                }
+                for (int v = 1; v <= 360; ++v) {
+                    next[s + static_cast<std::size_t>(v)] += sum[s] / 360.0L;
+                }
+            }
+            sum = std::move(next);
+        }
+        std::vector<long double> onde(361, 0.0L);
+        for (std::size_t s = 0; s < sum.size(); ++s) {
+            onde[s / 32] += sum[s];
+        }
+        const auto &p = ondeDistribution();
+        QCOMPARE(static_cast<int>(p.size()), 361);
+        double mean = 0.0;
+        for (int v = 0; v <= 360; ++v) {
+            QVERIFY(std::fabs(p[static_cast<std::size_t>(v)] -
+                              static_cast<double>(onde[static_cast<std::size_t>(v)])) < 1e-12);
+            mean += v * p[static_cast<std::size_t>(v)];
+        }
+        QVERIFY(std::fabs(mean - 180.0) < 0.1);
+
+        // At least five bands, each a sizeable share of all draws.
+        QVERIFY(kOndeBandCount >= 5);
+        double total = 0.0;
+        for (int b = 0; b < kOndeBandCount; ++b) {
+            const double share = ondeBandShare(b);
+            QVERIFY2(share >= 0.15 && share <= 0.30,
+                     qPrintable(QStringLiteral("band %1: %2").arg(b).arg(share)));
+            total += share;
+        }
+        QVERIFY(std::fabs(total - 1.0) < 1e-9);
+    }
+
+    void ondeIsPlacedAmongDraws_data()
+    {
+        QTest::addColumn<int>("onde");
+        QTest::addColumn<int>("band");
+        QTest::addColumn<QString>("place");
+        QTest::newRow("lowest") << 0 << 0 << "lower than 99% of complete draws";
+        QTest::newRow("top of very low") << 163 << 0 << "lower than 81% of complete draws";
+        QTest::newRow("start of low") << 164 << 1 << "lower than 79% of complete draws";
+        QTest::newRow("start of middle") << 175 << 2 << "lower than 59% of complete draws";
+        QTest::newRow("median") << 180 << 2 << "lower than 48% of complete draws";
+        QTest::newRow("start of high") << 186 << 3 << "higher than 61% of complete draws";
+        QTest::newRow("start of very high") << 197 << 4 << "higher than 81% of complete draws";
+        QTest::newRow("highest a draw gives") << 360 << 4 << "higher than 99% of complete draws";
+        QTest::newRow("beyond any draw") << 5000 << 4 << "above anything a complete draw gives";
+    }
+
+    void ondeIsPlacedAmongDraws()
+    {
+        QFETCH(int, onde);
+        QFETCH(int, band);
+        QFETCH(QString, place);
+        QCOMPARE(ondeBand(onde), band);
+        QCOMPARE(QString::fromStdString(ondePlaceText(onde, Lang::En)), place);
+    }
+
+    void remarksReadThePlacesTogether()
+    {
+        const Interpretation in = interpret(readingOf(kShaped, "200", Lang::En), Lang::En);
+        auto remarksOf = [&](RemarkKind kind) {
+            QStringList out;
+            for (const Remark &r : in.remarks) {
+                if (r.kind == kind) {
+                    out << QString::fromStdString(r.text);
+                }
+            }
+            return out;
+        };
+        const QStringList repeats = remarksOf(RemarkKind::Repeat);
+        QVERIFY(repeats.contains("Patience comes back three times: as the Reason in "
+                                 "Active/Passive, as the Answer in Active/Passive and as the "
+                                 "Opening in Affective. The draw insists on it: it is an "
+                                 "underlying theme."));
+        QVERIFY(repeats.filter("The knot comes back three times").size() == 1);
+        QCOMPARE(remarksOf(RemarkKind::Opposite).filter("Patience shows up both full").size(), 1);
+        QCOMPARE(remarksOf(RemarkKind::OneBand).size(),
+                 5); // Active/Passive, Social, Sage, Local, Global
+        QVERIFY(
+            remarksOf(RemarkKind::OneBand).filter("All four cards of Social are orange").size() ==
+            1);
+        const QStringList lean = remarksOf(RemarkKind::GroupLean);
+        QCOMPARE(lean.size(), 1);
+        QVERIFY(lean.first().startsWith(
+            "The TEMPORAL group leans clearly towards red: all eight of its cards are."));
+        // The blank card is a silence in its place, not an error.
+        QCOMPARE(in.places[5].kind, SlotKind::Blank);
+        QVERIFY(QString::fromStdString(in.places[5].sentence)
+                    .startsWith("Where the obstacle would be there is silence"));
+    }
+
+    void synthesisNamesDimensionsNotSums()
+    {
+        const Interpretation in = interpret(readingOf(kShaped, "200", Lang::Fr), Lang::Fr);
+        QCOMPARE(static_cast<int>(in.synthesis.size()), 3);
+        std::string strongest = "Vos cartes pèsent le plus en Actif/Passif et le moins en Local";
+        QVERIFY2(in.synthesis[0].rfind(strongest, 0) == 0, in.synthesis[0].c_str());
+        QVERIFY(in.synthesis[1].rfind("Vos huit réponses", 0) == 0);
+        QVERIFY(in.synthesis[2].find("L'onde, 200, est très haute") == 0);
+        for (const std::string &s : in.synthesis) {
+            QVERIFY(s.find("somme") == std::string::npos);
+        }
+        QCOMPARE(*in.dimensions[0].weight, 87); // (360 + 300 + 253 + 343) / 4 of 360
+        QCOMPARE(*in.dimensions[1].weight,
+                 24); // the blank card weighs nothing and counts for nothing
+    }
+
+    void unfinishedDrawReadsOnlyItsCards()
+    {
+        for (Lang lang : {Lang::Fr, Lang::En}) {
+            const Reading reading = readingOf(kTenCards, "183", lang);
+            const Interpretation in = interpret(reading, lang);
+            QVERIFY(in.unfinished);
+            QCOMPARE(in.drawn, 10);
+            QCOMPARE(drawnCount(reading.grid), 10);
+            QVERIFY(!in.onde.interpreted);
+            QCOMPARE(*in.onde.value, 183);
+            for (int i = 10; i < kSlotCount; ++i) {
+                QVERIFY(in.places[static_cast<std::size_t>(i)].sentence.empty());
+            }
+            QVERIFY(!in.dimensions[3].weight);
+            const std::string html = renderReading(
+                PageContext{lang, lang == Lang::Fr ? "fr" : "en"}, reading, std::nullopt);
+            for (int b = 0; b < kOndeBandCount; ++b) {
+                QVERIFY(html.find(std::string(ondeBandText(b, lang)).substr(0, 20)) ==
+                        std::string::npos);
+            }
+        }
+        const Interpretation en = interpret(readingOf(kTenCards, "183", Lang::En), Lang::En);
+        QCOMPARE(en.dimensions[2].paragraph.substr(en.dimensions[2].paragraph.rfind(". ") + 2),
+                 std::string("The reason and the answer are not drawn yet."));
+        QCOMPARE(en.dimensions[4].paragraph, std::string("No card has been drawn here yet."));
+        QCOMPARE(en.synthesis.front(),
+                 std::string("This draw is not finished: 10 cards out of 32 "
+                             "have been drawn, and only those are read here."));
+        QCOMPARE(en.synthesis.back(), std::string("The onde received (183) belongs to the previous "
+                                                  "draw, so it is not read here."));
+        const Interpretation fr = interpret(readingOf(kTenCards, "183", Lang::Fr), Lang::Fr);
+        std::string expected = "La raison et la réponse ne sont pas encore tirées.";
+        QVERIFY(fr.dimensions[2].paragraph.find(expected) != std::string::npos);
+    }
+
+    void acceptHeaderChoosesJson_data()
+    {
+        QTest::addColumn<QString>("accept");
+        QTest::addColumn<bool>("json");
+        QTest::newRow("json") << "application/json" << true;
+        QTest::newRow("any case") << "Application/JSON" << true;
+        QTest::newRow("browser")
+            << "text/html,application/xhtml+xml,application/xml;q=0.9,*/*;q=0.8" << false;
+        QTest::newRow("anything") << "*/*" << false;
+        QTest::newRow("none") << "" << false;
+        QTest::newRow("json below html") << "application/json;q=0.5, text/html" << false;
+        QTest::newRow("json above html") << "text/html;q=0.5, application/json" << true;
+        QTest::newRow("json refused") << "application/json;q=0" << false;
+    }
+
+    void acceptHeaderChoosesJson()
+    {
+        QFETCH(QString, accept);
+        QFETCH(bool, json);
+        QCOMPARE(prefersJson(accept.toStdString()), json);
+    }
+
+    void pagesMatchTheirReviewedFiles_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("lang");
+        QTest::addColumn<int>("draw");
+        QTest::addColumn<QString>("onde");
+        for (const auto &[lang, code] : {std::pair{Lang::Fr, "fr"}, std::pair{Lang::En, "en"}}) {
+            QTest::newRow(code + QByteArray("-shaped"))
+                << QStringLiteral("shaped-%1").arg(code) << int(lang) << 0
+                << QString::number(ondeOf(kShaped));
+            QTest::newRow(code + QByteArray("-seeded"))
+                << QStringLiteral("seeded-%1").arg(code) << int(lang) << 1
+                << QString::number(ondeOf(kSeeded));
+            QTest::newRow(code + QByteArray("-unfinished"))
+                << QStringLiteral("unfinished-%1").arg(code) << int(lang) << 2 << "181";
+        }
+    }
+
+    // The whole page, compared with a file a person has read. To accept a
+    // deliberate change, run with TESSARINE_UPDATE_GOLDEN=1 and review the
+    // diff of tests/service/golden before committing it.
+    void pagesMatchTheirReviewedFiles()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, lang);
+        QFETCH(int, draw);
+        QFETCH(QString, onde);
+        const std::vector<int> &cards = draw == 0 ? kShaped : draw == 1 ? kSeeded : kTenCards;
+        const Lang l = static_cast<Lang>(lang);
+        const QByteArray ondeText = onde.toUtf8();
+        const QString page =
+            normalised(renderReading(PageContext{l, l == Lang::Fr ? "fr" : "en"},
+                                     readingOf(cards, ondeText.constData(), l), std::nullopt));
+        QFile file(goldenDir() + "/reading-" + name + ".html");
+        if (qEnvironmentVariableIntValue("TESSARINE_UPDATE_GOLDEN") == 1) {
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(page.toUtf8());
+            return;
+        }
+        QVERIFY2(file.open(QIODevice::ReadOnly),
+                 qPrintable(file.fileName() + " is missing; run with TESSARINE_UPDATE_GOLDEN=1"));
+        const QStringList want = QString::fromUtf8(file.readAll()).split('\n');
+        const QStringList got = page.split('\n');
+        for (int i = 0; i < std::min(want.size(), got.size()); ++i) {
+            QVERIFY2(want[i] == got[i],
+                     qPrintable(QStringLiteral("line %1 differs:\n want: %2\n  got: %3")
+                                    .arg(i + 1)
+                                    .arg(want[i], got[i])));
+        }
+        QCOMPARE(got.size(), want.size());
+    }
+
+    void pagesAreTypesetForTheirLanguage()
+    {
+        for (const auto &cards : {kShaped, kSeeded, kTenCards}) {
+            for (Lang l : {Lang::Fr, Lang::En}) {
+                const Interpretation in = interpret(readingOf(cards, "181", l), l);
+                std::vector<std::string> texts = in.synthesis;
+                for (const auto &d : in.dimensions) {
+                    texts.push_back(d.paragraph);
+                }
+                for (const auto &r : in.remarks) {
+                    texts.push_back(r.text);
+                }
+                for (const std::string &t : texts) {
+                    checkSentence(t, l, "reading text");
+                }
+            }
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestServiceReading)
+#include "tst_service_reading.moc"
