@@ -21,8 +21,8 @@ std::string renderHelp(const PageContext &ctx)
 <li>Un 33<sup>e</sup> clic termine le tirage : l'onde est calculée et la lecture s'ouvre.</li>
 </ol>
 <h2>Lire la réponse</h2>
-<p>La page de lecture reprend le plateau : quatre groupes, deux dimensions chacun, quatre aspects par dimension. Chaque case montre le code de la carte, le sens de son radical et la nuance de sa marque. Sa couleur est celle du témoin du plateau : bleu pour la carte blanche, rouge pour les indices 1 à 120, orange de 121 à 240, vert au-delà.</p>
-<p>L'onde, moyenne des 32 indices, donne le ton de l'ensemble ; le résumé compte les cartes de chaque couleur et nomme la dimension dominante.</p>
+<p>La lecture commence par l'essentiel : les dimensions où vos cartes pèsent le plus et le moins, ce que disent ensemble vos huit réponses, et l'onde, moyenne des 32 indices, placée parmi les autres tirages. Une image du tirage suit, dans les couleurs des témoins du plateau : bleu pour la carte blanche, rouge pour les indices 1 à 120, orange de 121 à 240, vert au-delà.</p>
+<p>Chaque dimension se lit ensuite en un court paragraphe, carte après carte, de l'Ouverture à la Réponse ; puis la lecture relève ce qui lie les places entre elles. Le tableau des cartes, en bas, donne pour chaque case son code, le sens de son radical et la nuance de sa marque.</p>
 <h2>Le menu de la lecture</h2>
 <table class="list">
 <tbody>
@@ -48,8 +48,8 @@ std::string renderHelp(const PageContext &ctx)
 <li>A 33rd click completes the draw: the onde is computed and the reading opens.</li>
 </ol>
 <h2>Reading the answer</h2>
-<p>The reading page follows the board: four groups, two dimensions each, four aspects per dimension. Every slot shows the card's code, the meaning of its stem and the nuance of its mark. Its colour is that of the board's indicator: blue for the blank card, red for indices 1 to 120, orange for 121 to 240, green above.</p>
-<p>The onde, the average of the 32 indices, sets the tone of the whole; the summary counts the cards of each colour and names the dominant dimension.</p>
+<p>The reading opens with what matters most: the dimensions where your cards weigh most and least, what your eight Answers say together, and the onde, the average of the 32 indices, placed among other draws. A picture of the draw follows, in the colours of the board's indicators: blue for the blank card, red for indices 1 to 120, orange for 121 to 240, green above.</p>
+<p>Each dimension is then read in a short paragraph, card by card, from the Opening to the Answer; then the reading notes what ties the places together. The table of cards at the bottom gives each slot's code, the meaning of its stem and the nuance of its mark.</p>
 <h2>The reading menu</h2>
 <table class="list">
 <tbody>

@@ -1,6 +1,8 @@
 #include "pages.hpp"
 
 #include "page_layout.hpp"
+#include "phrases.hpp"
+#include "reading_page.hpp"
 #include "text.hpp"
 
 #include <algorithm>
@@ -111,53 +113,15 @@ std::string renderExpert(const PageContext &ctx)
         body += htmlEscape(n.description);
         body += "</td></tr>\n";
     }
-    body += "</tbody>\n</table>\n<h2>";
-    body += T(l, "Les couleurs", "The colours");
-    body += "</h2>\n<p>";
-    body +=
-        T(l,
-          "Comme les témoins du plateau, chaque case prend la couleur de la bande de l'indice de "
-          "sa carte. Les indices bas portent surtout des qualités en manque ou inversées, les "
-          "indices hauts des qualités pleines.",
-          "Like the board's indicators, every slot takes the colour of its card's index band. "
-          "Low indices mostly carry lacking or reversed qualities, high indices full ones.");
-    body += "</p>\n<table class=\"list\">\n<tbody>\n";
-    for (int b = 0; b < kBandCount; ++b) {
-        const Band band = static_cast<Band>(b);
-        body += "<tr><td><span class=\"swatch ";
-        body += bandCssClass(band);
-        body += "\"></span>";
-        body += bandName(band, l);
-        body += "</td><td>";
-        body += htmlEscape(ondeBandMeaning(band, l));
-        body += "</td></tr>\n";
-    }
-    body += "</tbody>\n</table>\n<h2>";
-    body += T(l, "L'onde", "The onde");
-    body += "</h2>\n<p>";
-    body += T(l,
-              "L'onde est la moyenne entière des 32 indices du tirage. Elle tombe dans l'une des "
-              "bandes ci-dessus et donne le ton de toute la lecture.",
-              "The onde is the whole-number average of the draw's 32 indices. It falls in one of "
-              "the bands above and sets the tone of the whole reading.");
-    body += "</p>\n<h2>";
-    body += T(l, "Dimensions et aspects", "Dimensions and aspects");
-    body += "</h2>\n<p>";
-    body += T(l,
-              "Huit dimensions en quatre groupes : CONCEPTEUR (Actif/Passif, Affectif), "
-              "STABILISATEUR (Émotionnel, Rationnel), RELATIONNEL (Social, Sage), TEMPOREL (Local, "
-              "Global). Chacune se lit selon quatre aspects : l'Ouverture (ce qui s'offre), "
-              "l'Obstacle (ce qui résiste), la Raison (ce qui explique) et la Réponse (ce qui "
-              "dénoue). La dimension dominante est celle dont les cartes pèsent le plus.",
-              "Eight dimensions in four groups: CONCEPTOR (Active/Passive, Affective), STABILIZER "
-              "(Emotional, Rational), CONNECTOR (Social, Sage), TEMPORAL (Local, Global). Each is "
-              "read through four aspects: the Opening (what is offered), the Obstacle (what "
-              "resists), the Reason (what explains) and the Answer (what resolves). The dominant "
-              "dimension is the one whose cards weigh most.");
-    body += "</p>\n<p>";
+    body += "</tbody>\n</table>\n";
+    body += expertOnReadings(l);
+    body += "<p>";
     body += link(path("/vorelane/pro_expert/", ctx.folder, "/reference.php"),
                  T(l, "Les 360 cartes et leur sens →", "All 360 cards and their meanings →"));
     body += "</p>\n";
+    if (l == Lang::Fr) {
+        applyFrenchSpacing(body);
+    }
     return layout(ctx, T(l, "Lecture experte", "Expert reading"), "page-expert", Nav::Expert, body);
 }
 

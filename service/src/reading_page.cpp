@@ -303,3 +303,127 @@ std::string renderReading(const PageContext &ctx, const Reading &reading,
 }
 
 } // namespace tessarine::service
+
+namespace tessarine::service {
+
+using namespace detail;
+
+std::string expertOnReadings(Lang l)
+{
+    std::string out = "<h2>";
+    out += T(l, "Les couleurs", "The colours");
+    out += "</h2>\n<p>";
+    out += T(l,
+             "Comme les témoins du plateau, chaque case prend la couleur de la bande de l'indice "
+             "de sa carte. Les indices bas portent surtout des qualités en manque ou inversées, "
+             "les indices hauts des qualités pleines.",
+             "Like the board's indicators, every slot takes the colour of its card's index band. "
+             "Low indices mostly carry lacking or reversed qualities, high indices full ones.");
+    out += "</p>\n<table class=\"list\">\n<tbody>\n";
+    static constexpr std::array<std::array<std::string_view, 2>, kBandCount> colours = {{
+        {"un silence : rien ne se pose à cette place.",
+         "a silence: nothing settles in that place."},
+        {"des qualités qui manquent ou se retournent : ce qui est à construire.",
+         "qualities missing or turned around: what is still to build."},
+        {"des qualités en chemin, à l'épreuve : ni acquises ni perdues.",
+         "qualities on their way, under trial: neither won nor lost."},
+        {"des qualités présentes et à l'œuvre.", "qualities present and at work."},
+    }};
+    for (int b = 0; b < kBandCount; ++b) {
+        const Band band = static_cast<Band>(b);
+        out += "<tr><td><span class=\"swatch ";
+        out += bandCssClass(band);
+        out += "\"></span>";
+        out += bandName(band, l);
+        out += "</td><td>";
+        appendEscaped(out, colours[static_cast<std::size_t>(b)][l == Lang::Fr ? 0 : 1]);
+        out += "</td></tr>\n";
+    }
+    out += "</tbody>\n</table>\n<h2>";
+    out += T(l, "L'onde", "The onde");
+    out += "</h2>\n<p>";
+    out += T(l,
+             "L'onde est la partie entière de la moyenne des 32 indices du tirage. Chaque carte "
+             "vient de 1 à 360 avec la même chance, si bien que leur moyenne se resserre autour "
+             "de 180 : la moitié des tirages complets donnent une onde entre 168 et 192. L'onde "
+             "se lit donc par rapport aux autres tirages, en cinq bandes qui en rassemblent "
+             "chacune environ un cinquième, et la lecture dit quelle part des tirages elle "
+             "dépasse.",
+             "The onde is the whole part of the mean of the draw's 32 indices. Each card comes "
+             "from 1 to 360 with equal chance, so their mean gathers tightly around 180: half of "
+             "all complete draws give an onde between 168 and 192. The onde is therefore read "
+             "against other draws, in five bands that each hold about a fifth of them, and the "
+             "reading says what share of draws it stands above.");
+    out += "</p>\n<table class=\"list\">\n<thead><tr><th>";
+    out += T(l, "Bande", "Band");
+    out += "</th><th>";
+    out += T(l, "Onde", "Onde");
+    out += "</th><th>";
+    out += T(l, "Part des tirages", "Share of draws");
+    out += "</th><th>";
+    out += T(l, "Sens", "Meaning");
+    out += "</th></tr></thead>\n<tbody>\n";
+    for (int b = 0; b < kOndeBandCount; ++b) {
+        out += "<tr><td>";
+        out += ondeBandName(b, l);
+        out += "</td><td class=\"num\">";
+        if (b == 0) {
+            out += T(l, "jusqu'à ", "up to ");
+            out += std::to_string(ondeBandLast(b));
+        } else if (b == kOndeBandCount - 1) {
+            out += std::to_string(ondeBandFirst(b));
+            out += T(l, " et plus", " and above");
+        } else {
+            out += std::to_string(ondeBandFirst(b)) + T(l, " à ", " to ").data() +
+                   std::to_string(ondeBandLast(b));
+        }
+        out += "</td><td class=\"num\">";
+        out += percentText(ondeBandShare(b) + 0.005, l); // to the nearest percent
+        out += "</td><td>";
+        appendEscaped(out, ondeBandText(b, l));
+        out += "</td></tr>\n";
+    }
+    out += "</tbody>\n</table>\n<p>";
+    out += T(l,
+             "Une onde n'est lue que pour un tirage complet : quand la lecture s'ouvre au milieu "
+             "d'un tirage, l'onde reçue est celle du tirage précédent.",
+             "An onde is read only for a complete draw: when the reading opens in the middle of a "
+             "draw, the onde it receives belongs to the previous draw.");
+    out += "</p>\n<h2>";
+    out += T(l, "Comment se lit une lecture", "How a reading is read");
+    out += "</h2>\n<p>";
+    out += T(l,
+             "Huit dimensions en quatre groupes : CONCEPTEUR (Actif/Passif, Affectif), "
+             "STABILISATEUR (Émotionnel, Rationnel), RELATIONNEL (Social, Sage), TEMPOREL (Local, "
+             "Global). Chacune se lit selon quatre aspects : l'Ouverture (ce qui s'offre), "
+             "l'Obstacle (ce qui résiste), la Raison (ce qui explique) et la Réponse (ce qui "
+             "dénoue). Une même carte ne se lit pas de la même façon à chaque place : une "
+             "patience affaiblie freine en Obstacle, elle demande du soin en Réponse.",
+             "Eight dimensions in four groups: CONCEPTOR (Active/Passive, Affective), STABILIZER "
+             "(Emotional, Rational), CONNECTOR (Social, Sage), TEMPORAL (Local, Global). Each is "
+             "read through four aspects: the Opening (what is offered), the Obstacle (what "
+             "resists), the Reason (what explains) and the Answer (what resolves). The same card "
+             "does not read alike in every place: waning patience holds you back as an Obstacle "
+             "and asks for care as an Answer.");
+    out += "</p>\n<p>";
+    out += T(l,
+             "Le sens d'une carte dépend aussi de ce qu'elle nomme : une qualité en manque est à "
+             "chercher, une épreuve en manque est un poids de moins. Le poids d'une dimension, sur "
+             "100, dit jusqu'où ses cartes sont avancées dans le jeu ; la carte blanche n'y compte "
+             "pas. La lecture relève enfin ce qui lie les places : une carte qui revient, la même "
+             "qualité pleine ici et en manque là, une dimension d'une seule couleur, un groupe "
+             "dont six cartes sur huit au moins partagent une couleur.",
+             "A card's sense also depends on what it names: a lacking quality is to be sought, a "
+             "lacking affliction is one weight less. A dimension's weight, out of 100, says how "
+             "far along the deck its cards have come; the blank card does not count. Finally the "
+             "reading notes what ties the places together: a card that comes back, the same "
+             "quality full here and lacking there, a dimension in a single colour, a group with "
+             "at least six of its eight cards in one colour.");
+    out += "</p>\n";
+    if (l == Lang::Fr) {
+        applyFrenchSpacing(out);
+    }
+    return out;
+}
+
+} // namespace tessarine::service

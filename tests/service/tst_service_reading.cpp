@@ -253,6 +253,25 @@ private slots:
         QVERIFY(std::fabs(total - 1.0) < 1e-9);
     }
 
+    void expertPageGivesTheSameBands()
+    {
+        for (Lang l : {Lang::Fr, Lang::En}) {
+            const std::string page = renderExpert(PageContext{l, l == Lang::Fr ? "fr" : "en"});
+            for (int b = 0; b < kOndeBandCount; ++b) {
+                const std::string row = std::string(ondeBandName(b, l));
+                const auto at = page.find(row);
+                QVERIFY2(at != std::string::npos, row.c_str());
+                const std::string share = percentText(ondeBandShare(b) + 0.005, l);
+                QVERIFY2(page.find(share, at) < page.find("</tr>", at), share.c_str());
+                if (b > 0) {
+                    QVERIFY(
+                        page.find(std::to_string(kOndeBandStarts[static_cast<std::size_t>(b - 1)]),
+                                  at) < page.find("</tr>", at));
+                }
+            }
+        }
+    }
+
     void ondeIsPlacedAmongDraws_data()
     {
         QTest::addColumn<int>("onde");
