@@ -1,5 +1,6 @@
 #include "board/valeur.h"
 #include "pages/mainmenubar.h"
+#include "platform/servicelauncher.h"
 #include "reading/serviceaddress.h"
 #include "session/app.h"
 
@@ -76,6 +77,13 @@ int main(int argc, char *argv[])
     // nothing is on screen yet.
     if (const int status = readCommandLine(app))
         return status;
+
+    // Installed from a package, nothing else starts the service.
+    platform::ServiceLauncher service;
+    service.start(reading::serviceBaseAddress(), reading::defaultServiceAddress(),
+                  platform::ServiceLauncher::besideApplication());
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &service,
+                     &platform::ServiceLauncher::stop);
 
     MainMenuBar::instance();
     Valeur::instance();
