@@ -477,8 +477,14 @@ void Valeur::Divina_Paint(QPainter &g)
     // The frame is composed in an image of our own: 1,100 single pixels
     // written straight into memory cost less than the one picture draw, where
     // as many painter calls would cost several times more.
-    if (m_frame.isNull())
-        m_frame = QImage(W, H, QImage::Format_RGB32);
+    // On a high-density screen the frame has as many pixels as the screen
+    // gives the canvas, so that the mask keeps its fine detail; each noise
+    // pixel then covers one layout pixel, as it does on any other screen.
+    const int scale = g.device()->devicePixelRatio() > 1 ? 2 : 1;
+    if (m_frame.width() != W * scale) {
+        m_frame = QImage(W * scale, H * scale, QImage::Format_RGB32);
+        m_frame.setDevicePixelRatio(scale);
+    }
     m_frame.fill(Qt::black);
     if (m_draw.ef == 0) {
         {
@@ -496,9 +502,14 @@ void Valeur::Divina_Paint(QPainter &g)
         auto position = [&u](int extent) { return static_cast<int>(*u++ * extent); };
         uchar *bits = m_frame.bits();
         const qsizetype stride = m_frame.bytesPerLine();
-        auto plot = [bits, stride](int x, int y, QRgb colour) {
-            if (x >= 0 && x < W && y >= 0 && y < H)
-                reinterpret_cast<QRgb *>(bits + y * stride)[x] = colour;
+        auto plot = [bits, stride, scale](int x, int y, QRgb colour) {
+            if (x < 0 || x >= W || y < 0 || y >= H)
+                return;
+            for (int dy = 0; dy < scale; ++dy) {
+                QRgb *row = reinterpret_cast<QRgb *>(bits + (y * scale + dy) * stride);
+                for (int dx = 0; dx < scale; ++dx)
+                    row[x * scale + dx] = colour;
+            }
         };
         for (int i = 0; i < 300; ++i) {
             const int r = rnd255();

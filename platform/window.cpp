@@ -44,10 +44,17 @@ void ContentArea::paintBackground(QPainter &painter, const QRect &area, const QP
 {
     const QRect target(at, area.size());
     const bool pictured = m_picture && !m_picture->isNull();
-    if (!pictured || !m_picture->rect().contains(area))
+    // The picture's own pixels: a high-density one has several to each
+    // layout pixel.
+    const qreal ratio = pictured ? m_picture->devicePixelRatio() : 1.0;
+    const QRectF pictureArea(QPointF(0, 0),
+                             pictured ? m_picture->deviceIndependentSize() : QSizeF());
+    if (!pictured || !pictureArea.contains(QRectF(area)))
         painter.fillRect(target, m_colour.isValid() ? m_colour : palette().color(QPalette::Window));
-    if (pictured)
-        painter.drawPixmap(target, *m_picture, area);
+    if (pictured) {
+        painter.drawPixmap(QRectF(target), *m_picture,
+                           QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio));
+    }
 }
 
 Window::Window(QWidget *parent) : QMainWindow(parent), m_content(new ContentArea(this))
