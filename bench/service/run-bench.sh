@@ -4,6 +4,9 @@
 #
 #   bench/service/run-bench.sh [path/to/tessarine-service] [seconds]
 #
+# Then runs bench_reading_page, from the same folder as the service, for
+# the time a reading page takes to build.
+#
 # Needs: wrk, nginx (nginx-light is enough), curl, python3.
 # Not run by CI: the figures depend on the machine and whatever else runs.
 set -euo pipefail
@@ -152,3 +155,10 @@ for name, size, nr, np, sr, sp, goal in rows:
           f"(rps >= {goal} x nginx, p99 <= 2 x nginx)")
 print(f"readings stored during the run: {stored}")
 PY
+
+# What building the page itself costs, apart from HTTP and storage.
+page_bench="$(dirname "$service_bin")/bench_reading_page"
+if [[ -x "$page_bench" ]]; then
+    echo "building a reading page (processor time per page):"
+    "$page_bench" 4000
+fi

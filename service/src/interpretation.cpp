@@ -105,6 +105,44 @@ std::string notDrawnSentence(const std::vector<int> &aspects, Lang lang)
     return out + (masculine ? " ne sont pas encore tirés." : " ne sont pas encore tirées.");
 }
 
+const Concept &cachedConcept(int index)
+{
+    static const auto concepts = [] {
+        std::array<const Concept *, kCardCount> all{};
+        for (int i = 0; i < kCardCount; ++i) {
+            all[static_cast<std::size_t>(i)] = &conceptOfStem(stemOf(cardCode(i)));
+        }
+        return all;
+    }();
+    return *concepts[static_cast<std::size_t>(index)];
+}
+
+// A card's sentence depends only on the card, its aspect and the language:
+// all of them are written once, so a reading only copies its 32.
+const std::string &cachedSentence(int index, int aspect, Lang lang)
+{
+    static const auto sentences = [] {
+        std::vector<std::string> all(static_cast<std::size_t>(kCardCount) * kAspectsPerDimension *
+                                     2);
+        for (int i = 0; i < kCardCount; ++i) {
+            const std::string_view code = cardCode(i);
+            if (code.empty()) {
+                continue;
+            }
+            const Concept &c = conceptOfStem(stemOf(code));
+            for (int a = 0; a < kAspectsPerDimension; ++a) {
+                for (int l = 0; l < 2; ++l) {
+                    all[static_cast<std::size_t>((i * kAspectsPerDimension + a) * 2 + l)] =
+                        cardSentence(c, markOf(code), a, l == 0 ? Lang::Fr : Lang::En);
+                }
+            }
+        }
+        return all;
+    }();
+    return sentences[static_cast<std::size_t>((index * kAspectsPerDimension + aspect) * 2 +
+                                              (lang == Lang::Fr ? 0 : 1))];
+}
+
 void readSlots(Interpretation &in, const Reading &reading)
 {
     const Lang lang = in.lang;
@@ -129,9 +167,9 @@ void readSlots(Interpretation &in, const Reading &reading)
             s.stem = std::string(stemOf(code));
             s.mark = markOf(code);
             s.band = bandOf(slot.index);
-            s.concept = &conceptOfStem(s.stem);
+            s.concept = &cachedConcept(slot.index);
             s.valence = valence(s.concept->polarity, s.mark);
-            s.sentence = cardSentence(*s.concept, s.mark, s.aspect, lang);
+            s.sentence = cachedSentence(slot.index, s.aspect, lang);
             ++in.drawn;
             break;
         }

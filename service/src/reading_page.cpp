@@ -29,7 +29,7 @@ void appendSlotCell(std::string &out, const Slot &slot, int aspect, Lang lang)
     case SlotKind::Blank:
         out += "<td class=\"slot band-blank\"><span class=\"code\">—</span>"
                "<span class=\"meaning\">";
-        out += T(lang, "Carte blanche : rien ne se pose ici, la place reste libre.",
+        out += T(lang, "Carte blanche\u00A0: rien ne se pose ici, la place reste libre.",
                  "Blank card: nothing settles here, the place stays open.");
         out += "</span></td>";
         return;
@@ -65,6 +65,7 @@ const std::string &cardCell(int index, Lang lang)
         std::array<std::array<std::string, kCardCount>, 2> all;
         for (int i = 0; i < kCardCount; ++i) {
             all[0][static_cast<std::size_t>(i)] = buildCardCell(i, Lang::Fr);
+            applyFrenchSpacing(all[0][static_cast<std::size_t>(i)]);
             all[1][static_cast<std::size_t>(i)] = buildCardCell(i, Lang::En);
         }
         return all;
@@ -290,15 +291,12 @@ std::string renderReading(const PageContext &ctx, const Reading &reading,
         body += link(path("/vorelane/reponse/", ctx.folder, "/orbex.php"),
                      T(l, "← Tous les tirages", "← All readings"));
     } else {
-        body += T(l, "Ce tirage est enregistré : retrouvez-le dans « Ouvrir ». ",
+        body += T(l, "Ce tirage est enregistré\u00A0: retrouvez-le dans «\u00A0Ouvrir\u00A0». ",
                   "This reading is stored: find it again under “Open”. ");
         body += link(path("/vorelane/pro_expert/", ctx.folder, "/pro_expert.php"),
                      T(l, "Comment lire une lecture", "How to read a reading"));
     }
     body += "</p>\n";
-    if (l == Lang::Fr) {
-        applyFrenchSpacing(body);
-    }
     return layout(ctx, T(l, "Votre tirage", "Your reading"), "page-reading", Nav::None, body);
 }
 

@@ -176,11 +176,12 @@ std::string readingPicture(const Interpretation &in)
         text(out, cx, base - h - 4, "middle", "", std::to_string(*w));
     }
     out += "</svg>\n<figcaption>";
-    out += T(l,
-             "Chaque colonne est une dimension, chaque ligne un aspect ; la couleur est celle du "
-             "témoin du plateau. Les barres donnent le poids de chaque dimension, sur 100.",
-             "Each column is a dimension, each row an aspect, coloured like the board's "
-             "indicators. The bars give each dimension's weight out of 100.");
+    out +=
+        T(l,
+          "Chaque colonne est une dimension, chaque ligne un aspect\u202F; la couleur est celle du "
+          "témoin du plateau. Les barres donnent le poids de chaque dimension, sur 100.",
+          "Each column is a dimension, each row an aspect, coloured like the board's "
+          "indicators. The bars give each dimension's weight out of 100.");
     out += "</figcaption>\n</figure>\n";
     return out;
 }
