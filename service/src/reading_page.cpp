@@ -205,7 +205,7 @@ void appendDimensions(std::string &out, const Interpretation &in)
         const DimensionReading &dim = in.dimensions[static_cast<std::size_t>(d)];
         out += "<article class=\"dimension\">\n<h3>";
         appendEscaped(out, dimensionName(d, l));
-        out += " <span class=\"group\">";
+        out += " <span class=\"group-name\">";
         out += groupName(d / kDimensionsPerGroup, l);
         out += "</span>";
         if (dim.weight) {

@@ -22,7 +22,7 @@ constexpr int kGroupTop = 12;
 constexpr int kNameTop = 30;
 constexpr int kGridTop = 40;
 constexpr int kRow = 34;
-constexpr int kBarsTop = kGridTop + kAspectsPerDimension * kRow + 26;
+constexpr int kBarsTop = kGridTop + kAspectsPerDimension * kRow + 8;
 constexpr int kBarHeight = 70;
 constexpr int kHeight = kBarsTop + kBarHeight + 8;
 
