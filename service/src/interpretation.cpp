@@ -12,7 +12,6 @@ namespace tessarine::service {
 using detail::aspectName;
 using detail::dimensionName;
 using detail::groupName;
-using detail::T;
 
 namespace {
 

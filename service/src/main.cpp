@@ -1,22 +1,23 @@
 // tessarine-service: the reference interpretation service for Tessarine.
 
+#include "http_server.hpp"
+#include "http_support.hpp"
 #include "service.hpp"
 
-#include <httplib.h>
-
-#include <atomic>
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <functional>
 #include <iostream>
-#include <netinet/in.h>
-#include <netinet/tcp.h>
+#include <iterator>
 #include <pthread.h>
 #include <string>
-#include <sys/socket.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -24,26 +25,56 @@
 namespace {
 
 constexpr const char *kUsage =
-    "Usage: tessarine-service [--listen ADDR] [--port N] [--db PATH]\n"
+    "Usage: tessarine-service [OPTION]...\n"
     "\n"
     "Serves the pages the Tessarine application loads and stores readings,\n"
     "sign-ups and discussion messages in an SQLite database.\n"
     "\n"
-    "  --listen ADDR  address to listen on (default 127.0.0.1)\n"
-    "  --port N       port to listen on, 0 for any free one (default 8411)\n"
-    "  --db PATH      database file (default $XDG_DATA_HOME/tessarine/service.db,\n"
-    "                 or ~/.local/share/tessarine/service.db)\n"
-    "  --help         show this help and exit\n"
+    "  --listen ADDR             address to listen on (default 127.0.0.1)\n"
+    "  --port N                  port to listen on, 0 for any free one (default 8411)\n"
+    "  --db PATH                 database file (default $XDG_DATA_HOME/tessarine/service.db,\n"
+    "                            or ~/.local/share/tessarine/service.db)\n"
+    "  --public-host NAME        a host name requests may use besides the listen address\n"
+    "                            and the loopback names (else 421); repeatable\n"
+    "  --trusted-proxy ADDR      a proxy (address or network) whose X-Forwarded-For names\n"
+    "                            the client; repeatable\n"
+    "  --token-key-file PATH     key that signs form tokens, at least 32 bytes; instances\n"
+    "                            behind one proxy share it (default: random at start)\n"
+    "  --token-lifetime S        seconds a form stays valid (default 7200)\n"
+    "\n"
+    "Rates per client address (429 past them; a rate of 0 means no limit):\n"
+    "  --reading-rate R, --reading-burst N   stored readings (default 5 a second, 100)\n"
+    "  --signup-rate R, --signup-burst N     sign-ups (default 0.05 a second, 5)\n"
+    "  --message-rate R, --message-burst N   messages (default 0.2 a second, 20)\n"
+    "\n"
+    "Limits per request and connection:\n"
+    "  --max-target BYTES        request target (default 2048), else 414\n"
+    "  --max-headers N           header lines (default 100), else 431\n"
+    "  --max-header-bytes BYTES  all header lines together (default 8192), else 431\n"
+    "  --max-body BYTES          request body, any transfer encoding (default 8192), else 413\n"
+    "  --header-timeout S        seconds for a whole request head (default 10)\n"
+    "  --body-timeout S          seconds for a whole request body (default 30)\n"
+    "  --keep-alive-timeout S    seconds of silence before a connection closes (default 5)\n"
+    "  --max-connections N       open connections (default 1024), else 503\n"
+    "  --max-connections-per-client N\n"
+    "                            open connections from one address (default 32), else 503;\n"
+    "                            trusted proxies are not counted\n"
+    "  --threads N               server threads (default 8)\n"
+    "  --help                    show this help and exit\n"
     "\n"
     "Once listening it prints \"listening on ADDR:PORT\" on standard output,\n"
     "then one access-log line per request on standard error. SIGINT or SIGTERM\n"
-    "stops it cleanly.\n";
+    "stops it within two seconds, whatever the clients do.\n";
 
 struct Options
 {
     std::string listen = "127.0.0.1";
     int port = 8411;
     std::string db;
+    tessarine::service::HttpLimits limits;
+    tessarine::service::AddressSet trustedProxies;
+    tessarine::service::ServiceConfig service;
+    std::string tokenKeyFile;
 };
 
 bool makeDirectories(const std::string &path)
@@ -82,56 +113,170 @@ std::string defaultDatabasePath()
     return dir + "/service.db";
 }
 
-// 0 to carry on, otherwise the exit status.
+// Reads a whole number from lowest to highest; false after saying why.
+bool parseNumber(const char *name, const char *text, unsigned long long lowest,
+                 unsigned long long highest, unsigned long long &out)
+{
+    char *end = nullptr;
+    errno = 0;
+    const unsigned long long n = std::strtoull(text, &end, 10);
+    if (text[0] == '-' || errno != 0 || end == text || *end != '\0' || n < lowest || n > highest) {
+        std::cerr << "tessarine-service: " << name << " must be a number from " << lowest << " to "
+                  << highest << "\n";
+        return false;
+    }
+    out = n;
+    return true;
+}
+
+// Reads a decimal number from 0 to highest; false after saying why.
+bool parseDecimal(const char *name, const char *text, double highest, double &out)
+{
+    char *end = nullptr;
+    errno = 0;
+    const double n = std::strtod(text, &end);
+    if (errno != 0 || end == text || *end != '\0' || !(n >= 0) || n > highest) {
+        std::cerr << "tessarine-service: " << name << " must be a number from 0 to " << highest
+                  << "\n";
+        return false;
+    }
+    out = n;
+    return true;
+}
+
+// The key file's bytes; empty after saying why it cannot be used.
+std::string readKeyFile(const std::string &path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::string key((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (!in.good() && !in.eof()) {
+        std::cerr << "tessarine-service: cannot read " << path << "\n";
+        return {};
+    }
+    if (key.size() < tessarine::service::FormTokens::kMinKeyLength) {
+        std::cerr << "tessarine-service: " << path << " must hold at least "
+                  << tessarine::service::FormTokens::kMinKeyLength
+                  << " bytes (e.g. head -c 32 /dev/urandom > " << path << ")\n";
+        return {};
+    }
+    struct stat st
+    {
+    };
+    if (stat(path.c_str(), &st) == 0 && (st.st_mode & 0077) != 0) {
+        std::cerr << "tessarine-service: warning: " << path
+                  << " can be read by other users; anyone who reads it can forge form tokens\n";
+    }
+    return key;
+}
+
+// 0 to carry on, otherwise the exit status (-1: done, exit 0).
 int parseOptions(int argc, char **argv, Options &options)
 {
+    using tessarine::service::RateLimiter;
+    struct NumberOption
+    {
+        const char *name;
+        unsigned long long lowest, highest;
+        std::function<void(Options &, unsigned long long)> set;
+    };
+    const NumberOption numbers[] = {
+        {"--port", 0, 65535, [](Options &o, auto n) { o.port = static_cast<int>(n); }},
+        {"--max-target", 64, 1 << 20, [](Options &o, auto n) { o.limits.maxTarget = n; }},
+        {"--max-headers", 1, 10000, [](Options &o, auto n) { o.limits.maxHeaders = n; }},
+        {"--max-header-bytes", 256, 1 << 20,
+         [](Options &o, auto n) { o.limits.maxHeaderBytes = n; }},
+        {"--max-body", 0, 1 << 30, [](Options &o, auto n) { o.limits.maxBody = n; }},
+        {"--header-timeout", 1, 3600, [](Options &o, auto n) { o.limits.headerTimeout = n; }},
+        {"--body-timeout", 1, 3600, [](Options &o, auto n) { o.limits.bodyTimeout = n; }},
+        {"--keep-alive-timeout", 1, 3600,
+         [](Options &o, auto n) { o.limits.keepAliveTimeout = n; }},
+        {"--max-connections", 1, 1000000, [](Options &o, auto n) { o.limits.maxConnections = n; }},
+        {"--max-connections-per-client", 1, 1000000,
+         [](Options &o, auto n) { o.limits.maxConnectionsPerClient = n; }},
+        {"--threads", 1, 256, [](Options &o, auto n) { o.limits.threads = n; }},
+        {"--token-lifetime", 10, 366 * 86400,
+         [](Options &o, auto n) { o.service.tokenLifetime = static_cast<std::int64_t>(n); }},
+        {"--reading-burst", 1, 1000000,
+         [](Options &o, auto n) { o.service.rates[RateLimiter::Reading].burst = n; }},
+        {"--signup-burst", 1, 1000000,
+         [](Options &o, auto n) { o.service.rates[RateLimiter::SignUp].burst = n; }},
+        {"--message-burst", 1, 1000000,
+         [](Options &o, auto n) { o.service.rates[RateLimiter::Message].burst = n; }},
+    };
+    struct RateOption
+    {
+        const char *name;
+        RateLimiter::Kind kind;
+    };
+    const RateOption rates[] = {{"--reading-rate", RateLimiter::Reading},
+                                {"--signup-rate", RateLimiter::SignUp},
+                                {"--message-rate", RateLimiter::Message}};
+    const char *const texts[] = {"--listen", "--db", "--public-host", "--trusted-proxy",
+                                 "--token-key-file"};
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        auto value = [&](const char *name) -> const char * {
-            if (i + 1 >= argc) {
-                std::cerr << "tessarine-service: " << name << " needs a value\n";
-                return nullptr;
-            }
-            return argv[++i];
-        };
         if (arg == "--help" || arg == "-h") {
             std::cout << kUsage;
             return -1;
         }
-        if (arg == "--listen") {
-            const char *v = value("--listen");
-            if (v == nullptr || v[0] == '\0') {
-                return 2;
-            }
-            options.listen = v;
-        } else if (arg == "--port") {
-            const char *v = value("--port");
-            if (v == nullptr) {
-                return 2;
-            }
-            char *end = nullptr;
-            errno = 0;
-            const long port = std::strtol(v, &end, 10);
-            if (errno != 0 || end == v || *end != '\0' || port < 0 || port > 65535) {
-                std::cerr << "tessarine-service: --port must be a number from 0 to 65535\n";
-                return 2;
-            }
-            options.port = static_cast<int>(port);
-        } else if (arg == "--db") {
-            const char *v = value("--db");
-            if (v == nullptr || v[0] == '\0') {
-                return 2;
-            }
-            options.db = v;
-        } else {
+        const auto number = std::find_if(std::begin(numbers), std::end(numbers),
+                                         [&](const NumberOption &o) { return arg == o.name; });
+        const auto rate = std::find_if(std::begin(rates), std::end(rates),
+                                       [&](const RateOption &o) { return arg == o.name; });
+        const bool text = std::any_of(std::begin(texts), std::end(texts),
+                                      [&](const char *name) { return arg == name; });
+        if (number == std::end(numbers) && rate == std::end(rates) && !text) {
             std::cerr << "tessarine-service: unknown option " << arg << "\n" << kUsage;
+            return 2;
+        }
+        if (i + 1 >= argc) {
+            std::cerr << "tessarine-service: " << arg << " needs a value\n";
+            return 2;
+        }
+        const char *v = argv[++i];
+        if (number != std::end(numbers)) {
+            unsigned long long n = 0;
+            if (!parseNumber(number->name, v, number->lowest, number->highest, n)) {
+                return 2;
+            }
+            number->set(options, n);
+            continue;
+        }
+        if (rate != std::end(rates)) {
+            if (!parseDecimal(rate->name, v, 1e6, options.service.rates[rate->kind].perSecond)) {
+                return 2;
+            }
+            continue;
+        }
+        if (v[0] == '\0') {
+            std::cerr << "tessarine-service: " << arg << " needs a value"
+                      << (arg == "--listen" ? ", an address such as 127.0.0.1 or ::1" : "") << "\n";
+            return 2;
+        }
+        if (arg == "--listen") {
+            options.listen = v;
+        } else if (arg == "--db") {
+            options.db = v;
+        } else if (arg == "--public-host") {
+            if (tessarine::service::hostNameOf(v).empty()) {
+                std::cerr << "tessarine-service: --public-host needs a host name, not '" << v
+                          << "'\n";
+                return 2;
+            }
+            options.service.publicHosts.push_back(v);
+        } else if (arg == "--token-key-file") {
+            options.tokenKeyFile = v;
+        } else if (!options.trustedProxies.add(v)) {
+            std::cerr << "tessarine-service: --trusted-proxy needs an address or a network "
+                         "such as 10.0.0.0/8, not '"
+                      << v << "'\n";
             return 2;
         }
     }
     return 0;
 }
 
-void writeAccessLog(const std::string &line)
+void writeLog(const std::string &line)
 {
     // One write per line: lines from concurrent requests never interleave.
     const char *data = line.data();
@@ -149,6 +294,17 @@ void writeAccessLog(const std::string &line)
     }
 }
 
+// Every connection is a file descriptor; the soft limit is often far below
+// what the connection caps allow.
+void raiseOpenFileLimit()
+{
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur < limit.rlim_max) {
+        limit.rlim_cur = limit.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &limit);
+    }
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -161,6 +317,12 @@ int main(int argc, char **argv)
     if (parsed != 0) {
         return parsed;
     }
+    if (!options.tokenKeyFile.empty()) {
+        options.service.tokenKey = readKeyFile(options.tokenKeyFile);
+        if (options.service.tokenKey.empty()) {
+            return 1;
+        }
+    }
     if (options.db.empty()) {
         options.db = defaultDatabasePath();
         if (options.db.empty()) {
@@ -169,87 +331,60 @@ int main(int argc, char **argv)
         }
     }
 
-    // Signals are taken by one thread with sigwait, so the shutdown runs as
-    // ordinary code rather than inside a signal handler. They must be
-    // blocked before any other thread starts, for every thread inherits the
-    // mask.
+    // Signals are taken with sigwait, so the shutdown runs as ordinary code
+    // rather than inside a signal handler. They must be blocked before any
+    // other thread starts, for every thread inherits the mask.
     sigset_t signals;
     sigemptyset(&signals);
     sigaddset(&signals, SIGINT);
     sigaddset(&signals, SIGTERM);
-    sigaddset(&signals, SIGUSR1);
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);
     std::signal(SIGPIPE, SIG_IGN);
+    raiseOpenFileLimit();
 
     try {
         tessarine::service::Storage storage(options.db);
-        tessarine::service::ServiceConfig config;
-        config.accessLog = writeAccessLog;
+        tessarine::service::ServiceConfig config = options.service;
+        config.publicHosts.push_back(options.listen);
+        config.maxTarget = options.limits.maxTarget;
+        config.maxBody = options.limits.maxBody;
         tessarine::service::Service service(storage, config);
 
-        httplib::Server server;
-        server.new_task_queue = [] { return new httplib::ThreadPool(64); };
-        service.install(server);
-        // httplib's default sets SO_REUSEPORT, which would let a second
-        // service bind the same port and take half the requests; a busy port
-        // must be an error, so only TIME_WAIT reuse is allowed. TCP_NODELAY
-        // (inherited by accepted sockets) because httplib sends headers and
-        // body in separate writes, which Nagle's algorithm and delayed ACKs
-        // would otherwise hold back by 40 ms on every kept-alive request.
-        socket_t listening = INVALID_SOCKET;
-        server.set_socket_options([&listening](socket_t sock) {
-            int yes = 1;
-            setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-            setsockopt(sock, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
-            listening = sock;
-        });
-
-        int port = options.port;
-        if (port == 0) {
-            port = server.bind_to_any_port(options.listen);
-            if (port < 0) {
-                port = 0;
-            }
-        } else if (!server.bind_to_port(options.listen, port)) {
-            port = 0;
-        }
-        if (port == 0) {
-            std::cerr << "tessarine-service: cannot listen on " << options.listen << ":"
-                      << options.port << "\n";
+        tessarine::service::HttpServer::Config http;
+        http.limits = options.limits;
+        http.trustedProxies = options.trustedProxies;
+        http.handler = [&service](const tessarine::service::Request &req,
+                                  tessarine::service::Response &res) { service.handle(req, res); };
+        http.refusal = [&service](const tessarine::service::Request &req,
+                                  tessarine::service::Response &res,
+                                  int status) { service.refuse(req, res, status); };
+        http.accessLog = writeLog;
+        http.errorLog = writeLog;
+        tessarine::service::HttpServer server(std::move(http));
+        int port = 0;
+        try {
+            port = server.start(options.listen, options.port);
+        } catch (const std::exception &e) {
+            std::cerr << "tessarine-service: " << e.what() << "\n";
             return 1;
-        }
-        // httplib listens with a backlog of 5; under a burst of new
-        // connections the kernel would drop handshakes and the client retry
-        // only after its 200 ms retransmission timeout. Linux lets a second
-        // listen() raise the backlog.
-        if (listening != INVALID_SOCKET) {
-            ::listen(listening, SOMAXCONN);
         }
         std::cout << "listening on " << options.listen << ":" << port << std::endl;
 
-        std::atomic<bool> listenDone{false};
-        std::thread signalWaiter([&server, &signals, &listenDone] {
-            int received = 0;
-            sigwait(&signals, &received);
-            if (received == SIGUSR1) {
-                return;
-            }
-            // A signal that arrives before the accept loop runs would find
-            // nothing to stop, so keep asking until the loop has ended.
-            while (!listenDone) {
-                server.stop();
-                std::this_thread::sleep_for(std::chrono::milliseconds(20));
-            }
-        });
-        const bool ok = server.listen_after_bind();
-        listenDone = true;
-        // Wakes the waiter when the server stopped on its own.
-        pthread_kill(signalWaiter.native_handle(), SIGUSR1);
-        signalWaiter.join();
-        std::cerr << "tessarine-service: stopped\n";
-        return ok ? 0 : 1;
+        int received = 0;
+        sigwait(&signals, &received);
+        // Nothing a client does may hold the stop up: should a handler still
+        // be waiting on the database after this long, every committed row is
+        // already safe, so the process simply ends.
+        std::thread([] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+            writeLog("tessarine-service: stopped (requests still running were cut short)\n");
+            std::_Exit(0);
+        }).detach();
+        server.stop();
     } catch (const std::exception &e) {
         std::cerr << "tessarine-service: " << e.what() << "\n";
         return 1;
     }
+    std::cerr << "tessarine-service: stopped\n";
+    return 0;
 }

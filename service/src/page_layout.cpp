@@ -24,11 +24,6 @@ std::optional<Lang> folderLang(std::string_view folder)
 
 namespace detail {
 
-std::string_view T(Lang lang, std::string_view fr, std::string_view en)
-{
-    return lang == Lang::Fr ? fr : en;
-}
-
 struct Dimension
 {
     std::string_view suffix;

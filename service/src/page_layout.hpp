@@ -22,8 +22,6 @@ enum class Nav
     Purchase
 };
 
-std::string_view T(Lang lang, std::string_view fr, std::string_view en);
-
 // The board's words: dimensions 0 to 7 in slot order, the four groups of two
 // dimensions, the four aspects of each dimension.
 std::string_view dimensionName(int d, Lang lang);

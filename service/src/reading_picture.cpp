@@ -11,7 +11,6 @@ namespace tessarine::service {
 using detail::aspectName;
 using detail::dimensionName;
 using detail::groupName;
-using detail::T;
 
 namespace {
 

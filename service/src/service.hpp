@@ -1,49 +1,55 @@
 #pragma once
 
+#include "form_tokens.hpp"
 #include "pages.hpp"
+#include "rate_limiter.hpp"
+#include "request.hpp"
+#include "response.hpp"
 #include "storage.hpp"
 
-#include <functional>
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
-
-namespace httplib {
-class Server;
-struct Request;
-struct Response;
-} // namespace httplib
+#include <vector>
 
 namespace tessarine::service {
 
-constexpr std::size_t kMaxBodyLength = 8192;
-constexpr std::size_t kMaxNameLength = 80;      // code points
-constexpr std::size_t kMaxEmailLength = 254;    // bytes, as mail systems count
-constexpr std::size_t kMaxMessageLength = 1000; // code points
 constexpr int kReadingsPerPage = 20;
 constexpr int kMessagesPerPage = 20;
 
 struct ServiceConfig
 {
-    // Embedded in every form and required back on every post. Empty means a
-    // fresh random one, which is what a running service wants; tests pass
-    // their own.
-    std::string formToken;
-    // Where access-log lines go; empty means none.
-    std::function<void(const std::string &)> accessLog;
+    // Host names (lower case, without a port) that requests may name besides
+    // the loopback names; empty and allowAnyHost unset means loopback only.
+    std::vector<std::string> publicHosts;
+    bool allowAnyHost = false;
+    // Signs form tokens; empty means a random key for this process only.
+    std::string tokenKey;
+    std::int64_t tokenLifetime = 7200; // seconds
+    // Per client: readings stored, sign-ups and messages posted.
+    std::array<Rate, RateLimiter::KindCount> rates{{{5, 100}, {0.05, 5}, {0.2, 20}}};
+    // Only named in the pages that refuse a request past them.
+    std::size_t maxTarget = 2048;
+    std::size_t maxBody = 8192;
 };
 
-// Answers every path the client loads. Owns no socket: install() wires it
-// into a server, so tests can run it in-process on any port.
+// Answers every path the client loads. Owns no socket and knows no server
+// library: the server hands it requests.
 class Service
 {
 public:
     Service(Storage &storage, ServiceConfig config);
     ~Service();
 
-    void install(httplib::Server &server);
+    void handle(const Request &req, Response &res);
+    // The page for a request the server refused before any route saw it.
+    void refuse(const Request &req, Response &res, int status) const;
 
-    const std::string &formToken() const { return config_.formToken; }
+    // True when a Host header names this service: a loopback name or
+    // address, or one of the public hosts.
+    bool hostAllowed(std::string_view host) const;
 
 private:
     enum class PageKind
@@ -67,28 +73,29 @@ private:
         std::string cached; // pages whose content never changes
     };
 
-    void handleGet(const httplib::Request &req, httplib::Response &res);
-    void handlePost(const httplib::Request &req, httplib::Response &res);
-    void handleReading(const Route &route, const httplib::Request &req, httplib::Response &res);
-    void handleAnswers(const Route &route, const httplib::Request &req, httplib::Response &res);
-    void handleRead(const Route &route, const httplib::Request &req, httplib::Response &res);
-    void handleWritePost(const Route &route, const httplib::Request &req, httplib::Response &res);
-    bool postAllowed(const httplib::Request &req) const;
-    void sendHtml(httplib::Response &res, int status, std::string html) const;
-    void sendJson(httplib::Response &res, int status, std::string json) const;
-    void sendError(const httplib::Request &req, httplib::Response &res, int status,
+    void handleGet(const Route &route, const Request &req, Response &res);
+    void handlePost(const Route &route, const Request &req, Response &res);
+    void handleReading(const Route &route, const Request &req, Response &res);
+    void handleAnswers(const Route &route, const Request &req, Response &res);
+    void handleRead(const Route &route, const Request &req, Response &res);
+    void handleFormPost(const Route &route, const Request &req, Response &res);
+    bool postAllowed(const Request &req) const;
+    bool rateAllows(RateLimiter::Kind kind, const Request &req, Response &res);
+    void sendHtml(Response &res, int status, std::string html) const;
+    void sendJson(Response &res, int status, std::string json) const;
+    void sendError(const Request &req, Response &res, int status,
                    const std::string &explanation) const;
+    void sendNotFound(const Request &req, Response &res) const;
     void addRoutes();
 
     Storage &storage_;
     ServiceConfig config_;
+    FormTokens tokens_;
+    RateLimiter rateLimiter_;
     std::unordered_map<std::string, Route> routes_;
 };
 
 // Guesses the page language from a path, for error pages of unknown paths.
 PageContext contextForPath(std::string_view path);
-
-// The raw query of a request target: everything after the first "?".
-std::string_view rawQueryOf(std::string_view target);
 
 } // namespace tessarine::service

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <chrono>
+#include <ctime>
 
 namespace tessarine::service {
 
@@ -461,6 +462,35 @@ int Storage::messageCount()
 {
     std::lock_guard<std::mutex> lock(readMutex_);
     return count(countMessages_);
+}
+
+bool Storage::consumeNonce(std::string_view nonce, std::int64_t expiresAt)
+{
+    std::lock_guard<std::mutex> lock(writeMutex_);
+    exec(db_, "CREATE TABLE IF NOT EXISTS used_nonces ("
+              "nonce TEXT PRIMARY KEY, expires_at INTEGER NOT NULL) WITHOUT ROWID");
+    auto run = [this](const char *sql, auto bind) {
+        sqlite3_stmt *stmt = nullptr;
+        if (sqlite3_prepare_v2(db_, sql, -1, &stmt, nullptr) != SQLITE_OK) {
+            fail(db_, "cannot record a form token");
+        }
+        bind(stmt);
+        const int rc = sqlite3_step(stmt);
+        sqlite3_finalize(stmt);
+        if (rc != SQLITE_DONE) {
+            fail(db_, "cannot record a form token");
+        }
+        return sqlite3_changes(db_);
+    };
+    // Expired nonces go as new ones come, so the table holds no more than
+    // the tokens used within one lifetime.
+    run("DELETE FROM used_nonces WHERE expires_at < ?1",
+        [](sqlite3_stmt *stmt) { sqlite3_bind_int64(stmt, 1, std::time(nullptr)); });
+    return run("INSERT OR IGNORE INTO used_nonces (nonce, expires_at) VALUES (?1, ?2)",
+               [&](sqlite3_stmt *stmt) {
+                   bindText(stmt, 1, nonce);
+                   sqlite3_bind_int64(stmt, 2, expiresAt);
+               }) == 1;
 }
 
 std::string Storage::integrityCheck()

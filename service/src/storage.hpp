@@ -108,6 +108,12 @@ public:
     std::vector<Message> messages(int offset, int limit);
     int messageCount();
 
+    // Marks a form token's nonce as used; false when it already was. Kept
+    // until expiresAt (seconds since the epoch), when the token would be
+    // refused anyway, so that a token is accepted once across every
+    // instance that shares the database.
+    bool consumeNonce(std::string_view nonce, std::int64_t expiresAt);
+
     // "ok" when the database is sound, SQLite's list of problems otherwise.
     std::string integrityCheck();
 

@@ -35,4 +35,8 @@ bool hasControlCharacters(std::string_view text, bool allowLineBreaks);
 
 std::string trim(std::string_view text);
 
+// ASCII case-insensitive comparison, as header names and host names compare.
+bool equalsIgnoringCase(std::string_view a, std::string_view b);
+std::string toLowerAscii(std::string_view text);
+
 } // namespace tessarine::service

@@ -13,6 +13,12 @@ enum class Lang
     En
 };
 
+// The French or the English text, whichever the page's language asks for.
+inline std::string_view T(Lang lang, std::string_view fr, std::string_view en)
+{
+    return lang == Lang::Fr ? fr : en;
+}
+
 // The client's card table: index 0 to 361, with the empty code at 0 and 189.
 constexpr int kCardCount = 362;
 constexpr int kDrawableCodes = 360;

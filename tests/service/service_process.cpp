@@ -1,6 +1,7 @@
 #include "service_process.hpp"
 
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QRegularExpression>
 
 #include <signal.h>
@@ -33,6 +34,10 @@ bool ServiceProcess::start(const QStringList &extraArguments)
 {
     port_ = 0;
     stderr_.clear();
+    // A file, not a pipe: a test that waits on a socket runs no event loop
+    // to drain a pipe, and a service whose log pipe is full stops answering.
+    logDir_ = std::make_unique<QTemporaryDir>();
+    process_.setStandardErrorFile(logDir_->filePath("stderr.log"));
     process_.setProgram(binaryPath());
     process_.setArguments(QStringList{"--listen", "127.0.0.1", "--port", "0", "--db", dbPath_} +
                           extraArguments);
@@ -82,7 +87,10 @@ QString ServiceProcess::baseUrl() const
 
 QString ServiceProcess::stderrText()
 {
-    stderr_ += process_.readAllStandardError();
+    QFile log(logDir_ ? logDir_->filePath("stderr.log") : QString());
+    if (log.open(QIODevice::ReadOnly)) {
+        stderr_ = log.readAll();
+    }
     return QString::fromUtf8(stderr_);
 }
 

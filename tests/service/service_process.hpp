@@ -46,6 +46,7 @@ public:
 
 private:
     std::unique_ptr<QTemporaryDir> dir_;
+    std::unique_ptr<QTemporaryDir> logDir_;
     QString dbPath_;
     QProcess process_;
     QByteArray stderr_;

@@ -1,14 +1,15 @@
 // The service as an operator runs it: options, default database place,
 // access log and shutdown.
 
+#include "http_client.hpp"
 #include "service_process.hpp"
-
-#include <httplib.h>
 
 #include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <csignal>
 
 using tessarine::testing::ServiceProcess;
 
@@ -93,11 +94,10 @@ private slots:
     {
         ServiceProcess service;
         QVERIFY(service.start());
-        httplib::Client client("127.0.0.1", service.port());
-        client.set_url_encode(false);
-        QCOMPARE(client.Get("/vorelane/fr/index.php")->status, 200);
-        QCOMPARE(client.Get("/vorelane/none%0Aforged.php")->status, 404);
-        QCOMPARE(client.Get("/vorelane/en/lire.php?page=1")->status, 200);
+        using tessarine::testing::httpRequest;
+        QCOMPARE(httpRequest(service.port(), "GET", "/vorelane/fr/index.php").status, 200);
+        QCOMPARE(httpRequest(service.port(), "GET", "/vorelane/none%0Aforged.php").status, 404);
+        QCOMPARE(httpRequest(service.port(), "GET", "/vorelane/en/lire.php?page=1").status, 200);
         QVERIFY(service.stop());
 
         const QStringList lines = service.stderrText().split('\n', Qt::SkipEmptyParts);

@@ -1,9 +1,8 @@
 // A service killed outright while readings pour in must come back with a
 // sound database that holds every reading it had answered 200 for.
 
+#include "http_client.hpp"
 #include "service_process.hpp"
-
-#include <httplib.h>
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -27,7 +26,7 @@ private slots:
         QTemporaryDir dir;
         const QString db = dir.filePath("crash.db");
         ServiceProcess service(db);
-        QVERIFY(service.start());
+        QVERIFY(service.start({"--reading-rate", "0"}));
 
         std::mutex mutex;
         QList<QByteArray> answered;
@@ -36,19 +35,19 @@ private slots:
         std::vector<std::thread> writers;
         for (int w = 0; w < 4; ++w) {
             writers.emplace_back([&, w, port = service.port()] {
-                httplib::Client client("127.0.0.1", port);
-                client.set_url_encode(false);
-                client.set_connection_timeout(2);
-                client.set_read_timeout(2);
+                using tessarine::testing::HttpConnection;
+                HttpConnection client(port);
                 // Bounded: the kill comes long before this runs out.
                 for (int i = 0; i < 5000 && !stop; ++i) {
                     const QByteArray idd =
                         "crash-" + QByteArray::number(w) + "-" + QByteArray::number(i);
-                    auto res = client.Get(readingTarget("fr", idd, "SAGESS", "352").toStdString());
-                    if (!res) {
+                    client.send(HttpConnection::request(port, "GET",
+                                                        readingTarget("fr", idd, "SAGESS", "352")));
+                    const int status = client.read(2000).status;
+                    if (status == 0) {
                         break; // the service is gone
                     }
-                    if (res->status == 200) {
+                    if (status == 200) {
                         std::lock_guard<std::mutex> lock(mutex);
                         answered << idd;
                         ++okCount;
@@ -75,8 +74,10 @@ private slots:
             }
         }
         // And it keeps working after the crash.
-        httplib::Client client("127.0.0.1", restarted.port());
-        QCOMPARE(client.Get("/vorelane/reponse/fr/orbex.php")->status, 200);
+        QCOMPARE(tessarine::testing::httpRequest(restarted.port(), "GET",
+                                                 "/vorelane/reponse/fr/orbex.php")
+                     .status,
+                 200);
         QVERIFY(restarted.stop());
     }
 };

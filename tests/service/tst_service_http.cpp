@@ -1,9 +1,8 @@
 // The service as the client meets it: the real binary on a loopback port,
 // spoken to over HTTP, with its database checked from outside.
 
+#include "http_client.hpp"
 #include "service_process.hpp"
-
-#include <httplib.h>
 
 #include <QRegularExpression>
 #include <QtTest>
@@ -13,6 +12,9 @@
 #include <vector>
 
 using tessarine::testing::DatabaseProbe;
+using tessarine::testing::HttpHeaders;
+using tessarine::testing::HttpReply;
+using tessarine::testing::httpRequest;
 using tessarine::testing::readingTarget;
 using tessarine::testing::ServiceProcess;
 
@@ -48,43 +50,40 @@ class TestServiceHttp : public QObject
 
     ServiceProcess service_;
     std::unique_ptr<DatabaseProbe> db_;
-    QByteArray token_;
 
-    std::unique_ptr<httplib::Client> client() const
+    // Sends the target exactly as given, as the app's web view does with the
+    // reading query: a "+" must reach the service as a "+".
+    HttpReply raw(const QByteArray &target, const HttpHeaders &headers = {}) const
     {
-        auto c = std::make_unique<httplib::Client>("127.0.0.1", service_.port());
-        // Sends the target exactly as given, as the app's web view does with
-        // the reading query: a "+" must reach the service as a "+".
-        c->set_url_encode(false);
-        c->set_connection_timeout(5);
-        c->set_read_timeout(10);
-        return c;
+        return httpRequest(service_.port(), "GET", target, headers);
     }
 
-    Reply get(const QByteArray &target) const
+    static Reply reply(const HttpReply &r)
     {
-        auto res = client()->Get(target.toStdString());
-        if (!res) {
-            return {};
-        }
-        return {res->status, QByteArray::fromStdString(res->body),
-                QByteArray::fromStdString(res->get_header_value("Location")),
-                QByteArray::fromStdString(res->get_header_value("Cache-Control"))};
+        return {r.status, r.body, r.header("Location"), r.header("Cache-Control")};
     }
 
-    Reply post(const QByteArray &path, const QByteArray &body, httplib::Headers headers = {}) const
+    Reply get(const QByteArray &target) const { return reply(raw(target)); }
+
+    Reply post(const QByteArray &path, const QByteArray &body, HttpHeaders headers = {}) const
     {
-        if (headers.find("Origin") == headers.end()) {
-            headers.emplace("Origin", service_.baseUrl().toStdString());
+        const bool hasOrigin = std::any_of(headers.begin(), headers.end(),
+                                           [](const auto &h) { return h.first == "Origin"; });
+        if (!hasOrigin) {
+            headers.append(qMakePair(QByteArray("Origin"), service_.baseUrl().toUtf8()));
         }
-        auto res = client()->Post(path.toStdString(), headers, body.toStdString(),
-                                  "application/x-www-form-urlencoded");
-        if (!res) {
-            return {};
-        }
-        return {res->status, QByteArray::fromStdString(res->body),
-                QByteArray::fromStdString(res->get_header_value("Location")),
-                QByteArray::fromStdString(res->get_header_value("Cache-Control"))};
+        headers.append(
+            qMakePair(QByteArray("Content-Type"), QByteArray("application/x-www-form-urlencoded")));
+        return reply(httpRequest(service_.port(), "POST", path, headers, body));
+    }
+
+    // Each form token is good for one post, so every post takes a new one,
+    // as a browser does by loading the form.
+    QByteArray token() const
+    {
+        const Reply page = get("/vorelane/en/ecriture.php");
+        static const QRegularExpression re("name=\"token\" value=\"([0-9a-f]+)\"");
+        return re.match(QString::fromUtf8(page.body)).captured(1).toUtf8();
     }
 
     struct Counts
@@ -103,15 +102,14 @@ class TestServiceHttp : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY2(service_.start(), qPrintable(service_.stderrText()));
+        // Rate limits have tests of their own; here they would only get in
+        // the way of the many requests each test makes.
+        QVERIFY2(
+            service_.start({"--reading-rate", "0", "--signup-rate", "0", "--message-rate", "0"}),
+            qPrintable(service_.stderrText()));
         db_ = std::make_unique<DatabaseProbe>(service_.databasePath());
         QVERIFY(db_->isOpen());
-        const Reply page = get("/vorelane/en/ecriture.php");
-        QCOMPARE(page.status, 200);
-        static const QRegularExpression re("name=\"token\" value=\"([0-9a-f]+)\"");
-        const auto m = re.match(QString::fromUtf8(page.body));
-        QVERIFY(m.hasMatch());
-        token_ = m.captured(1).toUtf8();
+        QVERIFY(!token().isEmpty());
     }
 
     void cleanupTestCase() { QVERIFY(service_.stop()); }
@@ -172,18 +170,17 @@ private slots:
     {
         const QByteArray href = linkedStylesheet(get("/vorelane/fr/index.php").body);
         QVERIFY(!href.isEmpty());
-        auto res = client()->Get(href.toStdString());
-        QVERIFY(res);
-        QCOMPARE(res->status, 200);
-        const QByteArray cache = QByteArray::fromStdString(res->get_header_value("Cache-Control"));
+        const HttpReply res = raw(href);
+        QCOMPARE(res.status, 200);
+        const QByteArray cache = res.header("Cache-Control");
         QVERIFY2(cache.contains("public") && cache.contains("max-age=86400") &&
                      !cache.contains("no-cache") && !cache.contains("no-store"),
                  cache.constData());
         // The address names the content: the same bytes as the plain
         // address, and an ETag that is the hash in the address.
-        QCOMPARE(res->body, client()->Get("/vorelane/assets/tessarine.css")->body);
+        QCOMPARE(res.body, raw("/vorelane/assets/tessarine.css").body);
         const QByteArray hash = href.mid(href.indexOf('.') + 1).chopped(4);
-        QCOMPARE(QByteArray::fromStdString(res->get_header_value("ETag")), '"' + hash + '"');
+        QCOMPARE(res.header("ETag"), '"' + hash + '"');
     }
 
     void stylesheetRevalidation_data()
@@ -206,23 +203,19 @@ private slots:
         const QByteArray href = linkedStylesheet(get("/vorelane/en/index.php").body);
         const QByteArray hash = href.mid(href.indexOf('.') + 1).chopped(4);
         for (const QByteArray &address : {href, QByteArray("/vorelane/assets/tessarine.css")}) {
-            auto res =
-                client()->Get(address.toStdString(),
-                              {{"If-None-Match", ifNoneMatch.replace("HASH", hash).toStdString()}});
-            QVERIFY(res);
-            QCOMPARE(res->status, status);
-            QCOMPARE(res->body.empty(), status == 304);
+            const HttpReply res =
+                raw(address, {{"If-None-Match", ifNoneMatch.replace("HASH", hash)}});
+            QCOMPARE(res.status, status);
+            QCOMPARE(res.body.isEmpty(), status == 304);
         }
     }
 
     void stylesheetIsServedFromTheBinary()
     {
-        auto res = client()->Get("/vorelane/assets/tessarine.css");
-        QVERIFY(res);
-        QCOMPARE(res->status, 200);
-        QCOMPARE(QString::fromStdString(res->get_header_value("Content-Type")),
-                 QStringLiteral("text/css; charset=utf-8"));
-        QVERIFY(res->body.find(".band-middle") != std::string::npos);
+        const HttpReply res = raw("/vorelane/assets/tessarine.css");
+        QCOMPARE(res.status, 200);
+        QCOMPARE(res.header("Content-Type"), QByteArray("text/css; charset=utf-8"));
+        QVERIFY(res.body.contains(".band-middle"));
     }
 
     void readingIsStoredListedAndOpened()
@@ -383,7 +376,7 @@ private slots:
         QFETCH(QByteArray, target);
         QFETCH(QByteArray, body);
         QFETCH(int, status);
-        body.replace("TOKEN", token_);
+        body.replace("TOKEN", token());
         const Counts before = counts();
         const Reply r = method == "GET" ? get(target) : post(target, body);
         QCOMPARE(r.status, status);
@@ -397,7 +390,7 @@ private slots:
     void refusedFormKeepsWhatWasTyped()
     {
         const Reply r = post("/vorelane/en/ecriture.php",
-                             "token=" + token_ + "&name=&text=My+long+%22thought%22");
+                             "token=" + token() + "&name=&text=My+long+%22thought%22");
         QCOMPARE(r.status, 400);
         QVERIFY(r.body.contains("My long &quot;thought&quot;</textarea>"));
     }
@@ -406,7 +399,7 @@ private slots:
     {
         const QByteArray script = "%3Cscript%3Ealert(1)%3C%2Fscript%3E";
         const Reply posted = post("/vorelane/en/ecriture.php",
-                                  "token=" + token_ + "&name=" + script + "&text=hi+" + script);
+                                  "token=" + token() + "&name=" + script + "&text=hi+" + script);
         QCOMPARE(posted.status, 303);
         QCOMPARE(posted.location, QByteArray("/vorelane/en/ecriture.php?sent=1"));
         const Reply read = get("/vorelane/en/lire.php");
@@ -422,7 +415,7 @@ private slots:
         const QByteArray encodedName = QUrl::toPercentEncoding(name);
         const Reply signedUp =
             post("/vorelane/pro_expert/fr/inscription.php",
-                 "token=" + token_ + "&name=" + encodedName + "&email=ana.lu%2Btag%40example.org");
+                 "token=" + token() + "&name=" + encodedName + "&email=ana.lu%2Btag%40example.org");
         QCOMPARE(signedUp.status, 200);
         QVERIFY(QString::fromUtf8(signedUp.body).contains(escaped(name)));
         QVERIFY(!signedUp.body.contains("example.org"));
@@ -432,7 +425,7 @@ private slots:
                  QStringList{"ana.lu+tag@example.org"});
 
         QCOMPARE(post("/vorelane/fr/ecriture.php",
-                      "token=" + token_ + "&name=" + encodedName + "&text=Bonjour+%C3%A0+tous")
+                      "token=" + token() + "&name=" + encodedName + "&text=Bonjour+%C3%A0+tous")
                      .status,
                  303);
         QCOMPARE(db_->column("SELECT name FROM messages ORDER BY id DESC LIMIT 1"),
@@ -469,10 +462,10 @@ private slots:
         QFETCH(QByteArray, header);
         QFETCH(QByteArray, value);
         QFETCH(int, status);
-        httplib::Headers headers{{header.toStdString(), value.toStdString()}};
+        const HttpHeaders headers{{header, value}};
         const int before = db_->count("messages");
         const Reply r =
-            post("/vorelane/en/ecriture.php", "token=" + token_ + "&name=x&text=y", headers);
+            post("/vorelane/en/ecriture.php", "token=" + token() + "&name=x&text=y", headers);
         QCOMPARE(r.status, status);
         QCOMPARE(db_->count("messages"), before + (status == 303 ? 1 : 0));
     }
@@ -486,8 +479,7 @@ private slots:
             threads.emplace_back([this, i, &ok] {
                 const QByteArray target =
                     readingTarget("fr", "conc-" + QByteArray::number(i), "VERTU", "351");
-                auto res = client()->Get(target.toStdString());
-                if (res && res->status == 200) {
+                if (raw(target).status == 200) {
                     ++ok;
                 }
             });

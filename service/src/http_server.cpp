@@ -1,0 +1,550 @@
+#include "http_server.hpp"
+
+#include "http_support.hpp"
+#include "text.hpp"
+
+#include <microhttpd.h>
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netdb.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <cstring>
+#include <mutex>
+#include <stdexcept>
+#include <thread>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace tessarine::service {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// How long a client told "503, too many connections" waits before it tries
+// again, and how long such a connection may take to send its head.
+constexpr unsigned kRetryAfterSeconds = 5;
+constexpr auto kOverLimitHeadTime = std::chrono::seconds(2);
+// Connections past a cap are still accepted, up to this many more, so that
+// they hear 503 rather than find the door shut; beyond that they are shut.
+constexpr unsigned kOverLimitAllowance = 64;
+// How much of a body past its limit is read and dropped, so that the client
+// can still be told 413, before the connection is simply cut.
+constexpr std::size_t kDiscardAllowance = 1024 * 1024;
+
+std::string addressText(const sockaddr *addr)
+{
+    char text[INET6_ADDRSTRLEN] = {0};
+    if (addr == nullptr) {
+        return {};
+    }
+    if (addr->sa_family == AF_INET) {
+        inet_ntop(AF_INET, &reinterpret_cast<const sockaddr_in *>(addr)->sin_addr, text,
+                  sizeof text);
+    } else if (addr->sa_family == AF_INET6) {
+        inet_ntop(AF_INET6, &reinterpret_cast<const sockaddr_in6 *>(addr)->sin6_addr, text,
+                  sizeof text);
+    }
+    // A dual-stack socket shows IPv4 clients as ::ffff:a.b.c.d.
+    return AddressSet::canonical(text).value_or(text);
+}
+
+// A decoded path for routing; a malformed escape keeps the raw text, which
+// then matches no route.
+std::string pathOfTarget(std::string_view target)
+{
+    const std::string_view raw = target.substr(0, target.find('?'));
+    return percentDecode(raw, false).value_or(std::string(raw));
+}
+
+} // namespace
+
+class HttpServer::Impl
+{
+public:
+    explicit Impl(Config config) : config_(std::move(config)) {}
+
+    ~Impl() { stop(); }
+
+    int start(const std::string &address, int port);
+    void stop();
+
+private:
+    enum class Phase
+    {
+        Head, // waiting for a request head, or reading one
+        Body, // head read, reading its body
+        Busy  // a handler runs or the answer is being sent
+    };
+
+    struct Connection
+    {
+        int watch = -1; // a duplicate of the socket, only for shutdown()
+        int socket = -1;
+        std::string peer;
+        bool overLimit = false;
+        bool reaped = false;
+        Phase phase = Phase::Head;
+        Clock::time_point deadline = Clock::time_point::max();
+    };
+
+    struct RequestState
+    {
+        Connection *connection = nullptr;
+        Request request;
+        bool headSeen = false;
+        int refusal = 0; // a status decided before the body was read
+        std::size_t discarded = 0;
+    };
+
+    // libmicrohttpd's callbacks.
+    static MHD_Result acceptPolicy(void *cls, const sockaddr *addr, socklen_t len);
+    static void notifyConnection(void *cls, MHD_Connection *c, void **socketContext,
+                                 MHD_ConnectionNotificationCode code);
+    static void *uriLog(void *cls, const char *uri, MHD_Connection *c);
+    static size_t keepEscapes(void *cls, MHD_Connection *c, char *s);
+    static MHD_Result access(void *cls, MHD_Connection *c, const char *url, const char *method,
+                             const char *version, const char *upload, size_t *uploadSize,
+                             void **requestContext);
+    static void completed(void *cls, MHD_Connection *c, void **requestContext,
+                          MHD_RequestTerminationCode code);
+
+    MHD_Result onHead(MHD_Connection *c, RequestState &state, const char *method,
+                      const char *version);
+    MHD_Result answer(MHD_Connection *c, RequestState &state, Response &response);
+    void refuse(RequestState &state, Response &response, int status);
+    void setPhase(Connection *connection, Phase phase, Clock::duration within);
+    void reapLoop();
+
+    Config config_;
+    MHD_Daemon *daemon_ = nullptr;
+
+    std::mutex mutex_; // guards what follows
+    std::unordered_set<Connection *> connections_;
+    std::unordered_map<std::string, unsigned> perPeer_;
+    bool stopping_ = false;
+    std::condition_variable wake_;
+    std::thread reaper_;
+};
+
+int HttpServer::Impl::start(const std::string &address, int port)
+{
+    addrinfo hints{};
+    hints.ai_family = AF_UNSPEC;
+    hints.ai_socktype = SOCK_STREAM;
+    hints.ai_flags = AI_PASSIVE | AI_NUMERICSERV;
+    addrinfo *found = nullptr;
+    const std::string service = std::to_string(port);
+    const int rc = getaddrinfo(address.c_str(), service.c_str(), &hints, &found);
+    if (rc != 0) {
+        throw std::runtime_error("cannot listen on " + address + ": " + gai_strerror(rc));
+    }
+    int listening = -1;
+    std::string failure;
+    for (addrinfo *ai = found; ai != nullptr && listening < 0; ai = ai->ai_next) {
+        const int fd = ::socket(ai->ai_family, ai->ai_socktype | SOCK_CLOEXEC | SOCK_NONBLOCK,
+                                ai->ai_protocol);
+        if (fd < 0) {
+            failure = std::strerror(errno);
+            continue;
+        }
+        // TIME_WAIT reuse only: no SO_REUSEPORT, so a second service on a
+        // busy port fails instead of taking half the requests.
+        const int yes = 1;
+        setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+        if (::bind(fd, ai->ai_addr, ai->ai_addrlen) != 0 || ::listen(fd, SOMAXCONN) != 0) {
+            failure = std::strerror(errno);
+            ::close(fd);
+            continue;
+        }
+        listening = fd;
+    }
+    freeaddrinfo(found);
+    if (listening < 0) {
+        throw std::runtime_error("cannot listen on " + address + ":" + service + ": " + failure);
+    }
+    sockaddr_storage bound{};
+    socklen_t boundLength = sizeof bound;
+    getsockname(listening, reinterpret_cast<sockaddr *>(&bound), &boundLength);
+    const int actualPort = bound.ss_family == AF_INET6
+                               ? ntohs(reinterpret_cast<const sockaddr_in6 *>(&bound)->sin6_port)
+                               : ntohs(reinterpret_cast<const sockaddr_in *>(&bound)->sin_port);
+
+    const HttpLimits &l = config_.limits;
+    // The head lives in the connection's own memory pool: the target, the
+    // header lines and libmicrohttpd's bookkeeping for each. A head that
+    // does not fit is refused there (414 or 431) before any handler runs;
+    // one that fits but breaks a limit is refused with our own page.
+    const std::size_t pool = std::max<std::size_t>(32 * 1024, l.maxTarget + l.maxHeaderBytes +
+                                                                  64 * l.maxHeaders + 16 * 1024);
+    const unsigned hardCap = l.maxConnections + kOverLimitAllowance;
+    daemon_ = MHD_start_daemon(
+        MHD_USE_EPOLL_INTERNAL_THREAD | MHD_USE_TURBO, 0, &Impl::acceptPolicy, this, &Impl::access,
+        this, MHD_OPTION_LISTEN_SOCKET, listening, MHD_OPTION_THREAD_POOL_SIZE,
+        static_cast<unsigned>(std::max(1u, l.threads)), MHD_OPTION_CONNECTION_LIMIT, hardCap,
+        MHD_OPTION_CONNECTION_TIMEOUT, static_cast<unsigned>(std::max(1u, l.keepAliveTimeout)),
+        MHD_OPTION_CONNECTION_MEMORY_LIMIT, pool, MHD_OPTION_NOTIFY_CONNECTION,
+        &Impl::notifyConnection, this, MHD_OPTION_URI_LOG_CALLBACK, &Impl::uriLog, this,
+        MHD_OPTION_UNESCAPE_CALLBACK, &Impl::keepEscapes, this, MHD_OPTION_NOTIFY_COMPLETED,
+        &Impl::completed, this, MHD_OPTION_END);
+    if (daemon_ == nullptr) {
+        ::close(listening);
+        throw std::runtime_error("cannot start the HTTP server");
+    }
+    reaper_ = std::thread([this] { reapLoop(); });
+    return actualPort;
+}
+
+void HttpServer::Impl::stop()
+{
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (stopping_) {
+            return;
+        }
+        stopping_ = true;
+    }
+    wake_.notify_all();
+    if (reaper_.joinable()) {
+        reaper_.join();
+    }
+    if (daemon_ != nullptr) {
+        // Closes the listening socket and every connection; handlers that
+        // run finish first, and none of them waits on a client.
+        MHD_stop_daemon(daemon_);
+        daemon_ = nullptr;
+    }
+}
+
+void HttpServer::Impl::setPhase(Connection *connection, Phase phase, Clock::duration within)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    connection->phase = phase;
+    connection->deadline =
+        within == Clock::duration::max() ? Clock::time_point::max() : Clock::now() + within;
+}
+
+// Deadlines for a whole head and a whole body: a client that trickles its
+// bytes never trips the silence timeout, so the time it may take overall is
+// bounded here. shutdown() wakes the connection's thread, which then sees
+// the end of the stream and closes the connection as any other.
+void HttpServer::Impl::reapLoop()
+{
+    std::unique_lock<std::mutex> lock(mutex_);
+    while (!stopping_) {
+        wake_.wait_for(lock, std::chrono::milliseconds(250));
+        const auto now = Clock::now();
+        std::vector<std::string> timedOut;
+        for (Connection *c : connections_) {
+            if (!c->reaped && c->phase != Phase::Busy && c->deadline <= now) {
+                c->reaped = true;
+                ::shutdown(c->watch, SHUT_RDWR);
+                timedOut.push_back(c->peer);
+            }
+        }
+        if (!timedOut.empty() && config_.accessLog) {
+            // Outside the lock: a slow log must not stall the connections.
+            lock.unlock();
+            for (const std::string &peer : timedOut) {
+                config_.accessLog(accessLogLine(peer, {}, {}, 408, 0));
+            }
+            lock.lock();
+        }
+    }
+}
+
+MHD_Result HttpServer::Impl::acceptPolicy(void *cls, const sockaddr *addr, socklen_t)
+{
+    auto *self = static_cast<Impl *>(cls);
+    const HttpLimits &l = self->config_.limits;
+    const std::string peer = addressText(addr);
+    std::lock_guard<std::mutex> lock(self->mutex_);
+    if (self->connections_.size() >= l.maxConnections + kOverLimitAllowance) {
+        return MHD_NO;
+    }
+    if (!self->config_.trustedProxies.contains(peer)) {
+        const auto it = self->perPeer_.find(peer);
+        if (it != self->perPeer_.end() &&
+            it->second >= l.maxConnectionsPerClient + kOverLimitAllowance) {
+            return MHD_NO;
+        }
+    }
+    return MHD_YES;
+}
+
+void HttpServer::Impl::notifyConnection(void *cls, MHD_Connection *c, void **socketContext,
+                                        MHD_ConnectionNotificationCode code)
+{
+    auto *self = static_cast<Impl *>(cls);
+    const HttpLimits &l = self->config_.limits;
+    if (code == MHD_CONNECTION_NOTIFY_STARTED) {
+        auto *connection = new Connection;
+        const MHD_ConnectionInfo *fd =
+            MHD_get_connection_info(c, MHD_CONNECTION_INFO_CONNECTION_FD);
+        const MHD_ConnectionInfo *addr =
+            MHD_get_connection_info(c, MHD_CONNECTION_INFO_CLIENT_ADDRESS);
+        connection->socket = fd != nullptr ? fd->connect_fd : -1;
+        // Our own reference to the socket: shutdown() through it can never
+        // reach a later connection that reuses the number once this one is
+        // closed.
+        connection->watch =
+            connection->socket >= 0 ? ::fcntl(connection->socket, F_DUPFD_CLOEXEC, 0) : -1;
+        connection->peer = addressText(addr != nullptr ? addr->client_addr : nullptr);
+        const bool trusted = self->config_.trustedProxies.contains(connection->peer);
+        std::lock_guard<std::mutex> lock(self->mutex_);
+        const unsigned fromPeer = ++self->perPeer_[connection->peer];
+        connection->overLimit = self->connections_.size() >= l.maxConnections ||
+                                (!trusted && fromPeer > l.maxConnectionsPerClient);
+        connection->deadline =
+            Clock::now() + (connection->overLimit
+                                ? std::chrono::duration_cast<Clock::duration>(kOverLimitHeadTime)
+                                : std::chrono::duration_cast<Clock::duration>(
+                                      std::chrono::seconds(l.headerTimeout)));
+        self->connections_.insert(connection);
+        *socketContext = connection;
+        return;
+    }
+    auto *connection = static_cast<Connection *>(*socketContext);
+    if (connection == nullptr) {
+        return;
+    }
+    {
+        std::lock_guard<std::mutex> lock(self->mutex_);
+        self->connections_.erase(connection);
+        const auto it = self->perPeer_.find(connection->peer);
+        if (it != self->perPeer_.end() && --it->second == 0) {
+            self->perPeer_.erase(it);
+        }
+    }
+    if (connection->watch >= 0) {
+        ::close(connection->watch);
+    }
+    delete connection;
+    *socketContext = nullptr;
+}
+
+void *HttpServer::Impl::uriLog(void *, const char *uri, MHD_Connection *c)
+{
+    auto *state = new RequestState;
+    state->request.target = uri != nullptr ? uri : "";
+    const MHD_ConnectionInfo *info = MHD_get_connection_info(c, MHD_CONNECTION_INFO_SOCKET_CONTEXT);
+    state->connection = info != nullptr ? static_cast<Connection *>(info->socket_context) : nullptr;
+    return state;
+}
+
+// The raw target is kept for the pages; the library's own decoding of the
+// path and its query would only be wasted work.
+size_t HttpServer::Impl::keepEscapes(void *, MHD_Connection *, char *s)
+{
+    return std::strlen(s);
+}
+
+MHD_Result HttpServer::Impl::access(void *cls, MHD_Connection *c, const char *, const char *method,
+                                    const char *version, const char *upload, size_t *uploadSize,
+                                    void **requestContext)
+{
+    auto *self = static_cast<Impl *>(cls);
+    auto *state = static_cast<RequestState *>(*requestContext);
+    if (state == nullptr) {
+        // Not expected: the URI callback makes one for every request.
+        return MHD_NO;
+    }
+    if (!state->headSeen) {
+        return self->onHead(c, *state, method, version);
+    }
+    if (*uploadSize != 0) {
+        std::string &body = state->request.body;
+        const std::size_t limit = self->config_.limits.maxBody;
+        if (state->refusal == 0 && body.size() + *uploadSize > limit) {
+            state->refusal = 413;
+            std::string().swap(body);
+        }
+        if (state->refusal == 0) {
+            body.append(upload, *uploadSize);
+        } else {
+            // The library answers only once the body has ended, so the rest
+            // of it is read and dropped, as far as a sane client could send
+            // past the limit; then the connection is cut.
+            state->discarded += *uploadSize;
+            if (state->discarded > std::max<std::size_t>(kDiscardAllowance, 16 * limit)) {
+                return MHD_NO;
+            }
+        }
+        *uploadSize = 0;
+        return MHD_YES;
+    }
+    if (state->connection != nullptr) {
+        self->setPhase(state->connection, Phase::Busy, Clock::duration::max());
+    }
+    Response response;
+    if (state->refusal != 0) {
+        self->refuse(*state, response, state->refusal);
+        return self->answer(c, *state, response);
+    }
+    try {
+        self->config_.handler(state->request, response);
+    } catch (const std::exception &e) {
+        if (self->config_.errorLog) {
+            self->config_.errorLog("tessarine-service: 500 for " + state->request.method + " " +
+                                   state->request.path + ": " + e.what() + "\n");
+        }
+        response = Response{};
+        self->refuse(*state, response, 500);
+    }
+    if (response.abandon) {
+        if (self->config_.accessLog) {
+            self->config_.accessLog(accessLogLine(state->request.clientAddress,
+                                                  state->request.method, state->request.target, 499,
+                                                  0));
+        }
+        return MHD_NO;
+    }
+    return self->answer(c, *state, response);
+}
+
+MHD_Result HttpServer::Impl::onHead(MHD_Connection *c, RequestState &state, const char *method,
+                                    const char *version)
+{
+    state.headSeen = true;
+    Request &req = state.request;
+    req.method = method != nullptr ? method : "";
+    req.version = version != nullptr ? version : "";
+    req.path = pathOfTarget(req.target);
+    Connection *connection = state.connection;
+    if (connection != nullptr) {
+        req.peerAddress = connection->peer;
+        req.socket = connection->socket;
+        setPhase(connection, Phase::Body, std::chrono::seconds(config_.limits.bodyTimeout));
+    }
+    std::size_t headerBytes = 0;
+    auto collect = [](void *cls, MHD_ValueKind, const char *key, const char *value) -> MHD_Result {
+        auto *out = static_cast<std::pair<Request *, std::size_t *> *>(cls);
+        out->first->headers.push_back({key != nullptr ? key : "", value != nullptr ? value : ""});
+        *out->second += out->first->headers.back().name.size() +
+                        out->first->headers.back().value.size() + 4; // ": " and CRLF
+        return MHD_YES;
+    };
+    std::pair<Request *, std::size_t *> into{&req, &headerBytes};
+    MHD_get_connection_values(c, MHD_HEADER_KIND, collect, &into);
+
+    std::vector<std::string> forwarded;
+    if (!config_.trustedProxies.empty() && config_.trustedProxies.contains(req.peerAddress)) {
+        for (const Header &h : req.headers) {
+            if (equalsIgnoringCase(h.name, "X-Forwarded-For")) {
+                forwarded.push_back(h.value);
+            }
+        }
+    }
+    req.clientAddress = clientAddressOf(req.peerAddress, forwarded, config_.trustedProxies);
+
+    const HttpLimits &l = config_.limits;
+    int status = 0;
+    if (connection != nullptr && connection->overLimit) {
+        status = 503;
+    } else if (req.target.size() > l.maxTarget) {
+        status = 414;
+    } else if (req.headers.size() > l.maxHeaders || headerBytes > l.maxHeaderBytes) {
+        status = 431;
+    } else if (const std::string *length = req.header("Content-Length")) {
+        char *end = nullptr;
+        errno = 0;
+        const unsigned long long n = std::strtoull(length->c_str(), &end, 10);
+        if (errno != 0 || end == length->c_str() || n > l.maxBody) {
+            status = 413;
+        }
+    }
+    if (status != 0) {
+        // Answered before the body is read: the library then discards the
+        // body and closes the connection.
+        state.refusal = status;
+        Response response;
+        refuse(state, response, status);
+        return answer(c, state, response);
+    }
+    return MHD_YES;
+}
+
+void HttpServer::Impl::refuse(RequestState &state, Response &response, int status)
+{
+    response = Response{};
+    response.status = status;
+    if (config_.refusal) {
+        config_.refusal(state.request, response, status);
+    }
+    response.status = status;
+    if (status == 503) {
+        response.setHeader("Retry-After", std::to_string(kRetryAfterSeconds));
+    }
+    if (status != 500) {
+        response.close = true;
+    }
+}
+
+MHD_Result HttpServer::Impl::answer(MHD_Connection *c, RequestState &state, Response &response)
+{
+    auto *body = new std::string(std::move(response.body));
+    const std::size_t bodyBytes = body->size();
+    MHD_Response *r = MHD_create_response_from_buffer_with_free_callback_cls(
+        body->size(), body->data(), [](void *cls) { delete static_cast<std::string *>(cls); },
+        body);
+    if (r == nullptr) {
+        delete body;
+        return MHD_NO;
+    }
+    for (const Header &h : response.headers) {
+        MHD_add_response_header(r, h.name.c_str(), h.value.c_str());
+    }
+    if (response.close) {
+        MHD_add_response_header(r, "Connection", "close");
+    }
+    const MHD_Result queued = MHD_queue_response(c, static_cast<unsigned>(response.status), r);
+    if (config_.accessLog) {
+        config_.accessLog(
+            accessLogLine(state.request.clientAddress.empty() ? state.request.peerAddress
+                                                              : state.request.clientAddress,
+                          state.request.method, state.request.target, response.status, bodyBytes));
+    }
+    MHD_destroy_response(r);
+    return queued;
+}
+
+void HttpServer::Impl::completed(void *cls, MHD_Connection *, void **requestContext,
+                                 MHD_RequestTerminationCode)
+{
+    auto *self = static_cast<Impl *>(cls);
+    auto *state = static_cast<RequestState *>(*requestContext);
+    if (state == nullptr) {
+        return;
+    }
+    if (state->connection != nullptr) {
+        // The next request's head may follow after a keep-alive pause.
+        const HttpLimits &l = self->config_.limits;
+        self->setPhase(state->connection, Phase::Head,
+                       std::chrono::seconds(l.keepAliveTimeout + l.headerTimeout));
+    }
+    delete state;
+    *requestContext = nullptr;
+}
+
+HttpServer::HttpServer(Config config) : impl_(std::make_unique<Impl>(std::move(config))) {}
+
+HttpServer::~HttpServer() = default;
+
+int HttpServer::start(const std::string &address, int port)
+{
+    return impl_->start(address, port);
+}
+
+void HttpServer::stop()
+{
+    impl_->stop();
+}
+
+} // namespace tessarine::service
