@@ -65,22 +65,33 @@ bool TestEndToEnd::storedAsShown(const QString &databasePath, Valeur *board)
 
 void TestEndToEnd::drawIsStoredAsShown()
 {
-    ServiceProcess service;
-    QVERIFY(service.start());
-    reading::setServiceBaseAddress(service.baseUrl());
+    // With TESSARINE_TEST_SERVICE_URL, against a service running already
+    // (the stack of deploy/, through nginx) that stores in
+    // TESSARINE_TEST_SERVICE_DB; otherwise against a service of its own.
+    ServiceProcess own;
+    QString url = qEnvironmentVariable("TESSARINE_TEST_SERVICE_URL");
+    QString database = qEnvironmentVariable("TESSARINE_TEST_SERVICE_DB");
+    if (url.isEmpty()) {
+        QVERIFY(own.start());
+        url = own.baseUrl();
+        database = own.databasePath();
+    }
+    reading::setServiceBaseAddress(url);
     Valeur *board = fixture::start(&m_random);
     board->menulangue()->setCurrentIndex(0); // the French folder
     completeDraw(board);
     QVERIFY(!board->isVisible());
     QCOMPARE(board->slotField(1)->text(), QStringLiteral("NOEUD+"));
     QCOMPARE(board->slotField(2)->text(), QString());
-    QTRY_VERIFY_WITH_TIMEOUT(storedAsShown(service.databasePath(), board), 30000);
-    DatabaseProbe probe(service.databasePath());
+    QTRY_VERIFY_WITH_TIMEOUT(storedAsShown(database, board), 30000);
+    DatabaseProbe probe(database);
     QCOMPARE(probe.column("SELECT folder FROM readings"), QStringList{"fr"});
 }
 
 void TestEndToEnd::serviceDownThenBack()
 {
+    if (qEnvironmentVariableIsSet("TESSARINE_TEST_SERVICE_URL"))
+        QSKIP("starts and stops a service of its own");
     // A port where nothing listens yet.
     int port = 0;
     {
