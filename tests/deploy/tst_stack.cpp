@@ -101,6 +101,7 @@ private slots:
     void init();
     void cleanup();
     void startsServesAndStops();
+    void formsAndHostsAcrossInstances();
     void greedyClientGetsPlain429();
     void failedStartLeavesNothingRunning();
 
@@ -226,6 +227,61 @@ void TestStack::startsServesAndStops()
     QCOMPARE(processesNaming(m_dir->path()), QStringList());
     QCOMPARE(get(port, "/vorelane/fr/index.php").status, 0);
     QVERIFY(runStack(QStringLiteral("status")) != 0);
+}
+
+// The port of every address "NAME: http://127.0.0.1:PORT" that start printed.
+static QMap<QString, int> addresses(const QByteArray &out)
+{
+    QMap<QString, int> result;
+    auto it = QRegularExpression(QStringLiteral("^([a-z0-9 ]+): http://127\\.0\\.0\\.1:(\\d+)"),
+                                 QRegularExpression::MultilineOption)
+                  .globalMatch(QString::fromUtf8(out));
+    while (it.hasNext()) {
+        const auto match = it.next();
+        result.insert(match.captured(1), match.captured(2).toInt());
+    }
+    return result;
+}
+
+static QByteArray formToken(const QByteArray &page)
+{
+    return QRegularExpression(QStringLiteral("name=\"token\" value=\"([0-9a-f]+)\""))
+        .match(QString::fromUtf8(page))
+        .captured(1)
+        .toUtf8();
+}
+
+void TestStack::formsAndHostsAcrossInstances()
+{
+    QByteArray out;
+    QCOMPARE(runStack(QStringLiteral("start"), &out), 0);
+    const QMap<QString, int> ports = addresses(out);
+    QVERIFY2(ports.contains("instance 1") && ports.contains("instance 2") &&
+                 ports.contains("nginx"),
+             out.constData());
+    const QByteArray form = "/vorelane/fr/ecriture.php";
+
+    // A form served by one instance is taken by the other: they sign with
+    // one key.
+    const QByteArray token = formToken(get(ports["instance 1"], form).body);
+    QVERIFY(!token.isEmpty());
+    const QByteArray body = "token=" + token + "&name=Ann&text=hello";
+    const QByteArray post = "Content-Type: application/x-www-form-urlencoded\r\n";
+    QCOMPARE(get(ports["instance 2"], form, post, "POST", body).status, 303);
+
+    // Through nginx the instances see the name and port the browser used,
+    // so a form's Origin matches; a name that is not the service's is
+    // refused by the instance.
+    const int port = ports["nginx"];
+    const QByteArray origin = "Origin: http://127.0.0.1:" + QByteArray::number(port) + "\r\n";
+    for (int i = 0; i < 2; ++i) {
+        const QByteArray fresh = formToken(get(port, form).body);
+        QCOMPARE(
+            get(port, form, post + origin, "POST", "token=" + fresh + "&name=Bo&text=hi").status,
+            303);
+    }
+    QCOMPARE(get(port, "/vorelane/fr/index.php", "Host: attacker.example\r\n").status, 421);
+    QCOMPARE(runStack(QStringLiteral("stop")), 0);
 }
 
 void TestStack::greedyClientGetsPlain429()
