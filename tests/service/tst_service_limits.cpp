@@ -1,0 +1,228 @@
+// What a client may cost the service: every limit answers its status (or
+// closes the connection), stores nothing, and leaves the service answering
+// everyone else; pipelined requests are answered in order; the service
+// stops promptly whatever its clients do.
+
+#include "http_client.hpp"
+#include "service_process.hpp"
+
+#include <QElapsedTimer>
+#include <QtTest>
+
+#include <csignal>
+#include <memory>
+#include <vector>
+
+using tessarine::testing::DatabaseProbe;
+using tessarine::testing::HttpConnection;
+using tessarine::testing::HttpHeaders;
+using tessarine::testing::httpRequest;
+using tessarine::testing::readingTarget;
+using tessarine::testing::ServiceProcess;
+
+class TestServiceLimits : public QObject
+{
+    Q_OBJECT
+
+    // Small limits, so that the requests that break them stay small too.
+    ServiceProcess service_;
+    std::unique_ptr<DatabaseProbe> db_;
+
+    int stored() const
+    {
+        return db_->count("readings") + db_->count("messages") + db_->count("signups");
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(service_.start({"--max-target", "1024", "--max-headers", "20", "--max-header-bytes",
+                                "2048", "--max-body", "1024", "--header-timeout", "1",
+                                "--keep-alive-timeout", "1"}));
+        db_ = std::make_unique<DatabaseProbe>(service_.databasePath());
+        QVERIFY(db_->isOpen());
+    }
+
+    void cleanupTestCase() { QVERIFY(service_.stop()); }
+
+    void eachLimitAnswersItsStatusAndStoresNothing_data()
+    {
+        QTest::addColumn<QByteArray>("request");
+        QTest::addColumn<int>("status");
+
+        const int port = service_.port();
+        const QByteArray reading = readingTarget("en", "limits", "EXIST", "180");
+        auto request = [port](const QByteArray &method, const QByteArray &target,
+                              const HttpHeaders &headers = {}, const QByteArray &body = {}) {
+            return HttpConnection::request(port, method, target, headers, body);
+        };
+        HttpHeaders many;
+        for (int i = 0; i < 21; ++i) {
+            many.append({"X-Filler-" + QByteArray::number(i), "x"});
+        }
+        QByteArray chunked;
+        for (int i = 0; i < 20; ++i) {
+            chunked += "64\r\n" + QByteArray(100, 'a') + "\r\n";
+        }
+        chunked += "0\r\n\r\n";
+
+        QTest::newRow("target over its limit")
+            << request("GET", reading + "&pad=" + QByteArray(1100, 'p')) << 414;
+        // Past the memory a connection may use for its head at all.
+        QTest::newRow("target far over its limit")
+            << request("GET", reading + "&pad=" + QByteArray(100000, 'p')) << 414;
+        QTest::newRow("too many header lines") << request("GET", reading, many) << 431;
+        QTest::newRow("header lines too large together")
+            << request("GET", reading, {{"X-Big", QByteArray(2100, 'b')}}) << 431;
+        QTest::newRow("endless header line")
+            << request("GET", reading, {{"X-Big", QByteArray(200000, 'b')}}) << 431;
+        QTest::newRow("declared body over its limit")
+            << request("POST", "/vorelane/en/ecriture.php",
+                       {{"Content-Type", "application/x-www-form-urlencoded"}},
+                       "name=a&text=" + QByteArray(2000, 'a'))
+            << 413;
+        QTest::newRow("chunked body without a form type")
+            << request("POST", "/vorelane/en/ecriture.php", {{"Transfer-Encoding", "chunked"}},
+                       chunked)
+            << 413;
+        QTest::newRow("chunked body on a reading")
+            << request("GET", reading, {{"Transfer-Encoding", "chunked"}}, chunked) << 413;
+    }
+
+    void eachLimitAnswersItsStatusAndStoresNothing()
+    {
+        QFETCH(QByteArray, request);
+        QFETCH(int, status);
+        const int before = stored();
+        HttpConnection c(service_.port());
+        c.send(request);
+        const auto reply = c.read();
+        QCOMPARE(reply.status, status);
+        // Our own page where the head fitted in memory; the library's own
+        // short page otherwise. Either way the connection is not kept.
+        QVERIFY(!reply.body.isEmpty());
+        QVERIFY(c.closedByServer(5000));
+        QCOMPARE(stored(), before);
+        QVERIFY(!db_->reading("limits").has_value());
+        // And the next client is served as usual.
+        QCOMPARE(httpRequest(service_.port(), "GET", "/vorelane/en/index.php").status, 200);
+    }
+
+    void pipelinedRequestsAreAnsweredInOrder()
+    {
+        HttpConnection c(service_.port());
+        const int port = service_.port();
+        // One packet: all three requests arrive before the first answer.
+        QVERIFY(c.send(HttpConnection::request(port, "GET", "/vorelane/en/index.php") +
+                       HttpConnection::request(port, "GET", "/vorelane/en/nothing.php") +
+                       HttpConnection::request(port, "GET", "/vorelane/fr/alire/../index.php")));
+        const auto first = c.read();
+        const auto second = c.read();
+        const auto third = c.read();
+        QCOMPARE(first.status, 200);
+        QVERIFY(first.body.contains("<title>Help"));
+        QCOMPARE(second.status, 404);
+        QCOMPARE(third.status, 404);
+        QVERIFY(third.body.contains("lang=\"fr\""));
+    }
+
+    void unknownMethodsGet405WithAllow_data()
+    {
+        QTest::addColumn<QByteArray>("method");
+        for (const char *m : {"PUT", "DELETE", "PATCH", "OPTIONS", "TRACE", "BREW"}) {
+            QTest::newRow(m) << QByteArray(m);
+        }
+    }
+
+    void unknownMethodsGet405WithAllow()
+    {
+        QFETCH(QByteArray, method);
+        const auto reply = httpRequest(service_.port(), method, "/vorelane/en/index.php");
+        QCOMPARE(reply.status, 405);
+        QCOMPARE(reply.header("Allow"), QByteArray("GET, HEAD, POST"));
+    }
+
+    void slowHeadIsCutAtItsDeadline()
+    {
+        // One byte at a time, never silent long enough for the keep-alive
+        // timeout: only the deadline for the whole head stops it.
+        HttpConnection c(service_.port());
+        const QByteArray head =
+            HttpConnection::request(service_.port(), "GET", "/vorelane/en/index.php");
+        QElapsedTimer clock;
+        clock.start();
+        bool cut = false;
+        for (int i = 0; i < head.size() - 2 && clock.elapsed() < 8000; ++i) {
+            if (!c.send(head.mid(i, 1)) || c.closedByServer(300)) {
+                cut = true;
+                break;
+            }
+        }
+        QVERIFY(cut);
+    }
+
+    void idleConnectionIsClosed()
+    {
+        HttpConnection c(service_.port());
+        c.send(HttpConnection::request(service_.port(), "GET", "/vorelane/en/index.php"));
+        QCOMPARE(c.read().status, 200);
+        QVERIFY(c.closedByServer(8000));
+    }
+
+    void connectionCapsAnswer503WithRetryAfter_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::newRow("per client") << QStringList{"--max-connections-per-client", "3"};
+        QTest::newRow("in all") << QStringList{"--max-connections", "3"};
+    }
+
+    void connectionCapsAnswer503WithRetryAfter()
+    {
+        QFETCH(QStringList, options);
+        ServiceProcess service;
+        QVERIFY(service.start(options));
+        std::vector<std::unique_ptr<HttpConnection>> held;
+        for (int i = 0; i < 3; ++i) {
+            held.push_back(std::make_unique<HttpConnection>(service.port()));
+            held.back()->send(
+                HttpConnection::request(service.port(), "GET", "/vorelane/en/index.php"));
+            QCOMPARE(held.back()->read().status, 200);
+        }
+        const auto refused = httpRequest(service.port(), "GET", "/vorelane/en/index.php");
+        QCOMPARE(refused.status, 503);
+        QVERIFY(refused.header("Retry-After").toInt() > 0);
+        held.clear();
+        QTRY_COMPARE(httpRequest(service.port(), "GET", "/vorelane/en/index.php").status, 200);
+        QVERIFY(service.stop());
+    }
+
+    void stopsPromptlyWhileSlowClientsHoldConnections()
+    {
+        ServiceProcess service;
+        QVERIFY(service.start({"--max-connections-per-client", "1000"}));
+        const int port = service.port();
+        std::vector<std::unique_ptr<HttpConnection>> clients;
+        for (int i = 0; i < 100; ++i) {
+            clients.push_back(std::make_unique<HttpConnection>(port));
+            if (i % 2 == 0) {
+                // Half a head, never finished.
+                clients.back()->send("GET /vorelane/en/index.php HTTP/1.1\r\nHost: 12");
+            } else {
+                // Kept alive and idle after one answer.
+                clients.back()->send(
+                    HttpConnection::request(port, "GET", "/vorelane/en/index.php"));
+                QCOMPARE(clients.back()->read().status, 200);
+            }
+        }
+        QElapsedTimer clock;
+        clock.start();
+        ::kill(static_cast<pid_t>(service.process().processId()), SIGTERM);
+        // Generous: it must end on its own, not after the clients give up.
+        QVERIFY(service.process().waitForFinished(5000));
+        QCOMPARE(service.process().exitCode(), 0);
+        QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestServiceLimits)
+#include "tst_service_limits.moc"
