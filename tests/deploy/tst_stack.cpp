@@ -91,6 +91,35 @@ QStringList processesNaming(const QString &folder)
     return found;
 }
 
+bool accepts(int port)
+{
+    QTcpSocket socket;
+    socket.connectToHost(QStringLiteral("127.0.0.1"), port);
+    return socket.waitForConnected(2000);
+}
+
+// The port of every address "NAME: http://127.0.0.1:PORT" that start printed.
+QMap<QString, int> addresses(const QByteArray &out)
+{
+    QMap<QString, int> result;
+    auto it = QRegularExpression(QStringLiteral("^([a-z0-9 ]+): http://127\\.0\\.0\\.1:(\\d+)"),
+                                 QRegularExpression::MultilineOption)
+                  .globalMatch(QString::fromUtf8(out));
+    while (it.hasNext()) {
+        const auto match = it.next();
+        result.insert(match.captured(1), match.captured(2).toInt());
+    }
+    return result;
+}
+
+QByteArray formToken(const QByteArray &page)
+{
+    return QRegularExpression(QStringLiteral("name=\"token\" value=\"([0-9a-f]+)\""))
+        .match(QString::fromUtf8(page))
+        .captured(1)
+        .toUtf8();
+}
+
 } // namespace
 
 class TestStack : public QObject
@@ -109,6 +138,8 @@ private:
     int runStack(const QString &command, QByteArray *out = nullptr);
     QList<qint64> pids() const;
     QByteArray instanceLog(int n) const;
+    // The port of the stack's PostgreSQL server, 0 when it stores in SQLite.
+    int databasePort() const;
 
     std::unique_ptr<QTemporaryDir> m_dir;
     QProcessEnvironment m_env;
@@ -163,6 +194,16 @@ QByteArray TestStack::instanceLog(int n) const
 {
     QFile file(m_dir->filePath(QStringLiteral("instance-%1.log").arg(n)));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+int TestStack::databasePort() const
+{
+    QFile file(m_dir->filePath(QStringLiteral("database")));
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    const auto match = QRegularExpression(QStringLiteral("^postgresql://[^/]*:(\\d+)/"))
+                           .match(QString::fromUtf8(file.readAll()));
+    return match.hasMatch() ? match.captured(1).toInt() : 0;
 }
 
 void TestStack::startsServesAndStops()
@@ -225,30 +266,10 @@ void TestStack::startsServesAndStops()
     for (qint64 pid : started)
         QVERIFY(!running(pid));
     QCOMPARE(processesNaming(m_dir->path()), QStringList());
-    QCOMPARE(get(port, "/vorelane/fr/index.php").status, 0);
+    QVERIFY(!accepts(port));
+    if (const int database = databasePort())
+        QVERIFY(!accepts(database));
     QVERIFY(runStack(QStringLiteral("status")) != 0);
-}
-
-// The port of every address "NAME: http://127.0.0.1:PORT" that start printed.
-static QMap<QString, int> addresses(const QByteArray &out)
-{
-    QMap<QString, int> result;
-    auto it = QRegularExpression(QStringLiteral("^([a-z0-9 ]+): http://127\\.0\\.0\\.1:(\\d+)"),
-                                 QRegularExpression::MultilineOption)
-                  .globalMatch(QString::fromUtf8(out));
-    while (it.hasNext()) {
-        const auto match = it.next();
-        result.insert(match.captured(1), match.captured(2).toInt());
-    }
-    return result;
-}
-
-static QByteArray formToken(const QByteArray &page)
-{
-    return QRegularExpression(QStringLiteral("name=\"token\" value=\"([0-9a-f]+)\""))
-        .match(QString::fromUtf8(page))
-        .captured(1)
-        .toUtf8();
 }
 
 void TestStack::formsAndHostsAcrossInstances()
@@ -313,6 +334,8 @@ void TestStack::failedStartLeavesNothingRunning()
     QVERIFY(runStack(QStringLiteral("start")) != 0);
     QVERIFY(QFile::exists(m_dir->filePath(QStringLiteral("instance-2.log"))));
     QCOMPARE(processesNaming(m_dir->path()), QStringList());
+    if (const int database = databasePort())
+        QVERIFY(!accepts(database));
     QVERIFY(runStack(QStringLiteral("status")) != 0);
 }
 
