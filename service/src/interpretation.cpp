@@ -118,11 +118,11 @@ const Concept &cachedConcept(int index)
 
 // A card's sentence depends only on the card, its aspect and the language:
 // all of them are written once, so a reading only copies its 32.
-const std::string &cachedSentence(int index, int aspect, Lang lang)
+const std::string &cachedSentence(int index, int aspect, Lang lang, int wording)
 {
     static const auto sentences = [] {
         std::vector<std::string> all(static_cast<std::size_t>(kCardCount) * kAspectsPerDimension *
-                                     2);
+                                     2 * 2);
         for (int i = 0; i < kCardCount; ++i) {
             const std::string_view code = cardCode(i);
             if (code.empty()) {
@@ -131,20 +131,27 @@ const std::string &cachedSentence(int index, int aspect, Lang lang)
             const Concept &c = conceptOfStem(stemOf(code));
             for (int a = 0; a < kAspectsPerDimension; ++a) {
                 for (int l = 0; l < 2; ++l) {
-                    all[static_cast<std::size_t>((i * kAspectsPerDimension + a) * 2 + l)] =
-                        cardSentence(c, markOf(code), a, l == 0 ? Lang::Fr : Lang::En);
+                    for (int w = 0; w < 2; ++w) {
+                        all[static_cast<std::size_t>(((i * kAspectsPerDimension + a) * 2 + l) * 2 +
+                                                     w)] =
+                            cardSentence(c, markOf(code), a, l == 0 ? Lang::Fr : Lang::En, w);
+                    }
                 }
             }
         }
         return all;
     }();
-    return sentences[static_cast<std::size_t>((index * kAspectsPerDimension + aspect) * 2 +
-                                              (lang == Lang::Fr ? 0 : 1))];
+    return sentences[static_cast<std::size_t>(
+        ((index * kAspectsPerDimension + aspect) * 2 + (lang == Lang::Fr ? 0 : 1)) * 2 +
+        wording % 2)];
 }
 
 void readSlots(Interpretation &in, const Reading &reading)
 {
     const Lang lang = in.lang;
+    // How often each wording has served in this reading, by polarity,
+    // aspect and mark: the second card of a kind takes the second wording.
+    std::array<int, 3 * kAspectsPerDimension * kMarkCount> used{};
     for (int i = 0; i < kSlotCount; ++i) {
         const Slot &slot = reading.grid[static_cast<std::size_t>(i)];
         SlotReading &s = in.places[static_cast<std::size_t>(i)];
@@ -168,7 +175,11 @@ void readSlots(Interpretation &in, const Reading &reading)
             s.band = bandOf(slot.index);
             s.concept = &cachedConcept(slot.index);
             s.valence = valence(s.concept->polarity, s.mark);
-            s.sentence = cachedSentence(slot.index, s.aspect, lang);
+            int &times = used[static_cast<std::size_t>(
+                (static_cast<int>(s.concept->polarity) * kAspectsPerDimension + s.aspect) *
+                    kMarkCount +
+                static_cast<int>(s.mark))];
+            s.sentence = cachedSentence(slot.index, s.aspect, lang, times++);
             ++in.drawn;
             break;
         }
@@ -232,14 +243,27 @@ void remarkRepeats(Interpretation &in)
         }
         list.push_back(&s);
     }
+    int repeats = 0;
     for (const Concept *c : order) {
         const auto &list = places[c];
         if (list.size() < 2) {
             continue;
         }
+        // Places in one dimension are named together: "as the Reason and the
+        // Answer in Active/Passive".
         std::vector<std::string> where;
-        for (const SlotReading *s : list) {
-            where.push_back(placeOf(*s, lang));
+        for (std::size_t k = 0; k < list.size();) {
+            std::vector<std::string> aspects;
+            std::size_t end = k;
+            while (end < list.size() && list[end]->dimension == list[k]->dimension) {
+                aspects.push_back(std::string(lang == Lang::En && end > k ? "the " : "") +
+                                  std::string(aspectName(list[end]->aspect, lang)));
+                ++end;
+            }
+            where.push_back(std::string(T(lang, "comme ", "as the ")) + joinList(aspects, lang) +
+                            std::string(T(lang, " en ", " in ")) +
+                            std::string(dimensionName(list[k]->dimension, lang)));
+            k = end;
         }
         std::string text = nounPhrase(*c, lang, true);
         text += T(lang, " revient ", " comes back ");
@@ -248,8 +272,10 @@ void remarkRepeats(Interpretation &in)
                                        std::string(T(lang, "", " times"));
         text += T(lang, " fois : ", ": ");
         text += joinList(where, lang);
-        text += T(lang, ". Le tirage y insiste : c'est un thème de fond.",
-                  ". The draw insists on it: it is an underlying theme.");
+        text += repeats++ % 2 == 0 ? T(lang, ". Le tirage y insiste : c'est un thème de fond.",
+                                       ". The draw insists on it: it is an underlying theme.")
+                                   : T(lang, ". Un fil qui court à travers tout le tirage.",
+                                       ". A thread that runs through the whole draw.");
         in.remarks.push_back({RemarkKind::Repeat, finish(std::move(text), lang)});
 
         const SlotReading *full = nullptr;
@@ -295,6 +321,8 @@ std::string_view colourWord(Band band, Lang lang, bool plural)
 void remarkBands(Interpretation &in)
 {
     const Lang lang = in.lang;
+    // Dimensions whose four cards share a colour, named together by colour.
+    std::array<std::vector<std::string>, kBandCount> byBand;
     for (int d = 0; d < kDimensionCount; ++d) {
         const SlotReading &first = in.places[static_cast<std::size_t>(d * kAspectsPerDimension)];
         bool same = true;
@@ -303,33 +331,66 @@ void remarkBands(Interpretation &in)
                 in.places[static_cast<std::size_t>(d * kAspectsPerDimension + a)];
             same = same && s.kind == SlotKind::Card && s.band == first.band;
         }
-        if (!same) {
+        if (same) {
+            byBand[static_cast<std::size_t>(first.band)].push_back(
+                std::string(dimensionName(d, lang)));
+        }
+    }
+    for (Band band : {Band::Low, Band::Middle, Band::High}) {
+        const auto &dims = byBand[static_cast<std::size_t>(band)];
+        if (dims.empty()) {
             continue;
         }
+        const bool one = dims.size() == 1;
         std::string text;
         if (lang == Lang::Fr) {
-            text = "Les quatre cartes " + frenchOf(dimensionName(d, lang)) + " sont " +
-                   std::string(colourWord(first.band, lang, true));
+            if (one) {
+                text = "Les quatre cartes " + frenchOf(dims[0]) + " sont ";
+            } else {
+                std::vector<std::string> in;
+                for (const std::string &d : dims) {
+                    in.push_back("en " + d);
+                }
+                text = capitalFirst(joinList(in, lang)) + ", les quatre cartes sont ";
+            }
         } else {
-            text = "All four cards of " + std::string(dimensionName(d, lang)) + " are " +
-                   std::string(colourWord(first.band, lang, true));
+            if (one) {
+                text = "All four cards of " + dims[0] + " are ";
+            } else {
+                std::vector<std::string> in;
+                for (const std::string &d : dims) {
+                    in.push_back("in " + d);
+                }
+                text = capitalFirst(joinList(in, lang)) + " all four cards are ";
+            }
         }
-        switch (first.band) {
+        text += colourWord(band, lang, true);
+        switch (band) {
         case Band::Low:
-            text +=
-                T(lang,
-                  " : dans cette dimension, les qualités manquent ou se retournent ; tout y est "
-                  "encore à construire.",
-                  ": in this dimension the qualities are missing or turned around; everything "
-                  "there is still to build.");
+            text += one ? T(lang,
+                            " : dans cette dimension, les qualités manquent ou se retournent ; "
+                            "tout y est encore à construire.",
+                            ": in this dimension the qualities are missing or turned around; "
+                            "everything there is still to build.")
+                        : T(lang,
+                            " : dans ces dimensions, les qualités manquent ou se retournent ; tout "
+                            "y est encore à construire.",
+                            ": in these dimensions the qualities are missing or turned around; "
+                            "everything there is still to build.");
             break;
         case Band::Middle:
-            text += T(lang, " : cette dimension traverse ses épreuves, ni acquise ni perdue.",
-                      ": this dimension is going through its trials, neither won nor lost.");
+            text += one ? T(lang, " : cette dimension traverse ses épreuves, ni acquise ni perdue.",
+                            ": this dimension is going through its trials, neither won nor lost.")
+                        : T(lang,
+                            " : ces dimensions traversent leurs épreuves, ni acquises ni perdues.",
+                            ": these dimensions are going through their trials, neither won nor "
+                            "lost.");
             break;
         default:
-            text += T(lang, " : dans cette dimension, les qualités sont là et agissent.",
-                      ": in this dimension the qualities are present and at work.");
+            text += one ? T(lang, " : dans cette dimension, les qualités sont là et agissent.",
+                            ": in this dimension the qualities are present and at work.")
+                        : T(lang, " : dans ces dimensions, les qualités sont là et agissent.",
+                            ": in these dimensions the qualities are present and at work.");
         }
         in.remarks.push_back({RemarkKind::OneBand, finish(std::move(text), lang)});
     }

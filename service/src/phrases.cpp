@@ -195,6 +195,145 @@ constexpr std::array<PolarityPatterns, 3> kPatterns = {{
     }},
 }};
 
+// Second wordings for the forms most decks deal often, so that a reading
+// that meets the same form twice does not say it twice alike. Empty where
+// one wording serves.
+constexpr std::array<PolarityPatterns, 3> kAlternates = {{
+    // A quality.
+    {{
+        {{
+            {"D'emblée, {x} est là, pleinement : une force sur laquelle bâtir.",
+             "From the outset {x} is there in full: a strength to build on."},
+            {"Au départ, {x} manque : ce vide même indique par où commencer.",
+             "At the start {x} is missing: that very gap shows where to begin."},
+            {"{X} affleure encore, mais faiblement : une chance à ne pas laisser passer.",
+             "{X} still shows, but faintly: a chance not to let slip."},
+            {"{X} s'ouvre à rebours : c'est d'abord son excès ou son ombre qui se montre.",
+             "{X} opens the wrong way round: its excess or its shadow shows first."},
+            {"", ""},
+        }},
+        {{
+            {"Ce qui résiste, c'est {x}, pourtant bien présent{e} : une qualité trop sûre d'elle-même finit par barrer la route.",
+             "What resists is {x}, though fully present: a quality too sure of itself ends up barring the road."},
+            {"Ce qui bloque, c'est que {x} manque : sans {lui}, rien n'avance.",
+             "What blocks the way is that {x} is missing: without it, nothing moves."},
+            {"{X} faiblit au moment où il faudrait tenir : voilà ce qui freine.",
+             "{X} is weakening just when it should hold: that is what slows you."},
+            {"{X}, inversé{e}, se change en entrave : ce qui devait aider retient.",
+             "{X}, reversed, turns into a hindrance: what should help holds you back."},
+            {"", ""},
+        }},
+        {{
+            {"Tout s'explique par {x}, qui agit pleinement en profondeur.",
+             "Everything comes from {x}, fully at work beneath the surface."},
+            {"La cause est un manque : {x} n'a pas trouvé sa place.",
+             "The cause is a lack: {x} has not found its place."},
+            {"La cause tient {a_x} qui s'use : {il} a longtemps porté, {il} s'épuise.",
+             "The cause is {x} wearing thin: it carried a long way and is tiring."},
+            {"La cause est {x} dévoyé{e}, tourné{e} contre son propre but.",
+             "The cause is {x} gone astray, turned against its own aim."},
+            {"", ""},
+        }},
+        {{
+            {"Pour répondre, misez sur {x} : {il} est pleinement disponible.",
+             "To answer, rely on {x}: it is fully available."},
+            {"Ce qui répondrait, c'est {x}, mais {il} manque : c'est à vous de {le} faire naître.",
+             "What would answer is {x}, but it is missing: it is yours to bring it about."},
+            {"La réponse tient {a_x}, encore présent{e} mais fragile : ménagez-{le}.",
+             "The answer rests on {x}, still present but fragile: handle it with care."},
+            {"Pour répondre, redressez {x} : à l'envers, {il} ne mène nulle part.",
+             "To answer, set {x} straight again: upside down, it leads nowhere."},
+            {"", ""},
+        }},
+    }},
+    // An affliction.
+    {{
+        {{
+            {"D'entrée, {x} occupe le terrain : mieux vaut {le} voir que {le} subir.",
+             "From the start {x} holds the ground: better to see it than to suffer it."},
+            {"Au départ, nulle trace {de_x} : la voie est dégagée.",
+             "At the start there is no trace of {x}: the way is clear."},
+            {"{X} se dissipe peu à peu, et le passage s'élargit d'autant.",
+             "{X} is slowly clearing, and the way widens with it."},
+            {"{X} se défait de l'intérieur : l'ouverture naît de son propre retournement.",
+             "{X} is coming apart from within: the opening grows out of its own undoing."},
+            {"", ""},
+        }},
+        {{
+            {"Ce qui vous barre la route, c'est {x}, bien présent{e}.",
+             "What bars your way is {x}, fully present."},
+            {"Ici, {x} ne se montre pas : ce qui freine, s'il y a frein, vient d'ailleurs.",
+             "Here {x} does not show itself: whatever holds you back, if anything, comes from elsewhere."},
+            {"{X} pèse encore, mais de moins en moins : l'obstacle s'amenuise.",
+             "{X} still weighs, but less and less: the obstacle is shrinking."},
+            {"{X}, retourné{e}, perd sa prise : l'obstacle travaille contre lui-même.",
+             "{X}, turned around, loses its grip: the obstacle is working against itself."},
+            {"", ""},
+        }},
+        {{
+            {"Au fond de la situation, il y a {x}, pleinement à l'œuvre.",
+             "At the root of the situation lies {x}, fully at work."},
+            {"La situation ne doit rien {a_x}, qui n'y est pour rien ici.",
+             "The situation owes nothing to {x}, which plays no part here."},
+            {"{X} a laissé des traces : la cause est là, même si elle s'efface.",
+             "{X} has left its traces: the cause lies there, even as it fades."},
+            {"La cause tient {a_x} qui s'est retourné{e} : une blessure devenue enseignement.",
+             "The cause is {x} turned around: a wound become a teaching."},
+            {"", ""},
+        }},
+        {{
+            {"Pour répondre, il faut affronter {x}, pleinement présent{e} : ne détournez pas les yeux.",
+             "To answer, you must face {x}, fully present: do not look away."},
+            {"La réponse est libre {de_x} : rien de ce côté ne vous entrave.",
+             "The answer is free of {x}: nothing on that side holds you back."},
+            {"La réponse est dans le temps : {x} s'éteint, ne {le} ranimez pas.",
+             "The answer lies in time: {x} is dying down; do not stir it up again."},
+            {"La réponse tire parti {de_x} retourné{e} : ce qui pesait vous allège désormais.",
+             "The answer makes use of {x} turned around: what weighed on you now lightens the load."},
+            {"", ""},
+        }},
+    }},
+    // A figure or an event.
+    {{
+        {{
+            {"Tout commence par {x}, bien présent{e} : c'est là que le fil se noue.",
+             "It all begins with {x}, fully present: that is where the thread starts."},
+            {"", ""},
+            {"{X} se tient encore à l'entrée, mais s'éloigne : ne tardez pas.",
+             "{X} still stands at the entrance but is moving away: do not wait."},
+            {"", ""},
+            {"", ""},
+        }},
+        {{
+            {"{X} se tient en travers du chemin, de tout son poids.",
+             "{X} stands across the road with all its weight."},
+            {"", ""},
+            {"{X} se retire, et ce qui s'appuyait sur {lui} vacille.",
+             "{X} is withdrawing, and what leaned on it wavers."},
+            {"", ""},
+            {"", ""},
+        }},
+        {{
+            {"Tout part {de_x}, pleinement présent{e} en arrière-plan.",
+             "Everything starts from {x}, fully present in the background."},
+            {"", ""},
+            {"{X} a compté, {il} compte moins : la cause s'éloigne.",
+             "{X} mattered and matters less now: the cause is receding."},
+            {"", ""},
+            {"", ""},
+        }},
+        {{
+            {"La réponse viendra {de_x} : laissez-{le} agir.",
+             "The answer will come from {x}: let it work."},
+            {"", ""},
+            {"La réponse tient {a_x}, qui se fait rare : accueillez-{le} pendant qu'il est temps.",
+             "The answer rests on {x}, which is growing scarce: welcome it while there is time."},
+            {"", ""},
+            {"", ""},
+        }},
+    }},
+}};
+
 constexpr std::array<Pattern, 4> kBlank = {{
     {"L'ouverture reste muette : la carte blanche laisse la porte sans nom, à vous de voir ce qui s'y présentera.",
      "The opening stays silent: the blank card leaves the door unnamed, and it is yours to see what will come through it."},
@@ -388,10 +527,21 @@ std::string markAdjective(const Concept &c, Mark mark, Lang lang)
     return {};
 }
 
-std::string cardSentence(const Concept &c, Mark mark, int aspect, Lang lang)
+int wordingCount(Polarity polarity, Mark mark, int aspect)
 {
-    const Pattern &p = kPatterns[static_cast<std::size_t>(c.polarity)]
-                                [static_cast<std::size_t>(aspect)][static_cast<std::size_t>(mark)];
+    return kAlternates[static_cast<std::size_t>(polarity)][static_cast<std::size_t>(aspect)]
+                      [static_cast<std::size_t>(mark)]
+                          .fr.empty()
+               ? 1
+               : 2;
+}
+
+std::string cardSentence(const Concept &c, Mark mark, int aspect, Lang lang, int wording)
+{
+    const auto &table =
+        wording % wordingCount(c.polarity, mark, aspect) == 1 ? kAlternates : kPatterns;
+    const Pattern &p = table[static_cast<std::size_t>(c.polarity)][static_cast<std::size_t>(aspect)]
+                            [static_cast<std::size_t>(mark)];
     return fill(lang == Lang::Fr ? p.fr : p.en, c, lang);
 }
 

@@ -48,8 +48,11 @@ std::string frenchWithA(const Concept &c);
 std::string markAdjective(const Concept &c, Mark mark, Lang lang);
 
 // One sentence reading the card in its aspect (0 Opening, 1 Obstacle,
-// 2 Reason, 3 Answer).
-std::string cardSentence(const Concept &c, Mark mark, int aspect, Lang lang);
+// 2 Reason, 3 Answer). The commonest forms have a second wording (1), so
+// that a reading meeting one twice does not repeat itself; other forms give
+// their one wording for any number.
+std::string cardSentence(const Concept &c, Mark mark, int aspect, Lang lang, int wording = 0);
+int wordingCount(Polarity polarity, Mark mark, int aspect);
 // The blank card in that aspect: a silence, not an error.
 std::string blankSentence(int aspect, Lang lang);
 

@@ -143,10 +143,14 @@ private slots:
             for (int m = 0; m < kMarkCount; ++m) {
                 for (int a = 0; a < 4; ++a) {
                     for (Lang lang : {Lang::Fr, Lang::En}) {
-                        const QByteArray where = QByteArray::fromStdString(stem) + " mark " +
-                                                 QByteArray::number(m) + " aspect " +
-                                                 QByteArray::number(a);
-                        checkSentence(cardSentence(c, static_cast<Mark>(m), a, lang), lang, where);
+                        for (int w = 0; w < 2; ++w) {
+                            const QByteArray where = QByteArray::fromStdString(stem) + " mark " +
+                                                     QByteArray::number(m) + " aspect " +
+                                                     QByteArray::number(a) + " wording " +
+                                                     QByteArray::number(w);
+                            checkSentence(cardSentence(c, static_cast<Mark>(m), a, lang, w), lang,
+                                          where);
+                        }
                     }
                 }
             }
@@ -310,14 +314,17 @@ private slots:
             return out;
         };
         const QStringList repeats = remarksOf(RemarkKind::Repeat);
-        QVERIFY(repeats.contains("Patience comes back three times: as the Reason in "
-                                 "Active/Passive, as the Answer in Active/Passive and as the "
-                                 "Opening in Affective. The draw insists on it: it is an "
-                                 "underlying theme."));
+        QVERIFY(repeats.contains("Patience comes back three times: as the Reason and the Answer "
+                                 "in Active/Passive and as the Opening in Affective. The draw "
+                                 "insists on it: it is an underlying theme."));
         QVERIFY(repeats.filter("The knot comes back three times").size() == 1);
         QCOMPARE(remarksOf(RemarkKind::Opposite).filter("Patience shows up both full").size(), 1);
-        QCOMPARE(remarksOf(RemarkKind::OneBand).size(),
-                 5); // Active/Passive, Social, Sage, Local, Global
+        // Active/Passive and Sage green, Social orange, Local and Global red.
+        QCOMPARE(remarksOf(RemarkKind::OneBand).size(), 3);
+        QCOMPARE(remarksOf(RemarkKind::OneBand)
+                     .filter("In Active/Passive and in Sage all four cards are green")
+                     .size(),
+                 1);
         QVERIFY(
             remarksOf(RemarkKind::OneBand).filter("All four cards of Social are orange").size() ==
             1);
