@@ -38,8 +38,9 @@ free_port() {
     python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])'
 }
 
-# The service, logging to a file as it would in use.
-"$service_bin" --listen 127.0.0.1 --port 0 --db "$work/bench.db" \
+# The service, logging to a file as it would in use. wrk sends every
+# reading from one address, far past the per-client rate a person needs.
+"$service_bin" --listen 127.0.0.1 --port 0 --db "$work/bench.db" --reading-rate 0 \
     > "$work/service.out" 2> "$work/service.log" &
 service_pid=$!
 for _ in $(seq 50); do
