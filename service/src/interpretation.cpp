@@ -272,10 +272,15 @@ void remarkRepeats(Interpretation &in)
                                        std::string(T(lang, "", " times"));
         text += T(lang, " fois : ", ": ");
         text += joinList(where, lang);
-        text += repeats++ % 2 == 0 ? T(lang, ". Le tirage y insiste : c'est un thème de fond.",
-                                       ". The draw insists on it: it is an underlying theme.")
-                                   : T(lang, ". Un fil qui court à travers tout le tirage.",
-                                       ". A thread that runs through the whole draw.");
+        // Twice is worth noting; three times or more is a theme.
+        if (list.size() < 3) {
+            text += '.';
+        } else {
+            text += repeats++ % 2 == 0 ? T(lang, ". Le tirage y insiste : c'est un thème de fond.",
+                                           ". The draw insists on it: it is an underlying theme.")
+                                       : T(lang, ". Un fil qui court à travers tout le tirage.",
+                                           ". A thread that runs through the whole draw.");
+        }
         in.remarks.push_back({RemarkKind::Repeat, finish(std::move(text), lang)});
 
         const SlotReading *full = nullptr;
