@@ -108,7 +108,7 @@ std::string readingPicture(const Interpretation &in)
            "0 " +
            std::to_string(kWidth) + " " + std::to_string(kHeight) +
            "\" role=\"img\" aria-labelledby=\"draw-title draw-desc\" "
-           "font-family=\"Helvetica, Arial, sans-serif\" font-size=\"11\" fill=\"#2a2438\">\n"
+           "font-family=\"Helvetica, Arial, sans-serif\" font-size=\"12\" fill=\"#2a2438\">\n"
            "<title id=\"draw-title\">";
     out += T(l, "Le tirage en image", "The draw as a picture");
     out += "</title>\n<desc id=\"draw-desc\">";
@@ -119,13 +119,13 @@ std::string readingPicture(const Interpretation &in)
         const int x = kLabelWidth + g * kDimensionsPerGroup * kColumn;
         out += "<line x1=\"" + std::to_string(x + 4) + "\" y1=\"16\" x2=\"" +
                std::to_string(x + 2 * kColumn - 4) + "\" y2=\"16\" stroke=\"#c9bfd9\"/>\n";
-        text(out, x + kColumn, kGroupTop, "middle", " font-size=\"9\" letter-spacing=\"1\"",
+        text(out, x + kColumn, kGroupTop, "middle", " font-size=\"10\" letter-spacing=\"1\"",
              groupName(g, l));
     }
     for (int d = 0; d < kDimensionCount; ++d) {
         const std::string_view name = dimensionName(d, l);
         // Long names are squeezed into their column rather than overlap.
-        const std::string fit = name.size() > 11 ? " textLength=\"" + std::to_string(kColumn - 6) +
+        const std::string fit = name.size() > 10 ? " textLength=\"" + std::to_string(kColumn - 6) +
                                                        "\" lengthAdjust=\"spacingAndGlyphs\""
                                                  : std::string();
         text(out, kLabelWidth + d * kColumn + kColumn / 2, kNameTop, "middle", fit, name);
@@ -152,8 +152,10 @@ std::string readingPicture(const Interpretation &in)
                                        : s.kind == SlotKind::Blank ? std::string_view("—")
                                                                    : std::string_view("·");
         text(out, x + kColumn / 2, y + kRow / 2 + 4, "middle",
-             light ? " fill=\"#ffffff\" font-family=\"monospace\" font-size=\"10\""
-                   : " fill=\"#000000\" font-family=\"monospace\" font-size=\"10\"",
+             light ? " fill=\"#ffffff\" font-family=\"monospace\" font-size=\"11\" "
+                     "font-weight=\"bold\""
+                   : " fill=\"#000000\" font-family=\"monospace\" font-size=\"11\" "
+                     "font-weight=\"bold\"",
              label);
     }
 
