@@ -62,6 +62,9 @@ void TestServiceLauncher::initTestCase()
     QVERIFY(m_data.isValid());
     // The started service keeps its database in the user's data folder.
     qputenv("XDG_DATA_HOME", m_data.path().toLocal8Bit());
+#ifndef TESSARINE_SERVICE_BUILT
+    QSKIP("the service is not part of this build (TESSARINE_WITH_SERVICE=OFF)");
+#endif
     QVERIFY2(QFileInfo(service()).isExecutable(), qPrintable(service()));
     QCOMPARE(ServiceLauncher::besideApplication(), service());
 }
