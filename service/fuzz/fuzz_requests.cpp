@@ -1,13 +1,18 @@
 // Feeds arbitrary bytes to everything that reads what a client sends: the
-// reading query, form bodies in both "+" conventions, and the page that
-// echoes a parsed reading.
+// reading query, form bodies in both "+" conventions, the page that echoes
+// a parsed reading, and the headers the guards read (Host, Origin,
+// X-Forwarded-For, If-None-Match).
 
+#include "address_set.hpp"
+#include "forms.hpp"
+#include "http_support.hpp"
 #include "pages.hpp"
 #include "query.hpp"
 #include "text.hpp"
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
@@ -26,6 +31,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         (void)describeParseError(Lang::Fr, reading.error, reading.detail);
     }
     (void)parseFields(input, true, 0);
+    FormPost post = readFormPost(input);
+    (void)checkForm(Lang::Fr, FormKind::Message, post.form);
+    (void)hostNameOf(input);
+    (void)sameOrigin(input, "127.0.0.1:8411");
+    (void)etagMatches(input, "\"0123456789abcdef\"");
+    static const AddressSet trusted = [] {
+        AddressSet set;
+        set.add("10.0.0.0/8");
+        return set;
+    }();
+    (void)clientAddressOf("10.0.0.1", {std::string(input)}, trusted);
     (void)parseFields(input, false, kMaxQueryFieldLength);
     if (isValidUtf8(input)) {
         (void)utf8Length(input);

@@ -2,6 +2,7 @@
 // once per folder when the service starts.
 
 #include "page_layout.hpp"
+#include "paths.hpp"
 
 namespace tessarine::service {
 
@@ -128,8 +129,7 @@ std::string renderPurchase(const PageContext &ctx)
 <p>This reference service takes no payment. To hear when the professional edition opens, sign up:</p>)";
     }
     body += "<p>";
-    body += link(path("/vorelane/pro_expert/", ctx.folder, "/inscription.php"),
-                 T(l, "S'inscrire →", "Sign up →"));
+    body += link(pagePath(Page::SignUp, ctx.folder), T(l, "S'inscrire →", "Sign up →"));
     body += "</p>\n";
     return layout(ctx, T(l, "Édition professionnelle", "Professional edition"), "page-purchase",
                   Nav::Purchase, body);

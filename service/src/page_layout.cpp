@@ -2,6 +2,7 @@
 // of the board that several pages name.
 
 #include "page_layout.hpp"
+#include "paths.hpp"
 
 #include "text.hpp"
 
@@ -98,11 +99,6 @@ std::string link(std::string_view href, std::string_view label, bool current)
     return out + ">" + htmlEscape(label) + "</a>";
 }
 
-std::string path(std::string_view before, std::string_view folder, std::string_view after)
-{
-    return std::string(before) + std::string(folder) + std::string(after);
-}
-
 std::string layout(const PageContext &ctx, std::string_view title, std::string_view pageClass,
                    Nav current, std::string_view body)
 {
@@ -123,15 +119,13 @@ std::string layout(const PageContext &ctx, std::string_view title, std::string_v
     html += "\">\n"
             "</head>\n<body>\n<header class=\"site\">\n<span class=\"brand\">Tessarine</span>\n"
             "<nav>";
-    html += link(path("/vorelane/", f, "/index.php"), T(l, "Aide", "Help"), current == Nav::Help);
-    html +=
-        link(path("/vorelane/pro_expert/", f, "/pro_expert.php"), "Expert", current == Nav::Expert);
-    html += link(path("/vorelane/pro_expert/", f, "/reference.php"), T(l, "Référence", "Reference"),
+    html += link(pagePath(Page::Help, f), T(l, "Aide", "Help"), current == Nav::Help);
+    html += link(pagePath(Page::Expert, f), "Expert", current == Nav::Expert);
+    html += link(pagePath(Page::Reference, f), T(l, "Référence", "Reference"),
                  current == Nav::Reference);
-    html += link(path("/vorelane/reponse/", f, "/orbex.php"), T(l, "Tirages", "Readings"),
-                 current == Nav::Answers);
-    html += link(path("/vorelane/", f, "/lire.php"), T(l, "Discussion", "Discussion"),
-                 current == Nav::Discussion);
+    html += link(pagePath(Page::Answers, f), T(l, "Tirages", "Readings"), current == Nav::Answers);
+    html +=
+        link(pagePath(Page::Read, f), T(l, "Discussion", "Discussion"), current == Nav::Discussion);
     html += "</nav>\n</header>\n<main class=\"";
     html += pageClass;
     html += "\">\n<h1>";
@@ -141,13 +135,11 @@ std::string layout(const PageContext &ctx, std::string_view title, std::string_v
     html += "\n</main>\n<footer class=\"site\">";
     html += T(l, "Service d'interprétation de Tessarine", "Tessarine interpretation service");
     html += " · ";
-    html += link(path("/vorelane/alire/", f, "/alire.html"), T(l, "À lire", "Read me"),
-                 current == Nav::ReadMe);
+    html += link(pagePath(Page::ReadMe, f), T(l, "À lire", "Read me"), current == Nav::ReadMe);
     html += " · ";
-    html += link(path("/vorelane/pro_expert/", f, "/inscription.php"),
-                 T(l, "Inscription", "Sign up"), current == Nav::SignUp);
+    html += link(pagePath(Page::SignUp, f), T(l, "Inscription", "Sign up"), current == Nav::SignUp);
     html += " · ";
-    html += link(path("/vorelane/achat/achat_pro_", f, ".php"), T(l, "Édition pro", "Pro edition"),
+    html += link(pagePath(Page::Purchase, f), T(l, "Édition pro", "Pro edition"),
                  current == Nav::Purchase);
     html += "</footer>\n</body>\n</html>\n";
     return html;

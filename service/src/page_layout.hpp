@@ -29,7 +29,6 @@ std::string_view groupName(int g, Lang lang);
 std::string_view aspectName(int a, Lang lang);
 std::string_view bandName(Band band, Lang lang);
 std::string link(std::string_view href, std::string_view label, bool current = false);
-std::string path(std::string_view before, std::string_view folder, std::string_view after);
 std::string layout(const PageContext &ctx, std::string_view title, std::string_view pageClass,
                    Nav current, std::string_view body);
 

@@ -1,6 +1,7 @@
 #include "pages.hpp"
 
 #include "page_layout.hpp"
+#include "paths.hpp"
 #include "phrases.hpp"
 #include "reading_page.hpp"
 #include "text.hpp"
@@ -116,7 +117,7 @@ std::string renderExpert(const PageContext &ctx)
     body += "</tbody>\n</table>\n";
     body += expertOnReadings(l);
     body += "<p>";
-    body += link(path("/vorelane/pro_expert/", ctx.folder, "/reference.php"),
+    body += link(pagePath(Page::Reference, ctx.folder),
                  T(l, "Les 360 cartes et leur sens →", "All 360 cards and their meanings →"));
     body += "</p>\n";
     if (l == Lang::Fr) {
@@ -169,7 +170,7 @@ std::string renderAnswers(const PageContext &ctx, const std::vector<StoredReadin
                           const Pager &pager, int total)
 {
     const Lang l = ctx.lang;
-    const std::string base = path("/vorelane/reponse/", ctx.folder, "/orbex.php");
+    const std::string base = pagePath(Page::Answers, ctx.folder);
     std::string body = "<p class=\"lead\">";
     if (total == 0) {
         body += T(l,
@@ -246,8 +247,7 @@ std::string renderSignUp(const PageContext &ctx, std::string_view token, const F
                   "Sign up to follow the news of Tessarine and its expert readings.");
         body += "</p>\n";
     }
-    body +=
-        formStart(l, form, path("/vorelane/pro_expert/", ctx.folder, "/inscription.php"), token);
+    body += formStart(l, form, pagePath(Page::SignUp, ctx.folder), token);
     body += "<label for=\"email\">";
     body += T(l, "Adresse électronique", "E-mail address");
     body += "</label>\n<input id=\"email\" name=\"email\" type=\"email\" maxlength=\"254\" "
@@ -288,11 +288,11 @@ std::string renderRead(const PageContext &ctx, const std::vector<Message> &messa
             body += "</p></li>\n";
         }
         body += "</ol>\n";
-        body += pagerLinks(path("/vorelane/", ctx.folder, "/lire.php"), pager, l);
+        body += pagerLinks(pagePath(Page::Read, ctx.folder), pager, l);
     }
     body += "<p class=\"hint\">";
-    body += link(path("/vorelane/", ctx.folder, "/ecriture.php"),
-                 T(l, "Écrire un message →", "Write a message →"));
+    body +=
+        link(pagePath(Page::Write, ctx.folder), T(l, "Écrire un message →", "Write a message →"));
     body += "</p>\n";
     return layout(ctx, T(l, "Discussion", "Discussion"), "page-read", Nav::Discussion, body);
 }
@@ -306,11 +306,11 @@ std::string renderWrite(const PageContext &ctx, std::string_view token, const Fo
         body += "<div class=\"notice ok\" role=\"status\">";
         body += T(l, "Votre message est publié.", "Your message is published.");
         body += " ";
-        body += link(path("/vorelane/", ctx.folder, "/lire.php"),
+        body += link(pagePath(Page::Read, ctx.folder),
                      T(l, "Lire la discussion", "Read the discussion"));
         body += "</div>\n";
     }
-    body += formStart(l, form, path("/vorelane/", ctx.folder, "/ecriture.php"), token);
+    body += formStart(l, form, pagePath(Page::Write, ctx.folder), token);
     body += "<label for=\"text\">";
     body += T(l, "Message", "Message");
     body += "</label>\n<textarea id=\"text\" name=\"text\" rows=\"6\" maxlength=\"1000\" "
@@ -354,8 +354,7 @@ std::string renderError(const PageContext &ctx, int status, std::string_view exp
     body += T(l, "Code ", "Status ");
     body += std::to_string(status);
     body += "</p></div>\n<p>";
-    body +=
-        link(path("/vorelane/", ctx.folder, "/index.php"), T(l, "Retour à l'aide", "Back to help"));
+    body += link(pagePath(Page::Help, ctx.folder), T(l, "Retour à l'aide", "Back to help"));
     body += "</p>\n";
     return layout(ctx, title, "page-error", Nav::None, body);
 }

@@ -2,6 +2,7 @@
 // draw laid out as the board shows it.
 
 #include "page_layout.hpp"
+#include "paths.hpp"
 
 #include "interpretation.hpp"
 #include "onde.hpp"
@@ -288,12 +289,12 @@ std::string renderReading(const PageContext &ctx, const Reading &reading,
     body += readingGrid(reading, l);
     body += "</section>\n<p class=\"hint\">";
     if (savedAt) {
-        body += link(path("/vorelane/reponse/", ctx.folder, "/orbex.php"),
-                     T(l, "← Tous les tirages", "← All readings"));
+        body +=
+            link(pagePath(Page::Answers, ctx.folder), T(l, "← Tous les tirages", "← All readings"));
     } else {
         body += T(l, "Ce tirage est enregistré\u00A0: retrouvez-le dans «\u00A0Ouvrir\u00A0». ",
                   "This reading is stored: find it again under “Open”. ");
-        body += link(path("/vorelane/pro_expert/", ctx.folder, "/pro_expert.php"),
+        body += link(pagePath(Page::Expert, ctx.folder),
                      T(l, "Comment lire une lecture", "How to read a reading"));
     }
     body += "</p>\n";

@@ -4,6 +4,7 @@
 #include "forms.hpp"
 #include "http_support.hpp"
 #include "interpretation.hpp"
+#include "paths.hpp"
 #include "reading_json.hpp"
 #include "text.hpp"
 
@@ -98,17 +99,16 @@ void Service::addRoutes()
         auto add = [&](std::string path, PageKind kind, std::string cached = {}) {
             routes_.emplace(std::move(path), Route{kind, ctx, std::move(cached)});
         };
-        add("/vorelane/traitement/" + f + "/orbex.php", PageKind::Reading);
-        add("/vorelane/" + f + "/index.php", PageKind::Help, renderHelp(ctx));
-        add("/vorelane/pro_expert/" + f + "/pro_expert.php", PageKind::Expert, renderExpert(ctx));
-        add("/vorelane/reponse/" + f + "/orbex.php", PageKind::Answers);
-        add("/vorelane/pro_expert/" + f + "/reference.php", PageKind::Reference,
-            renderReference(ctx));
-        add("/vorelane/pro_expert/" + f + "/inscription.php", PageKind::SignUp);
-        add("/vorelane/alire/" + f + "/alire.html", PageKind::ReadMe, renderReadMe(ctx));
-        add("/vorelane/achat/achat_pro_" + f + ".php", PageKind::Purchase, renderPurchase(ctx));
-        add("/vorelane/" + f + "/lire.php", PageKind::Read);
-        add("/vorelane/" + f + "/ecriture.php", PageKind::Write);
+        add(pagePath(Page::Reading, f), PageKind::Reading);
+        add(pagePath(Page::Help, f), PageKind::Help, renderHelp(ctx));
+        add(pagePath(Page::Expert, f), PageKind::Expert, renderExpert(ctx));
+        add(pagePath(Page::Answers, f), PageKind::Answers);
+        add(pagePath(Page::Reference, f), PageKind::Reference, renderReference(ctx));
+        add(pagePath(Page::SignUp, f), PageKind::SignUp);
+        add(pagePath(Page::ReadMe, f), PageKind::ReadMe, renderReadMe(ctx));
+        add(pagePath(Page::Purchase, f), PageKind::Purchase, renderPurchase(ctx));
+        add(pagePath(Page::Read, f), PageKind::Read);
+        add(pagePath(Page::Write, f), PageKind::Write);
     }
     // The plain address stays for anything that links it directly; pages
     // link the hashed one.
@@ -480,7 +480,7 @@ void Service::handleFormPost(const Route &route, const Request &req, Response &r
     // Redirect after the post, so that reloading the page does not post the
     // message twice.
     res.status = 303;
-    res.setHeader("Location", "/vorelane/" + route.ctx.folder + "/ecriture.php?sent=1");
+    res.setHeader("Location", pagePath(Page::Write, route.ctx.folder) + "?sent=1");
     res.setHeader("Cache-Control", "no-store");
 }
 
