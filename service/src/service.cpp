@@ -96,26 +96,37 @@ void Service::addRoutes()
     for (std::string_view folderView : kFolders) {
         const std::string f(folderView);
         const PageContext ctx{*folderLang(f), f};
-        auto add = [&](std::string path, PageKind kind, std::string cached = {}) {
-            routes_.emplace(std::move(path), Route{kind, ctx, std::move(cached)});
-        };
-        add(pagePath(Page::Reading, f), PageKind::Reading);
-        add(pagePath(Page::Help, f), PageKind::Help, renderHelp(ctx));
-        add(pagePath(Page::Expert, f), PageKind::Expert, renderExpert(ctx));
-        add(pagePath(Page::Answers, f), PageKind::Answers);
-        add(pagePath(Page::Reference, f), PageKind::Reference, renderReference(ctx));
-        add(pagePath(Page::SignUp, f), PageKind::SignUp);
-        add(pagePath(Page::ReadMe, f), PageKind::ReadMe, renderReadMe(ctx));
-        add(pagePath(Page::Purchase, f), PageKind::Purchase, renderPurchase(ctx));
-        add(pagePath(Page::Read, f), PageKind::Read);
-        add(pagePath(Page::Write, f), PageKind::Write);
+        for (const Page page : kPages) {
+            // Pages whose content never changes are built once, here.
+            std::string cached;
+            switch (page) {
+            case Page::Help:
+                cached = renderHelp(ctx);
+                break;
+            case Page::Expert:
+                cached = renderExpert(ctx);
+                break;
+            case Page::Reference:
+                cached = renderReference(ctx);
+                break;
+            case Page::ReadMe:
+                cached = renderReadMe(ctx);
+                break;
+            case Page::Purchase:
+                cached = renderPurchase(ctx);
+                break;
+            default:
+                break;
+            }
+            routes_.emplace(pagePath(page, f), Route{page, false, ctx, std::move(cached)});
+        }
     }
     // The plain address stays for anything that links it directly; pages
     // link the hashed one.
     const std::string stylesheet(embedded::kStylesheet, embedded::kStylesheetSize);
     routes_.emplace("/vorelane/assets/tessarine.css",
-                    Route{PageKind::Stylesheet, PageContext{}, stylesheet});
-    routes_.emplace(stylesheetPath(), Route{PageKind::Stylesheet, PageContext{}, stylesheet});
+                    Route{Page::Help, true, PageContext{}, stylesheet});
+    routes_.emplace(stylesheetPath(), Route{Page::Help, true, PageContext{}, stylesheet});
 }
 
 bool Service::hostAllowed(std::string_view host) const
@@ -263,28 +274,7 @@ bool Service::rateAllows(RateLimiter::Kind kind, const Request &req, Response &r
 
 void Service::handleGet(const Route &route, const Request &req, Response &res)
 {
-    switch (route.kind) {
-    case PageKind::Reading:
-        handleReading(route, req, res);
-        return;
-    case PageKind::Answers:
-        handleAnswers(route, req, res);
-        return;
-    case PageKind::Read:
-        handleRead(route, req, res);
-        return;
-    case PageKind::SignUp:
-        sendHtml(res, 200, renderSignUp(route.ctx, tokens_.issue(now()), {}, std::nullopt));
-        return;
-    case PageKind::Write: {
-        bool sent = false;
-        for (const Field &f : parseFields(req.rawQuery(), true, 16).fields) {
-            sent = sent || (f.key == "sent" && f.value == "1");
-        }
-        sendHtml(res, 200, renderWrite(route.ctx, tokens_.issue(now()), {}, sent));
-        return;
-    }
-    case PageKind::Stylesheet: {
+    if (route.stylesheet) {
         // A day, with no revalidation in between: a changed stylesheet gets
         // a new address in every page, so a cached copy is never stale for
         // a page that links it. The ETag serves clients that ask anyway.
@@ -299,6 +289,27 @@ void Service::handleGet(const Route &route, const Request &req, Response &res)
         res.status = 200;
         res.setHeader("Content-Type", "text/css; charset=utf-8");
         res.body = route.cached;
+        return;
+    }
+    switch (route.page) {
+    case Page::Reading:
+        handleReading(route, req, res);
+        return;
+    case Page::Answers:
+        handleAnswers(route, req, res);
+        return;
+    case Page::Read:
+        handleRead(route, req, res);
+        return;
+    case Page::SignUp:
+        sendHtml(res, 200, renderSignUp(route.ctx, tokens_.issue(now()), {}, std::nullopt));
+        return;
+    case Page::Write: {
+        bool sent = false;
+        for (const Field &f : parseFields(req.rawQuery(), true, 16).fields) {
+            sent = sent || (f.key == "sent" && f.value == "1");
+        }
+        sendHtml(res, 200, renderWrite(route.ctx, tokens_.issue(now()), {}, sent));
         return;
     }
     default:
@@ -414,15 +425,15 @@ bool Service::postAllowed(const Request &req) const
 
 void Service::handlePost(const Route &route, const Request &req, Response &res)
 {
-    if (route.kind != PageKind::SignUp && route.kind != PageKind::Write) {
+    if (route.stylesheet || (route.page != Page::SignUp && route.page != Page::Write)) {
         res.setHeader("Allow", "GET, HEAD");
         sendError(req, res, 405,
                   std::string(T(route.ctx.lang, "Cette page ne reçoit pas de formulaire.",
                                 "This page does not accept forms.")));
         return;
     }
-    if (!rateAllows(route.kind == PageKind::SignUp ? RateLimiter::SignUp : RateLimiter::Message,
-                    req, res)) {
+    if (!rateAllows(route.page == Page::SignUp ? RateLimiter::SignUp : RateLimiter::Message, req,
+                    res)) {
         return;
     }
     handleFormPost(route, req, res);
@@ -453,7 +464,7 @@ void Service::handleFormPost(const Route &route, const Request &req, Response &r
                                 "The form received is malformed.")));
         return;
     }
-    const bool signUp = route.kind == PageKind::SignUp;
+    const bool signUp = route.page == Page::SignUp;
     FormState &form = post.form;
     const int status = checkForm(lang, signUp ? FormKind::SignUp : FormKind::Message, form);
     if (status != 200) {

@@ -2,6 +2,7 @@
 
 #include "form_tokens.hpp"
 #include "pages.hpp"
+#include "paths.hpp"
 #include "rate_limiter.hpp"
 #include "request.hpp"
 #include "response.hpp"
@@ -52,23 +53,10 @@ public:
     bool hostAllowed(std::string_view host) const;
 
 private:
-    enum class PageKind
-    {
-        Reading,
-        Help,
-        Expert,
-        Answers,
-        Reference,
-        SignUp,
-        ReadMe,
-        Purchase,
-        Read,
-        Write,
-        Stylesheet
-    };
     struct Route
     {
-        PageKind kind;
+        Page page;
+        bool stylesheet; // the stylesheet, under either of its addresses
         PageContext ctx;
         std::string cached; // pages whose content never changes
     };
