@@ -102,11 +102,12 @@ class TestServiceHttp : public QObject
 private slots:
     void initTestCase()
     {
-        // Rate limits have tests of their own; here they would only get in
-        // the way of the many requests each test makes.
-        QVERIFY2(
-            service_.start({"--reading-rate", "0", "--signup-rate", "0", "--message-rate", "0"}),
-            qPrintable(service_.stderrText()));
+        // Rate limits and connection caps have tests of their own; here
+        // they would only get in the way of the many requests, fifty of
+        // them at once, that each test makes from one address.
+        QVERIFY2(service_.start({"--reading-rate", "0", "--signup-rate", "0", "--message-rate", "0",
+                                 "--max-connections-per-client", "100"}),
+                 qPrintable(service_.stderrText()));
         db_ = std::make_unique<DatabaseProbe>(service_.databasePath());
         QVERIFY(db_->isOpen());
         QVERIFY(!token().isEmpty());
