@@ -9,17 +9,20 @@ QList<Entry> baseTable()
         {QStringLiteral("Inscription"), QStringLiteral("INSCRIPTION"), QStringLiteral("REGISTER")},
         {QStringLiteral("ORBEX_b"), QStringLiteral("VORELANE TESSARINE PRO"),
          QStringLiteral("TESSARINE VORELANE PRO")},
-        {QStringLiteral("concepteur"), QStringLiteral("CONCEPTEUR"), QStringLiteral("CONCEPTOR")},
-        {QStringLiteral("stabilisateur"), QStringLiteral("STABILISATEUR"),
-         QStringLiteral("STABILIZER")},
-        {QStringLiteral("relationnel"), QStringLiteral("RELATIONNEL"), QStringLiteral("CONNECTOR")},
-        {QStringLiteral("temporel"), QStringLiteral("TEMPOREL"), QStringLiteral("TEMPORAL")},
-        {QStringLiteral("actifpassif"), QStringLiteral("Actif/Passif"),
-         QStringLiteral("Active/Passive")},
-        {QStringLiteral("affectif"), QStringLiteral("Affectif"), QStringLiteral("Affective")},
-        {QStringLiteral("emotionnel"), QStringLiteral("Emotionnel"), QStringLiteral("Emotional")},
-        {QStringLiteral("rationnel"), QStringLiteral("Rationnel"), QStringLiteral("Rational")},
     };
+    // The four group headings, then the first four dimensions (the others
+    // keep their names in both languages). The heading above Émotionnel is
+    // written without its accent when the board switches back to French.
+    const char *const groups[] = {"concepteur", "stabilisateur", "relationnel", "temporel"};
+    for (int g = 0; g < cards::GroupCount; ++g)
+        rows.append({QLatin1String(groups[g]),
+                     session::text(cards::groupWord(g, grid::Language::French)),
+                     session::text(cards::groupWord(g, grid::Language::English))});
+    const char *const dimensions[] = {"actifpassif", "affectif", "emotionnel", "rationnel"};
+    for (int d = 0; d < 4; ++d)
+        rows.append({QLatin1String(dimensions[d]), grid::dimensionName(d, grid::Language::French),
+                     grid::dimensionName(d, grid::Language::English)});
+    rows[rows.size() - 2].french = QStringLiteral("Emotionnel");
     // The relabelled slot fields, dimensions in this order, one aspect at a time.
     const char *const order[] = {"Ac", "Af", "Em", "Gl", "Lo", "Ra", "Sa", "So"};
     const struct

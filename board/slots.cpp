@@ -42,45 +42,35 @@ QString indicatorName(int slot)
 
 QString aspectWord(Aspect aspect, Language language)
 {
-    const bool fr = language == Language::French;
-    switch (aspect) {
-    case Aspect::Ouverture:
-        return fr ? QStringLiteral("Ouverture") : QStringLiteral("Opening");
-    case Aspect::Obstacle:
-        return QStringLiteral("Obstacle");
-    case Aspect::Raison:
-        return fr ? QStringLiteral("Raison") : QStringLiteral("Reason");
-    case Aspect::Reponse:
-        return fr ? QStringLiteral("Réponse") : QStringLiteral("Answer");
-    }
-    return {};
+    return session::text(cards::aspectWord(static_cast<int>(aspect), language));
 }
 
 QString dimensionName(int dimension, Language language)
 {
-    static const char *const french[] = {"Actif/Passif", "Affectif", "Émotionnel", "Rationnel",
-                                         "Social",       "Sage",     "Local",      "Global"};
-    static const char *const english[] = {"Active/Passive", "Affective", "Emotional", "Rational",
-                                          "Social",         "Sage",      "Local",     "Global"};
-    if (dimension < 0 || dimension > 7)
-        return {};
-    return QString::fromUtf8(language == Language::French ? french[dimension] : english[dimension]);
+    return session::text(cards::dimensionWord(dimension, language));
 }
 
 QString bandName(int card, Language language)
 {
     const bool fr = language == Language::French;
-    if (card == 0)
+    if (card < 0)
+        return {};
+    switch (cards::bandOf(card)) {
+    case cards::Band::Blank:
         return fr ? QStringLiteral("vide") : QStringLiteral("empty");
-    if (card >= 1 && card <= 120)
-        return fr ? QStringLiteral("rouge, carte de 1 à 120")
-                  : QStringLiteral("red, card 1 to 120");
-    if (card >= 121 && card <= 240)
-        return fr ? QStringLiteral("orange, carte de 121 à 240")
-                  : QStringLiteral("orange, card 121 to 240");
-    if (card > 240)
-        return fr ? QStringLiteral("vert, carte au-delà de 240")
-                  : QStringLiteral("green, card above 240");
+    case cards::Band::Low:
+        return (fr ? QStringLiteral("rouge, carte de 1 à %1") : QStringLiteral("red, card 1 to %1"))
+            .arg(cards::LowBandLast);
+    case cards::Band::Middle:
+        return (fr ? QStringLiteral("orange, carte de %1 à %2")
+                   : QStringLiteral("orange, card %1 to %2"))
+            .arg(cards::LowBandLast + 1)
+            .arg(cards::MiddleBandLast);
+    case cards::Band::High:
+        return (fr ? QStringLiteral("vert, carte au-delà de %1")
+                   : QStringLiteral("green, card above %1"))
+            .arg(cards::MiddleBandLast);
+    }
     return {};
 }
 

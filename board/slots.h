@@ -1,5 +1,7 @@
 #pragma once
 
+#include "session/language.h"
+
 #include <QString>
 
 #include <array>
@@ -17,11 +19,7 @@ enum class Aspect
     Raison,
     Reponse
 };
-enum class Language
-{
-    French,
-    English
-};
+using session::Language;
 
 // "OuAc" .. "ReGl" for slot 1 .. 32; the query key is the same in lower case.
 QString fieldName(int slot);

@@ -446,19 +446,10 @@ void Valeur::startNewDraw(grid::Language language)
 void Valeur::CanvasN_Paint(int n, QPainter &g)
 {
     const int32_t v = (n >= 1 && n <= grid::Count) ? m_draw.GV[n] : 0;
-    QColor colour = g.brush().color();
-    if (v == 0)
-        colour = QColor(0, 0, 255);
-    if (v >= 1 && v <= 120)
-        colour = QColor(255, 0, 0);
-    if (v >= 121 && v <= 240)
-        colour = QColor(255, 125, 0);
-    if (v > 240)
-        colour = QColor(0, 255, 0);
-    if (v != 0)
-        g.fillRect(0, 0, 16, 16, colour);
-    else
-        g.fillRect(0, 0, 10, 10, colour);
+    const cards::Rgb colour = cards::bandColour(cards::bandOf(v));
+    // A drawn card fills the indicator; the blank card is a small square.
+    const int side = v != 0 ? 16 : 10;
+    g.fillRect(0, 0, side, side, QColor(colour.r, colour.g, colour.b));
 }
 
 void Valeur::Bkg_Divination(QPainter &g)

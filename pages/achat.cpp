@@ -2,10 +2,11 @@
 
 #include "pages/mainmenubar.h"
 #include "pages/screenfit.h"
-#include "pages/serviceaddress.h"
 #include "platform/busywheel.h"
 #include "platform/webview.h"
+#include "reading/serviceaddress.h"
 #include "session/app.h"
+#include "session/language.h"
 
 Achat::Achat()
 {
@@ -43,8 +44,8 @@ void Achat::Event_Open()
 {
     pages::fitToScreen(this, m_viewer, {500, 550}, {700, 750});
 
-    const QString folder = pages::languageFolder(App::instance()->clangue);
+    const QString folder = session::languageFolder(App::instance()->clangue);
     if (!folder.isEmpty())
-        m_viewer->loadAddress(
-            pages::pageAddress(QStringLiteral("/vorelane/achat/achat_pro_%1.php").arg(folder)));
+        m_viewer->loadAddress(reading::serviceAddress(
+            QStringLiteral("/vorelane/achat/achat_pro_%1.php").arg(folder)));
 }

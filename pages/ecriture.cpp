@@ -2,10 +2,11 @@
 
 #include "pages/mainmenubar.h"
 #include "pages/screenfit.h"
-#include "pages/serviceaddress.h"
 #include "platform/busywheel.h"
 #include "platform/webview.h"
+#include "reading/serviceaddress.h"
 #include "session/app.h"
+#include "session/language.h"
 
 Ecriture::Ecriture()
 {
@@ -71,10 +72,11 @@ void Ecriture::Event_Open()
 {
     pages::fitToScreen(this, m_writing, {350, 550}, {700, 750});
 
-    const QString folder = pages::languageFolder(App::instance()->clangue);
+    const QString folder = session::languageFolder(App::instance()->clangue);
     if (folder.isEmpty())
         return;
-    m_reading->loadAddress(pages::pageAddress(QStringLiteral("/vorelane/%1/lire.php").arg(folder)));
+    m_reading->loadAddress(
+        reading::serviceAddress(QStringLiteral("/vorelane/%1/lire.php").arg(folder)));
     m_writing->loadAddress(
-        pages::pageAddress(QStringLiteral("/vorelane/%1/ecriture.php").arg(folder)));
+        reading::serviceAddress(QStringLiteral("/vorelane/%1/ecriture.php").arg(folder)));
 }

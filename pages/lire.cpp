@@ -1,10 +1,11 @@
 #include "pages/lire.h"
 
 #include "pages/mainmenubar.h"
-#include "pages/serviceaddress.h"
 #include "platform/busywheel.h"
 #include "platform/webview.h"
+#include "reading/serviceaddress.h"
 #include "session/app.h"
+#include "session/language.h"
 
 Lire::Lire()
 {
@@ -52,11 +53,11 @@ void Lire::HTMLViewer6_Open()
 void Lire::Event_Open()
 {
     const QString code = App::instance()->clangue;
-    const QString folder = pages::languageFolder(code);
+    const QString folder = session::languageFolder(code);
     if (folder.isEmpty())
         return;
     setWindowTitle(code == QLatin1String("FR") ? QStringLiteral("À LIRE")
                                                : QStringLiteral("READ IT"));
     m_viewer->loadAddress(
-        pages::pageAddress(QStringLiteral("/vorelane/alire/%1/alire.html").arg(folder)));
+        reading::serviceAddress(QStringLiteral("/vorelane/alire/%1/alire.html").arg(folder)));
 }

@@ -3,10 +3,11 @@
 #include "board/pictures.h"
 #include "board/valeur.h"
 #include "pages/mainmenubar.h"
-#include "pages/serviceaddress.h"
 #include "platform/busywheel.h"
 #include "platform/webview.h"
+#include "reading/serviceaddress.h"
 #include "session/app.h"
+#include "session/language.h"
 
 repinsfr::repinsfr()
 {
@@ -47,9 +48,9 @@ void repinsfr::placeFirst()
 
 void repinsfr::Event_Open()
 {
-    const QString folder = pages::languageFolder(App::instance()->clangue);
+    const QString folder = session::languageFolder(App::instance()->clangue);
     if (!folder.isEmpty())
-        m_viewer->loadAddress(pages::pageAddress(
+        m_viewer->loadAddress(reading::serviceAddress(
             QStringLiteral("/vorelane/pro_expert/%1/inscription.php").arg(folder)));
 }
 

@@ -13,6 +13,7 @@
 #include "reading/serviceaddress.h"
 #include "session/app.h"
 #include "session/globe.h"
+#include "session/language.h"
 #include "session/sessionid.h"
 
 #include <QComboBox>
@@ -196,7 +197,7 @@ void Lecture::requestReading(const QString &folder)
 
 void Lecture::requestReadingForLanguage()
 {
-    const QString folder = reading::folderForLanguage(App::instance()->clangue);
+    const QString folder = session::languageFolder(App::instance()->clangue);
     if (!folder.isEmpty())
         requestReading(folder);
 }
@@ -261,7 +262,7 @@ void Lecture::runCommand(int index, const QString &folder, grid::Language langua
 
 void Lecture::loadPage(const QString &path)
 {
-    loadWithWheel(reading::serviceBaseAddress() + path);
+    loadWithWheel(reading::serviceAddress(path));
 }
 
 void Lecture::loadWithWheel(const QString &address)

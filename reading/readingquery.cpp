@@ -4,16 +4,6 @@
 
 namespace reading {
 
-QString folderForLanguage(const QString &clangue)
-{
-    static const char *const codes[] = {"FR", "EN", "ES", "IT", "GE"};
-    for (const char *code : codes) {
-        if (clangue == QLatin1String(code))
-            return QString::fromLatin1(code).toLower();
-    }
-    return {};
-}
-
 QString readingQuery(const QString &baseAddress, const QString &folder, const QString &id,
                      const QStringList &slotTexts, const QString &onde)
 {

@@ -5,10 +5,6 @@
 
 namespace reading {
 
-// "fr", "en", "es", "it" or "ge" for the five known language codes; empty for
-// any other code, which loads nothing.
-QString folderForLanguage(const QString &clangue);
-
 // The reading address: base, path literal of the folder, then idd, the 32
 // slot values in slot order and the onde, each value exactly as held (no
 // escaping, no trimming). slotTexts holds slot 1 .. 32.

@@ -35,6 +35,11 @@ void setServiceBaseAddress(const QString &address)
     currentAddress() = address;
 }
 
+QString serviceAddress(const QString &path)
+{
+    return currentAddress() + path;
+}
+
 QString defaultServiceAddress()
 {
     return QStringLiteral(TESSARINE_DEFAULT_SERVICE_URL);

@@ -11,6 +11,9 @@ namespace reading {
 QString serviceBaseAddress();
 void setServiceBaseAddress(const QString &address);
 
+// The full address of a service page: the base address followed by the path.
+QString serviceAddress(const QString &path);
+
 // The address built into the program (a CMake cache variable).
 QString defaultServiceAddress();
 

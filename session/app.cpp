@@ -1,9 +1,10 @@
 #include "session/app.h"
 
 #include "board/valeur.h"
+#include "cards/cardtable.h"
 #include "session/globe.h"
+#include "session/language.h"
 #include "session/sessionid.h"
-#include "session/vocabulary.h"
 
 App::App(int &argc, char **argv) : QApplication(argc, argv)
 {
@@ -14,10 +15,7 @@ void App::Event_Open()
 {
     clangue = QStringLiteral("EN");
     globe::ID = session::newSessionIdentifier();
-    const auto &codes = vocabulary::cardCodes();
-    for (int i = 1; i < vocabulary::EntryCount; ++i) {
-        if (i != 189)
-            globe::Philo[i] = QString::fromLatin1(codes[i]);
-    }
+    for (int i = 0; i < cards::CardCount; ++i)
+        globe::Philo[i] = session::text(cards::code(i));
     Valeur::instance()->applyLanguage(grid::Language::English);
 }

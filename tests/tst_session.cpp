@@ -1,7 +1,7 @@
+#include "cards/cardtable.h"
 #include "fixture.h"
 #include "session/filetypes.h"
 #include "session/sessionid.h"
-#include "session/vocabulary.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -64,10 +64,11 @@ void TestSession::identifierFromInjectedClock()
 
 void TestSession::vocabularyShape()
 {
-    const auto &codes = vocabulary::cardCodes();
-    QCOMPARE(int(codes.size()), 362);
-    QCOMPARE(QString(codes[0]), QString());
-    QCOMPARE(QString(codes[189]), QString());
+    QCOMPARE(cards::CardCount, 362);
+    QVERIFY(cards::code(0).empty());
+    QVERIFY(cards::code(189).empty());
+    QVERIFY(cards::code(-1).empty());
+    QVERIFY(cards::code(362).empty());
     QStringList all;
     QSet<QString> distinct;
     int sixLong = 0;
@@ -75,7 +76,7 @@ void TestSession::vocabularyShape()
     for (int i = 1; i <= 361; ++i) {
         if (i == 189)
             continue;
-        const QString code = QString::fromLatin1(codes[i]);
+        const QString code = session::text(cards::code(i));
         QVERIFY2(code.size() >= 3 && code.size() <= 8, qPrintable(code));
         QVERIFY2(!code.contains(QLatin1Char('W')) && !code.contains(QLatin1Char('Z')),
                  qPrintable(code));
@@ -110,7 +111,7 @@ void TestSession::vocabularyEntries()
 {
     QFETCH(int, index);
     QFETCH(QString, code);
-    QCOMPARE(QString::fromLatin1(vocabulary::cardCodes()[index]), code);
+    QCOMPARE(session::text(cards::code(index)), code);
 }
 
 void TestSession::fileTypes()

@@ -4,9 +4,9 @@
 // reopening the reading and page windows.
 
 #include "board/pb.h"
+#include "cards/cardtable.h"
 #include "fixture.h"
 #include "reading/serviceaddress.h"
-#include "session/vocabulary.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -29,8 +29,8 @@ bool TestStress::checkInvariants(const QString &after)
 {
     static const QSet<QString> allowed = [] {
         QSet<QString> texts;
-        for (const char *code : vocabulary::cardCodes())
-            texts.insert(QString::fromLatin1(code));
+        for (int i = 0; i < cards::CardCount; ++i)
+            texts.insert(session::text(cards::code(i)));
         for (int a = 0; a < 4; ++a) {
             for (grid::Language l : {grid::Language::French, grid::Language::English})
                 texts.insert(grid::aspectWord(static_cast<grid::Aspect>(a), l));

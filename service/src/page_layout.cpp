@@ -25,54 +25,25 @@ std::optional<Lang> folderLang(std::string_view folder)
 
 namespace detail {
 
-struct Dimension
+cards::Language cardLanguage(Lang lang)
 {
-    std::string_view suffix;
-    std::string_view fr;
-    std::string_view en;
-};
+    return lang == Lang::Fr ? cards::Language::French : cards::Language::English;
+}
 
 // Board order: two dimensions per group, groups left to right.
-constexpr std::array<Dimension, 8> kDimensions = {{{"ac", "Actif/Passif", "Active/Passive"},
-                                                   {"af", "Affectif", "Affective"},
-                                                   {"em", "Émotionnel", "Emotional"},
-                                                   {"ra", "Rationnel", "Rational"},
-                                                   {"so", "Social", "Social"},
-                                                   {"sa", "Sage", "Sage"},
-                                                   {"lo", "Local", "Local"},
-                                                   {"gl", "Global", "Global"}}};
-
-struct Group
-{
-    std::string_view fr;
-    std::string_view en;
-};
-constexpr std::array<Group, 4> kGroups = {{{"CONCEPTEUR", "CONCEPTOR"},
-                                           {"STABILISATEUR", "STABILIZER"},
-                                           {"RELATIONNEL", "CONNECTOR"},
-                                           {"TEMPOREL", "TEMPORAL"}}};
-
-constexpr std::array<Group, 4> kAspects = {{{"Ouverture", "Opening"},
-                                            {"Obstacle", "Obstacle"},
-                                            {"Raison", "Reason"},
-                                            {"Réponse", "Answer"}}};
-
 std::string_view groupName(int g, Lang lang)
 {
-    const auto &group = kGroups[static_cast<std::size_t>(g)];
-    return T(lang, group.fr, group.en);
+    return cards::groupWord(g, cardLanguage(lang));
 }
 
 std::string_view aspectName(int a, Lang lang)
 {
-    const auto &aspect = kAspects[static_cast<std::size_t>(a)];
-    return T(lang, aspect.fr, aspect.en);
+    return cards::aspectWord(a, cardLanguage(lang));
 }
 
 std::string_view dimensionName(int d, Lang lang)
 {
-    const auto &dim = kDimensions[static_cast<std::size_t>(d)];
-    return T(lang, dim.fr, dim.en);
+    return cards::dimensionWord(d, cardLanguage(lang));
 }
 
 std::string_view bandName(Band band, Lang lang)

@@ -12,72 +12,6 @@ extern const unsigned long kStemsTableSize;
 
 namespace {
 
-// clang-format off
-const std::array<std::string_view, kCardCount> kCards = {
-    "", "-EXIST-", "-CONS-", "-BEAT-", "-CONN-", "-RESP-", // 0
-    "-SAGE-", "-COMP-", "-LIBE-", "-VOUL-", "-RAYO-", "-POUV-", // 6
-    "-PATI-", "-PARD-", "-PURI-", "-CONT-", "EGOIS-", "-PRUD-", // 12
-    "-PROT-", "-KARMA-", "-LOGI-", "-DESTI", "DOMINA", "NOEUD", // 18
-    "-SATI-", "-COUR-", "-COMPR-", "MEFIA-", "-GENE-", "-AIDE-", // 24
-    "PERVE-", "-RECOL-", "-ACCE-", "-SECU-", "ECHEC-", "DECROI", // 30
-    "-COMMER", "-CHANC-", "-REFL-", "-RECON-", "-EXCE-", "-DESTR", // 36
-    "-AMITI", "-NOUVEL", "-CAPTU", "-CAPA-", "-CHANG-", "-DEPE-", // 42
-    "-EXIST", "-CONSC", "-BEATI", "-CONNA", "MORTEL", "-RESPE", // 48
-    "-SAGES", "-CREER", "-LIBER", "-VOULO", "-RAYON", "ECHEC", // 54
-    "-POUVO", "-PATIE", "-PARDO", "-PURIF", "-CONTR", "-COMPA", // 60
-    "-PRUDE", "-PROTE", "EGOISM", "-LOGIQ", "-RESPO", "-SATIS", // 66
-    "-COMPR", "-GENER", "PERVER", "-AIDE", "-EQUIT", "-DIFFI", // 72
-    "DESORD", "-ACCEP", "-SECUR", "-ABOND", "-CHANC", "-REFLE", // 78
-    "-RECON", "TROAFF", "-EXCEL", "-CAPAC", "-CHANG", "PERIL-", // 84
-    "DEFAU-", "INTOX-", "DOMIN-", "AGRES-", "HYPOC-", "TERME-", // 90
-    "SOUFF-", "MENSON", "JALOU-", "BORNE-", "TROAF-", "PEUR-", // 96
-    "-KARMA", "CRUAU-", "ERREU-", "REJET-", "ENVIE-", "COLER-", // 102
-    "ANGOI-", "AMERT-", "TRIST-", "TOURM-", "QUERE-", "JUGEM-", // 108
-    "-COMPAT-", "MALAD-", "-SALUT", "DIFFIC", "NOEUD-", "SOUES-", // 114
-    "PRIVA-", "SENDE-", "PREJU-", "DESAP-", "SOUMI-", "SURACT-", // 120
-    "HESIT-", "IMPUL-", "CAPTU-", "RECUL-", "INDIF-", "PERIL", // 126
-    "DOUTE-", "DEFAUT", "INTOXI", "DOMINA", "AGRESS", "HYPOCR", // 132
-    "TERME", "SOUFFR", "MENSO-", "JALOUS", "BORNE", "NOEUD+", // 138
-    "PEUR", "CRUAUT", "ERREUR", "REJET", "ENVIE", "COLERE", // 144
-    "ANGOIS", "AMERTU", "TRISTE", "DUALIT", "TOURME", "QUEREL", // 150
-    "JUGEME", "SENTCU", "MALADI", "SENCUL-", "-DIFFIC", "-COMPAT", // 156
-    "SOUEST", "PRIVAT", "SENDET", "PREJUG", "DESAPO", "SOUMIS", // 162
-    "SURACT", "HESITA", "IMPULS", "DESOBE", "INDIFF", "-RECOLT", // 168
-    "NOEUD", "-RENCM", "-RENCF", "EPREUV", "DEPEN-", "VOYAG-", // 174
-    "FAMIL-", "ILLUSI", "MERE", "ENFANY", "KARMA", "ENFANX", // 180
-    "PERE", "RENCOM+", "RENCOF+", "", "REVE", "JEU", // 186
-    "RENCOF-", "RENCOM-", "FAMILL", "VOYAGE", "IMPREV", "CONSTA", // 192
-    "RECUL", "DEPEND", "VSUCC-", "VSAGE-", "VRESP-", "VRAYO-", // 198
-    "VBEAT-", "VCONN-", "VIMMOR-", "VEXIS-", "AFFIR-", "SOLIT-", // 204
-    "PERSU-", "COMPL-", "REPEN-", "DETAC-", "CHANG-", "CONSEQ-", // 210
-    "CAPAC-", "COMPAT-", "DETER-", "CONSEI-", "MAGNE-", "DEFIS-", // 216
-    "CURIO-", "PROJE-", "EXCEL-", "RECON-", "-DETA-", "REFLE-", // 222
-    "CHANC-", "SECUR-", "ACCEP-", "ATTEN-", "RECOL-", "AIDE-", // 228
-    "GENER-", "CONFI-", "EXCLU-", "COMPR-", "ACQUI-", "COURA-", // 234
-    "SATIS-", "RESPO-", "LOGIQ-", "KARMA-", "ALTRU-", "FRANC-", // 240
-    "OBEIS-", "PROTE-", "PRUDE-", "COMPA-", "CONTR-", "PURIF-", // 246
-    "PARDO-", "PATIE-", "NONVI-", "POUVO-", "SUCCE-", "RAYON-", // 252
-    "VOULO-", "LIBER-", "CREER-", "VERTU-", "SAGES-", "RESPE-", // 258
-    "DEVOT-", "REALI-", "IMMOR-", "CONNA-", "BEATI-", "CONSC-", // 264
-    "EXIST-", "AFFIRM", "VRAYON", "VSUCCE", "VSAGES", "VMAITR", // 270
-    "VRESPE", "VDEVOT", "VIMMOR", "VCONNA", "VBEATI", "VEXIST", // 276
-    "ALTRUI", "SOLITU", "PERSUA", "COMPLE", "COMPAT", "REPENT", // 282
-    "DETACH", "CHANGE", "-DEPEN", "CONSEQ", "CAPACI", "CAPTUR", // 288
-    "DETERM", "ALLIAN", "SERVIC", "CONSEIL", "SANTE", "MAGNET", // 294
-    "NOUVEL", "SOURIR", "DEFIS", "CURIOS", "AMITIE", "DESTRU", // 300
-    "PROJET", "EXCELL", "RECONC", "-DETAC", "REFLEX", "CHANCE", // 306
-    "COMMER", "CROISS", "SECURI", "ACCEPT", "ATTENT", "RECOLT", // 312
-    "AIDE", "EQUITE", "GENERO", "CONFIA", "EXCLUS", "ORDRE", // 318
-    "COMPRE", "ACQUIS", "COURAG", "SATISF", "RESPON", "ABONDA", // 324
-    "DESTIN", "LOGIQU", "EXPERI", "BEATIT", "SALUT", "FRANCH", // 330
-    "OBEISS", "PROTEC", "PRUDEN", "COMPAS", "CONTRO", "PURIFI", // 336
-    "PARDON", "PATIEN", "NONVIO", "POUVOI", "SUCCES", "RAYONN", // 342
-    "VOULOI", "LIBERT", "ARTIST", "VERTU", "SAGESS", "CEINTU", // 348
-    "MAITRE", "RESPEC", "DEVOTI", "REALIS", "IMMORT", "CONNAI", // 354
-    "CONSCI", "EXIST", // 360
-};
-// clang-format on
-
 struct Meanings
 {
     std::string fr;
@@ -131,7 +65,7 @@ const std::unordered_map<std::string_view, int> &codeIndex()
     static const auto index = [] {
         std::unordered_map<std::string_view, int> map;
         for (int i = 0; i < kCardCount; ++i) {
-            map.emplace(kCards[static_cast<std::size_t>(i)], i); // keeps the first index
+            map.emplace(cards::code(i), i); // keeps the first index
         }
         return map;
     }();
@@ -142,10 +76,7 @@ const std::unordered_map<std::string_view, int> &codeIndex()
 
 std::string_view cardCode(int index)
 {
-    if (index < 0 || index >= kCardCount) {
-        return {};
-    }
-    return kCards[static_cast<std::size_t>(index)];
+    return cards::code(index);
 }
 
 std::optional<int> cardIndex(std::string_view code)
@@ -156,35 +87,6 @@ std::optional<int> cardIndex(std::string_view code)
         return std::nullopt;
     }
     return it->second;
-}
-
-Band bandOf(int index)
-{
-    if (index <= 0) {
-        return Band::Blank;
-    }
-    if (index <= 120) {
-        return Band::Low;
-    }
-    if (index <= 240) {
-        return Band::Middle;
-    }
-    return Band::High;
-}
-
-Rgb bandColour(Band band)
-{
-    switch (band) {
-    case Band::Blank:
-        return {0, 0, 255};
-    case Band::Low:
-        return {255, 0, 0};
-    case Band::Middle:
-        return {255, 125, 0};
-    case Band::High:
-        return {0, 255, 0};
-    }
-    return {0, 0, 255};
 }
 
 std::string_view bandCssClass(Band band)

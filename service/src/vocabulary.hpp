@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cards/cardtable.h"
+
 #include <array>
 #include <optional>
 #include <string>
@@ -20,8 +22,8 @@ inline std::string_view T(Lang lang, std::string_view fr, std::string_view en)
 }
 
 // The client's card table: index 0 to 361, with the empty code at 0 and 189.
-constexpr int kCardCount = 362;
-constexpr int kDrawableCodes = 360;
+constexpr int kCardCount = cards::CardCount;
+constexpr int kDrawableCodes = cards::DrawableCodes;
 
 std::string_view cardCode(int index);
 
@@ -30,25 +32,14 @@ std::string_view cardCode(int index);
 // reference table finds first. The empty code maps to 0.
 std::optional<int> cardIndex(std::string_view code);
 
-// The same bands as the board's slot indicators.
-enum class Band
-{
-    Blank,  // 0: blue
-    Low,    // 1 to 120: red
-    Middle, // 121 to 240: orange
-    High    // above 240: green
-};
+// The same bands as the board's slot indicators, from the shared card table.
+using Band = cards::Band;
 constexpr int kBandCount = 4;
 
-Band bandOf(int index);
+using cards::bandOf;
 
-struct Rgb
-{
-    int r;
-    int g;
-    int b;
-};
-Rgb bandColour(Band band);
+using Rgb = cards::Rgb;
+using cards::bandColour;
 std::string_view bandCssClass(Band band);
 
 // The marks around a stem change the nuance of its meaning, never the

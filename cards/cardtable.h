@@ -1,0 +1,63 @@
+#pragma once
+
+// The cards that the app draws and the service reads back. Both build this
+// one table, so a code the board writes is always a code the service knows.
+// Plain C++: the service runs without Qt.
+
+#include <string_view>
+
+namespace cards {
+
+// Card indices 0 to 361. Entries 0 and 189 are deliberately empty: a draw
+// that lands on them writes an empty slot and sends an empty value.
+constexpr int CardCount = 362;
+constexpr int DrawableCodes = 360;
+
+// The code of a card, exactly as it is sent: no case change, no trimming.
+// Empty outside 0 .. 361.
+std::string_view code(int index);
+
+// The colour bands of card indices, as a slot's indicator shows them.
+enum class Band
+{
+    Blank,  // 0: blue
+    Low,    // 1 to LowBandLast: red
+    Middle, // to MiddleBandLast: orange
+    High    // above: green
+};
+constexpr int LowBandLast = 120;
+constexpr int MiddleBandLast = 240;
+
+// Blank for 0 (and anything below), then the band the index falls in.
+Band bandOf(int index);
+
+struct Rgb
+{
+    int r;
+    int g;
+    int b;
+};
+Rgb bandColour(Band band);
+
+enum class Language
+{
+    French,
+    English
+};
+
+// The eight dimensions in slot order: Actif/Passif, Affectif, Émotionnel,
+// Rationnel, Social, Sage, Local, Global. Empty outside 0 .. 7.
+constexpr int DimensionCount = 8;
+std::string_view dimensionWord(int dimension, Language language);
+
+// The four groups of two dimensions: CONCEPTEUR, STABILISATEUR, RELATIONNEL,
+// TEMPOREL. Empty outside 0 .. 3.
+constexpr int GroupCount = 4;
+std::string_view groupWord(int group, Language language);
+
+// The four aspects in slot order within a dimension: Ouverture, Obstacle,
+// Raison, Réponse. Empty outside 0 .. 3.
+constexpr int AspectCount = 4;
+std::string_view aspectWord(int aspect, Language language);
+
+} // namespace cards
