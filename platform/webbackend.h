@@ -35,18 +35,26 @@ public:
     virtual void engineUrlChanged(const QUrl &url) = 0;
     // Returning true keeps the key from the page.
     virtual bool engineKeyDown(const QString &key) = 0;
+    // The page shown in place of one that could not be loaded from `address`.
+    virtual QString engineFailurePage(const QUrl &address) = 0;
 
 protected:
     ~WebBackendHost() = default;
 };
 
-// One page in a widget. The module creates it as a child of the view.
+// One page in a widget. The module creates it as a child of the view, or
+// without host and parent to be warmed and adopted by a later view.
 class WebBackend
 {
 public:
     virtual ~WebBackend() = default;
 
     virtual QWidget *widget() = 0;
+    // Hands a warmed page to the view that will show it.
+    virtual void adopt(WebBackendHost *host, QWidget *parent) = 0;
+    // Starts the page's renderer on an empty document, without loading
+    // anything or adding to the history.
+    virtual void warm() = 0;
     virtual void load(const QUrl &url) = 0;
     virtual void back() = 0;
     virtual void forward() = 0;
@@ -64,7 +72,7 @@ public:
 
 // Raised on every change to the classes above: a module built against another
 // version would call through the wrong table entries.
-constexpr int WebBackendVersion = 1;
+constexpr int WebBackendVersion = 2;
 
 } // namespace platform
 

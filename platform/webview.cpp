@@ -1,9 +1,14 @@
 #include "platform/webview.h"
 
+#include "platform/failurepage.h"
+#include "platform/webenginestart.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QLabel>
 #include <QLibrary>
+
+#include <utility>
 
 namespace platform {
 
@@ -26,6 +31,7 @@ QStringList moduleCandidates()
 
 TessarineCreateWebBackend loadFrom(const QString &path, QString *error)
 {
+    prepareWebEngineStart();
     // Never unloaded: the engine keeps threads and process-wide state until
     // the program ends.
     QLibrary library(path);
@@ -70,12 +76,66 @@ TessarineCreateWebBackend engineFactory(QString *error)
     return nullptr;
 }
 
+WebView::LanguageSource &languageSource()
+{
+    static WebView::LanguageSource source;
+    return source;
+}
+
+// The page warmUp() made, until a view takes it.
+WebBackend *&warmBackend()
+{
+    static WebBackend *backend = nullptr;
+    return backend;
+}
+
 } // namespace
+
+void WebView::setLanguageSource(LanguageSource source)
+{
+    languageSource() = std::move(source);
+}
+
+QString WebView::language()
+{
+    const LanguageSource &source = languageSource();
+    return source ? source() : QStringLiteral("EN");
+}
+
+void WebView::warmUp()
+{
+    if (warmBackend())
+        return;
+    QString error;
+    if (TessarineCreateWebBackend create = engineFactory(&error)) {
+        WebBackend *backend = create(nullptr, nullptr);
+        // Never shown on its own: it waits, hidden, for a view to adopt it.
+        backend->widget()->setAttribute(Qt::WA_DontShowOnScreen);
+        backend->warm();
+        warmBackend() = backend;
+        // A page nobody took goes before the engine's profile does.
+        static const bool cleanup = [] {
+            qAddPostRoutine([] { delete std::exchange(warmBackend(), nullptr); });
+            return true;
+        }();
+        Q_UNUSED(cleanup);
+    }
+}
+
+bool WebView::hasWarmPage()
+{
+    return warmBackend() != nullptr;
+}
 
 WebView::WebView(QWidget *parent) : QWidget(parent)
 {
-    if (TessarineCreateWebBackend create = engineFactory(&m_unavailableReason))
+    if (WebBackend *warmed = std::exchange(warmBackend(), nullptr)) {
+        m_backend = warmed;
+        m_backend->widget()->setAttribute(Qt::WA_DontShowOnScreen, false);
+        m_backend->adopt(this, this);
+    } else if (TessarineCreateWebBackend create = engineFactory(&m_unavailableReason)) {
         m_backend = create(this, this);
+    }
     if (m_backend) {
         m_unavailableReason.clear();
         setFocusProxy(m_backend->widget());
@@ -188,6 +248,11 @@ void WebView::engineUrlChanged(const QUrl &url)
 bool WebView::engineKeyDown(const QString &key)
 {
     return m_keyDown && m_keyDown(key);
+}
+
+QString WebView::engineFailurePage(const QUrl &address)
+{
+    return failurePage(address, language());
 }
 
 } // namespace platform

@@ -30,6 +30,22 @@ public:
     explicit WebView(QWidget *parent = nullptr);
     ~WebView() override;
 
+    // Where views learn the program's language (a code such as "FR" or "EN")
+    // when they make a page of their own, such as the one shown in place of
+    // a page that could not be loaded: French for "FR", English otherwise.
+    // Without a source they speak English.
+    using LanguageSource = std::function<QString()>;
+    static void setLanguageSource(LanguageSource source);
+    static QString language();
+
+    // Starts the rendering engine and one page in the background: nothing is
+    // shown and nothing is loaded. The next view made takes that page over,
+    // so that its first page shows without waiting for the engine. Does
+    // nothing when a page is already waiting or there is no engine.
+    static void warmUp();
+    // Whether a warmed page waits for its view.
+    static bool hasWarmPage();
+
     // Starts loading the address; returns at once.
     void loadAddress(const QString &address);
     void goBack();
@@ -71,6 +87,7 @@ private:
     void engineLoadFinished(bool ok) override;
     void engineUrlChanged(const QUrl &url) override;
     bool engineKeyDown(const QString &key) override;
+    QString engineFailurePage(const QUrl &address) override;
 
     // The page, or the message that stands for it.
     QWidget *surface() const;

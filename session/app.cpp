@@ -2,12 +2,15 @@
 
 #include "board/valeur.h"
 #include "cards/cardtable.h"
+#include "platform/webview.h"
 #include "session/globe.h"
 #include "session/language.h"
 #include "session/sessionid.h"
 
 App::App(int &argc, char **argv) : QApplication(argc, argv)
 {
+    // Pages the web views make themselves speak the board's language.
+    platform::WebView::setLanguageSource([this] { return clangue; });
     Constructor();
 }
 

@@ -6,7 +6,8 @@
 #include <QTcpSocket>
 
 // A loopback HTTP server that records each request line and its user agent
-// and answers with a small page.
+// and answers with a small page, or with `status` and `page` where a test
+// sets them.
 class RecordingServer : public QTcpServer
 {
 public:
@@ -16,8 +17,11 @@ public:
         QByteArray userAgent;
     };
     QList<Request> requests;
+    QByteArray status = "200 OK";
+    QByteArray page = "<html><p>ok</p></html>";
 
-    RecordingServer()
+    // Port 0 takes any free port.
+    explicit RecordingServer(quint16 port = 0)
     {
         connect(this, &QTcpServer::newConnection, this, [this] {
             while (QTcpSocket *socket = nextPendingConnection()) {
@@ -35,14 +39,16 @@ public:
                     }
                     if (!request.target.startsWith("/favicon"))
                         requests.append(request);
-                    socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nContent-Length: "
-                                  "22\r\nConnection: close\r\n\r\n<html><p>ok</p></html>");
+                    socket->write("HTTP/1.1 " + status +
+                                  "\r\nContent-Type: text/html; charset=utf-8\r\nContent-Length: " +
+                                  QByteArray::number(page.size()) +
+                                  "\r\nConnection: close\r\n\r\n" + page);
                     socket->disconnectFromHost();
                     m_buffers.remove(socket);
                 });
             }
         });
-        listen(QHostAddress::LocalHost, 0);
+        listen(QHostAddress::LocalHost, port);
     }
     // http://127.0.0.1:PORT, with no trailing slash.
     QString base() const { return QStringLiteral("http://127.0.0.1:%1").arg(serverPort()); }

@@ -70,8 +70,16 @@ void TestWebLoad::firstViewLoadsTheEngine()
         QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, 20000);
         loadedOk = done.first().first();
     }
+    // Errors still come through.
+    qWarning("a warning after the engine started");
     qInstallMessageHandler(previous);
     QCOMPARE(loadedOk, QVariant(true));
+    QVERIFY(g_messages.contains(QStringLiteral("a warning after the engine started")));
+    // The engine's start-up notes stay quiet unless asked for.
+    for (const QString &message : std::as_const(g_messages)) {
+        for (const char *note : {"Init Parameters", "Sandboxing disabled", "No suitable graphics"})
+            QVERIFY2(!message.contains(QLatin1String(note)), qPrintable(message));
+    }
     QCOMPARE(server.requests.value(0).target, QByteArray("/late"));
     if (!openGL)
         return;

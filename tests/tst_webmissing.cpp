@@ -63,6 +63,9 @@ void TestWebMissing::viewWithoutModule()
     QFETCH(QString, reason);
     qputenv("TESSARINE_WEBENGINE_MODULE", module.toLocal8Bit());
 
+    // Warming has nothing to start, and the view still says why.
+    platform::WebView::warmUp();
+    QVERIFY(!platform::WebView::hasWarmPage());
     platform::WebView view;
     view.resize(300, 200);
     view.show();

@@ -1,8 +1,37 @@
 #include "fixture.h"
 #include "platform/webview.h"
 #include "recordingserver.h"
+#include "webscript.h"
 
+#include <QLoggingCategory>
 #include <QSignalSpy>
+#include <QTcpServer>
+
+namespace {
+
+// A loopback port where nothing listens, so that a connection is refused.
+quint16 refusedPort()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    return probe.serverPort();
+}
+
+QString pageText(platform::WebView &view)
+{
+    return evaluate(view, QStringLiteral("document.body ? document.body.innerText : ''"))
+        .toString();
+}
+
+QStringList g_webNotes;
+
+void recordWebNote(QtMsgType, const QMessageLogContext &context, const QString &message)
+{
+    if (qstrcmp(context.category, "tessarine.web") == 0)
+        g_webNotes << message;
+}
+
+} // namespace
 
 class TestWebView : public QObject
 {
@@ -14,7 +43,19 @@ private slots:
     void userAgentPerView();
     void plusAndAccentOnTheWire();
     void urlFollowsTheNavigation();
+    void failurePageInTheLanguage_data();
+    void failurePageInTheLanguage();
+    void reloadAfterTheServiceStarts_data();
+    void reloadAfterTheServiceStarts();
+    void serverErrorPageIsKept();
+    void pageDialogsNeverBlock();
+    void cleanup();
 };
+
+void TestWebView::cleanup()
+{
+    platform::WebView::setLanguageSource(nullptr);
+}
 
 void TestWebView::profileIsOffTheRecord()
 {
@@ -93,6 +134,164 @@ void TestWebView::urlFollowsTheNavigation()
     QVERIFY(!changed.isEmpty());
     QCOMPARE(changed.last().first().toUrl(), address);
     QCOMPARE(view.url(), address);
+}
+
+void TestWebView::failurePageInTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("htmlLanguage");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("reload");
+
+    QTest::newRow("French") << QStringLiteral("FR") << QStringLiteral("fr")
+                            << QStringLiteral("Le service Tessarine ne répond pas")
+                            << QStringLiteral("Sauver");
+    QTest::newRow("English") << QStringLiteral("EN") << QStringLiteral("en")
+                             << QStringLiteral("The Tessarine service is not answering")
+                             << QStringLiteral("Save");
+    // The service has Spanish pages, but the program speaks only these two.
+    QTest::newRow("Spanish reads English")
+        << QStringLiteral("ES") << QStringLiteral("en")
+        << QStringLiteral("The Tessarine service is not answering") << QStringLiteral("Save");
+}
+
+void TestWebView::failurePageInTheLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, htmlLanguage);
+    QFETCH(QString, title);
+    QFETCH(QString, reload);
+    platform::WebView::setLanguageSource([language] { return language; });
+
+    const QString server = QStringLiteral("http://127.0.0.1:%1").arg(refusedPort());
+    const QString address =
+        server + QStringLiteral("/vorelane/traitement/fr/orbex.php?idd=1&onde=2");
+    platform::WebView view;
+    QSignalSpy started(&view, &platform::WebView::loadStarted);
+    QSignalSpy done(&view, &platform::WebView::loadFinished);
+    view.loadAddress(address);
+    QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, 20000);
+    QCOMPARE(done.first().first().toBool(), false);
+
+    QTRY_COMPARE_WITH_TIMEOUT(evaluate(view, QStringLiteral("document.documentElement.lang")),
+                              QVariant(htmlLanguage), 10000);
+    const QString text = pageText(view);
+    QVERIFY2(text.startsWith(title), qPrintable(text));
+    // The server that did not answer, and what brings it back.
+    QVERIFY2(text.contains(server + QLatin1Char('.')), qPrintable(text));
+    QVERIFY(!text.contains(QLatin1String("orbex.php")));
+    QVERIFY(text.contains(QLatin1String("tessarine-service")));
+    QVERIFY(text.contains(reload));
+    for (const char *unrelated : {"prox", "firewall", "pare-feu", "ERR_", "refused"})
+        QVERIFY2(!text.contains(QLatin1String(unrelated), Qt::CaseInsensitive), unrelated);
+    // The page stands for the failed address, whose load is not reported as
+    // a success.
+    QCOMPARE(view.url(), QUrl(address));
+    QCOMPARE(evaluate(view, QStringLiteral("document.querySelector('a').href")), QVariant(address));
+    QCOMPARE(started.count(), 1);
+    QCOMPARE(done.count(), 1);
+}
+
+void TestWebView::reloadAfterTheServiceStarts_data()
+{
+    QTest::addColumn<bool>("earlierPage");
+    QTest::newRow("first page") << false;
+    QTest::newRow("after a page") << true;
+}
+
+void TestWebView::reloadAfterTheServiceStarts()
+{
+    QFETCH(bool, earlierPage);
+    RecordingServer earlier;
+    platform::WebView view;
+    QSignalSpy done(&view, &platform::WebView::loadFinished);
+    if (earlierPage) {
+        view.loadAddress(earlier.base() + QStringLiteral("/earlier"));
+        QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, 20000);
+        done.clear();
+    }
+    const quint16 port = refusedPort();
+    const QString address = QStringLiteral("http://127.0.0.1:%1/reading?a=NOEUD+").arg(port);
+    view.loadAddress(address);
+    QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, 20000);
+    QCOMPARE(done.takeFirst().first().toBool(), false);
+    QTRY_VERIFY_WITH_TIMEOUT(pageText(view).contains(QLatin1String("tessarine-service")), 10000);
+
+    // Reloading while the service is still away shows the same page again.
+    view.reload();
+    QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, 20000);
+    QCOMPARE(done.takeFirst().first().toBool(), false);
+    QTRY_VERIFY_WITH_TIMEOUT(pageText(view).contains(QLatin1String("tessarine-service")), 10000);
+
+    RecordingServer service(port);
+    QVERIFY(service.isListening());
+    service.page = "<html><h1>Reading</h1></html>";
+    view.reload();
+    QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, 20000);
+    QCOMPARE(done.first().first().toBool(), true);
+    QCOMPARE(pageText(view), QStringLiteral("Reading"));
+    QCOMPARE(service.requests.size(), 1);
+    QCOMPARE(service.requests.first().target, QByteArray("/reading?a=NOEUD+"));
+    QCOMPARE(view.url(), QUrl(address));
+    // The page that stood for the failure is gone from the history.
+    QCOMPARE(evaluate(view, QStringLiteral("history.length")), QVariant(earlierPage ? 2 : 1));
+    if (earlierPage) {
+        view.goBack();
+        QTRY_COMPARE_WITH_TIMEOUT(view.url(), QUrl(earlier.base() + QStringLiteral("/earlier")),
+                                  20000);
+    }
+}
+
+void TestWebView::serverErrorPageIsKept()
+{
+    RecordingServer server;
+    server.status = "500 Internal Server Error";
+    server.page = "<html><p>The service's own error</p></html>";
+    platform::WebView view;
+    QSignalSpy done(&view, &platform::WebView::loadFinished);
+    view.loadAddress(server.base() + QStringLiteral("/broken"));
+    QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(pageText(view), QStringLiteral("The service's own error"), 10000);
+}
+
+void TestWebView::pageDialogsNeverBlock()
+{
+    RecordingServer server;
+    // Every kind of dialog, over and over, with what they answered kept.
+    server.page = "<html><body><p>hostile</p><script>"
+                  "window.answers = [];"
+                  "setTimeout(function () { for (;;) {"
+                  "  alert('again');"
+                  "  window.answers = [confirm('sure?'), prompt('name?', 'x')];"
+                  "} }, 0);"
+                  "</script></body></html>";
+    QLoggingCategory::setFilterRules(QStringLiteral("tessarine.web.info=true"));
+    const QtMessageHandler previous = qInstallMessageHandler(recordWebNote);
+    {
+        platform::WebView view;
+        view.resize(400, 300);
+        view.show();
+        view.loadAddress(server.base() + QStringLiteral("/hostile"));
+        // The event loop keeps running while the page asks, and no window
+        // waits for an answer.
+        QTRY_VERIFY_WITH_TIMEOUT(g_webNotes.size() >= 30, 20000);
+        QVERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(QApplication::topLevelWidgets(), QWidgetList{&view});
+        QEventLoop loop;
+        QTimer::singleShot(0, &loop, &QEventLoop::quit);
+        QTimer watchdog;
+        bool stuck = false;
+        QTimer::singleShot(10000, &loop, [&] { stuck = true; });
+        loop.exec();
+        QVERIFY(!stuck);
+    }
+    qInstallMessageHandler(previous);
+    QLoggingCategory::setFilterRules(QString());
+    const QString notes = g_webNotes.join(QLatin1Char('\n'));
+    QVERIFY2(notes.contains(QLatin1String("alert from http://127.0.0.1")),
+             qPrintable(notes.left(300)));
+    QVERIFY(notes.contains(QLatin1String(": sure?")));
+    QVERIFY(notes.contains(QLatin1String(": name?")));
 }
 
 TESSARINE_TEST_MAIN(TestWebView)

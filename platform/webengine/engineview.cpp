@@ -1,14 +1,22 @@
 #include "platform/webengine/engineview.h"
 
+#include "platform/webengine/enginepage.h"
+
 #include <QChildEvent>
 #include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QKeyEvent>
 #include <QTimer>
+#include <QWebEngineHistory>
+#include <QWebEngineLoadingInfo>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
+#include <QWebEngineSettings>
 #include <QWebEngineUrlRequestInterceptor>
 
 #include <iterator>
+#include <utility>
 
 namespace platform {
 
@@ -35,6 +43,9 @@ QWebEngineProfile *EngineView::sharedProfile()
         auto *made = new QWebEngineProfile(QCoreApplication::instance());
         made->setHttpCacheType(QWebEngineProfile::MemoryHttpCache);
         made->setPersistentCookiesPolicy(QWebEngineProfile::NoPersistentCookies);
+        // A page that cannot be loaded is replaced by the host's own, which
+        // speaks the program's language and knows what to do.
+        made->settings()->setAttribute(QWebEngineSettings::ErrorPageEnabled, false);
         return made;
     }();
     return profile;
@@ -42,21 +53,66 @@ QWebEngineProfile *EngineView::sharedProfile()
 
 EngineView::EngineView(WebBackendHost *host, QWidget *parent) : QWebEngineView(parent), m_host(host)
 {
-    setPage(new QWebEnginePage(sharedProfile(), this));
-    connect(this, &QWebEngineView::loadStarted, this, [this] {
-        watchFocusProxy();
-        if (m_host)
-            m_host->engineLoadStarted();
-    });
-    connect(this, &QWebEngineView::loadFinished, this, [this](bool ok) {
-        watchFocusProxy();
-        if (m_host)
-            m_host->engineLoadFinished(ok);
-    });
+    setPage(new EnginePage(sharedProfile(), this));
+    connect(page(), &QWebEnginePage::loadingChanged, this, &EngineView::loadingChanged);
     connect(this, &QWebEngineView::urlChanged, this, [this](const QUrl &url) {
         if (m_host)
             m_host->engineUrlChanged(url);
     });
+}
+
+void EngineView::loadingChanged(const QWebEngineLoadingInfo &info)
+{
+    watchFocusProxy();
+    if (!m_host)
+        return;
+    // The failure page is loaded as data under the failed address.
+    const bool failurePage = page()->requestedUrl().scheme() == QLatin1String("data");
+    switch (info.status()) {
+    case QWebEngineLoadingInfo::LoadStartedStatus:
+        if (!failurePage)
+            m_replacingFailure = false;
+        if (!m_replacingFailure)
+            m_host->engineLoadStarted();
+        return;
+    case QWebEngineLoadingInfo::LoadSucceededStatus:
+    case QWebEngineLoadingInfo::LoadStoppedStatus:
+        if (failurePage) {
+            // Back or forward to a failure page is still a failed load.
+            if (!std::exchange(m_replacingFailure, false))
+                m_host->engineLoadFinished(false);
+            return;
+        }
+        m_host->engineLoadFinished(info.status() == QWebEngineLoadingInfo::LoadSucceededStatus);
+        return;
+    case QWebEngineLoadingInfo::LoadFailedStatus:
+        m_host->engineLoadFinished(false);
+        // A server that answered with an error status has its own page to
+        // show; anything else means nothing usable answered.
+        if (!failurePage && info.errorDomain() != QWebEngineLoadingInfo::HttpStatusCodeDomain) {
+            m_replacingFailure = true;
+            setHtml(m_host->engineFailurePage(info.url()), info.url());
+        }
+        return;
+    }
+}
+
+bool EngineView::showingFailurePage() const
+{
+    return history()->currentItem().originalUrl().scheme() == QLatin1String("data");
+}
+
+void EngineView::adopt(WebBackendHost *host, QWidget *parent)
+{
+    m_host = host;
+    setParent(parent);
+}
+
+void EngineView::warm()
+{
+    // Any script makes the page start its renderer on the empty document it
+    // begins with; nothing is loaded and the history stays empty.
+    page()->runJavaScript(QStringLiteral("0"));
 }
 
 EngineView::~EngineView()
@@ -69,7 +125,20 @@ EngineView::~EngineView()
 
 void EngineView::load(const QUrl &url)
 {
-    QWebEngineView::load(url);
+    if (showingFailurePage())
+        replaceFailurePage(url);
+    else
+        QWebEngineView::load(url);
+}
+
+void EngineView::replaceFailurePage(const QUrl &url)
+{
+    // The page that stood for a failed load leaves no trace in the history:
+    // going back from what replaces it skips it.
+    const QString address = QString::fromLatin1(url.toEncoded());
+    const QByteArray quoted = QJsonDocument(QJsonArray{address}).toJson(QJsonDocument::Compact);
+    page()->runJavaScript(QStringLiteral("location.replace(%1)")
+                              .arg(QString::fromUtf8(quoted.mid(1, quoted.size() - 2))));
 }
 
 void EngineView::back()
@@ -84,7 +153,11 @@ void EngineView::forward()
 
 void EngineView::reload()
 {
-    QWebEngineView::reload();
+    // Reloading the failure page tries the failed address again.
+    if (showingFailurePage())
+        replaceFailurePage(url());
+    else
+        QWebEngineView::reload();
 }
 
 QUrl EngineView::url() const

@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QWebEngineView>
 
+class QWebEngineLoadingInfo;
 class QWebEngineProfile;
 
 namespace platform {
@@ -22,6 +23,8 @@ public:
     ~EngineView() override;
 
     QWidget *widget() override { return this; }
+    void adopt(WebBackendHost *host, QWidget *parent) override;
+    void warm() override;
     void load(const QUrl &url) override;
     void back() override;
     void forward() override;
@@ -43,10 +46,17 @@ private:
     // The engine delivers keys to a child widget that it creates with the first
     // page, and may replace it later: follow whichever one is current.
     void watchFocusProxy();
+    void loadingChanged(const QWebEngineLoadingInfo &info);
+    // Whether the current page is one this view made for a failed load.
+    bool showingFailurePage() const;
+    void replaceFailurePage(const QUrl &url);
 
     WebBackendHost *m_host;
     QPointer<QWidget> m_watchedProxy;
     UserAgentInterceptor *m_interceptor = nullptr;
+    // Set while the page that stands for a failed load is loading: the host
+    // has been told of the failure and hears nothing of that page.
+    bool m_replacingFailure = false;
 };
 
 } // namespace platform
