@@ -1,7 +1,9 @@
 // A completed draw up to the reading page loaded from the service, against a
 // bare web view loading the same address. Each run is a fresh process, so
-// both are cold. usage: bench_reading app|bare|again BASE_URL
+// both are cold. usage: bench_reading app|warm|bare|again BASE_URL
 //   app    the 33rd click until the reading page has loaded
+//   warm   the same, after a draw clicked at a user's pace, during which the
+//          web engine is warmed once the first click has been handled
 //   bare   a bare QWebEngineView loading the same reading address
 //   again  after a first draw and a new draw, the next draw's reading: the
 //          window is shown again and reloads (median of 9)
@@ -40,11 +42,27 @@ void click(QWidget *canvas, QPoint at)
     }
 }
 
-// Clicks 32 cards, then times the 33rd click until `view` has loaded a page.
-double completeDraw(Valeur *board)
+// Lets the event loop run for `ms` milliseconds, as between a user's clicks.
+void idle(int ms)
 {
-    for (int n = 0; n < 32; ++n)
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// Clicks 32 cards, then times the 33rd click until `view` has loaded a page.
+// With `pace`, the event loop runs that many milliseconds after each click.
+double completeDraw(Valeur *board, int pace = 0)
+{
+    for (int n = 0; n < 32; ++n) {
         click(board->Divina(), QPoint(10 + n * 5, 20 + n * 3));
+        if (pace > 0)
+            idle(pace);
+        // Where the program does not warm the engine itself after the first
+        // click, the benchmark does it as the program would: once idle.
+        if (pace > 0 && n == 0 && !platform::WebView::hasWarmPage())
+            QTimer::singleShot(0, [] { platform::WebView::warmUp(); });
+    }
     QElapsedTimer timer;
     QEventLoop loop;
     QMetaObject::Connection done;
@@ -63,7 +81,7 @@ double completeDraw(Valeur *board)
 int main(int argc, char *argv[])
 {
     if (argc != 3) {
-        std::fprintf(stderr, "usage: bench_reading app|bare|again BASE_URL\n");
+        std::fprintf(stderr, "usage: bench_reading app|warm|bare|again BASE_URL\n");
         return 2;
     }
     const QString mode = QString::fromLatin1(argv[1]);
@@ -96,6 +114,9 @@ int main(int argc, char *argv[])
         ms = timer.nsecsElapsed() / 1e6;
     } else if (mode == QLatin1String("app")) {
         ms = completeDraw(board);
+    } else if (mode == QLatin1String("warm")) {
+        // Five clicks a second is a brisk user.
+        ms = completeDraw(board, 200);
     } else {
         completeDraw(board);
         std::vector<double> times;

@@ -13,15 +13,19 @@ for _ in $(seq 100); do grep -q listening "$db/out" && break; sleep 0.05; done
 base="http://$(sed -n 's/^listening on //p' "$db/out")"
 
 median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
-app=() bare=()
+app=() warm=() bare=()
 for _ in $(seq "$runs"); do
     app+=("$("$bin/bench_reading" app "$base" 2>/dev/null)")
+    warm+=("$("$bin/bench_reading" warm "$base" 2>/dev/null)")
     bare+=("$("$bin/bench_reading" bare "$base" 2>/dev/null)")
 done
 a=$(printf '%s\n' "${app[@]}" | median)
+w=$(printf '%s\n' "${warm[@]}" | median)
 b=$(printf '%s\n' "${bare[@]}" | median)
 again=$("$bin/bench_reading" again "$base" 2>/dev/null)
 printf 'reading page, completed draw  %8.1f ms\n' "$a"
 printf 'reading page, bare web view   %8.1f ms\n' "$b"
 printf 'reading ratio %.2f (goal <= 1.2 cold)\n' "$(echo "$a / $b" | bc -l)"
+printf 'completed draw to its reading page loaded, engine warmed  %8.1f ms\n' "$w"
+printf 'warmed reading ratio %.2f (goal <= 0.3)\n' "$(echo "$w / $b" | bc -l)"
 printf 'shown again and reloaded      %8.1f ms (goal < 50)\n' "$again"
