@@ -49,6 +49,7 @@ private slots:
     void reloadAfterTheServiceStarts();
     void serverErrorPageIsKept();
     void pageDialogsNeverBlock();
+    void leavingAPageIsNeverHeld();
     void cleanup();
 };
 
@@ -292,6 +293,39 @@ void TestWebView::pageDialogsNeverBlock()
              qPrintable(notes.left(300)));
     QVERIFY(notes.contains(QLatin1String(": sure?")));
     QVERIFY(notes.contains(QLatin1String(": name?")));
+}
+
+void TestWebView::leavingAPageIsNeverHeld()
+{
+    RecordingServer server;
+    server.page = "<html><body style='margin:0'><div style='height:300px'>stay</div><script>"
+                  "window.addEventListener('beforeunload', function (e) {"
+                  "  e.preventDefault(); e.returnValue = 'stay'; return 'stay'; });"
+                  "</script></body></html>";
+    QLoggingCategory::setFilterRules(QStringLiteral("tessarine.web.info=true"));
+    g_webNotes.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(recordWebNote);
+    platform::WebView view;
+    view.resize(400, 300);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QSignalSpy done(&view, &platform::WebView::loadFinished);
+    view.loadAddress(server.base() + QStringLiteral("/holding"));
+    QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, 20000);
+    // The engine asks before leaving only a page the user has touched.
+    QTRY_VERIFY_WITH_TIMEOUT(view.focusProxy() && view.focusProxy()->isVisible(), 10000);
+    QTest::mousePress(view.windowHandle(), Qt::LeftButton, {}, QPoint(50, 50));
+    QTest::mouseRelease(view.windowHandle(), Qt::LeftButton, {}, QPoint(50, 50), 50);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        evaluate(view, QStringLiteral("navigator.userActivation.hasBeenActive")).toBool(), 10000);
+    view.loadAddress(server.base() + QStringLiteral("/next"));
+    QTRY_COMPARE_WITH_TIMEOUT(done.count(), 2, 20000);
+    qInstallMessageHandler(previous);
+    QLoggingCategory::setFilterRules(QString());
+    QCOMPARE(done.last().first().toBool(), true);
+    QCOMPARE(view.url(), QUrl(server.base() + QStringLiteral("/next")));
+    QVERIFY2(g_webNotes.join(QLatin1Char(' ')).contains(QLatin1String("leaving")),
+             qPrintable(g_webNotes.join(QLatin1Char('\n'))));
 }
 
 TESSARINE_TEST_MAIN(TestWebView)
