@@ -38,6 +38,9 @@ constexpr unsigned kOverLimitAllowance = 64;
 // How much of a body past its limit is read and dropped, so that the client
 // can still be told 413, before the connection is simply cut.
 constexpr std::size_t kDiscardAllowance = 1024 * 1024;
+// Pipelined requests already read are served one right after another, so
+// a connection quiet this long after its last answer has none left.
+constexpr auto kFirstLook = std::chrono::milliseconds(100);
 
 std::string addressText(const sockaddr *addr)
 {
@@ -93,6 +96,9 @@ private:
         bool reaped = false;
         Phase phase = Phase::Head;
         Clock::time_point deadline = Clock::time_point::max();
+        // When to look next whether the client has closed its side: soon
+        // after a change of phase, then once a second.
+        Clock::time_point nextLook = Clock::now() + kFirstLook;
     };
 
     struct RequestState
@@ -128,7 +134,16 @@ private:
 
     std::mutex mutex_; // guards what follows
     std::unordered_set<Connection *> connections_;
-    std::unordered_map<std::string, unsigned> perPeer_;
+    // Connections being served count against the caps; those past a cap,
+    // which only wait for their 503, do not, or a client retrying at the
+    // cap would keep itself out.
+    struct PeerCount
+    {
+        unsigned all = 0;
+        unsigned admitted = 0;
+    };
+    std::unordered_map<std::string, PeerCount> perPeer_;
+    std::size_t admitted_ = 0;
     bool stopping_ = false;
     std::condition_variable wake_;
     std::thread reaper_;
@@ -227,6 +242,7 @@ void HttpServer::Impl::setPhase(Connection *connection, Phase phase, Clock::dura
 {
     std::lock_guard<std::mutex> lock(mutex_);
     connection->phase = phase;
+    connection->nextLook = Clock::now() + kFirstLook;
     connection->deadline =
         within == Clock::duration::max() ? Clock::time_point::max() : Clock::now() + within;
 }
@@ -239,14 +255,32 @@ void HttpServer::Impl::reapLoop()
 {
     std::unique_lock<std::mutex> lock(mutex_);
     while (!stopping_) {
-        wake_.wait_for(lock, std::chrono::milliseconds(250));
+        wake_.wait_for(lock, std::chrono::milliseconds(100));
         const auto now = Clock::now();
         std::vector<std::string> timedOut;
         for (Connection *c : connections_) {
-            if (!c->reaped && c->phase != Phase::Busy && c->deadline <= now) {
+            if (c->reaped || c->phase == Phase::Busy) {
+                continue;
+            }
+            if (c->deadline <= now) {
                 c->reaped = true;
                 ::shutdown(c->watch, SHUT_RDWR);
                 timedOut.push_back(c->peer);
+                continue;
+            }
+            // A client that closed its side while no handler ran (between
+            // requests, or after a refusal) is not always noticed by the
+            // library until the keep-alive timeout, and meanwhile counts
+            // against the connection caps. Nothing left to read and the
+            // stream ended: no request can come any more.
+            if (c->nextLook > now) {
+                continue;
+            }
+            c->nextLook = now + std::chrono::seconds(1);
+            char byte;
+            if (::recv(c->watch, &byte, 1, MSG_PEEK | MSG_DONTWAIT) == 0) {
+                c->reaped = true;
+                ::shutdown(c->watch, SHUT_RDWR);
             }
         }
         if (!timedOut.empty() && config_.accessLog) {
@@ -272,7 +306,7 @@ MHD_Result HttpServer::Impl::acceptPolicy(void *cls, const sockaddr *addr, sockl
     if (!self->config_.trustedProxies.contains(peer)) {
         const auto it = self->perPeer_.find(peer);
         if (it != self->perPeer_.end() &&
-            it->second >= l.maxConnectionsPerClient + kOverLimitAllowance) {
+            it->second.all >= l.maxConnectionsPerClient + kOverLimitAllowance) {
             return MHD_NO;
         }
     }
@@ -299,9 +333,14 @@ void HttpServer::Impl::notifyConnection(void *cls, MHD_Connection *c, void **soc
         connection->peer = addressText(addr != nullptr ? addr->client_addr : nullptr);
         const bool trusted = self->config_.trustedProxies.contains(connection->peer);
         std::lock_guard<std::mutex> lock(self->mutex_);
-        const unsigned fromPeer = ++self->perPeer_[connection->peer];
-        connection->overLimit = self->connections_.size() >= l.maxConnections ||
-                                (!trusted && fromPeer > l.maxConnectionsPerClient);
+        PeerCount &count = self->perPeer_[connection->peer];
+        ++count.all;
+        connection->overLimit = self->admitted_ >= l.maxConnections ||
+                                (!trusted && count.admitted >= l.maxConnectionsPerClient);
+        if (!connection->overLimit) {
+            ++self->admitted_;
+            ++count.admitted;
+        }
         connection->deadline =
             Clock::now() + (connection->overLimit
                                 ? std::chrono::duration_cast<Clock::duration>(kOverLimitHeadTime)
@@ -319,8 +358,14 @@ void HttpServer::Impl::notifyConnection(void *cls, MHD_Connection *c, void **soc
         std::lock_guard<std::mutex> lock(self->mutex_);
         self->connections_.erase(connection);
         const auto it = self->perPeer_.find(connection->peer);
-        if (it != self->perPeer_.end() && --it->second == 0) {
-            self->perPeer_.erase(it);
+        if (it != self->perPeer_.end()) {
+            if (!connection->overLimit) {
+                --self->admitted_;
+                --it->second.admitted;
+            }
+            if (--it->second.all == 0) {
+                self->perPeer_.erase(it);
+            }
         }
     }
     if (connection->watch >= 0) {
