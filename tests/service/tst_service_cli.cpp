@@ -40,7 +40,30 @@ private slots:
     {
         QByteArray out;
         QCOMPARE(run({"--help"}, &out), 0);
-        for (const char *option : {"--listen", "--port", "--db", "--help"}) {
+        for (const char *option : {"--listen",
+                                   "--port",
+                                   "--db",
+                                   "--public-host",
+                                   "--trusted-proxy",
+                                   "--token-key-file",
+                                   "--token-lifetime",
+                                   "--reading-rate",
+                                   "--reading-burst",
+                                   "--signup-rate",
+                                   "--signup-burst",
+                                   "--message-rate",
+                                   "--message-burst",
+                                   "--max-target",
+                                   "--max-headers",
+                                   "--max-header-bytes",
+                                   "--max-body",
+                                   "--header-timeout",
+                                   "--body-timeout",
+                                   "--keep-alive-timeout",
+                                   "--max-connections",
+                                   "--max-connections-per-client",
+                                   "--threads",
+                                   "--help"}) {
             QVERIFY2(out.contains(option), option);
         }
     }
@@ -52,6 +75,12 @@ private slots:
         QTest::newRow("port out of range") << QStringList{"--port", "70000"};
         QTest::newRow("port not a number") << QStringList{"--port", "80a"};
         QTest::newRow("missing value") << QStringList{"--db"};
+        QTest::newRow("empty listen address") << QStringList{"--listen", ""};
+        QTest::newRow("proxy that is not an address") << QStringList{"--trusted-proxy", "proxy"};
+        QTest::newRow("network past its bits") << QStringList{"--trusted-proxy", "10.0.0.0/40"};
+        QTest::newRow("host with a space") << QStringList{"--public-host", "a b"};
+        QTest::newRow("negative rate") << QStringList{"--reading-rate", "-1"};
+        QTest::newRow("zero connections") << QStringList{"--max-connections", "0"};
     }
 
     void badOptionsAreUsageErrors()
@@ -59,7 +88,8 @@ private slots:
         QFETCH(QStringList, args);
         QByteArray err;
         QCOMPARE(run(args, nullptr, &err), 2);
-        QVERIFY(!err.isEmpty());
+        // Names what was wrong, not only the usage.
+        QVERIFY2(err.contains(args.first().toUtf8()), err.constData());
     }
 
     void busyPortIsReportedNotIgnored()
