@@ -100,7 +100,7 @@ read -r stack_rps stack_p99 stack_failed < <(measure "http://127.0.0.1:$stack_po
 
 database=$(cat "$stack/database")
 kind=${database%%:*}
-[[ $kind == postgresql ]] || kind="one SQLite file"
+if [[ $kind == postgresql ]]; then kind=PostgreSQL; else kind="one SQLite file"; fi
 printf '%-44s %10s %9s %7s\n' "readings + storage" "req/s" "p99" "failed"
 printf '%-44s %10s %7sms %7s\n' "one instance on SQLite, directly" "$direct_rps" "$direct_p99" \
     "$direct_failed"
