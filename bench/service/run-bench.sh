@@ -100,7 +100,9 @@ done
 # is a real insert rather than a replacement of one row. The request is put
 # together by plain concatenation rather than wrk.format, which rebuilds its
 # header table on every call: wrk shares the two cores with the service, and
-# the time it spends in Lua would otherwise count against the service.
+# the time it spends in Lua would otherwise count against the service. All of
+# them come from one owner, as one app's would, so its list counts them.
+owner_cookie="tessarine_owner=0123456789abcdef0123456789abcdef"
 cat > "$work/reading.lua" << LUA
 local next_id = 0
 setup = function(thread)
@@ -109,7 +111,7 @@ setup = function(thread)
 end
 local n = 0
 local head = "GET $reading_path?idd=bench-"
-local tail = "$query_tail HTTP/1.1\r\nHost: 127.0.0.1:$service_port\r\n\r\n"
+local tail = "$query_tail HTTP/1.1\r\nHost: 127.0.0.1:$service_port\r\nCookie: $owner_cookie\r\n\r\n"
 request = function()
     n = n + 1
     return head .. id .. "-" .. n .. tail
@@ -138,7 +140,7 @@ read -r nginx_help_rps nginx_help_p99 < <(measure "http://127.0.0.1:$nginx_port/
 read -r service_help_rps service_help_p99 < <(measure "$service$help_path")
 read -r nginx_reading_rps nginx_reading_p99 < <(measure "http://127.0.0.1:$nginx_port/reading.html")
 read -r service_reading_rps service_reading_p99 < <(measure -s "$work/reading.lua" "$service")
-stored="$(curl -sf "$service/vorelane/reponse/fr/orbex.php" | sed -n 's/.*<p class="lead">\([0-9]*\) .*/\1/p')"
+stored="$(curl -sf -H "Cookie: $owner_cookie" "$service/vorelane/reponse/fr/orbex.php" | sed -n 's/.*<p class="lead">\([0-9]*\) .*/\1/p')"
 
 python3 - "$nginx_help_rps" "$nginx_help_p99" "$service_help_rps" "$service_help_p99" \
     "$nginx_reading_rps" "$nginx_reading_p99" "$service_reading_rps" "$service_reading_p99" \

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -28,12 +29,17 @@ constexpr const char *kUsage =
     "Usage: tessarine-service [OPTION]...\n"
     "\n"
     "Serves the pages the Tessarine application loads and stores readings,\n"
-    "sign-ups and discussion messages in an SQLite database.\n"
+    "sign-ups and discussion messages in an SQLite database or in PostgreSQL.\n"
     "\n"
     "  --listen ADDR             address to listen on (default 127.0.0.1)\n"
     "  --port N                  port to listen on, 0 for any free one (default 8411)\n"
-    "  --db PATH                 database file (default $XDG_DATA_HOME/tessarine/service.db,\n"
-    "                            or ~/.local/share/tessarine/service.db)\n"
+    "  --db PATH                 SQLite database file (default $TESSARINE_DB, else\n"
+    "                            $XDG_DATA_HOME/tessarine/service.db or\n"
+    "                            ~/.local/share/tessarine/service.db)\n"
+    "  --db URI                  PostgreSQL instead, as a libpq URI:\n"
+    "                            postgresql://USER@HOST:PORT/DATABASE\n"
+    "  --max-db-size BYTES       refuse writes (503) once the database is this large;\n"
+    "                            K, M or G may follow the number (default: no limit)\n"
     "  --public-host NAME        a host name requests may use besides the listen address\n"
     "                            and the loopback names (else 421); repeatable\n"
     "  --trusted-proxy ADDR      a proxy (address or network) whose X-Forwarded-For names\n"
@@ -71,6 +77,7 @@ struct Options
     std::string listen = "127.0.0.1";
     int port = 8411;
     std::string db;
+    std::int64_t maxDbSize = 0;
     tessarine::service::HttpLimits limits;
     tessarine::service::AddressSet trustedProxies;
     tessarine::service::ServiceConfig service;
@@ -170,6 +177,32 @@ std::string readKeyFile(const std::string &path)
 }
 
 // 0 to carry on, otherwise the exit status (-1: done, exit 0).
+// "500M" and the like; -1 when it is not a size.
+std::int64_t parseSize(const char *text)
+{
+    char *end = nullptr;
+    errno = 0;
+    const long long number = std::strtoll(text, &end, 10);
+    if (errno != 0 || end == text || number < 0) {
+        return -1;
+    }
+    std::int64_t unit = 1;
+    const std::string suffix = end;
+    if (suffix == "K" || suffix == "k") {
+        unit = 1024;
+    } else if (suffix == "M") {
+        unit = 1024 * 1024;
+    } else if (suffix == "G") {
+        unit = 1024LL * 1024 * 1024;
+    } else if (!suffix.empty()) {
+        return -1;
+    }
+    if (number > INT64_MAX / unit) {
+        return -1;
+    }
+    return number * unit;
+}
+
 int parseOptions(int argc, char **argv, Options &options)
 {
     using tessarine::service::RateLimiter;
@@ -211,8 +244,9 @@ int parseOptions(int argc, char **argv, Options &options)
     const RateOption rates[] = {{"--reading-rate", RateLimiter::Reading},
                                 {"--signup-rate", RateLimiter::SignUp},
                                 {"--message-rate", RateLimiter::Message}};
-    const char *const texts[] = {"--listen", "--db", "--public-host", "--trusted-proxy",
-                                 "--token-key-file"};
+    const char *const texts[] = {"--listen",         "--db",
+                                 "--public-host",    "--trusted-proxy",
+                                 "--token-key-file", "--max-db-size"};
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--help" || arg == "-h") {
@@ -257,6 +291,13 @@ int parseOptions(int argc, char **argv, Options &options)
             options.listen = v;
         } else if (arg == "--db") {
             options.db = v;
+        } else if (arg == "--max-db-size") {
+            options.maxDbSize = parseSize(v);
+            if (options.maxDbSize < 0) {
+                std::cerr << "tessarine-service: --max-db-size must be a number of bytes, "
+                             "optionally followed by K, M or G\n";
+                return 2;
+            }
         } else if (arg == "--public-host") {
             if (tessarine::service::hostNameOf(v).empty()) {
                 std::cerr << "tessarine-service: --public-host needs a host name, not '" << v
@@ -324,6 +365,12 @@ int main(int argc, char **argv)
         }
     }
     if (options.db.empty()) {
+        const char *fromEnvironment = std::getenv("TESSARINE_DB");
+        if (fromEnvironment != nullptr && fromEnvironment[0] != '\0') {
+            options.db = fromEnvironment;
+        }
+    }
+    if (options.db.empty()) {
         options.db = defaultDatabasePath();
         if (options.db.empty()) {
             std::cerr << "tessarine-service: no data folder; give --db PATH\n";
@@ -343,12 +390,15 @@ int main(int argc, char **argv)
     raiseOpenFileLimit();
 
     try {
-        tessarine::service::Storage storage(options.db);
+        tessarine::service::StorageOptions storageOptions;
+        storageOptions.maxBytes = options.maxDbSize;
+        const auto storage = tessarine::service::openStorage(options.db, storageOptions);
         tessarine::service::ServiceConfig config = options.service;
+        config.errorLog = writeLog;
         config.publicHosts.push_back(options.listen);
         config.maxTarget = options.limits.maxTarget;
         config.maxBody = options.limits.maxBody;
-        tessarine::service::Service service(storage, config);
+        tessarine::service::Service service(*storage, config);
 
         tessarine::service::HttpServer::Config http;
         http.limits = options.limits;

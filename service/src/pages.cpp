@@ -15,23 +15,19 @@ namespace detail {
 
 std::string pagerLinks(const std::string &base, const Pager &pager, Lang lang)
 {
-    if (pager.pages <= 1) {
+    if (!pager.hasNewer && !pager.hasOlder) {
         return {};
     }
     std::string out = "<nav class=\"pager\">";
-    if (pager.page > 1) {
-        out += link(base + "?page=" + std::to_string(pager.page - 1),
+    if (pager.hasNewer) {
+        out += link(base, T(lang, "« Les plus récents", "« Newest"));
+        out += link(base + "?after=" + std::to_string(pager.newestShown),
                     T(lang, "← Plus récents", "← Newer"));
     }
-    out += "<span>";
-    out += T(lang, "Page ", "Page ");
-    out += std::to_string(pager.page);
-    out += T(lang, " sur ", " of ");
-    out += std::to_string(pager.pages);
-    out += "</span>";
-    if (pager.page < pager.pages) {
-        out += link(base + "?page=" + std::to_string(pager.page + 1),
+    if (pager.hasOlder) {
+        out += link(base + "?before=" + std::to_string(pager.oldestShown),
                     T(lang, "Plus anciens →", "Older →"));
+        out += link(base + "?after=0", T(lang, "Les plus anciens »", "Oldest »"));
     }
     out += "</nav>\n";
     return out;
@@ -167,7 +163,7 @@ std::string renderReference(const PageContext &ctx)
 }
 
 std::string renderAnswers(const PageContext &ctx, const std::vector<StoredReading> &rows,
-                          const Pager &pager, int total)
+                          const Pager &pager, std::int64_t total)
 {
     const Lang l = ctx.lang;
     const std::string base = pagePath(Page::Answers, ctx.folder);

@@ -30,21 +30,29 @@ struct FormState
     std::vector<std::string> errors;
 };
 
+// Links to the neighbouring pages of a list paged by key: `?after=K` for the
+// newer rows, `?before=K` for the older ones.
 struct Pager
 {
-    int page = 1;  // 1-based
-    int pages = 1; // at least 1
+    bool hasNewer = false;
+    bool hasOlder = false;
+    std::int64_t newestShown = 0; // the key of the first row shown
+    std::int64_t oldestShown = 0; // the key of the last row shown
 };
 
+// `privateKey`, when given, is shown as the link that opens the reading
+// from anywhere.
 std::string renderReading(const PageContext &ctx, const Reading &reading,
-                          std::optional<std::int64_t> savedAt);
+                          std::optional<std::int64_t> savedAt, std::string_view privateKey = {});
+// Where a reading's private key opens it.
+std::string privateLinkPath(std::string_view folder, std::string_view key);
 std::string renderHelp(const PageContext &ctx);
 std::string renderExpert(const PageContext &ctx);
 std::string renderReference(const PageContext &ctx);
 std::string renderReadMe(const PageContext &ctx);
 std::string renderPurchase(const PageContext &ctx);
 std::string renderAnswers(const PageContext &ctx, const std::vector<StoredReading> &rows,
-                          const Pager &pager, int total);
+                          const Pager &pager, std::int64_t total);
 std::string renderSignUp(const PageContext &ctx, std::string_view token, const FormState &form,
                          std::optional<std::string> welcomedName);
 std::string renderRead(const PageContext &ctx, const std::vector<Message> &messages,

@@ -257,8 +257,14 @@ void appendRemarks(std::string &out, const Interpretation &in)
 
 } // namespace
 
+std::string privateLinkPath(std::string_view folder, std::string_view key)
+{
+    return path("/vorelane/reponse/", std::string(folder), "/orbex.php") +
+           "?key=" + std::string(key);
+}
+
 std::string renderReading(const PageContext &ctx, const Reading &reading,
-                          std::optional<std::int64_t> savedAt)
+                          std::optional<std::int64_t> savedAt, std::string_view privateKey)
 {
     const Lang l = ctx.lang;
     const Interpretation in = interpret(reading, l);
@@ -298,6 +304,14 @@ std::string renderReading(const PageContext &ctx, const Reading &reading,
                      T(l, "Comment lire une lecture", "How to read a reading"));
     }
     body += "</p>\n";
+    if (!privateKey.empty()) {
+        body += "<p class=\"hint private-link\">";
+        body += T(l, "Lien privé, qui ouvre ce tirage de partout\u00A0: ",
+                  "Private link, which opens this reading from anywhere: ");
+        const std::string href = privateLinkPath(ctx.folder, privateKey);
+        body += link(href, href);
+        body += "</p>\n";
+    }
     return layout(ctx, T(l, "Votre tirage", "Your reading"), "page-reading", Nav::None, body);
 }
 

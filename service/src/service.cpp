@@ -5,6 +5,7 @@
 #include "http_support.hpp"
 #include "interpretation.hpp"
 #include "paths.hpp"
+#include "ownership.hpp"
 #include "reading_json.hpp"
 #include "text.hpp"
 
@@ -40,24 +41,35 @@ bool isLoopbackName(const std::string &name)
     return loopback.contains(name);
 }
 
-int pageNumber(std::string_view rawQuery)
+// `?before=K` or `?after=K` pick a page of a list by key; anything else
+// (including the page numbers of earlier links) shows the newest rows.
+PageRequest pageRequest(std::string_view rawQuery, int perPage)
 {
+    PageRequest page;
+    page.limit = perPage;
     const FieldsResult fields = parseFields(rawQuery, true, 16);
     for (const Field &f : fields.fields) {
-        if (f.key == "page" && !f.value.empty() && f.value.size() <= 6 &&
+        const bool before = f.key == "before";
+        if ((before || f.key == "after") && !f.value.empty() && f.value.size() <= 18 &&
             std::all_of(f.value.begin(), f.value.end(),
                         [](char c) { return c >= '0' && c <= '9'; })) {
-            return std::max(1, std::stoi(f.value));
+            page.from = before ? PageRequest::From::Before : PageRequest::From::After;
+            page.key = std::stoll(f.value);
+            return page;
         }
     }
-    return 1;
+    return page;
 }
 
-Pager makePager(int requested, int total, int perPage)
+template <typename Row> Pager pagerOf(const ListPage<Row> &page)
 {
     Pager pager;
-    pager.pages = std::max(1, (total + perPage - 1) / perPage);
-    pager.page = std::min(std::max(1, requested), pager.pages);
+    pager.hasNewer = page.hasNewer;
+    pager.hasOlder = page.hasOlder;
+    if (!page.rows.empty()) {
+        pager.newestShown = page.rows.front().seq;
+        pager.oldestShown = page.rows.back().seq;
+    }
     return pager;
 }
 
@@ -171,11 +183,59 @@ void Service::handle(const Request &req, Response &res)
         sendNotFound(req, res);
         return;
     }
-    if (req.method == "POST") {
-        handlePost(it->second, req, res);
-    } else {
-        handleGet(it->second, req, res);
+    dispatch(it->second, req, res);
+}
+
+void Service::dispatch(const Route &route, const Request &req, Response &res)
+{
+    const Lang lang = route.ctx.lang;
+    try {
+        if (req.method == "POST") {
+            handlePost(route, req, res);
+        } else {
+            handleGet(route, req, res);
+        }
+    } catch (const StorageFull &e) {
+        res = Response{};
+        sendUnavailable(req, res, e.what(), "3600",
+                        T(lang,
+                          "Le service a atteint sa capacité de stockage et n'enregistre plus "
+                          "rien pour l'instant ; rien n'a été enregistré. Les pages restent "
+                          "consultables.",
+                          "The service has reached its storage limit and stores nothing more "
+                          "for now; nothing was stored. Pages can still be read."));
+    } catch (const StorageUnavailable &e) {
+        res = Response{};
+        sendUnavailable(req, res, e.what(), "5",
+                        T(lang,
+                          "La base de données du service est injoignable pour le moment ; rien "
+                          "n'a été enregistré. Réessayez dans un instant.",
+                          "The service's database cannot be reached right now; nothing was "
+                          "stored. Try again in a moment."));
     }
+}
+
+void Service::sendUnavailable(const Request &req, Response &res, const std::string &cause,
+                              const char *retryAfter, std::string_view explanation) const
+{
+    if (config_.errorLog) {
+        std::string line =
+            "tessarine-service: 503 for " + req.method + " " + req.path + ": " + cause;
+        std::replace(line.begin(), line.end(), '\n', ' ');
+        config_.errorLog(line + "\n");
+    }
+    res.setHeader("Retry-After", retryAfter);
+    sendError(req, res, 503, std::string(explanation));
+}
+
+std::string Service::ownerOf(const Request &req, Response &res) const
+{
+    std::string owner = ownerFromCookieHeader(req.headerValue("Cookie"));
+    if (owner.empty()) {
+        owner = newRandomToken();
+        res.addHeader("Set-Cookie", ownerCookie(owner));
+    }
+    return owner;
 }
 
 void Service::refuse(const Request &req, Response &res, int status) const
@@ -291,12 +351,14 @@ void Service::handleGet(const Route &route, const Request &req, Response &res)
         res.body = route.cached;
         return;
     }
+    // Every page but the stylesheet, which caches may share between clients.
+    const std::string owner = ownerOf(req, res);
     switch (route.page) {
     case Page::Reading:
-        handleReading(route, req, res);
+        handleReading(route, owner, req, res);
         return;
     case Page::Answers:
-        handleAnswers(route, req, res);
+        handleAnswers(route, owner, req, res);
         return;
     case Page::Read:
         handleRead(route, req, res);
@@ -317,7 +379,8 @@ void Service::handleGet(const Route &route, const Request &req, Response &res)
     }
 }
 
-void Service::handleReading(const Route &route, const Request &req, Response &res)
+void Service::handleReading(const Route &route, const std::string &owner, const Request &req,
+                            Response &res)
 {
     if (!rateAllows(RateLimiter::Reading, req, res)) {
         return;
@@ -339,11 +402,17 @@ void Service::handleReading(const Route &route, const Request &req, Response &re
     // The page is built while the writer commits; it is sent only once the
     // reading is committed, and a failed commit throws into the 500 page.
     // Both forms store the reading alike.
-    PendingCommit commit = storage_.queueReading(parsed.reading, route.ctx.folder, now());
+    const std::string key = newRandomToken();
+    PendingCommit commit =
+        storage_.queueReading({&parsed.reading, owner, route.ctx.folder, key, now()});
     std::string page =
         json ? readingJson(interpret(parsed.reading, route.ctx.lang), route.ctx.folder)
-             : renderReading(route.ctx, parsed.reading, std::nullopt);
-    commit.wait();
+             : renderReading(route.ctx, parsed.reading, std::nullopt, key);
+    const std::string storedKey = commit.wait();
+    if (!json && storedKey != key) {
+        // The owner had this idd already, and its link stays what it was.
+        page = renderReading(route.ctx, parsed.reading, std::nullopt, storedKey);
+    }
     if (json) {
         sendJson(res, 200, std::move(page));
     } else {
@@ -351,20 +420,29 @@ void Service::handleReading(const Route &route, const Request &req, Response &re
     }
 }
 
-void Service::handleAnswers(const Route &route, const Request &req, Response &res)
+void Service::handleAnswers(const Route &route, const std::string &owner, const Request &req,
+                            Response &res)
 {
     const std::string_view query = req.rawQuery();
     const FieldsResult fields = parseFields(query, true, kMaxIddLength);
     for (const Field &f : fields.fields) {
-        if (f.key != "idd") {
+        if (f.key != "idd" && f.key != "key") {
             continue;
         }
-        const auto stored = storage_.reading(f.value);
+        // By idd only the owner's own reading opens; by its private key any
+        // reading opens, for whoever was given the link.
+        const bool byKey = f.key == "key";
+        const auto stored =
+            byKey ? (isRandomToken(f.value) ? storage_.readingByKey(f.value) : std::nullopt)
+                  : storage_.reading(owner, f.value);
         if (!stored) {
             sendError(req, res, 404,
-                      std::string(T(route.ctx.lang, "Aucun tirage n'est enregistré sous « ",
-                                    "No reading is stored under “")) +
-                          f.value + std::string(T(route.ctx.lang, " ».", "”.")));
+                      byKey ? std::string(T(route.ctx.lang,
+                                            "Ce lien privé n'ouvre aucun tirage enregistré.",
+                                            "This private link opens no stored reading."))
+                            : std::string(T(route.ctx.lang, "Aucun tirage n'est enregistré sous « ",
+                                            "No reading is stored under “")) +
+                                  f.value + std::string(T(route.ctx.lang, " ».", "”.")));
             return;
         }
         // Shown in the language it was made in, so it reads as it did then.
@@ -374,7 +452,7 @@ void Service::handleAnswers(const Route &route, const Request &req, Response &re
         if (prefersJson(req.headerValue("Accept"))) {
             sendJson(res, 200, readingJson(interpret(reading, made.lang), made.folder));
         } else {
-            sendHtml(res, 200, renderReading(made, reading, stored->savedAt));
+            sendHtml(res, 200, renderReading(made, reading, stored->savedAt, stored->key));
         }
         return;
     }
@@ -383,10 +461,9 @@ void Service::handleAnswers(const Route &route, const Request &req, Response &re
         res.abandon = true;
         return;
     }
-    const int total = storage_.readingCount();
-    const Pager pager = makePager(pageNumber(query), total, kReadingsPerPage);
-    const auto rows = storage_.readings((pager.page - 1) * kReadingsPerPage, kReadingsPerPage);
-    sendHtml(res, 200, renderAnswers(route.ctx, rows, pager, total));
+    const std::int64_t total = storage_.readingCount(owner);
+    const auto page = storage_.readings(owner, pageRequest(query, kReadingsPerPage));
+    sendHtml(res, 200, renderAnswers(route.ctx, page.rows, pagerOf(page), total));
 }
 
 void Service::handleRead(const Route &route, const Request &req, Response &res)
@@ -395,10 +472,8 @@ void Service::handleRead(const Route &route, const Request &req, Response &res)
         res.abandon = true;
         return;
     }
-    const int total = storage_.messageCount();
-    const Pager pager = makePager(pageNumber(req.rawQuery()), total, kMessagesPerPage);
-    const auto rows = storage_.messages((pager.page - 1) * kMessagesPerPage, kMessagesPerPage);
-    sendHtml(res, 200, renderRead(route.ctx, rows, pager));
+    const auto page = storage_.messages(pageRequest(req.rawQuery(), kMessagesPerPage));
+    sendHtml(res, 200, renderRead(route.ctx, page.rows, pagerOf(page)));
 }
 
 bool Service::postAllowed(const Request &req) const

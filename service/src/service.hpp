@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -34,6 +35,8 @@ struct ServiceConfig
     // Only named in the pages that refuse a request past them.
     std::size_t maxTarget = 2048;
     std::size_t maxBody = 8192;
+    // Where the cause of a 503 goes (one line each); empty means nowhere.
+    std::function<void(const std::string &)> errorLog;
 };
 
 // Answers every path the client loads. Owns no socket and knows no server
@@ -61,10 +64,16 @@ private:
         std::string cached; // pages whose content never changes
     };
 
+    void dispatch(const Route &route, const Request &req, Response &res);
+    // The client's owner from its cookie, or a new one that the response
+    // gives it.
+    std::string ownerOf(const Request &req, Response &res) const;
     void handleGet(const Route &route, const Request &req, Response &res);
     void handlePost(const Route &route, const Request &req, Response &res);
-    void handleReading(const Route &route, const Request &req, Response &res);
-    void handleAnswers(const Route &route, const Request &req, Response &res);
+    void handleReading(const Route &route, const std::string &owner, const Request &req,
+                       Response &res);
+    void handleAnswers(const Route &route, const std::string &owner, const Request &req,
+                       Response &res);
     void handleRead(const Route &route, const Request &req, Response &res);
     void handleFormPost(const Route &route, const Request &req, Response &res);
     bool postAllowed(const Request &req) const;
@@ -74,6 +83,9 @@ private:
     void sendError(const Request &req, Response &res, int status,
                    const std::string &explanation) const;
     void sendNotFound(const Request &req, Response &res) const;
+    // A 503 that says why nothing was stored, with its cause in the log.
+    void sendUnavailable(const Request &req, Response &res, const std::string &cause,
+                         const char *retryAfter, std::string_view explanation) const;
     void addRoutes();
 
     Storage &storage_;

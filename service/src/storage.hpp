@@ -2,53 +2,101 @@
 
 #include "query.hpp"
 
-#include <condition_variable>
+#include <array>
 #include <cstdint>
 #include <future>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <vector>
-
-struct sqlite3;
-struct sqlite3_stmt;
 
 namespace tessarine::service {
 
+// Carries the database's own message, so that the log line of a failed
+// request names the cause (a full disk, a lost connection, a damaged page).
 class StorageError : public std::runtime_error
 {
 public:
     using std::runtime_error::runtime_error;
 };
 
+// The size quota is reached: nothing more is written, pages still answer.
+class StorageFull : public StorageError
+{
+public:
+    using StorageError::StorageError;
+};
+
+// The database cannot be reached for now (a database server restarting or
+// out of reach); the storage reconnects by itself on a later request.
+class StorageUnavailable : public StorageError
+{
+public:
+    using StorageError::StorageError;
+};
+
 struct StoredReading
 {
+    std::int64_t seq = 0; // the listing key: larger is newer
     std::string idd;
     std::string folder;
     std::array<std::string, kSlotCount> values;
     std::optional<int> onde;
     std::int64_t savedAt = 0; // seconds since the epoch, UTC
+    std::string key;          // opens the reading for anyone who has it; empty for old rows
 };
 
 struct Message
 {
+    std::int64_t seq = 0;
     std::string name;
     std::string text;
     std::int64_t postedAt = 0;
 };
 
-// A reading queued for the writer thread. The reading is committed, or has
-// failed, once wait() returns; the caller may do other work in between (such
-// as building the page), since nothing may be answered before the commit.
+// Which slice of a list, by key rather than by position, so that a page far
+// from the newest costs no more than the first one.
+struct PageRequest
+{
+    enum class From
+    {
+        Newest, // the newest rows
+        Before, // the rows just older than `key`, newest first
+        After,  // the rows just newer than `key` (0: the oldest rows), shown newest first
+    };
+    From from = From::Newest;
+    std::int64_t key = 0;
+    int limit = 20;
+};
+
+template <typename Row> struct ListPage
+{
+    std::vector<Row> rows; // newest first
+    bool hasNewer = false;
+    bool hasOlder = false;
+};
+
+// What the writer needs of a reading. The reading and the views must stay
+// alive and unchanged until the commit is waited for or destroyed.
+struct ReadingToStore
+{
+    const Reading *reading = nullptr;
+    std::string_view owner;
+    std::string_view folder;
+    std::string_view key; // kept only when the owner has no reading of this idd yet
+    std::int64_t now = 0;
+};
+
+// A reading queued for the writer. It is committed, or has failed, once
+// wait() returns; the caller may do other work in between (such as building
+// the page), since nothing may be answered before the commit.
 class PendingCommit
 {
 public:
     PendingCommit() = default;
-    explicit PendingCommit(std::future<void> done) : done_(std::move(done)) {}
+    explicit PendingCommit(std::future<std::string> done) : done_(std::move(done)) {}
     PendingCommit(PendingCommit &&) = default;
     PendingCommit &operator=(PendingCommit &&) = default;
     // The writer still reads the caller's reading until the commit, so an
@@ -59,130 +107,83 @@ public:
             done_.wait();
         }
     }
-    // Throws StorageError when the reading could not be stored.
-    void wait()
+    // The reading's private key, which is the one it already had when the
+    // owner had stored this idd before. Throws StorageError when the reading
+    // could not be stored.
+    std::string wait()
     {
-        if (done_.valid()) {
-            std::future<void> done = std::move(done_);
-            done.get();
-        }
+        std::future<std::string> done = std::move(done_);
+        return done.get();
     }
 
 private:
-    std::future<void> done_;
+    std::future<std::string> done_;
 };
 
-// Readings go through one writer thread that commits whatever has queued up
-// while it was busy in a single transaction (group commit): one WAL append
-// per batch rather than per reading, and no request thread waits for a lock
-// held by another. Pages read through a connection of their own, so a list
-// of readings never waits behind a commit.
+struct StorageOptions
+{
+    // Past this many bytes writes are refused with StorageFull; 0: no limit.
+    std::int64_t maxBytes = 0;
+    // Connections that serve pages, so that one slow list holds up no other.
+    int readConnections = 4;
+};
+
+// Where the service keeps readings, sign-ups, messages and used form nonces.
+// Readings belong to an owner (the client's cookie): a reading is stored
+// under its owner and its idd, and only that owner lists or opens it by idd;
+// its private key opens it for anyone. Counts are kept by the writes
+// themselves, and lists are paged by key.
 class Storage
 {
 public:
-    explicit Storage(const std::string &path);
-    ~Storage();
+    virtual ~Storage() = default;
     Storage(const Storage &) = delete;
     Storage &operator=(const Storage &) = delete;
 
-    // A reading saved again under the same idd replaces the earlier one and
-    // counts as the newest. The reading and folder must stay alive and
-    // unchanged until the returned commit is waited for or destroyed.
-    [[nodiscard]] PendingCommit queueReading(const Reading &reading, std::string_view folder,
-                                             std::int64_t now);
-    // Returns once the reading is committed.
-    void saveReading(const Reading &reading, std::string_view folder, std::int64_t now)
-    {
-        queueReading(reading, folder, now).wait();
-    }
-    std::optional<StoredReading> reading(std::string_view idd);
-    std::vector<StoredReading> readings(int offset, int limit);
-    int readingCount();
+    // The same owner saving the same idd again replaces the earlier reading,
+    // which then counts as the newest. Throws StorageFull past the quota.
+    [[nodiscard]] virtual PendingCommit queueReading(const ReadingToStore &reading) = 0;
+    // Returns the private key once the reading is committed.
+    std::string saveReading(const ReadingToStore &reading) { return queueReading(reading).wait(); }
 
-    void addSignUp(std::string_view name, std::string_view email, std::string_view folder,
-                   std::int64_t now);
-    int signUpCount();
+    virtual std::optional<StoredReading> reading(std::string_view owner, std::string_view idd) = 0;
+    virtual std::optional<StoredReading> readingByKey(std::string_view key) = 0;
+    virtual ListPage<StoredReading> readings(std::string_view owner, const PageRequest &page) = 0;
+    virtual std::int64_t readingCount(std::string_view owner) = 0;
 
-    void addMessage(std::string_view name, std::string_view text, std::string_view folder,
-                    std::int64_t now);
-    std::vector<Message> messages(int offset, int limit);
-    int messageCount();
+    virtual void addSignUp(std::string_view name, std::string_view email, std::string_view folder,
+                           std::int64_t now) = 0;
+    virtual std::int64_t signUpCount() = 0;
+
+    virtual void addMessage(std::string_view name, std::string_view text, std::string_view folder,
+                            std::int64_t now) = 0;
+    virtual ListPage<Message> messages(const PageRequest &page) = 0;
+    virtual std::int64_t messageCount() = 0;
 
     // Marks a form token's nonce as used; false when it already was. Kept
     // until expiresAt (seconds since the epoch), when the token would be
     // refused anyway, so that a token is accepted once across every
     // instance that shares the database.
-    bool consumeNonce(std::string_view nonce, std::int64_t expiresAt);
+    virtual bool consumeNonce(std::string_view nonce, std::int64_t expiresAt) = 0;
 
-    // "ok" when the database is sound, SQLite's list of problems otherwise.
-    std::string integrityCheck();
+    // "ok" when the database is sound, the database's list of problems
+    // otherwise.
+    virtual std::string integrityCheck() = 0;
 
-private:
-    class Statement;
-    struct PendingReading
-    {
-        const Reading *reading;
-        std::string_view folder;
-        std::int64_t now;
-        std::promise<void> done;
-    };
-    void writerLoop();
-    void commitBatch(std::vector<PendingReading> &batch);
-    void insertReading(const PendingReading &pending);
-
-    void close();
-    sqlite3 *open(const std::string &path, int flags);
-    void exec(sqlite3 *db, const char *sql);
-    sqlite3_stmt *prepare(sqlite3 *db, const char *sql);
-    int count(sqlite3_stmt *stmt);
-    // One page of a listing statement bound with (limit, offset), a row made
-    // of each result by `fromRow`. The caller holds the read lock.
-    template <typename FromRow>
-    auto listPage(sqlite3_stmt *list, int offset, int limit, FromRow fromRow, const char *failure)
-        -> std::vector<decltype(fromRow(list))>;
-    // Sign-ups and messages are both a name, a text, a folder and a time.
-    void insertNamedText(sqlite3_stmt *insert, std::string_view name, std::string_view text,
-                         std::string_view folder, std::int64_t now, const char *failure);
-    [[noreturn]] void fail(sqlite3 *db, const char *what);
-
-    // Guards the write connection and its statements: the writer thread,
-    // sign-ups and messages.
-    std::mutex writeMutex_;
-    sqlite3 *db_ = nullptr;
-    sqlite3_stmt *begin_ = nullptr;
-    sqlite3_stmt *commit_ = nullptr;
-    sqlite3_stmt *rollback_ = nullptr;
-    sqlite3_stmt *saveReading_ = nullptr;
-    sqlite3_stmt *addSignUp_ = nullptr;
-    sqlite3_stmt *addMessage_ = nullptr;
-
-    // Guards the read connection and its statements.
-    std::mutex readMutex_;
-    sqlite3 *readDb_ = nullptr;
-    sqlite3_stmt *findReading_ = nullptr;
-    sqlite3_stmt *listReadings_ = nullptr;
-    sqlite3_stmt *countReadings_ = nullptr;
-    sqlite3_stmt *countSignUps_ = nullptr;
-    sqlite3_stmt *listMessages_ = nullptr;
-    sqlite3_stmt *countMessages_ = nullptr;
-
-    // The writer's queue. It stays short by construction: every request
-    // thread waits for its own reading, so it never holds more readings than
-    // the server has threads.
-    std::mutex queueMutex_;
-    std::condition_variable queued_;
-    std::vector<PendingReading> queue_;
-    bool stopWriter_ = false;
-    std::thread writer_;
-
-    // Checkpoints run on a connection and thread of their own, so that no
-    // request waits while the WAL is copied into the database file.
-    void checkpointLoop();
-    sqlite3 *checkpointDb_ = nullptr;
-    std::thread checkpointer_;
-    std::mutex stopMutex_;
-    std::condition_variable stopRequested_;
-    bool stopping_ = false;
+protected:
+    Storage() = default;
 };
+
+// `location` is a libpq URI (postgresql://… or postgres://…) for PostgreSQL,
+// otherwise the path of an SQLite file, created 0600 with its folder when
+// missing. Throws StorageError when the database is damaged or unusable.
+std::unique_ptr<Storage> openStorage(const std::string &location,
+                                     const StorageOptions &options = {});
+
+bool isPostgresLocation(std::string_view location);
+
+// The column names of a reading after its seq, in the order StoredReading
+// holds them, for the SQL both storages build.
+std::string readingColumnList();
 
 } // namespace tessarine::service

@@ -1,10 +1,14 @@
 #include "fixture.h"
+#include "platform/webview.h"
 #include "reading/serviceaddress.h"
 #include "service_process.hpp"
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTcpServer>
+#include <QTimer>
+
+#include <memory>
 
 using tessarine::testing::DatabaseProbe;
 using tessarine::testing::ServiceProcess;
@@ -86,6 +90,27 @@ void TestEndToEnd::drawIsStoredAsShown()
     QTRY_VERIFY_WITH_TIMEOUT(storedAsShown(database, board), 30000);
     DatabaseProbe probe(database);
     QCOMPARE(probe.column("SELECT folder FROM readings"), QStringList{"fr"});
+
+    // The list of stored readings that the reading window opens shows this
+    // one: readings belong to the owner cookie that came with the reading's
+    // page, which the app's web views keep for the whole run.
+    Lecture *window = Lecture::existing();
+    QVERIFY(window);
+    auto html = std::make_shared<QString>();
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, window, [window, html] {
+        window->HTMLViewer2()->runJavaScript(QStringLiteral("document.documentElement.outerHTML"),
+                                             [html](const QVariant &v) { *html = v.toString(); });
+    });
+    poll.start(100);
+    // The page, and so its cookie, has arrived, not only the stored row.
+    QTRY_VERIFY_WITH_TIMEOUT(html->contains(QStringLiteral("page-reading")), 30000);
+    const int answers = 6; // "Tirages" in the window's menu
+    window->PopEnglish()->setCurrentIndex(answers);
+    emit window->PopEnglish()->activated(answers);
+    QTRY_VERIFY2_WITH_TIMEOUT(html->contains(QStringLiteral("page-answers")) &&
+                                  html->contains(QStringLiteral("?idd=") + globe::ID),
+                              qPrintable(html->right(600)), 30000);
 }
 
 void TestEndToEnd::serviceDownThenBack()

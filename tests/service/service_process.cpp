@@ -12,13 +12,14 @@ namespace tessarine::testing {
 ServiceProcess::ServiceProcess(QString dbPath) : dbPath_(std::move(dbPath))
 {
     if (dbPath_.isEmpty()) {
-        dir_ = std::make_unique<QTemporaryDir>();
-        dbPath_ = dir_->filePath("service.db");
+        database_ = std::make_unique<TestDatabase>();
+        dbPath_ = database_->location();
     }
 }
 
 ServiceProcess::~ServiceProcess()
 {
+    // Before the database goes, which a running service would hold open.
     if (process_.state() != QProcess::NotRunning) {
         process_.kill();
         process_.waitForFinished(5000);
@@ -122,9 +123,13 @@ QByteArray readingTarget(const QByteArray &folder, const QByteArray &idd, const 
     return readingTarget(folder, idd, values, onde);
 }
 
-DatabaseProbe::DatabaseProbe(const QString &path)
+DatabaseProbe::DatabaseProbe(const QString &location)
 {
-    if (sqlite3_open_v2(path.toUtf8().constData(), &db_, SQLITE_OPEN_READONLY, nullptr) !=
+    if (location.startsWith("postgres")) {
+        postgres_ = location;
+        return;
+    }
+    if (sqlite3_open_v2(location.toUtf8().constData(), &db_, SQLITE_OPEN_READONLY, nullptr) !=
         SQLITE_OK) {
         sqlite3_close(db_);
         db_ = nullptr;
@@ -140,6 +145,9 @@ DatabaseProbe::~DatabaseProbe()
 
 QStringList DatabaseProbe::column(const char *sql)
 {
+    if (!postgres_.isEmpty()) {
+        return postgresColumn(postgres_, sql).value_or(QStringList{QStringLiteral("error")});
+    }
     QStringList values;
     sqlite3_stmt *stmt = nullptr;
     if (db_ == nullptr || sqlite3_prepare_v2(db_, sql, -1, &stmt, nullptr) != SQLITE_OK) {
@@ -161,32 +169,36 @@ int DatabaseProbe::count(const char *table)
 
 std::optional<QStringList> DatabaseProbe::reading(const QByteArray &idd)
 {
+    // Every slot and the onde as text, in one column, so that both databases
+    // answer through the same one-column reader.
     QByteArray sql = "SELECT ";
     for (const char *key : slotKeys()) {
-        sql += QByteArray(key) + ", ";
+        sql += QByteArray(key) + " || char(31) || ";
     }
-    sql += "onde FROM readings WHERE idd = ?1";
-    sqlite3_stmt *stmt = nullptr;
-    if (db_ == nullptr ||
-        sqlite3_prepare_v2(db_, sql.constData(), -1, &stmt, nullptr) != SQLITE_OK) {
+    sql += "coalesce(onde, '') FROM readings WHERE idd = 'IDD' ORDER BY seq DESC LIMIT 1";
+    if (!postgres_.isEmpty()) {
+        sql.replace("char(31)", "chr(31)")
+            .replace("coalesce(onde, '')", "coalesce(onde::text, '')");
+    }
+    // Test idds are plain; a quote would only make the query fail.
+    if (idd.contains('\'')) {
         return std::nullopt;
     }
-    sqlite3_bind_text(stmt, 1, idd.constData(), static_cast<int>(idd.size()), SQLITE_TRANSIENT);
-    std::optional<QStringList> result;
-    if (sqlite3_step(stmt) == SQLITE_ROW) {
-        QStringList values;
-        for (int i = 0; i <= kSlots; ++i) {
-            const auto *text = sqlite3_column_text(stmt, i);
-            values << (text ? QString::fromUtf8(reinterpret_cast<const char *>(text)) : QString());
-        }
-        result = values;
+    sql.replace("IDD", idd);
+    const QStringList rows = column(sql.constData());
+    if (rows.size() != 1 || rows.first() == QStringLiteral("error")) {
+        return std::nullopt;
     }
-    sqlite3_finalize(stmt);
-    return result;
+    return rows.first().split(QChar(31));
 }
 
 QString DatabaseProbe::integrityCheck()
 {
+    if (!postgres_.isEmpty()) {
+        // PostgreSQL keeps its own pages whole; what a test can check is that
+        // the database still answers.
+        return column("SELECT 'ok'").join('\n');
+    }
     return column("PRAGMA integrity_check").join('\n');
 }
 

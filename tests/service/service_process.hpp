@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include "test_database.hpp"
+
 #include <array>
 #include <memory>
 #include <optional>
@@ -21,8 +23,9 @@ namespace tessarine::testing {
 class ServiceProcess
 {
 public:
-    // An empty dbPath gives the service a fresh database in a temporary
-    // folder that lives as long as this object.
+    // An empty dbPath gives the service a fresh database that lives as long
+    // as this object: a file in a temporary folder, or a PostgreSQL database
+    // when the test runs against PostgreSQL (see TestDatabase).
     explicit ServiceProcess(QString dbPath = {});
     ~ServiceProcess();
     ServiceProcess(const ServiceProcess &) = delete;
@@ -38,6 +41,7 @@ public:
 
     int port() const { return port_; }
     QString baseUrl() const;
+    // A file path or a PostgreSQL URI, as DatabaseProbe takes it.
     QString databasePath() const { return dbPath_; }
     QString stderrText();
     QProcess &process() { return process_; }
@@ -45,7 +49,7 @@ public:
     static QString binaryPath();
 
 private:
-    std::unique_ptr<QTemporaryDir> dir_;
+    std::unique_ptr<TestDatabase> database_;
     std::unique_ptr<QTemporaryDir> logDir_;
     QString dbPath_;
     QProcess process_;
@@ -65,24 +69,27 @@ QByteArray readingTarget(const QByteArray &folder, const QByteArray &idd,
 QByteArray readingTarget(const QByteArray &folder, const QByteArray &idd, const QByteArray &value,
                          const QByteArray &onde);
 
-// Looks into a service database from outside the service, read-only.
+// Looks into a service database from outside the service, read-only: an
+// SQLite file, or a PostgreSQL database given by its URI.
 class DatabaseProbe
 {
 public:
-    explicit DatabaseProbe(const QString &path);
+    explicit DatabaseProbe(const QString &location);
     ~DatabaseProbe();
     DatabaseProbe(const DatabaseProbe &) = delete;
     DatabaseProbe &operator=(const DatabaseProbe &) = delete;
 
-    bool isOpen() const { return db_ != nullptr; }
+    bool isOpen() const { return db_ != nullptr || !postgres_.isEmpty(); }
     int count(const char *table);
-    // The stored slot values in slot order, with the onde ("" when none).
+    // The stored slot values in slot order, with the onde ("" when none), of
+    // the newest reading stored under this idd by anyone.
     std::optional<QStringList> reading(const QByteArray &idd);
     QString integrityCheck();
     QStringList column(const char *sql);
 
 private:
     sqlite3 *db_ = nullptr;
+    QString postgres_; // the URI, when the database is PostgreSQL
 };
 
 } // namespace tessarine::testing

@@ -43,6 +43,8 @@ private slots:
         for (const char *option : {"--listen",
                                    "--port",
                                    "--db",
+                                   "--max-db-size",
+                                   "postgresql://",
                                    "--public-host",
                                    "--trusted-proxy",
                                    "--token-key-file",
@@ -81,6 +83,8 @@ private slots:
         QTest::newRow("host with a space") << QStringList{"--public-host", "a b"};
         QTest::newRow("negative rate") << QStringList{"--reading-rate", "-1"};
         QTest::newRow("zero connections") << QStringList{"--max-connections", "0"};
+        QTest::newRow("size not a number") << QStringList{"--max-db-size", "lots"};
+        QTest::newRow("size with an unknown unit") << QStringList{"--max-db-size", "5T"};
     }
 
     void badOptionsAreUsageErrors()
@@ -104,17 +108,51 @@ private slots:
         QVERIFY(err.contains("cannot listen"));
     }
 
-    void defaultDatabaseGoesToTheUserDataFolder()
+    void damagedDatabaseStopsTheServiceWithOneLine()
     {
-        QTemporaryDir xdg;
+        QTemporaryDir dir;
+        const QString path = dir.filePath("damaged.db");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        // An SQLite header over pages of noise.
+        file.write(QByteArray("SQLite format 3\0", 16) + QByteArray(4096 * 4, '\x5a'));
+        file.close();
+        QByteArray err;
+        QCOMPARE(run({"--port", "0", "--db", path}, nullptr, &err), 1);
+        const QList<QByteArray> lines = err.trimmed().split('\n');
+        QCOMPARE(lines.size(), 1);
+        QVERIFY2(lines.first().contains("damaged") && lines.first().contains(path.toUtf8()),
+                 err.constData());
+    }
+
+    void databaseFolderComesFromTheEnvironment_data()
+    {
+        QTest::addColumn<QString>("variable");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("database");
+        QTest::newRow("user data folder") << "XDG_DATA_HOME"
+                                          << "data"
+                                          << "data/tessarine/service.db";
+        QTest::newRow("TESSARINE_DB") << "TESSARINE_DB"
+                                      << "env/service.db"
+                                      << "env/service.db";
+    }
+
+    void databaseFolderComesFromTheEnvironment()
+    {
+        QFETCH(QString, variable);
+        QFETCH(QString, value);
+        QFETCH(QString, database);
+        QTemporaryDir dir;
         QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("XDG_DATA_HOME", xdg.filePath("data"));
+        env.remove("TESSARINE_DB");
+        env.insert(variable, dir.filePath(value));
         p.setProcessEnvironment(env);
         p.start(ServiceProcess::binaryPath(), {"--port", "0"});
         QVERIFY(p.waitForReadyRead(10000));
         QVERIFY(p.readAllStandardOutput().startsWith("listening on 127.0.0.1:"));
-        QVERIFY(QFile::exists(xdg.filePath("data/tessarine/service.db")));
+        QVERIFY(QFile::exists(dir.filePath(database)));
         p.terminate(); // SIGTERM
         QVERIFY(p.waitForFinished(10000));
         QCOMPARE(p.exitCode(), 0);

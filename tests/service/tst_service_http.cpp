@@ -26,7 +26,22 @@ struct Reply
     QByteArray body;
     QByteArray location;
     QByteArray cacheControl;
+    QByteArray setCookie;
 };
+
+// The owner a Set-Cookie header gives, as a Cookie header sends it back.
+QByteArray cookieOf(const QByteArray &setCookie)
+{
+    return setCookie.left(setCookie.indexOf(';'));
+}
+
+// The private link a reading page shows.
+QByteArray privateLinkOf(const QByteArray &html)
+{
+    static const QRegularExpression re(
+        "href=\"(/vorelane/reponse/[a-z]+/orbex\\.php\\?key=[0-9a-f]{32})\"");
+    return re.match(QString::fromUtf8(html)).captured(1).toUtf8();
+}
 
 // The stylesheet address a page links, which names a hash of its content.
 QByteArray linkedStylesheet(const QByteArray &html)
@@ -50,20 +65,34 @@ class TestServiceHttp : public QObject
 
     ServiceProcess service_;
     std::unique_ptr<DatabaseProbe> db_;
+    QByteArray cookie_; // this test's owner, kept for the run as the app's profile keeps it
 
     // Sends the target exactly as given, as the app's web view does with the
-    // reading query: a "+" must reach the service as a "+".
-    HttpReply raw(const QByteArray &target, const HttpHeaders &headers = {}) const
+    // reading query: a "+" must reach the service as a "+". As this test's
+    // owner, unless the headers name another.
+    HttpReply raw(const QByteArray &target, HttpHeaders headers = {}) const
     {
+        const bool hasCookie = std::any_of(headers.begin(), headers.end(),
+                                           [](const auto &h) { return h.first == "Cookie"; });
+        if (!hasCookie && !cookie_.isEmpty()) {
+            headers.append(qMakePair(QByteArray("Cookie"), cookie_));
+        }
         return httpRequest(service_.port(), "GET", target, headers);
     }
 
     static Reply reply(const HttpReply &r)
     {
-        return {r.status, r.body, r.header("Location"), r.header("Cache-Control")};
+        return {r.status, r.body, r.header("Location"), r.header("Cache-Control"),
+                r.header("Set-Cookie")};
     }
 
     Reply get(const QByteArray &target) const { return reply(raw(target)); }
+    // As another owner: `cookie` names it, or is empty for a client without one.
+    Reply getAs(const QByteArray &cookie, const QByteArray &target) const
+    {
+        return reply(raw(target, {qMakePair(QByteArray("Cookie"), cookie)}));
+    }
+    QByteArray newOwner() const { return cookieOf(getAs("", "/vorelane/en/index.php").setCookie); }
 
     Reply post(const QByteArray &path, const QByteArray &body, HttpHeaders headers = {}) const
     {
@@ -74,6 +103,7 @@ class TestServiceHttp : public QObject
         }
         headers.append(
             qMakePair(QByteArray("Content-Type"), QByteArray("application/x-www-form-urlencoded")));
+        headers.append(qMakePair(QByteArray("Cookie"), cookie_));
         return reply(httpRequest(service_.port(), "POST", path, headers, body));
     }
 
@@ -110,6 +140,8 @@ private slots:
                  qPrintable(service_.stderrText()));
         db_ = std::make_unique<DatabaseProbe>(service_.databasePath());
         QVERIFY(db_->isOpen());
+        cookie_ = newOwner();
+        QVERIFY(!cookie_.isEmpty());
         QVERIFY(!token().isEmpty());
     }
 
@@ -261,7 +293,10 @@ private slots:
     void reloadOfTheSameIddReplacesIt()
     {
         const int before = db_->count("readings");
-        QCOMPARE(get(readingTarget("en", "reload-1", "AIDE", "318")).status, 200);
+        const Reply first = get(readingTarget("en", "reload-1", "AIDE", "318"));
+        QCOMPARE(first.status, 200);
+        // An owner's reload never asks for a new cookie.
+        QVERIFY(first.setCookie.isEmpty());
         QCOMPARE(get(readingTarget("en", "reload-2", "AIDE", "318")).status, 200);
         QCOMPARE(get(readingTarget("fr", "reload-1", "PEUR", "144")).status, 200);
         QCOMPARE(db_->count("readings"), before + 2);
@@ -495,35 +530,106 @@ private slots:
         }
     }
 
-    void readingsArePaged()
+    void readingsArePagedByKey()
     {
+        // An owner of its own, so that only these readings are listed.
+        const QByteArray owner = newOwner();
         for (int i = 0; i < 45; ++i) {
             QCOMPARE(
-                get(readingTarget("en", "page-" + QByteArray::number(i), "REVE", "190")).status,
+                getAs(owner, readingTarget("en", "page-" + QByteArray::number(i), "REVE", "190"))
+                    .status,
                 200);
         }
-        const Reply first = get("/vorelane/reponse/en/orbex.php");
+        const Reply first = getAs(owner, "/vorelane/reponse/en/orbex.php");
+        QVERIFY(first.body.contains("45 stored readings"));
         QVERIFY(first.body.contains("?idd=page-44\""));
         QVERIFY(!first.body.contains("?idd=page-0\""));
-        QVERIFY(first.body.contains("?page=2\""));
-        // Walking the pages meets every reading exactly once.
-        const int pages = (db_->count("readings") + 19) / 20;
+        // Walking the older links meets every reading exactly once.
         QMap<int, int> seen;
         static const QRegularExpression link("\\?idd=page-(\\d+)\"");
-        for (int p = 1; p <= pages; ++p) {
-            const Reply r = get("/vorelane/reponse/en/orbex.php?page=" + QByteArray::number(p));
+        static const QRegularExpression older("href=\"([^\"]*\\?before=\\d+)\"");
+        QByteArray target = "/vorelane/reponse/en/orbex.php";
+        for (int pages = 0; !target.isEmpty(); ++pages) {
+            QVERIFY(pages < 3);
+            const Reply r = getAs(owner, target);
             QCOMPARE(r.status, 200);
             auto it = link.globalMatch(QString::fromUtf8(r.body));
             while (it.hasNext()) {
                 ++seen[it.next().captured(1).toInt()];
             }
+            target = older.match(QString::fromUtf8(r.body)).captured(1).toUtf8();
         }
         QCOMPARE(seen.size(), 45);
         for (int count : seen) {
             QCOMPARE(count, 1);
         }
-        // A page past the end shows the last one rather than an empty list.
-        QVERIFY(get("/vorelane/reponse/en/orbex.php?page=999").body.contains("?idd="));
+        // The oldest page, straight away.
+        const Reply oldest = getAs(owner, "/vorelane/reponse/en/orbex.php?after=0");
+        QVERIFY(oldest.body.contains("?idd=page-0\""));
+        QVERIFY(oldest.body.contains("?idd=page-19\""));
+        QVERIFY(!oldest.body.contains("?idd=page-20\""));
+    }
+
+    void ownerCookieIsGivenOnceAndKeptPrivate()
+    {
+        const Reply first = getAs("", "/vorelane/fr/index.php");
+        static const QRegularExpression cookie(
+            "^tessarine_owner=[0-9a-f]{32}; Path=/vorelane/; HttpOnly; SameSite=Strict$");
+        QVERIFY2(cookie.match(QString::fromUtf8(first.setCookie)).hasMatch(),
+                 first.setCookie.constData());
+        // A client that has one is not given another; a forged one is replaced.
+        QVERIFY(getAs(cookieOf(first.setCookie), "/vorelane/fr/index.php").setCookie.isEmpty());
+        QVERIFY(!getAs("tessarine_owner=guessed", "/vorelane/fr/index.php").setCookie.isEmpty());
+        QVERIFY(newOwner() != cookieOf(first.setCookie));
+    }
+
+    void anotherOwnerCanNeitherListOpenNorReplace()
+    {
+        const Reply mine = get(readingTarget("en", "owned-1", "CONSCI", "360"));
+        QCOMPARE(mine.status, 200);
+        const QByteArray privateLink = privateLinkOf(mine.body);
+        QVERIFY(!privateLink.isEmpty());
+        const QByteArray other = newOwner();
+
+        QVERIFY(!getAs(other, "/vorelane/reponse/en/orbex.php").body.contains("owned-1"));
+        QCOMPARE(getAs(other, "/vorelane/reponse/en/orbex.php?idd=owned-1").status, 404);
+        // The other owner's reading of the same idd is a reading of its own.
+        QCOMPARE(getAs(other, readingTarget("en", "owned-1", "PEUR", "144")).status, 200);
+        QCOMPARE(db_->column("SELECT COUNT(*) FROM readings WHERE idd = 'owned-1'"),
+                 QStringList{"2"});
+        const Reply opened = get("/vorelane/reponse/en/orbex.php?idd=owned-1");
+        QCOMPARE(opened.status, 200);
+        QVERIFY(opened.body.contains("CONSCI") && !opened.body.contains("PEUR"));
+        QVERIFY(get("/vorelane/reponse/en/orbex.php").body.contains("?idd=owned-1\""));
+
+        // The private link opens it for anyone, even a client with no cookie.
+        for (const QByteArray &who : {other, QByteArray()}) {
+            const Reply shared = getAs(who, privateLink);
+            QCOMPARE(shared.status, 200);
+            QVERIFY(shared.body.contains("CONSCI"));
+        }
+        // A reload keeps the link it had.
+        const Reply reloaded = get(readingTarget("en", "owned-1", "CONSCI", "360"));
+        QCOMPARE(privateLinkOf(reloaded.body), privateLink);
+        QCOMPARE(get("/vorelane/reponse/en/orbex.php?key=0123456789abcdef0123456789abcdef").status,
+                 404);
+        QCOMPARE(get("/vorelane/reponse/en/orbex.php?key=not-a-key").status, 404);
+    }
+
+    void quotaRefusesWritesWhilePagesAnswer()
+    {
+        ServiceProcess full;
+        QVERIFY(full.start({"--max-db-size", "1"}));
+        const HttpReply reading =
+            httpRequest(full.port(), "GET", readingTarget("en", "over-quota", "JEU", "191"));
+        QCOMPARE(reading.status, 503);
+        QVERIFY(reading.body.contains("storage limit"));
+        QVERIFY(!reading.header("Retry-After").isEmpty());
+        QCOMPARE(httpRequest(full.port(), "GET", "/vorelane/en/index.php").status, 200);
+        QCOMPARE(httpRequest(full.port(), "GET", "/vorelane/reponse/en/orbex.php").status, 200);
+        QVERIFY(full.stop());
+        QVERIFY(full.stderrText().contains("size limit"));
+        QCOMPARE(DatabaseProbe(full.databasePath()).count("readings"), 0);
     }
 };
 

@@ -1,0 +1,71 @@
+#include "commit_queue.hpp"
+
+namespace tessarine::service {
+
+CommitQueue::CommitQueue(CommitBatch commit) : commit_(std::move(commit))
+{
+    writer_ = std::thread([this] { run(); });
+}
+
+CommitQueue::~CommitQueue()
+{
+    stop();
+}
+
+void CommitQueue::stop()
+{
+    if (!writer_.joinable()) {
+        return;
+    }
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        stopping_ = true;
+    }
+    queued_.notify_one();
+    writer_.join();
+}
+
+PendingCommit CommitQueue::push(const ReadingToStore &reading)
+{
+    Item item{reading, {}};
+    PendingCommit commit(item.done.get_future());
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (stopping_) {
+            throw StorageError("cannot store the reading: the storage is closing");
+        }
+        queue_.push_back(std::move(item));
+    }
+    queued_.notify_one();
+    return commit;
+}
+
+void CommitQueue::run()
+{
+    std::vector<Item> batch;
+    std::unique_lock<std::mutex> lock(mutex_);
+    while (true) {
+        queued_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+        if (queue_.empty()) {
+            return; // stopping, and every queued reading has its answer
+        }
+        batch.swap(queue_);
+        lock.unlock();
+        try {
+            commit_(batch);
+        } catch (...) {
+            // A commit routine that gave up without settling an item still
+            // owes its request an answer.
+            for (auto &item : batch) {
+                try {
+                    item.done.set_exception(std::current_exception());
+                } catch (const std::future_error &) {
+                }
+            }
+        }
+        batch.clear();
+        lock.lock();
+    }
+}
+
+} // namespace tessarine::service
