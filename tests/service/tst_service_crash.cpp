@@ -4,7 +4,6 @@
 #include "http_client.hpp"
 #include "service_process.hpp"
 
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <atomic>
@@ -23,9 +22,10 @@ class TestServiceCrash : public QObject
 private slots:
     void killedMidLoadLosesNoAnsweredReading()
     {
-        QTemporaryDir dir;
-        const QString db = dir.filePath("crash.db");
-        ServiceProcess service(db);
+        // A database of its own: an SQLite file, or a PostgreSQL database
+        // in the run against PostgreSQL.
+        ServiceProcess service;
+        const QString db = service.databasePath();
         QVERIFY(service.start({"--reading-rate", "0"}));
 
         std::mutex mutex;
