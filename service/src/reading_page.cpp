@@ -259,8 +259,7 @@ void appendRemarks(std::string &out, const Interpretation &in)
 
 std::string privateLinkPath(std::string_view folder, std::string_view key)
 {
-    return path("/vorelane/reponse/", std::string(folder), "/orbex.php") +
-           "?key=" + std::string(key);
+    return pagePath(Page::Answers, folder) + "?key=" + std::string(key);
 }
 
 std::string renderReading(const PageContext &ctx, const Reading &reading,
