@@ -1,5 +1,4 @@
-#include "board/valeur.h"
-#include "pages/mainmenubar.h"
+#include "app/startup.h"
 #include "platform/servicelauncher.h"
 #include "reading/serviceaddress.h"
 #include "session/app.h"
@@ -85,8 +84,6 @@ int main(int argc, char *argv[])
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &service,
                      &platform::ServiceLauncher::stop);
 
-    MainMenuBar::instance();
-    Valeur::instance();
-    app.Event_Open();
+    startup::start(app);
     return app.exec();
 }

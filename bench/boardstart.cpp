@@ -1,8 +1,8 @@
 // Start-up as the app does it, up to the board shown. Compared with
 // bench_barewindow.
 
+#include "app/startup.h"
 #include "board/valeur.h"
-#include "pages/mainmenubar.h"
 #include "session/app.h"
 #include "shown.h"
 
@@ -10,11 +10,7 @@ int main(int argc, char *argv[])
 {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     App app(argc, argv);
-    MainMenuBar::instance();
-    // Watched from before its first paint: the board shows itself as it is
-    // created.
-    Valeur *board = Valeur::instance();
-    bench::ShownReporter shown(board);
-    app.Event_Open();
+    // Watched from before its first paint, which comes with the event loop.
+    bench::ShownReporter shown(startup::start(app));
     return app.exec();
 }

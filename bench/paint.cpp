@@ -2,10 +2,10 @@
 // the one picture draw alone), and one click (press and release with every
 // repaint it causes) against one idle frame.
 
+#include "app/startup.h"
 #include "board/pb.h"
 #include "board/pictures.h"
 #include "board/valeur.h"
-#include "pages/mainmenubar.h"
 #include "platform/canvas.h"
 #include "platform/random.h"
 #include "session/app.h"
@@ -57,9 +57,7 @@ int main(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     App app(argc, argv);
-    MainMenuBar::instance();
-    Valeur *board = Valeur::instance();
-    app.Event_Open();
+    Valeur *board = startup::start(app);
     app.processEvents();
     for (int k = 0; k < pictures::MaskCount; ++k) {
         if (!pictures::mask(k)) {

@@ -8,8 +8,8 @@
 //   again  after a first draw and a new draw, the next draw's reading: the
 //          window is shown again and reloads (median of 9)
 
+#include "app/startup.h"
 #include "board/valeur.h"
-#include "pages/mainmenubar.h"
 #include "platform/canvas.h"
 #include "platform/webview.h"
 #include "reading/lecture.h"
@@ -89,9 +89,7 @@ int main(int argc, char *argv[])
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     App app(argc, argv);
     reading::setServiceBaseAddress(base);
-    MainMenuBar::instance();
-    Valeur *board = Valeur::instance();
-    app.Event_Open();
+    Valeur *board = startup::start(app);
     app.processEvents();
 
     double ms = 0;

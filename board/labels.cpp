@@ -3,6 +3,10 @@
 namespace labels {
 namespace {
 
+// The dimension labels, in dimension order.
+const char *const DimensionLabels[] = {"actifpassif", "affectif", "emotionnel", "rationnel",
+                                       "social",      "sage",     "local",      "globa"};
+
 QList<Entry> baseTable()
 {
     QList<Entry> rows = {
@@ -18,9 +22,9 @@ QList<Entry> baseTable()
         rows.append({QLatin1String(groups[g]),
                      session::text(cards::groupWord(g, grid::Language::French)),
                      session::text(cards::groupWord(g, grid::Language::English))});
-    const char *const dimensions[] = {"actifpassif", "affectif", "emotionnel", "rationnel"};
     for (int d = 0; d < 4; ++d)
-        rows.append({QLatin1String(dimensions[d]), grid::dimensionName(d, grid::Language::French),
+        rows.append({QLatin1String(DimensionLabels[d]),
+                     grid::dimensionName(d, grid::Language::French),
                      grid::dimensionName(d, grid::Language::English)});
     rows[rows.size() - 2].french = QStringLiteral("Emotionnel");
     // The relabelled slot fields, dimensions in this order, one aspect at a time.
@@ -50,6 +54,19 @@ QList<Entry> baseTable()
 }
 
 } // namespace
+
+QString designText(const QString &control)
+{
+    for (int d = 0; d < cards::DimensionCount; ++d) {
+        if (control == QLatin1String(DimensionLabels[d]))
+            return grid::dimensionName(d, grid::Language::French);
+    }
+    for (const Entry &entry : baseTable()) {
+        if (entry.control == control)
+            return entry.french;
+    }
+    return {};
+}
 
 QList<Entry> table(grid::Language language)
 {

@@ -17,6 +17,10 @@ struct Entry
     bool slotField = false;
 };
 
+// What a label shows as laid out, before any switch: the French texts, with
+// every dimension written in full.
+QString designText(const QString &control);
+
 // Rows in the order a switch writes them for that language.
 QList<Entry> table(grid::Language language);
 

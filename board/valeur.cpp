@@ -4,15 +4,11 @@
 #include "board/pb.h"
 #include "board/pictures.h"
 #include "board/slotfield.h"
-#include "pages/lire.h"
-#include "pages/mainmenubar.h"
-#include "pages/repinsfr.h"
-#include "platform/busywheel.h"
 #include "platform/canvas.h"
 #include "platform/random.h"
-#include "reading/lecture.h"
 #include "session/app.h"
-#include "session/globe.h"
+#include "session/language.h"
+#include "session/mainmenubar.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -71,6 +67,11 @@ Valeur::Valeur()
     setObjectName(QStringLiteral("Valeur"));
     Layout();
     CreateControls();
+    connect(m_model, &DrawModel::cardDrawn, this, &Valeur::showCard);
+    connect(m_model, &DrawModel::drawCompleted, this,
+            [this] { m_cOnde->setText(m_model->ondeText()); });
+    connect(m_model, &DrawModel::drawCleared, this, &Valeur::showClearedDraw);
+    connect(m_model, &DrawModel::slotTextsChanged, this, &Valeur::showSlotTexts);
 }
 
 void Valeur::Layout()
@@ -86,13 +87,13 @@ void Valeur::Layout()
 
 void Valeur::CreateControls()
 {
-    _CreateControls0();
-    _CreateControls1();
-    _CreateControls2();
+    createControls0();
+    createControls1();
+    createControls2();
 }
 
 // Slot fields and their indicators.
-void Valeur::_CreateControls0()
+void Valeur::createControls0()
 {
     for (int slot = 1; slot <= grid::Count; ++slot) {
         const SlotPlace &place = SlotPlaces[slot - 1];
@@ -104,7 +105,7 @@ void Valeur::_CreateControls0()
         QFont font = arial(10, false);
         font.setStyleStrategy(QFont::PreferNoShaping);
         field->setFont(font);
-        field->setText(grid::aspectWord(grid::aspectOf(slot), grid::Language::French));
+        field->setText(m_model->slotText(slot));
         m_fields[slot - 1] = field;
         m_controls.insert(field->objectName(), field);
 
@@ -119,34 +120,30 @@ void Valeur::_CreateControls0()
 }
 
 // Headings, dimension labels and the centre column texts.
-void Valeur::_CreateControls1()
+void Valeur::createControls1()
 {
     const QColor black(0, 0, 0);
     const QColor white(255, 255, 255);
-    makeLabel("concepteur", QStringLiteral("CONCEPTEUR"), {34, 43, 187, 20}, 12, true, black);
-    makeLabel("stabilisateur", QStringLiteral("STABILISATEUR"), {575, 43, 185, 19}, 12, true,
-              black);
-    makeLabel("relationnel", QStringLiteral("RELATIONNEL"), {30, 274, 187, 20}, 12, true, black);
-    makeLabel("temporel", QStringLiteral("TEMPOREL"), {570, 274, 190, 20}, 12, true, black);
-    makeLabel("actifpassif", QStringLiteral("Actif/Passif"), {41, 73, 84, 20}, 10, true, white);
-    makeLabel("affectif", QStringLiteral("Affectif"), {135, 73, 82, 20}, 10, true, white);
-    makeLabel("emotionnel", QStringLiteral("Émotionnel"), {581, 77, 84, 19}, 10, true, white);
-    makeLabel("rationnel", QStringLiteral("Rationnel"), {671, 77, 80, 19}, 10, true, white);
-    makeLabel("social", QStringLiteral("Social"), {46, 305, 78, 20}, 10, true, white);
-    makeLabel("sage", QStringLiteral("Sage"), {136, 305, 81, 20}, 10, true, white);
-    makeLabel("local", QStringLiteral("Local"), {580, 306, 85, 20}, 10, true, white);
-    makeLabel("globa", QStringLiteral("Global"), {671, 306, 80, 20}, 10, true, white);
-    makeLabel("choix", QStringLiteral("Choix Divinatoire sur 33"), {300, 263, 200, 19}, 12, false,
-              black);
-    makeLabel("intensite", QStringLiteral("Intensité de la carte"), {300, 312, 200, 20}, 12, false,
-              black);
-    makeLabel("ORBEX_b", QStringLiteral("VORELANE TESSARINE PRO"), {2, -4, 788, 35}, 24, true,
-              BannerColour, true);
+    makeLabel("concepteur", {34, 43, 187, 20}, 12, true, black);
+    makeLabel("stabilisateur", {575, 43, 185, 19}, 12, true, black);
+    makeLabel("relationnel", {30, 274, 187, 20}, 12, true, black);
+    makeLabel("temporel", {570, 274, 190, 20}, 12, true, black);
+    makeLabel("actifpassif", {41, 73, 84, 20}, 10, true, white);
+    makeLabel("affectif", {135, 73, 82, 20}, 10, true, white);
+    makeLabel("emotionnel", {581, 77, 84, 19}, 10, true, white);
+    makeLabel("rationnel", {671, 77, 80, 19}, 10, true, white);
+    makeLabel("social", {46, 305, 78, 20}, 10, true, white);
+    makeLabel("sage", {136, 305, 81, 20}, 10, true, white);
+    makeLabel("local", {580, 306, 85, 20}, 10, true, white);
+    makeLabel("globa", {671, 306, 80, 20}, 10, true, white);
+    makeLabel("choix", {300, 263, 200, 19}, 12, false, black);
+    makeLabel("intensite", {300, 312, 200, 20}, 12, false, black);
+    makeLabel("ORBEX_b", {2, -4, 788, 35}, 24, true, BannerColour, true);
     ORBEX_b_Open();
 }
 
 // The oracle canvas, progress bars, onde carrier, language box and buttons.
-void Valeur::_CreateControls2()
+void Valeur::createControls2()
 {
     m_divina = new platform::Canvas(content());
     m_divina->setObjectName(QStringLiteral("Divina"));
@@ -188,10 +185,10 @@ void Valeur::_CreateControls2()
     m_menulangue->setCurrentIndex(1);
     m_controls.insert(m_menulangue->objectName(), m_menulangue);
 
-    m_inscription = makeButton("Inscription", QStringLiteral("INSCRIPTION"), {257, 400, 140, 30});
-    m_alire = makeButton("ALire", QStringLiteral("À LIRE"), {397, 400, 140, 30});
-    m_achat = makeButton("Achat", QStringLiteral("MODULES"), {257, 430, 140, 30});
-    m_quitter = makeButton("quitter", QStringLiteral("QUITTER"), {397, 430, 140, 30});
+    m_inscription = makeButton("Inscription", {257, 400, 140, 30});
+    m_alire = makeButton("ALire", {397, 400, 140, 30});
+    m_achat = makeButton("Achat", {257, 430, 140, 30});
+    m_quitter = makeButton("quitter", {397, 430, 140, 30});
 
     connect(m_quitter, &QPushButton::clicked, this, &Valeur::quitter_Action);
     connect(m_inscription, &QPushButton::clicked, this, &Valeur::Inscription_Action);
@@ -201,10 +198,10 @@ void Valeur::_CreateControls2()
     describeControls(grid::Language::French);
 }
 
-QLabel *Valeur::makeLabel(const char *name, const QString &text, QRect geometry, int size,
-                          bool bold, const QColor &colour, bool systemFontFace)
+QLabel *Valeur::makeLabel(const char *name, QRect geometry, int size, bool bold,
+                          const QColor &colour, bool systemFontFace)
 {
-    auto *label = new QLabel(text, content());
+    auto *label = new QLabel(labels::designText(QLatin1String(name)), content());
     label->setObjectName(QLatin1String(name));
     label->setGeometry(geometry);
     label->setFont(systemFontFace ? systemFont(size, bold) : arial(size, bold));
@@ -219,9 +216,9 @@ QLabel *Valeur::makeLabel(const char *name, const QString &text, QRect geometry,
     return label;
 }
 
-QPushButton *Valeur::makeButton(const char *name, const QString &caption, QRect geometry)
+QPushButton *Valeur::makeButton(const char *name, QRect geometry)
 {
-    auto *button = new QPushButton(caption, content());
+    auto *button = new QPushButton(labels::designText(QLatin1String(name)), content());
     button->setObjectName(QLatin1String(name));
     button->setGeometry(geometry);
     button->setFont(systemFont(12));
@@ -270,35 +267,47 @@ QStringList Valeur::slotTexts() const
 
 void Valeur::Divina_Open()
 {
-    m_draw.Divina_Open();
+    draw().Divina_Open();
 }
 
 bool Valeur::Divina_MouseDown(int x, int y)
 {
-    const DrawEngine::Click click = m_draw.MouseDown(x, y);
-    if (!click.completed) {
-        const int32_t card = m_draw.GV[click.n];
-        const bool known = card >= 0 && card < globe::MapSize;
-        m_fields[click.n - 1]->setText(known ? globe::Philo[card] : QString());
-        refreshIndicator(click.n);
-    }
+    // The slot and, for the 33rd click, the hand-over to the reading follow
+    // from the draw's own signals.
+    const DrawEngine::Click click = m_model->press(x, y);
     m_pb[0]->setValue(click.n);
-    m_pb[1]->setValue(click.completed ? 0 : m_draw.GV[click.n]);
-    if (click.completed) {
-        m_cOnde->setText(QString::number(m_draw.Onde));
-        Lecture::showForCompletedDraw();
-        hide();
-    }
+    m_pb[1]->setValue(click.completed ? 0 : draw().GV[click.n]);
     return true;
+}
+
+void Valeur::showCard(int slot)
+{
+    m_fields[slot - 1]->setText(m_model->slotText(slot));
+    refreshIndicator(slot);
+}
+
+void Valeur::showSlotTexts()
+{
+    for (int slot = 1; slot <= grid::Count; ++slot)
+        m_fields[slot - 1]->setText(m_model->slotText(slot));
+}
+
+void Valeur::showClearedDraw()
+{
+    for (int slot = 1; slot <= grid::Count; ++slot)
+        showCard(slot);
+    m_pb[0]->setValue(0);
+    m_pb[1]->setValue(0);
 }
 
 void Valeur::Divina_MouseUp(int, int)
 {
-    const int32_t animation = m_draw.MouseUp();
+    DrawEngine &engine = draw();
+    const int32_t animation = engine.MouseUp();
     if (animation != 0) {
-        m_draw.ef = animation;
+        engine.ef = animation;
         m_divina->repaint();
-        m_draw.ef = 0;
+        engine.ef = 0;
     }
     m_divina->update();
 }
@@ -334,64 +343,45 @@ void Valeur::quitter_Action()
 
 void Valeur::Inscription_Action()
 {
-    repinsfr *window = repinsfr::instance();
-    window->WheelInsc()->setVisible(true);
-    window->show();
-    window->raise();
-    window->activateWindow();
-    window->WheelInsc()->setVisible(false);
+    emit signUpRequested();
 }
 
 void Valeur::ALire_Action()
 {
-    Lire *window = Lire::instance();
-    window->WhellLire()->setVisible(true);
-    window->show();
-    window->raise();
-    window->activateWindow();
-    window->WhellLire()->setVisible(false);
+    emit readMeRequested();
 }
 
 void Valeur::Achat_Action()
 {
-    hide();
-    Lecture *window = Lecture::instance();
-    window->WheelLecture()->setVisible(true);
-    window->show();
-    window->raise();
-    window->activateWindow();
-    window->WheelLecture()->setVisible(false);
+    emit readingRequested();
 }
 
 void Valeur::menulangue_Change()
 {
     const int index = m_menulangue->currentIndex();
-    if (index == 0) {
-        applyLanguage(grid::Language::French);
-        App::instance()->clangue = QStringLiteral("FR");
-    }
-    if (index == 1) {
-        applyLanguage(grid::Language::English);
-        App::instance()->clangue = QStringLiteral("EN");
-    }
+    if (index != 0 && index != 1)
+        return;
+    const grid::Language language = index == 0 ? grid::Language::French : grid::Language::English;
+    applyLanguage(language);
+    App::instance()->clangue = session::languageCode(language);
 }
 
 void Valeur::applyLanguage(grid::Language language)
 {
     for (const labels::Entry &entry : labels::table(language)) {
+        // The slot fields show the draw, which relabels its own texts below.
+        if (entry.slotField)
+            continue;
         QWidget *target = control(entry.control);
         const QString &text = labels::text(entry, language);
-        if (auto *field = qobject_cast<QLineEdit *>(target)) {
-            // A drawn card (an empty code included) is what the reading sends:
-            // only a field still showing its aspect word is relabelled.
-            if (grid::isAspectWord(field->text()))
-                field->setText(text);
-        } else if (auto *label = qobject_cast<QLabel *>(target)) {
+        if (auto *label = qobject_cast<QLabel *>(target))
             label->setText(text);
-        } else if (auto *button = qobject_cast<QPushButton *>(target)) {
+        else if (auto *button = qobject_cast<QPushButton *>(target))
             button->setText(text);
-        }
     }
+    // A drawn card (an empty code included) is what the reading sends: only
+    // a slot still showing its aspect word is relabelled.
+    m_model->relabel(language);
     describeControls(language);
 }
 
@@ -428,24 +418,13 @@ void Valeur::describeControls(grid::Language language)
 void Valeur::refreshIndicator(int slot)
 {
     platform::Canvas *indicator = m_indicators[slot - 1];
-    indicator->setAccessibleDescription(grid::bandName(m_draw.GV[slot], m_language));
+    indicator->setAccessibleDescription(grid::bandName(draw().GV[slot], m_language));
     indicator->update();
-}
-
-void Valeur::startNewDraw(grid::Language language)
-{
-    m_draw.NewDraw();
-    for (int slot = 1; slot <= grid::Count; ++slot) {
-        m_fields[slot - 1]->setText(grid::aspectWord(grid::aspectOf(slot), language));
-        refreshIndicator(slot);
-    }
-    m_pb[0]->setValue(0);
-    m_pb[1]->setValue(0);
 }
 
 void Valeur::CanvasN_Paint(int n, QPainter &g)
 {
-    const int32_t v = (n >= 1 && n <= grid::Count) ? m_draw.GV[n] : 0;
+    const int32_t v = (n >= 1 && n <= grid::Count) ? draw().GV[n] : 0;
     const cards::Rgb colour = cards::bandColour(cards::bandOf(v));
     // A drawn card fills the indicator; the blank card is a small square.
     const int side = v != 0 ? 16 : 10;
@@ -477,7 +456,7 @@ void Valeur::Divina_Paint(QPainter &g)
         m_frame.setDevicePixelRatio(scale);
     }
     m_frame.fill(Qt::black);
-    if (m_draw.ef == 0) {
+    if (draw().ef == 0) {
         {
             QPainter framePainter(&m_frame);
             Bkg_Divination(framePainter);

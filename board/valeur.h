@@ -1,6 +1,6 @@
 #pragma once
 
-#include "board/drawengine.h"
+#include "board/drawmodel.h"
 #include "board/slots.h"
 #include "platform/window.h"
 
@@ -26,9 +26,11 @@ public:
     static Valeur *instance() { return platform::Single<Valeur>::instance(); }
     static Valeur *existing() { return platform::Single<Valeur>::existing(); }
 
-    // The draw state: ef, AX, AY, Trans, Video, GV and Onde.
-    DrawEngine &draw() { return m_draw; }
-    const DrawEngine &draw() const { return m_draw; }
+    // The draw state: ef, AX, AY, Trans, Video, GV and Onde. The board shows
+    // the shared draw and keeps it while hidden.
+    DrawEngine &draw() { return m_model->engine(); }
+    const DrawEngine &draw() const { return m_model->engine(); }
+    DrawModel *model() const { return m_model; }
 
     // Controls by name, as laid out.
     QWidget *control(const QString &name) const;
@@ -53,8 +55,8 @@ public:
     void Divina_MouseExit();
     void Divina_Paint(QPainter &g);
     void CanvasN_Paint(int n, QPainter &g);
-    void Melange() { m_draw.Melange(); }
-    void PasseValeur(int32_t slot, int32_t card) { m_draw.PasseValeur(slot, card); }
+    void Melange() { draw().Melange(); }
+    void PasseValeur(int32_t slot, int32_t card) { draw().PasseValeur(slot, card); }
     void Bkg_Divination(QPainter &g);
     void quitter_Action();
     void Inscription_Action();
@@ -68,9 +70,13 @@ public:
     // Writes one column of the label table into the controls. Slot fields
     // that show a drawn card keep it.
     void applyLanguage(grid::Language language);
-    // A fresh draw: cleared cards, slot fields back to the aspect words of a
-    // language, indicators repainted.
-    void startNewDraw(grid::Language language);
+
+signals:
+    // The buttons that open another window: the sign-up window, the read-me
+    // window and, after hiding the board, the reading window.
+    void signUpRequested();
+    void readMeRequested();
+    void readingRequested();
 
 protected:
     void openControls() override;
@@ -80,16 +86,19 @@ protected:
 private:
     void Layout();
     void CreateControls();
-    void _CreateControls0();
-    void _CreateControls1();
-    void _CreateControls2();
+    void createControls0();
+    void createControls1();
+    void createControls2();
     void describeControls(grid::Language language);
     void refreshIndicator(int slot);
-    QLabel *makeLabel(const char *name, const QString &text, QRect geometry, int size, bool bold,
-                      const QColor &colour, bool systemFont = false);
-    QPushButton *makeButton(const char *name, const QString &caption, QRect geometry);
+    void showCard(int slot);
+    void showSlotTexts();
+    void showClearedDraw();
+    QLabel *makeLabel(const char *name, QRect geometry, int size, bool bold, const QColor &colour,
+                      bool systemFont = false);
+    QPushButton *makeButton(const char *name, QRect geometry);
 
-    DrawEngine m_draw;
+    DrawModel *m_model = DrawModel::shared();
     grid::Language m_language = grid::Language::French;
     QImage m_frame;
     QHash<QString, QWidget *> m_controls;

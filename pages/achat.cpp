@@ -1,12 +1,12 @@
 #include "pages/achat.h"
 
-#include "pages/mainmenubar.h"
-#include "pages/screenfit.h"
 #include "platform/busywheel.h"
 #include "platform/webview.h"
+#include "platform/windowsteps.h"
 #include "reading/serviceaddress.h"
 #include "session/app.h"
 #include "session/language.h"
+#include "session/mainmenubar.h"
 
 Achat::Achat()
 {
@@ -42,7 +42,7 @@ void Achat::CreateControls()
 
 void Achat::Event_Open()
 {
-    pages::fitToScreen(this, m_viewer, {500, 550}, {700, 750});
+    platform::fitToScreen(this, m_viewer, {500, 550}, {700, 750});
 
     const QString folder = session::languageFolder(App::instance()->clangue);
     if (!folder.isEmpty())

@@ -1,12 +1,12 @@
 #include "pages/ecriture.h"
 
-#include "pages/mainmenubar.h"
-#include "pages/screenfit.h"
 #include "platform/busywheel.h"
 #include "platform/webview.h"
+#include "platform/windowsteps.h"
 #include "reading/serviceaddress.h"
 #include "session/app.h"
 #include "session/language.h"
+#include "session/mainmenubar.h"
 
 Ecriture::Ecriture()
 {
@@ -70,7 +70,7 @@ bool Ecriture::HTMLViewer4_KeyDown(const QString &)
 
 void Ecriture::Event_Open()
 {
-    pages::fitToScreen(this, m_writing, {350, 550}, {700, 750});
+    platform::fitToScreen(this, m_writing, {350, 550}, {700, 750});
 
     const QString folder = session::languageFolder(App::instance()->clangue);
     if (folder.isEmpty())

@@ -1,11 +1,11 @@
 #include "pages/lire.h"
 
-#include "pages/mainmenubar.h"
 #include "platform/busywheel.h"
 #include "platform/webview.h"
 #include "reading/serviceaddress.h"
 #include "session/app.h"
 #include "session/language.h"
+#include "session/mainmenubar.h"
 
 Lire::Lire()
 {

@@ -1,13 +1,12 @@
 #include "pages/repinsfr.h"
 
 #include "board/pictures.h"
-#include "board/valeur.h"
-#include "pages/mainmenubar.h"
 #include "platform/busywheel.h"
 #include "platform/webview.h"
 #include "reading/serviceaddress.h"
 #include "session/app.h"
 #include "session/language.h"
+#include "session/mainmenubar.h"
 
 repinsfr::repinsfr()
 {
@@ -43,7 +42,7 @@ void repinsfr::CreateControls()
 
 void repinsfr::placeFirst()
 {
-    centreOver(Valeur::existing());
+    centreOver(anchor());
 }
 
 void repinsfr::Event_Open()
@@ -52,12 +51,4 @@ void repinsfr::Event_Open()
     if (!folder.isEmpty())
         m_viewer->loadAddress(reading::serviceAddress(
             QStringLiteral("/vorelane/pro_expert/%1/inscription.php").arg(folder)));
-}
-
-void repinsfr::Event_Close()
-{
-    Valeur *board = Valeur::instance();
-    board->show();
-    board->raise();
-    board->activateWindow();
 }

@@ -8,7 +8,6 @@ class WebView;
 } // namespace platform
 
 // The sign-up window: the service's sign-up page for the language code.
-// Closing it brings the board back.
 class repinsfr : public platform::Window
 {
     Q_OBJECT
@@ -21,7 +20,6 @@ public:
     platform::BusyWheel *WheelInsc() const { return m_wheel; }
 
     void Event_Open() override;
-    void Event_Close() override;
 
 protected:
     void placeFirst() override;

@@ -194,6 +194,14 @@ void Window::closeEvent(QCloseEvent *event)
     Event_Close();
     m_closed = true;
     event->accept();
+    emit closed();
+}
+
+WindowAnnouncer *WindowAnnouncer::instance()
+{
+    // Never deleted: windows are announced until the program ends.
+    static WindowAnnouncer *announcer = new WindowAnnouncer;
+    return announcer;
 }
 
 } // namespace platform

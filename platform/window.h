@@ -77,6 +77,15 @@ public:
     // window and shows it. Called once, by the first access.
     void openWindow();
 
+    // The window that this one first appears centred over, when the window
+    // places itself so; set by whoever hands over between the windows.
+    void setAnchor(QWidget *anchor) { m_anchor = anchor; }
+    QWidget *anchor() const { return m_anchor.data(); }
+
+signals:
+    // The user has closed the window; its instance has ended.
+    void closed();
+
 protected:
     virtual void openControls() {}
     // Where the window first appears; centred on the main screen unless a
@@ -89,7 +98,21 @@ protected:
 private:
     ContentArea *m_content;
     QPointer<QMenuBar> m_sharedMenuBar;
+    QPointer<QWidget> m_anchor;
     bool m_closed = false;
+};
+
+// Announces each window instance as it is created, before it opens, so that
+// the part of the program that hands over between windows can connect to it
+// while no window needs to know another.
+class WindowAnnouncer : public QObject
+{
+    Q_OBJECT
+public:
+    static WindowAnnouncer *instance();
+
+signals:
+    void created(platform::Window *window);
 };
 
 // Access to the single instance of a window class: the first access creates
@@ -105,6 +128,7 @@ public:
         W *w = new W;
         s_window = w;
         w->setAttribute(Qt::WA_DeleteOnClose);
+        emit WindowAnnouncer::instance()->created(w);
         w->openWindow();
         return w;
     }

@@ -1,23 +1,20 @@
 #include "reading/lecture.h"
 
-#include "board/valeur.h"
-#include "pages/achat.h"
-#include "pages/ecriture.h"
-#include "pages/mainmenubar.h"
+#include "board/drawmodel.h"
 #include "platform/busywheel.h"
 #include "platform/clock.h"
 #include "platform/random.h"
-#include "platform/screen.h"
 #include "platform/webview.h"
+#include "platform/windowsteps.h"
 #include "reading/readingquery.h"
 #include "reading/serviceaddress.h"
 #include "session/app.h"
 #include "session/globe.h"
 #include "session/language.h"
+#include "session/mainmenubar.h"
 #include "session/sessionid.h"
 
 #include <QComboBox>
-#include <QLineEdit>
 #include <QPushButton>
 
 namespace {
@@ -57,17 +54,6 @@ QPushButton *makeBevelButton(QWidget *parent, const char *name, const QString &c
     return button;
 }
 
-// Opens a service page window, the wheel on while the window is reached.
-template <typename W, typename Wheel> void openWithWheel(Wheel wheelOf)
-{
-    W *window = W::instance();
-    (window->*wheelOf)()->setVisible(true);
-    window->show();
-    window->raise();
-    window->activateWindow();
-    (window->*wheelOf)()->setVisible(false);
-}
-
 } // namespace
 
 Lecture::Lecture()
@@ -89,10 +75,10 @@ void Lecture::Layout()
 
 void Lecture::CreateControls()
 {
-    _CreateControls0();
+    createControls0();
 }
 
-void Lecture::_CreateControls0()
+void Lecture::createControls0()
 {
     m_viewer = new platform::WebView(content());
     m_viewer->setObjectName(QStringLiteral("HTMLViewer2"));
@@ -147,7 +133,7 @@ void Lecture::openControls()
 
 void Lecture::placeFirst()
 {
-    centreOver(Valeur::existing());
+    centreOver(anchor());
 }
 
 void Lecture::HTMLViewer2_Open()
@@ -168,31 +154,15 @@ void Lecture::BevelButton2_Action()
 
 void Lecture::Event_Open()
 {
-    const QSize screen = platform::mainScreenSize();
-    if (screen.height() == 600 && screen.width() == 800) {
-        m_viewer->setFixedHeight(500);
-        setContentHeight(550);
-    }
-    if (screen.height() == 768 && screen.width() == 1024) {
-        m_viewer->setFixedHeight(700);
-        setContentHeight(750);
-    }
+    platform::fitToScreen(this, m_viewer, {500, 550}, {700, 750});
     requestReadingForLanguage();
-}
-
-void Lecture::Event_Close()
-{
-    Valeur *board = Valeur::instance();
-    board->show();
-    board->raise();
-    board->activateWindow();
 }
 
 void Lecture::requestReading(const QString &folder)
 {
-    const Valeur *board = Valeur::instance();
+    const DrawModel *draw = DrawModel::shared();
     loadWithWheel(reading::readingQuery(reading::serviceBaseAddress(), folder, globe::ID,
-                                        board->slotTexts(), board->cOnde()->text()));
+                                        draw->slotTexts(), draw->ondeText()));
 }
 
 void Lecture::requestReadingForLanguage()
@@ -206,9 +176,7 @@ void Lecture::showForCompletedDraw()
 {
     const bool existed = existing() != nullptr;
     Lecture *window = instance();
-    window->show();
-    window->raise();
-    window->activateWindow();
+    platform::bringToFront(window);
     // A window that only came back would show the previous draw's reading.
     // Shown first: the engine holds back the pages of hidden views.
     if (existed)
@@ -235,10 +203,10 @@ void Lecture::runCommand(int index, const QString &folder, grid::Language langua
         loadPage(QStringLiteral("/vorelane/pro_expert/%1/pro_expert.php").arg(folder));
         break;
     case Purchase:
-        openWithWheel<Achat>(&Achat::WheelAchat);
+        emit purchaseRequested();
         break;
     case Discuss:
-        openWithWheel<Ecriture>(&Ecriture::WheelEcriture);
+        emit discussionRequested();
         break;
     case NewDraw:
         newDraw(language);
@@ -288,12 +256,7 @@ void Lecture::newDraw(grid::Language language)
     m_rev = m_Result;
     globe::ID = m_Result;
 
-    // Also restarts the click counter, the running sum and the progress bars:
-    // the next click fills slot 1.
-    Valeur *board = Valeur::instance();
-    board->startNewDraw(language);
-    board->show();
-    board->raise();
-    board->activateWindow();
-    hide();
+    // Also restarts the click counter and the running sum: the next click
+    // fills slot 1. The board comes back for it and this window goes.
+    DrawModel::shared()->clear(language);
 }

@@ -52,7 +52,6 @@ public:
     void PopFrancais_Change();
     void PopEnglish_Change();
     void Event_Open() override;
-    void Event_Close() override;
 
     // The request sequence: wheel on, reading query of the folder loaded,
     // wheel off.
@@ -61,6 +60,11 @@ public:
     // nothing.
     void requestReadingForLanguage();
 
+signals:
+    // The purchase and discussion commands: their windows are opened for us.
+    void purchaseRequested();
+    void discussionRequested();
+
 protected:
     void openControls() override;
     void placeFirst() override;
@@ -68,7 +72,7 @@ protected:
 private:
     void Layout();
     void CreateControls();
-    void _CreateControls0();
+    void createControls0();
     void runCommand(int index, const QString &folder, grid::Language language);
     void loadPage(const QString &path);
     void loadWithWheel(const QString &address);

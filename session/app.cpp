@@ -1,6 +1,5 @@
 #include "session/app.h"
 
-#include "board/valeur.h"
 #include "cards/cardtable.h"
 #include "platform/webview.h"
 #include "session/globe.h"
@@ -20,5 +19,5 @@ void App::Event_Open()
     globe::ID = session::newSessionIdentifier();
     for (int i = 0; i < cards::CardCount; ++i)
         globe::Philo[i] = session::text(cards::code(i));
-    Valeur::instance()->applyLanguage(grid::Language::English);
+    emit opened();
 }

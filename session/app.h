@@ -13,8 +13,9 @@ public:
     static App *instance() { return static_cast<App *>(QCoreApplication::instance()); }
 
     void Constructor() {}
-    // Runs once when the program has started: language, session identifier,
-    // card vocabulary and the board's English labels.
+    // Runs once when the program has started: language, session identifier
+    // and card vocabulary; then says so, and the board takes its English
+    // labels.
     void Event_Open();
 
     QString cage;
@@ -24,4 +25,7 @@ public:
     QString cpass;
     QString ccourrier;
     QString clangue;
+
+signals:
+    void opened();
 };

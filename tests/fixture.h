@@ -3,11 +3,11 @@
 // Shared set-up for the window tests: a fresh start of the program with a
 // scripted random source, and helpers that drive the board as a user would.
 
+#include "app/startup.h"
 #include "board/valeur.h"
 #include "pages/achat.h"
 #include "pages/ecriture.h"
 #include "pages/lire.h"
-#include "pages/mainmenubar.h"
 #include "pages/repinsfr.h"
 #include "platform/canvas.h"
 #include "platform/clock.h"
@@ -16,6 +16,7 @@
 #include "reading/lecture.h"
 #include "session/app.h"
 #include "session/globe.h"
+#include "session/mainmenubar.h"
 
 #include <QCoreApplication>
 #include <QtTest>
@@ -47,13 +48,11 @@ inline Valeur *start(platform::RandomSource *random)
 {
     closeAllWindows();
     globe::reset();
+    DrawModel::shared()->reset();
     platform::setRandomSource(random);
     App *app = App::instance();
     app->clangue.clear();
-    MainMenuBar::instance();
-    Valeur *board = Valeur::instance();
-    app->Event_Open();
-    return board;
+    return startup::start(*app);
 }
 
 // A real press or release at a position. QTest's own helpers read (0, 0) as

@@ -267,14 +267,16 @@ void TestReading::queryFormat()
     QFETCH(QString, expected);
 
     globe::ID = QStringLiteral("0964-140709-7");
+    DrawModel *draw = DrawModel::shared();
     for (int slot = 1; slot <= 32; ++slot)
-        m_board->slotField(slot)->setText(texts.at(slot - 1));
-    m_board->cOnde()->setText(onde);
+        draw->setSlotText(slot, texts.at(slot - 1));
+    draw->setOndeText(onde);
 
     QCOMPARE(openWith(clangue)->HTMLViewer2()->requestedAddress(), expected);
-    // Building the query reads the board and changes nothing on it.
+    // Building the query reads the draw and changes nothing in it.
+    QCOMPARE(draw->slotTexts(), texts);
     QCOMPARE(m_board->slotTexts(), texts);
-    QCOMPARE(m_board->cOnde()->text(), onde);
+    QCOMPARE(draw->ondeText(), onde);
 }
 
 void TestReading::unknownLanguageLoadsNothing_data()

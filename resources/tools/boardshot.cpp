@@ -1,8 +1,8 @@
 // Renders the board after a few clicks into a PNG, headless, for the README.
 // The clicks are seeded so that the picture is the same at every run.
 
+#include "app/startup.h"
 #include "board/valeur.h"
-#include "pages/mainmenubar.h"
 #include "platform/canvas.h"
 #include "platform/random.h"
 #include "session/app.h"
@@ -39,9 +39,7 @@ int main(int argc, char *argv[])
     App app(argc, argv);
     platform::SeededRandom random(33);
     platform::setRandomSource(&random);
-    MainMenuBar::instance();
-    Valeur *board = Valeur::instance();
-    app.Event_Open();
+    Valeur *board = startup::start(app);
     if (argc > 3 && QString::fromLatin1(argv[3]) == QLatin1String("fr"))
         board->menulangue()->setCurrentIndex(0);
     const int clicks = argc > 2 ? qBound(0, atoi(argv[2]), 32) : 7;

@@ -1,13 +1,19 @@
-#include "pages/screenfit.h"
+#include "platform/windowsteps.h"
 
 #include "platform/screen.h"
-#include "platform/window.h"
 
-namespace pages {
+namespace platform {
 
-void fitToScreen(platform::Window *window, QWidget *view, Heights on800x600, Heights on1024x768)
+void bringToFront(QWidget *window)
 {
-    const QSize screen = platform::mainScreenSize();
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+void fitToScreen(Window *window, QWidget *view, Heights on800x600, Heights on1024x768)
+{
+    const QSize screen = mainScreenSize();
     const Heights *chosen = nullptr;
     if (screen == QSize(800, 600))
         chosen = &on800x600;
@@ -19,4 +25,4 @@ void fitToScreen(platform::Window *window, QWidget *view, Heights on800x600, Hei
     window->setContentHeight(chosen->window);
 }
 
-} // namespace pages
+} // namespace platform

@@ -1,4 +1,4 @@
-#include "pages/mainmenubar.h"
+#include "session/mainmenubar.h"
 
 #include "platform/webview.h"
 #include "platform/window.h"
