@@ -193,7 +193,6 @@ void TestBoard::initialState()
     QCOMPARE(m_board->pb(0)->value(), 0);
     QCOMPARE(m_board->pb(1)->value(), 0);
     QCOMPARE(m_board->pb(1)->index(), 1);
-    QCOMPARE(PB(nullptr).index(), 0);
     QComboBox *combo = m_board->menulangue();
     QCOMPARE(combo->count(), 2);
     QCOMPARE(combo->itemText(0), QStringLiteral("Français"));

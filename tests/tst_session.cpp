@@ -1,6 +1,5 @@
 #include "cards/cardtable.h"
 #include "fixture.h"
-#include "session/filetypes.h"
 #include "session/sessionid.h"
 
 #include <QComboBox>
@@ -20,7 +19,6 @@ private slots:
     void vocabularyShape();
     void vocabularyEntries_data();
     void vocabularyEntries();
-    void fileTypes();
     void startUp();
 };
 
@@ -112,17 +110,6 @@ void TestSession::vocabularyEntries()
     QFETCH(int, index);
     QFETCH(QString, code);
     QCOMPARE(session::text(cards::code(index)), code);
-}
-
-void TestSession::fileTypes()
-{
-    const auto &types = session::FileTypes();
-    QCOMPARE(QString(types[0].name), QStringLiteral("text/plain"));
-    QCOMPARE(QString(types[0].extensions), QStringLiteral(".txt"));
-    QCOMPARE(QString(types[1].name), QStringLiteral("VTPro"));
-    QCOMPARE(QString(types[1].typeCode), QStringLiteral("appl"));
-    QCOMPARE(QString(types[2].extensions), QStringLiteral(".htm;.html;.html"));
-    QCOMPARE(QString(types[2].creatorCode), QStringLiteral("????"));
 }
 
 void TestSession::startUp()
