@@ -199,16 +199,21 @@ int HttpServer::Impl::start(const std::string &address, int port)
     // one that fits but breaks a limit is refused with our own page.
     const std::size_t pool = std::max<std::size_t>(32 * 1024, l.maxTarget + l.maxHeaderBytes +
                                                                   64 * l.maxHeaders + 16 * 1024);
-    const unsigned hardCap = l.maxConnections + kOverLimitAllowance;
+    // The library splits its own connection limit evenly among its threads
+    // and a thread at its share stops accepting, even while the others
+    // have room; so its limit is set high enough that no share runs out,
+    // and the real cap is the accept policy's.
+    const unsigned threads = std::max(1u, l.threads);
+    const unsigned hardCap = (l.maxConnections + kOverLimitAllowance) * threads;
     daemon_ = MHD_start_daemon(
         MHD_USE_EPOLL_INTERNAL_THREAD | MHD_USE_TURBO, 0, &Impl::acceptPolicy, this, &Impl::access,
-        this, MHD_OPTION_LISTEN_SOCKET, listening, MHD_OPTION_THREAD_POOL_SIZE,
-        static_cast<unsigned>(std::max(1u, l.threads)), MHD_OPTION_CONNECTION_LIMIT, hardCap,
-        MHD_OPTION_CONNECTION_TIMEOUT, static_cast<unsigned>(std::max(1u, l.keepAliveTimeout)),
-        MHD_OPTION_CONNECTION_MEMORY_LIMIT, pool, MHD_OPTION_NOTIFY_CONNECTION,
-        &Impl::notifyConnection, this, MHD_OPTION_URI_LOG_CALLBACK, &Impl::uriLog, this,
-        MHD_OPTION_UNESCAPE_CALLBACK, &Impl::keepEscapes, this, MHD_OPTION_NOTIFY_COMPLETED,
-        &Impl::completed, this, MHD_OPTION_END);
+        this, MHD_OPTION_LISTEN_SOCKET, listening, MHD_OPTION_THREAD_POOL_SIZE, threads,
+        MHD_OPTION_CONNECTION_LIMIT, hardCap, MHD_OPTION_CONNECTION_TIMEOUT,
+        static_cast<unsigned>(std::max(1u, l.keepAliveTimeout)), MHD_OPTION_CONNECTION_MEMORY_LIMIT,
+        pool, MHD_OPTION_NOTIFY_CONNECTION, &Impl::notifyConnection, this,
+        MHD_OPTION_URI_LOG_CALLBACK, &Impl::uriLog, this, MHD_OPTION_UNESCAPE_CALLBACK,
+        &Impl::keepEscapes, this, MHD_OPTION_NOTIFY_COMPLETED, &Impl::completed, this,
+        MHD_OPTION_END);
     if (daemon_ == nullptr) {
         ::close(listening);
         throw std::runtime_error("cannot start the HTTP server");

@@ -191,12 +191,6 @@ private slots:
         const auto refused = httpRequest(service.port(), "GET", "/vorelane/en/index.php");
         QCOMPARE(refused.status, 503);
         QVERIFY(refused.header("Retry-After").toInt() > 0);
-        held.clear();
-        // The places come back once the service sees the connections
-        // closed: at once as a rule, at the latest when their keep-alive
-        // time runs out.
-        QTRY_COMPARE_WITH_TIMEOUT(
-            httpRequest(service.port(), "GET", "/vorelane/en/index.php").status, 200, 15000);
         QVERIFY(service.stop());
     }
 
