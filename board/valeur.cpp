@@ -6,6 +6,7 @@
 #include "board/pictures.h"
 #include "board/slotfield.h"
 #include "platform/canvas.h"
+#include "platform/namedcombobox.h"
 #include "platform/random.h"
 #include "session/app.h"
 #include "session/language.h"
@@ -190,6 +191,16 @@ void Valeur::createControls2()
     m_alire = makeButton("ALire", {397, 400, 140, 30});
     m_achat = makeButton("Achat", {257, 430, 140, 30});
     m_quitter = makeButton("quitter", {397, 430, 140, 30});
+
+    // The oracle comes first for the keyboard and has the focus when the
+    // board opens, so that a draw needs no mouse.
+    m_divina->setPressable(true);
+    setTabOrder(m_divina, m_inscription);
+    setTabOrder(m_inscription, m_alire);
+    setTabOrder(m_alire, m_achat);
+    setTabOrder(m_achat, m_quitter);
+    setTabOrder(m_quitter, m_menulangue);
+    m_divina->setFocus();
 
     connect(m_quitter, &QPushButton::clicked, this, &Valeur::quitter_Action);
     connect(m_inscription, &QPushButton::clicked, this, &Valeur::Inscription_Action);
@@ -408,12 +419,17 @@ void Valeur::describeControls(grid::Language language)
     m_divina->setAccessibleName(QStringLiteral("Oracle"));
     m_divina->setAccessibleDescription(
         language == grid::Language::French
-            ? QStringLiteral("Cliquez 33 fois : 32 cartes, puis la lecture")
-            : QStringLiteral("Click 33 times: 32 cards, then the reading"));
+            ? QStringLiteral("Cliquez ou appuyez sur Espace 33 fois : 32 cartes, puis la lecture")
+            : QStringLiteral("Click or press Space 33 times: 32 cards, then the reading"));
     m_pb[0]->setAccessibleName(label(QStringLiteral("choix"))->text());
     m_pb[1]->setAccessibleName(label(QStringLiteral("intensite"))->text());
-    m_menulangue->setAccessibleName(
-        language == grid::Language::French ? QStringLiteral("Langue") : QStringLiteral("Language"));
+    platform::nameComboBox(
+        m_menulangue,
+        language == grid::Language::French ? QStringLiteral("Langue") : QStringLiteral("Language"),
+        language == grid::Language::French ? QStringLiteral("La langue du tableau")
+                                           : QStringLiteral("The language of the board"));
+    if (Lecture *reading = Lecture::existing())
+        reading->describeControls(language);
 }
 
 void Valeur::refreshIndicator(int slot)

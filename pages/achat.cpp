@@ -31,7 +31,10 @@ void Achat::CreateControls()
     m_viewer->setAccessibleName(QStringLiteral("Purchase"));
     m_viewer->setAccessibleDescription(QStringLiteral("The purchase page of the service"));
     m_viewer->setObjectName(QStringLiteral("HTMLViewer6"));
-    m_viewer->setGeometry(0, 0, 950, 608);
+    // The page reaches the window's lower edge: a strip left below it shows
+    // as a black band where the page is drawn through the graphics card.
+    m_viewer->setGeometry(0, 0, 950, 628);
+    setScreenFiller(m_viewer);
 
     m_wheel = new platform::BusyWheel(m_viewer);
     m_wheel->setObjectName(QStringLiteral("WheelAchat"));
@@ -42,7 +45,7 @@ void Achat::CreateControls()
 
 void Achat::Event_Open()
 {
-    platform::fitToScreen(this, m_viewer, {500, 550}, {700, 750});
+    platform::fitToScreen(this, m_viewer, {550, 550}, {750, 750});
 
     const QString folder = session::languageFolder(App::instance()->clangue);
     if (!folder.isEmpty())

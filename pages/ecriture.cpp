@@ -32,6 +32,7 @@ void Ecriture::CreateControls()
     m_writing->setAccessibleDescription(QStringLiteral("Write a message to the discussion"));
     m_writing->setObjectName(QStringLiteral("HTMLViewer4"));
     m_writing->setGeometry(18, 247, 638, 424);
+    setScreenFiller(m_writing);
     m_writing->setKeyDownHandler([this](const QString &key) { return HTMLViewer4_KeyDown(key); });
 
     m_wheel = new platform::BusyWheel(m_writing);

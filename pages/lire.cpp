@@ -31,6 +31,7 @@ void Lire::CreateControls()
     m_viewer->setAccessibleDescription(QStringLiteral("The read-me page of the service"));
     m_viewer->setObjectName(QStringLiteral("HTMLViewer6"));
     m_viewer->setGeometry(0, 0, 640, 550);
+    setScreenFiller(m_viewer);
 
     m_wheel = new platform::BusyWheel(m_viewer);
     m_wheel->setObjectName(QStringLiteral("WhellLire"));

@@ -32,6 +32,7 @@ void repinsfr::CreateControls()
     m_viewer->setAccessibleDescription(QStringLiteral("The sign-up page of the service"));
     m_viewer->setObjectName(QStringLiteral("HTMLViewer1"));
     m_viewer->setGeometry(0, 0, 580, 620);
+    setScreenFiller(m_viewer);
 
     m_wheel = new platform::BusyWheel(m_viewer);
     m_wheel->setObjectName(QStringLiteral("WheelInsc"));

@@ -17,6 +17,15 @@ QSize mainScreenSize()
     return {};
 }
 
+QSize availableScreenSize()
+{
+    if (s_override.isValid())
+        return s_override;
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        return screen->availableGeometry().size();
+    return {};
+}
+
 void setMainScreenSize(const QSize &size)
 {
     s_override = size;

@@ -155,10 +155,34 @@ QAction *Window::EditPaste() const
     return menuItem(QStringLiteral("EditPaste"));
 }
 
+namespace {
+// What a window manager adds around a window: a title bar and borders. Not
+// known before the window is first shown, so room is kept for a large one.
+constexpr QSize FrameAllowance(16, 40);
+} // namespace
+
+void Window::fitToAvailableArea()
+{
+    const QSize available = availableScreenSize();
+    if (!available.isValid() || !m_filler)
+        return;
+    const int menuHeight = menuWidget() ? menuWidget()->sizeHint().height() : 0;
+    const QSize limit = available - FrameAllowance - QSize(0, menuHeight);
+    const QSize content = contentSize();
+    const QSize excess(qMax(0, content.width() - limit.width()),
+                       qMax(0, content.height() - limit.height()));
+    if (excess.isNull())
+        return;
+    m_content->setFixedSize(content - excess);
+    m_filler->setFixedSize((m_filler->size() - excess).expandedTo(QSize(0, 0)));
+    contentShrunk();
+}
+
 void Window::openWindow()
 {
     openControls();
     Event_Open();
+    fitToAvailableArea();
     adjustSize();
     placeFirst();
     show();

@@ -73,6 +73,14 @@ public:
     // holding one: its items are then looked up there.
     void setSharedMenuBar(QMenuBar *bar);
 
+    // The control that gives up height and width when the window must shrink
+    // to fit the screen; without one the window keeps its size.
+    void setScreenFiller(QWidget *filler) { m_filler = filler; }
+    // Shrinks the content area and the filler by as much as the window, its
+    // menu bar and a window manager's frame exceed the screen's available
+    // area; a window that fits keeps its size.
+    void fitToAvailableArea();
+
     // Runs the controls' open handlers and the opening steps, places the
     // window and shows it. Called once, by the first access.
     void openWindow();
@@ -91,6 +99,8 @@ protected:
     // Where the window first appears; centred on the main screen unless a
     // subclass says otherwise.
     virtual void placeFirst();
+    // After fitToAvailableArea() has made the content smaller.
+    virtual void contentShrunk() {}
     void centreOnScreen();
     void centreOver(const QWidget *other);
     void closeEvent(QCloseEvent *event) override;
@@ -99,6 +109,7 @@ private:
     ContentArea *m_content;
     QPointer<QMenuBar> m_sharedMenuBar;
     QPointer<QWidget> m_anchor;
+    QPointer<QWidget> m_filler;
     bool m_closed = false;
 };
 

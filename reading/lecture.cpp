@@ -3,6 +3,7 @@
 #include "board/drawmodel.h"
 #include "platform/busywheel.h"
 #include "platform/clock.h"
+#include "platform/namedcombobox.h"
 #include "platform/random.h"
 #include "platform/webview.h"
 #include "platform/windowsteps.h"
@@ -83,6 +84,7 @@ void Lecture::createControls0()
     m_viewer = new platform::WebView(content());
     m_viewer->setObjectName(QStringLiteral("HTMLViewer2"));
     m_viewer->setGeometry(3, 40, 817, 793);
+    setScreenFiller(m_viewer);
 
     // Drawn over the page, so it is a child of the web view: (394, 423) in
     // the window is (391, 383) in the view.
@@ -106,17 +108,8 @@ void Lecture::createControls0()
                   QStringLiteral("Open"), QStringLiteral("Render/ADN"), QStringLiteral("Save"),
                   QStringLiteral("Quit")});
 
-    // What a screen reader announces for each control.
-    m_viewer->setAccessibleName(QStringLiteral("Lecture"));
-    m_viewer->setAccessibleDescription(QStringLiteral("The interpretation of the draw"));
-    m_back->setAccessibleName(QStringLiteral("Back"));
-    m_back->setAccessibleDescription(QStringLiteral("Previous page"));
-    m_forward->setAccessibleName(QStringLiteral("Forward"));
-    m_forward->setAccessibleDescription(QStringLiteral("Next page"));
-    m_popFrancais->setAccessibleName(QStringLiteral("Commandes"));
-    m_popFrancais->setAccessibleDescription(QStringLiteral("Pages et commandes en français"));
-    m_popEnglish->setAccessibleName(QStringLiteral("Commands"));
-    m_popEnglish->setAccessibleDescription(QStringLiteral("Pages and commands in English"));
+    describeControls(App::instance()->clangue == QLatin1String("FR") ? grid::Language::French
+                                                                     : grid::Language::English);
 
     connect(m_back, &QPushButton::clicked, this, &Lecture::BevelButton1_Action);
     connect(m_forward, &QPushButton::clicked, this, &Lecture::BevelButton2_Action);
@@ -124,6 +117,30 @@ void Lecture::createControls0()
     // runs its command again, as a menu would.
     connect(m_popFrancais, &QComboBox::activated, this, &Lecture::PopFrancais_Change);
     connect(m_popEnglish, &QComboBox::activated, this, &Lecture::PopEnglish_Change);
+}
+
+void Lecture::describeControls(grid::Language language)
+{
+    // What a screen reader announces for each control, in the board's
+    // language. The command menus are named for what they are, their shown
+    // item being their value.
+    const bool french = language == grid::Language::French;
+    m_viewer->setAccessibleName(QStringLiteral("Lecture"));
+    m_viewer->setAccessibleDescription(french ? QStringLiteral("L'interprétation du tirage")
+                                              : QStringLiteral("The interpretation of the draw"));
+    m_back->setAccessibleName(french ? QStringLiteral("Précédent") : QStringLiteral("Back"));
+    m_back->setAccessibleDescription(french ? QStringLiteral("Page précédente")
+                                            : QStringLiteral("Previous page"));
+    m_forward->setAccessibleName(french ? QStringLiteral("Suivant") : QStringLiteral("Forward"));
+    m_forward->setAccessibleDescription(french ? QStringLiteral("Page suivante")
+                                               : QStringLiteral("Next page"));
+    const QString commands = french ? QStringLiteral("Commandes") : QStringLiteral("Commands");
+    platform::nameComboBox(m_popFrancais, commands,
+                           french ? QStringLiteral("Pages et commandes en français")
+                                  : QStringLiteral("Pages and commands in French"));
+    platform::nameComboBox(m_popEnglish, commands,
+                           french ? QStringLiteral("Pages et commandes en anglais")
+                                  : QStringLiteral("Pages and commands in English"));
 }
 
 void Lecture::openControls()
@@ -134,6 +151,12 @@ void Lecture::openControls()
 void Lecture::placeFirst()
 {
     centreOver(anchor());
+}
+
+void Lecture::contentShrunk()
+{
+    // The forward button keeps its place at the right edge.
+    m_forward->move(contentSize().width() - 31, m_forward->y());
 }
 
 void Lecture::HTMLViewer2_Open()

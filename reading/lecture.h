@@ -59,6 +59,8 @@ public:
     // The request sequence for the folder of clangue; an unknown code loads
     // nothing.
     void requestReadingForLanguage();
+    // Names and descriptions for screen readers, in the board's language.
+    void describeControls(grid::Language language);
 
 signals:
     // The purchase and discussion commands: their windows are opened for us.
@@ -68,6 +70,7 @@ signals:
 protected:
     void openControls() override;
     void placeFirst() override;
+    void contentShrunk() override;
 
 private:
     void Layout();

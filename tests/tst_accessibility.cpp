@@ -1,5 +1,8 @@
 #include "fixture.h"
 
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,6 +21,8 @@ private slots:
     void slotsNamedByDimensionAndAspect_data();
     void slotsNamedByDimensionAndAspect();
     void indicatorsTellTheirBand();
+    void menusNamedInTheBoardsLanguage_data();
+    void menusNamedInTheBoardsLanguage();
 
 private:
     platform::ScriptedRandom m_random;
@@ -26,7 +31,7 @@ private:
 
 void TestAccessibility::initTestCase()
 {
-    platform::setMainScreenSize(QSize(1280, 800));
+    platform::setMainScreenSize(QSize(1920, 1080));
     m_board = fixture::start(&m_random);
     Lecture::instance();
     repinsfr::instance();
@@ -111,6 +116,70 @@ void TestAccessibility::indicatorsTellTheirBand()
     QCOMPARE(m_board->indicator(1)->accessibleDescription(),
              QStringLiteral("orange, card 121 to 240"));
     QVERIFY(m_board->indicator(1)->accessibleName().contains(QStringLiteral("Opening")));
+}
+
+void TestAccessibility::menusNamedInTheBoardsLanguage_data()
+{
+    QTest::addColumn<int>("boardLanguage");
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("French board, French menu") << 0 << "PopFrancais"
+                                               << "Commandes"
+                                               << "Français";
+    QTest::newRow("French board, English menu") << 0 << "PopEnglish"
+                                                << "Commandes"
+                                                << "English";
+    QTest::newRow("English board, French menu") << 1 << "PopFrancais"
+                                                << "Commands"
+                                                << "Français";
+    QTest::newRow("English board, English menu") << 1 << "PopEnglish"
+                                                 << "Commands"
+                                                 << "English";
+    QTest::newRow("French board, language box") << 0 << "menulangue"
+                                                << "Langue"
+                                                << "Français";
+    QTest::newRow("English board, language box") << 1 << "menulangue"
+                                                 << "Language"
+                                                 << "English";
+}
+
+void TestAccessibility::menusNamedInTheBoardsLanguage()
+{
+    QFETCH(int, boardLanguage);
+    QFETCH(QString, menu);
+    QFETCH(QString, name);
+    QFETCH(QString, shown);
+    m_board->menulangue()->setCurrentIndex(boardLanguage);
+    auto *box = menu == QLatin1String("menulangue")
+                    ? m_board->menulangue()
+                    : Lecture::existing()->findChild<QComboBox *>(menu);
+    QVERIFY(box);
+
+    // Named for what it is; the item it shows is its value, and stays shown.
+    QAccessibleInterface *spoken = QAccessible::queryAccessibleInterface(box);
+    QVERIFY(spoken);
+    QCOMPARE(spoken->role(), QAccessible::ComboBox);
+    QCOMPARE(spoken->text(QAccessible::Name), name);
+    QCOMPARE(spoken->text(QAccessible::Value), shown);
+    QVERIFY(!spoken->text(QAccessible::Description).isEmpty());
+    QCOMPARE(box->currentText(), shown);
+
+    // Its items are still reachable and the list opens as Qt's own box does.
+    QAccessibleInterface *list = spoken->child(0);
+    QVERIFY(list);
+    QCOMPARE(list->object(), box->view());
+    QCOMPARE(spoken->indexOfChild(list), 0);
+    QAccessibleActionInterface *actions = spoken->actionInterface();
+    QVERIFY(actions);
+    actions->doAction(QAccessibleActionInterface::showMenuAction());
+    QVERIFY(box->view()->isVisible());
+    QVERIFY(spoken->state().expanded);
+    box->hidePopup();
+    QVERIFY(!spoken->state().expanded);
+    QCOMPARE(box->currentText(), shown);
+
+    m_board->menulangue()->setCurrentIndex(1);
 }
 
 TESSARINE_TEST_MAIN(TestAccessibility)

@@ -61,7 +61,7 @@ void TestHiDpi::initTestCase()
 {
     QCOMPARE(qApp->devicePixelRatio(), 2.0);
     QCOMPARE(platform::pictureRatio(), 2.0);
-    platform::setMainScreenSize(QSize(1280, 800));
+    platform::setMainScreenSize(QSize(1920, 1080));
     pictures::resetCaches();
 }
 

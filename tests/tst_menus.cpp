@@ -74,7 +74,7 @@ private:
 
 void TestMenus::init()
 {
-    platform::setMainScreenSize(QSize(1280, 800));
+    platform::setMainScreenSize(QSize(1920, 1080));
     reading::setServiceBaseAddress(QStringLiteral("http://127.0.0.1:9"));
     m_random = platform::ScriptedRandom({}, 0.5);
     fixture::start(&m_random);

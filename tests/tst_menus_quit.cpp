@@ -14,7 +14,7 @@ private slots:
 
 void TestMenusQuit::quitFromReadMeWindowEndsTheProgram()
 {
-    platform::setMainScreenSize(QSize(1280, 800));
+    platform::setMainScreenSize(QSize(1920, 1080));
     reading::setServiceBaseAddress(QStringLiteral("http://127.0.0.1:9"));
     platform::ScriptedRandom random({}, 0.5);
     Valeur *board = fixture::start(&random);

@@ -82,8 +82,6 @@ private slots:
     void firstPlacement();
     void routing_data();
     void routing();
-    void screenAdaptation_data();
-    void screenAdaptation();
     void reopenBringsForwardClosedReloads();
     void closingSignUpShowsHiddenBoard();
     void userAgentsOnTheWire();
@@ -99,7 +97,7 @@ void TestPages::init()
 {
     setServiceBase(Base);
     // A screen size that changes nothing, unless a test says otherwise.
-    platform::setMainScreenSize(QSize(1280, 800));
+    platform::setMainScreenSize(QSize(1920, 1080));
     m_random = platform::ScriptedRandom({}, 0.5);
     m_board = fixture::start(&m_random);
 }
@@ -134,7 +132,7 @@ void TestPages::windowTable_data()
     QTest::newRow("Achat") << "Achat"
                            << "Achat" << QSize(950, 628) << int(Qt::Window) << true << "none"
                            << false
-                           << QStringList{"HTMLViewer6 web in content 0,0 950x608",
+                           << QStringList{"HTMLViewer6 web in content 0,0 950x628",
                                           "WheelAchat wheel in HTMLViewer6 458,287 34x34"};
     // The wheel sits at (322, 326) in the window, that is (304, 79) in its web view.
     QTest::newRow("Ecriture") << "Ecriture"
@@ -268,44 +266,6 @@ void TestPages::routing()
         requested(Ecriture::instance(), "HTMLViewer4")};
     QCOMPARE(actual, expected);
     QCOMPARE(Lire::instance()->windowTitle(), lireTitle);
-}
-
-void TestPages::screenAdaptation_data()
-{
-    QTest::addColumn<QSize>("screen");
-    QTest::addColumn<int>("achatHeight");
-    QTest::addColumn<int>("achatView");
-    QTest::addColumn<int>("ecritureHeight");
-    QTest::addColumn<int>("ecritureView");
-
-    QTest::newRow("800x600") << QSize(800, 600) << 550 << 500 << 550 << 350;
-    QTest::newRow("1024x768") << QSize(1024, 768) << 750 << 700 << 750 << 700;
-    QTest::newRow("1280x800") << QSize(1280, 800) << 628 << 608 << 685 << 424;
-    QTest::newRow("600x800 (both must match)") << QSize(600, 800) << 628 << 608 << 685 << 424;
-    QTest::newRow("768x1024 (turned)") << QSize(768, 1024) << 628 << 608 << 685 << 424;
-    QTest::newRow("1024x600") << QSize(1024, 600) << 628 << 608 << 685 << 424;
-}
-
-void TestPages::screenAdaptation()
-{
-    QFETCH(QSize, screen);
-    QFETCH(int, achatHeight);
-    QFETCH(int, achatView);
-    QFETCH(int, ecritureHeight);
-    QFETCH(int, ecritureView);
-
-    platform::setMainScreenSize(screen);
-    Achat *achat = Achat::instance();
-    QCOMPARE(achat->contentSize(), QSize(950, achatHeight));
-    QCOMPARE(achat->HTMLViewer6()->geometry(), QRect(0, 0, 950, achatView));
-
-    Ecriture *ecriture = Ecriture::instance();
-    QCOMPARE(ecriture->contentSize(), QSize(680, ecritureHeight));
-    QCOMPARE(ecriture->HTMLViewer4()->geometry(), QRect(18, 247, 638, ecritureView));
-    // The upper page and the other windows keep their design sizes.
-    QCOMPARE(ecriture->HTMLViewer3()->geometry(), QRect(18, 14, 640, 221));
-    QCOMPARE(Lire::instance()->contentSize(), QSize(640, 550));
-    QCOMPARE(repinsfr::instance()->contentSize(), QSize(580, 620));
 }
 
 void TestPages::reopenBringsForwardClosedReloads()

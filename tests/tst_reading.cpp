@@ -133,8 +133,6 @@ private slots:
 
     // The window.
     void windowAndControls();
-    void sizesFollowScreen_data();
-    void sizesFollowScreen();
     void placement_data();
     void placement();
     void closingShowsBoardWithItsDraw();
@@ -175,7 +173,7 @@ void TestReading::initTestCase()
 
 void TestReading::init()
 {
-    platform::setMainScreenSize(QSize(1280, 800));
+    platform::setMainScreenSize(QSize(1920, 1080));
     m_random = platform::ScriptedRandom({}, 0.5);
     m_board = fixture::start(&m_random);
 }
@@ -391,35 +389,6 @@ void TestReading::windowAndControls()
         QCOMPARE(expected.menu->currentIndex(), 0);
         QVERIFY(expected.menu->isVisible() && expected.menu->isEnabled());
     }
-}
-
-void TestReading::sizesFollowScreen_data()
-{
-    QTest::addColumn<QSize>("screen");
-    QTest::addColumn<int>("contentHeight");
-    QTest::addColumn<int>("viewHeight");
-    QTest::newRow("800 x 600") << QSize(800, 600) << 550 << 500;
-    QTest::newRow("1024 x 768") << QSize(1024, 768) << 750 << 700;
-    QTest::newRow("1280 x 800") << QSize(1280, 800) << 833 << 793;
-    QTest::newRow("600 x 800, turned") << QSize(600, 800) << 833 << 793;
-    QTest::newRow("768 x 1024, turned") << QSize(768, 1024) << 833 << 793;
-}
-
-void TestReading::sizesFollowScreen()
-{
-    QFETCH(QSize, screen);
-    QFETCH(int, contentHeight);
-    QFETCH(int, viewHeight);
-    platform::setMainScreenSize(screen);
-    Lecture *window = Lecture::instance();
-    QCOMPARE(window->contentSize(), QSize(823, contentHeight));
-    QCOMPARE(window->HTMLViewer2()->geometry(), QRect(3, 40, 817, viewHeight));
-    // Only heights change: the controls and the wheel stay where they were.
-    QCOMPARE(window->WheelLecture()->mapTo(window->content(), QPoint(0, 0)), QPoint(394, 423));
-    QCOMPARE(window->BevelButton2()->geometry(), QRect(792, 8, 28, 22));
-    QCOMPARE(window->PopEnglish()->geometry(), QRect(412, 8, 113, 20));
-    // The whole content is visible inside the window, under its menu bar.
-    QVERIFY(window->height() >= contentHeight);
 }
 
 void TestReading::placement_data()

@@ -28,7 +28,7 @@ void TestReadingWire::init()
     QVERIFY(m_server.isListening());
     m_server.requests.clear();
     reading::setServiceBaseAddress(m_server.base());
-    platform::setMainScreenSize(QSize(1280, 800));
+    platform::setMainScreenSize(QSize(1920, 1080));
 }
 
 void TestReadingWire::cleanup()

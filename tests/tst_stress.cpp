@@ -85,7 +85,7 @@ void TestStress::storm()
 {
     // Nothing listens there: every page load fails fast, as with the service down.
     reading::setServiceBaseAddress(QStringLiteral("http://127.0.0.1:9"));
-    platform::setMainScreenSize(QSize(1280, 800));
+    platform::setMainScreenSize(QSize(1920, 1080));
     platform::SeededRandom appRandom(7);
     Valeur *board = fixture::start(&appRandom);
     QRandomGenerator storm(20261212);
