@@ -6,9 +6,12 @@
 #include "pages/ecriture.h"
 #include "pages/lire.h"
 #include "pages/repinsfr.h"
+#include "platform/webview.h"
 #include "platform/windowsteps.h"
 #include "reading/lecture.h"
 #include "session/app.h"
+
+#include <QTimer>
 
 Navigator *Navigator::instance()
 {
@@ -25,6 +28,15 @@ Navigator::Navigator()
     connect(draw, &DrawModel::cardDrawn, this, [this](int slot) {
         if (slot == 1)
             emit firstCardDrawn();
+    });
+    // The reading is coming: the web engine starts while the user draws the
+    // other cards, once the click has been answered. A reading window that
+    // already exists has its page.
+    connect(this, &Navigator::firstCardDrawn, this, [this] {
+        QTimer::singleShot(0, this, [] {
+            if (!Lecture::existing())
+                platform::WebView::warmUp();
+        });
     });
     connect(platform::WindowAnnouncer::instance(), &platform::WindowAnnouncer::created, this,
             &Navigator::connectWindow);

@@ -155,7 +155,9 @@ void Lecture::placeFirst()
 
 void Lecture::contentShrunk()
 {
-    // The forward button keeps its place at the right edge.
+    // The page keeps reaching the lower edge, the forward button the right
+    // edge.
+    m_viewer->setFixedSize(contentSize() - QSize(6, 40));
     m_forward->move(contentSize().width() - 31, m_forward->y());
 }
 

@@ -50,7 +50,7 @@ void TestBoard::init()
 {
     m_random = platform::ScriptedRandom({}, 0.5);
     platform::setResourceFolderOverride(QString());
-    platform::setMainScreenSize(QSize(1920, 1080));
+    platform::setMainScreenSize(QSize(1280, 800));
     m_board = fixture::start(&m_random);
 }
 

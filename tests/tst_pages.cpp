@@ -204,7 +204,7 @@ void TestPages::wheelsOnUntilTheCallerHidesThem()
 
 void TestPages::firstPlacement()
 {
-    const QPoint screenCentre(640, 400);
+    const QPoint screenCentre(960, 540);
     QVERIFY(centredOn(Lire::instance()->frameGeometry(), screenCentre));
     QVERIFY(centredOn(Ecriture::instance()->frameGeometry(), screenCentre));
 

@@ -17,6 +17,7 @@ private slots:
     void cleanup();
     void completedDrawReachesTheService();
     void backAndForward();
+    void firstClickWarmsThePage();
 
 private:
     platform::ScriptedRandom m_random;
@@ -99,6 +100,32 @@ void TestReadingWire::backAndForward()
     QTRY_COMPARE_WITH_TIMEOUT(view->url(), reading, 30000);
     QTest::mouseClick(window->BevelButton2(), Qt::LeftButton);
     QTRY_COMPARE_WITH_TIMEOUT(view->url().path(), QStringLiteral("/vorelane/en/index.php"), 30000);
+}
+
+void TestReadingWire::firstClickWarmsThePage()
+{
+    m_random = platform::ScriptedRandom({}, 0.5);
+    Valeur *board = fixture::start(&m_random);
+    App::instance()->clangue = QStringLiteral("EN");
+    QCoreApplication::processEvents();
+    QVERIFY(!platform::WebView::hasWarmPage());
+
+    fixture::clickCard(board, m_random, 7);
+    // Not in the click itself: once the event loop is free.
+    QVERIFY(!platform::WebView::hasWarmPage());
+    QTRY_VERIFY(platform::WebView::hasWarmPage());
+    QVERIFY(m_server.requests.isEmpty());
+
+    for (int slot = 2; slot <= 33; ++slot)
+        fixture::clickCard(board, m_random, 7);
+    Lecture *window = Lecture::existing();
+    QVERIFY(window && window->isVisible());
+    // The reading window took the warmed page.
+    QVERIFY(!platform::WebView::hasWarmPage());
+    QSignalSpy loaded(window->HTMLViewer2(), &platform::WebView::loadFinished);
+    QTRY_COMPARE_WITH_TIMEOUT(loaded.count(), 1, 30000);
+    QCOMPARE(loaded.first().first().toBool(), true);
+    QCOMPARE(m_server.requests.size(), 1);
 }
 
 TESSARINE_TEST_MAIN(TestReadingWire)
