@@ -11,6 +11,7 @@
 #include "reading/lecture.h"
 #include "session/app.h"
 
+#include <QComboBox>
 #include <QTimer>
 
 Navigator *Navigator::instance()
@@ -64,6 +65,13 @@ void Navigator::connectBoard(Valeur *board)
     connect(board, &Valeur::readingRequested, this, [board] {
         board->hide();
         platform::openWithWheel(&Lecture::WheelLecture);
+    });
+    // A reading window open beside the board speaks the board's language to
+    // screen readers.
+    connect(board->menulangue(), &QComboBox::currentIndexChanged, this, [](int index) {
+        if (Lecture *reading = Lecture::existing())
+            reading->describeControls(index == 0 ? grid::Language::French
+                                                 : grid::Language::English);
     });
 }
 

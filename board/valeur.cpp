@@ -428,8 +428,6 @@ void Valeur::describeControls(grid::Language language)
         language == grid::Language::French ? QStringLiteral("Langue") : QStringLiteral("Language"),
         language == grid::Language::French ? QStringLiteral("La langue du tableau")
                                            : QStringLiteral("The language of the board"));
-    if (Lecture *reading = Lecture::existing())
-        reading->describeControls(language);
 }
 
 void Valeur::refreshIndicator(int slot)

@@ -553,10 +553,14 @@ void TestReading::windowCommands()
     QCOMPARE(window->HTMLViewer2()->requestedAddress(), reading);
     QVERIFY(window->isVisible());
 
+    // A fresh window after the user closed it; the old one's address may be
+    // reused, so it is followed by a guarded pointer.
+    const QPointer<QWidget> closed(first);
     first->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(closed.isNull());
     choose(menu, index);
-    QVERIFY(target() && target() != first);
+    QVERIFY(target() && target()->isVisible());
 }
 
 void TestReading::newDraw_data()
