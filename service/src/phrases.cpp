@@ -1,4 +1,5 @@
 #include "phrases.hpp"
+#include "text.hpp"
 
 #include <array>
 #include <unordered_map>
@@ -351,37 +352,18 @@ class ConceptTable
 public:
     ConceptTable()
     {
-        std::string_view text(embedded::kConceptsTable, embedded::kConceptsTableSize);
-        while (!text.empty()) {
-            const auto eol = text.find('\n');
-            std::string_view line = text.substr(0, eol);
-            text = eol == std::string_view::npos ? std::string_view() : text.substr(eol + 1);
-            if (line.empty() || line.front() == '#') {
-                continue;
-            }
-            std::array<std::string_view, 5> cols;
-            std::size_t n = 0;
-            while (n < cols.size()) {
-                const auto tab = line.find('\t');
-                cols[n++] = line.substr(0, tab);
-                if (tab == std::string_view::npos) {
-                    break;
-                }
-                line.remove_prefix(tab + 1);
-            }
-            if (n != cols.size()) {
-                continue;
-            }
-            Concept c;
-            c.key = std::string(cols[0]);
-            c.polarity = cols[1] == "+"   ? Polarity::Quality
-                         : cols[1] == "-" ? Polarity::Affliction
-                                          : Polarity::Figure;
-            c.fr = std::string(cols[2]);
-            c.feminine = cols[3] == "f";
-            c.en = std::string(cols[4]);
-            byKey_.emplace(c.key, std::move(c));
-        }
+        forEachTableRow<5>(std::string_view(embedded::kConceptsTable, embedded::kConceptsTableSize),
+                           [this](const auto &cols) {
+                               Concept c;
+                               c.key = std::string(cols[0]);
+                               c.polarity = cols[1] == "+"   ? Polarity::Quality
+                                            : cols[1] == "-" ? Polarity::Affliction
+                                                             : Polarity::Figure;
+                               c.fr = std::string(cols[2]);
+                               c.feminine = cols[3] == "f";
+                               c.en = std::string(cols[4]);
+                               byKey_.emplace(c.key, std::move(c));
+                           });
     }
 
     const Concept *find(std::string_view key) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -38,5 +39,33 @@ std::string trim(std::string_view text);
 // ASCII case-insensitive comparison, as header names and host names compare.
 bool equalsIgnoringCase(std::string_view a, std::string_view b);
 std::string toLowerAscii(std::string_view text);
+
+// Calls rowFn with the first N tab-separated fields of each line of an
+// embedded data table that has at least N fields; blank lines and lines
+// starting with "#" are notes for whoever edits the table.
+template <std::size_t N, typename RowFn> void forEachTableRow(std::string_view text, RowFn rowFn)
+{
+    while (!text.empty()) {
+        const auto eol = text.find('\n');
+        std::string_view line = text.substr(0, eol);
+        text = eol == std::string_view::npos ? std::string_view() : text.substr(eol + 1);
+        if (line.empty() || line.front() == '#') {
+            continue;
+        }
+        std::array<std::string_view, N> fields;
+        std::size_t n = 0;
+        while (n < N) {
+            const auto tab = line.find('\t');
+            fields[n++] = line.substr(0, tab);
+            if (tab == std::string_view::npos) {
+                break;
+            }
+            line.remove_prefix(tab + 1);
+        }
+        if (n == N) {
+            rowFn(fields);
+        }
+    }
+}
 
 } // namespace tessarine::service

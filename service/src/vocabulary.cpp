@@ -1,4 +1,5 @@
 #include "vocabulary.hpp"
+#include "text.hpp"
 
 #include <mutex>
 #include <unordered_map>
@@ -23,23 +24,11 @@ class StemTable
 public:
     StemTable()
     {
-        std::string_view text(embedded::kStemsTable, embedded::kStemsTableSize);
-        while (!text.empty()) {
-            const auto eol = text.find('\n');
-            std::string_view line = text.substr(0, eol);
-            text = eol == std::string_view::npos ? std::string_view() : text.substr(eol + 1);
-            if (line.empty() || line.front() == '#') {
-                continue;
-            }
-            const auto tab1 = line.find('\t');
-            const auto tab2 = line.find('\t', tab1 + 1);
-            if (tab1 == std::string_view::npos || tab2 == std::string_view::npos) {
-                continue;
-            }
-            rows_.emplace(std::string(line.substr(0, tab1)),
-                          Meanings{std::string(line.substr(tab1 + 1, tab2 - tab1 - 1)),
-                                   std::string(line.substr(tab2 + 1))});
-        }
+        forEachTableRow<3>(std::string_view(embedded::kStemsTable, embedded::kStemsTableSize),
+                           [this](const auto &cols) {
+                               rows_.emplace(std::string(cols[0]),
+                                             Meanings{std::string(cols[1]), std::string(cols[2])});
+                           });
     }
 
     const Meanings *find(std::string_view stem) const
