@@ -1,5 +1,6 @@
 // The pages whose text does not depend on stored data. Their HTML is built
-// once per folder when the service starts.
+// once per folder when the service starts. The board's words and the band
+// limits in them are placeholders that boardWords fills from the card table.
 
 #include "page_layout.hpp"
 #include "paths.hpp"
@@ -18,12 +19,12 @@ std::string renderHelp(const PageContext &ctx)
 <h2>Faire un tirage</h2>
 <ol>
 <li>Pensez à votre question, calmement.</li>
-<li>Cliquez 32 fois dans le carré de l'oracle. Chaque clic pose une carte dans la case suivante : d'abord les quatre aspects d'Actif/Passif, puis ceux d'Affectif, et ainsi de suite jusqu'à Global.</li>
+<li>Cliquez 32 fois dans le carré de l'oracle. Chaque clic pose une carte dans la case suivante : d'abord les quatre aspects d'{dim0}, puis ceux d'{dim1}, et ainsi de suite jusqu'à {dim7}.</li>
 <li>Un 33<sup>e</sup> clic termine le tirage : l'onde est calculée et la lecture s'ouvre.</li>
 </ol>
 <h2>Lire la réponse</h2>
-<p>La lecture commence par l'essentiel : les dimensions où vos cartes pèsent le plus et le moins, ce que disent ensemble vos huit réponses, et l'onde, moyenne des 32 indices, placée parmi les autres tirages. Une image du tirage suit, dans les couleurs des témoins du plateau : bleu pour la carte blanche, rouge pour les indices 1 à 120, orange de 121 à 240, vert au-delà.</p>
-<p>Chaque dimension se lit ensuite en un court paragraphe, carte après carte, de l'Ouverture à la Réponse ; puis la lecture relève ce qui lie les places entre elles. Le tableau des cartes, en bas, donne pour chaque case son code, le sens de son radical et la nuance de sa marque.</p>
+<p>La lecture commence par l'essentiel : les dimensions où vos cartes pèsent le plus et le moins, ce que disent ensemble vos huit réponses, et l'onde, moyenne des 32 indices, placée parmi les autres tirages. Une image du tirage suit, dans les couleurs des témoins du plateau : bleu pour la carte blanche, rouge pour les indices 1 à {lowLast}, orange de {middleFirst} à {middleLast}, vert au-delà.</p>
+<p>Chaque dimension se lit ensuite en un court paragraphe, carte après carte, de l'{aspect0} à la {aspect3} ; puis la lecture relève ce qui lie les places entre elles. Le tableau des cartes, en bas, donne pour chaque case son code, le sens de son radical et la nuance de sa marque.</p>
 <h2>Le menu de la lecture</h2>
 <table class="list">
 <tbody>
@@ -45,12 +46,12 @@ std::string renderHelp(const PageContext &ctx)
 <h2>Making a draw</h2>
 <ol>
 <li>Hold your question in mind, calmly.</li>
-<li>Click 32 times in the oracle square. Each click lays a card in the next slot: first the four aspects of Active/Passive, then those of Affective, and so on up to Global.</li>
+<li>Click 32 times in the oracle square. Each click lays a card in the next slot: first the four aspects of {dim0}, then those of {dim1}, and so on up to {dim7}.</li>
 <li>A 33rd click completes the draw: the onde is computed and the reading opens.</li>
 </ol>
 <h2>Reading the answer</h2>
-<p>The reading opens with what matters most: the dimensions where your cards weigh most and least, what your eight Answers say together, and the onde, the average of the 32 indices, placed among other draws. A picture of the draw follows, in the colours of the board's indicators: blue for the blank card, red for indices 1 to 120, orange for 121 to 240, green above.</p>
-<p>Each dimension is then read in a short paragraph, card by card, from the Opening to the Answer; then the reading notes what ties the places together. The table of cards at the bottom gives each slot's code, the meaning of its stem and the nuance of its mark.</p>
+<p>The reading opens with what matters most: the dimensions where your cards weigh most and least, what your eight Answers say together, and the onde, the average of the 32 indices, placed among other draws. A picture of the draw follows, in the colours of the board's indicators: blue for the blank card, red for indices 1 to {lowLast}, orange for {middleFirst} to {middleLast}, green above.</p>
+<p>Each dimension is then read in a short paragraph, card by card, from the {aspect0} to the {aspect3}; then the reading notes what ties the places together. The table of cards at the bottom gives each slot's code, the meaning of its stem and the nuance of its mark.</p>
 <h2>The reading menu</h2>
 <table class="list">
 <tbody>
@@ -67,7 +68,7 @@ std::string renderHelp(const PageContext &ctx)
 </table>
 <p class="hint">Tessarine is a tool for symbolic reflection: it predicts nothing and replaces no professional advice.</p>)";
     }
-    return layout(ctx, T(l, "Aide", "Help"), "page-help", Nav::Help, body);
+    return layout(ctx, T(l, "Aide", "Help"), "page-help", Nav::Help, boardWords(body, l));
 }
 
 std::string renderReadMe(const PageContext &ctx)
@@ -80,7 +81,7 @@ std::string renderReadMe(const PageContext &ctx)
 <h2>L'esprit du jeu</h2>
 <p>Les 360 cartes nomment des qualités humaines : la patience, la peur, le courage, le pardon… Un tirage ne dit pas l'avenir ; il propose une image de la question que vous portez, à regarder sous huit angles.</p>
 <h2>Huit dimensions, quatre aspects</h2>
-<p>Le plateau réunit quatre groupes. Le CONCEPTEUR regarde ce que vous faites et ressentez (Actif/Passif, Affectif) ; le STABILISATEUR, votre équilibre (Émotionnel, Rationnel) ; le RELATIONNEL, vos liens (Social, Sage) ; le TEMPOREL, votre situation ici et dans la durée (Local, Global). Chaque dimension se lit en Ouverture, Obstacle, Raison et Réponse.</p>
+<p>Le plateau réunit quatre groupes. Le {group0} regarde ce que vous faites et ressentez ({dim0}, {dim1}) ; le {group1}, votre équilibre ({dim2}, {dim3}) ; le {group2}, vos liens ({dim4}, {dim5}) ; le {group3}, votre situation ici et dans la durée ({dim6}, {dim7}). Chaque dimension se lit en {aspect0}, {aspect1}, {aspect2} et {aspect3}.</p>
 <h2>Vos données</h2>
 <p>L'application ne garde rien sur votre ordinateur. Le service enregistre chaque tirage sous son identifiant pour que vous puissiez le rouvrir ; les messages de discussion sont publics ; les adresses électroniques des inscrits ne sont jamais affichées.</p>)";
     } else {
@@ -88,11 +89,11 @@ std::string renderReadMe(const PageContext &ctx)
 <h2>The spirit of the game</h2>
 <p>The 360 cards name human qualities: patience, fear, courage, forgiveness… A draw does not tell the future; it offers a picture of the question you carry, to be looked at from eight angles.</p>
 <h2>Eight dimensions, four aspects</h2>
-<p>The board brings four groups together. The CONCEPTOR looks at what you do and feel (Active/Passive, Affective); the STABILIZER at your balance (Emotional, Rational); the CONNECTOR at your bonds (Social, Sage); the TEMPORAL at your situation here and over time (Local, Global). Each dimension is read as Opening, Obstacle, Reason and Answer.</p>
+<p>The board brings four groups together. The {group0} looks at what you do and feel ({dim0}, {dim1}); the {group1} at your balance ({dim2}, {dim3}); the {group2} at your bonds ({dim4}, {dim5}); the {group3} at your situation here and over time ({dim6}, {dim7}). Each dimension is read as {aspect0}, {aspect1}, {aspect2} and {aspect3}.</p>
 <h2>Your data</h2>
 <p>The application keeps nothing on your computer. The service stores each reading under its identifier so that you can open it again; discussion messages are public; the e-mail addresses of those who sign up are never shown.</p>)";
     }
-    return layout(ctx, T(l, "À lire", "Read me"), "page-readme", Nav::ReadMe, body);
+    return layout(ctx, T(l, "À lire", "Read me"), "page-readme", Nav::ReadMe, boardWords(body, l));
 }
 
 std::string renderPurchase(const PageContext &ctx)

@@ -57,13 +57,18 @@ std::string placeOf(const SlotReading &s, Lang lang)
     return out;
 }
 
+// "l'ouverture", "la raison" / "the opening". The one masculine aspect
+// starts with a vowel, so a French article is "l'" or "la".
 std::string aspectWithArticle(int aspect, Lang lang)
 {
-    static constexpr std::array<std::string_view, 4> fr = {"l'ouverture", "l'obstacle", "la raison",
-                                                           "la réponse"};
-    static constexpr std::array<std::string_view, 4> en = {"the opening", "the obstacle",
-                                                           "the reason", "the answer"};
-    return std::string((lang == Lang::Fr ? fr : en)[static_cast<std::size_t>(aspect)]);
+    std::string name(aspectName(aspect, lang));
+    if (!name.empty() && name[0] >= 'A' && name[0] <= 'Z') {
+        name[0] = static_cast<char>(name[0] - 'A' + 'a');
+    }
+    if (lang == Lang::En) {
+        return "the " + name;
+    }
+    return (startsWithVowel(name) ? "l'" : "la ") + name;
 }
 
 std::string capitalFirst(std::string text)

@@ -1,5 +1,7 @@
 #include "ownership.hpp"
 
+#include "paths.hpp"
+
 #include <array>
 #include <cerrno>
 #include <stdexcept>
@@ -75,7 +77,7 @@ std::string ownerFromCookieHeader(std::string_view header)
 std::string ownerCookie(std::string_view owner)
 {
     return std::string(kOwnerCookieName) + "=" + std::string(owner) +
-           "; Path=/vorelane/; HttpOnly; SameSite=Strict";
+           "; Path=" + std::string(kSitePath) + "; HttpOnly; SameSite=Strict";
 }
 
 } // namespace tessarine::service

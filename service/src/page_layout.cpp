@@ -7,6 +7,7 @@
 #include "text.hpp"
 
 #include <ctime>
+#include <optional>
 
 namespace tessarine::service {
 
@@ -46,17 +47,72 @@ std::string_view dimensionName(int d, Lang lang)
     return cards::dimensionWord(d, cardLanguage(lang));
 }
 
-std::string_view bandName(Band band, Lang lang)
+std::string boardWords(std::string_view text, Lang lang)
+{
+    const cards::Language language = cardLanguage(lang);
+    const auto word = [language](std::string_view name) -> std::optional<std::string> {
+        // {dim0} .. {dim7}, {group0} .. {group3}, {aspect0} .. {aspect3}
+        const auto numbered = [&name](std::string_view prefix) -> std::optional<int> {
+            if (name.size() != prefix.size() + 1 || name.substr(0, prefix.size()) != prefix ||
+                name.back() < '0' || name.back() > '9') {
+                return std::nullopt;
+            }
+            return name.back() - '0';
+        };
+        if (const auto d = numbered("dim"); d && *d < cards::DimensionCount) {
+            return std::string(cards::dimensionWord(*d, language));
+        }
+        if (const auto g = numbered("group"); g && *g < cards::GroupCount) {
+            return std::string(cards::groupWord(*g, language));
+        }
+        if (const auto a = numbered("aspect"); a && *a < cards::AspectCount) {
+            return std::string(cards::aspectWord(*a, language));
+        }
+        if (name == "lowLast") {
+            return std::to_string(cards::LowBandLast);
+        }
+        if (name == "middleFirst") {
+            return std::to_string(cards::LowBandLast + 1);
+        }
+        if (name == "middleLast") {
+            return std::to_string(cards::MiddleBandLast);
+        }
+        return std::nullopt;
+    };
+    std::string out;
+    out.reserve(text.size() + 64);
+    while (!text.empty()) {
+        const auto open = text.find('{');
+        const auto close = text.find('}', open);
+        if (open == std::string_view::npos || close == std::string_view::npos) {
+            break;
+        }
+        out.append(text.substr(0, open));
+        if (const auto w = word(text.substr(open + 1, close - open - 1))) {
+            appendEscaped(out, *w);
+        } else {
+            out.append(text.substr(open, close - open + 1));
+        }
+        text.remove_prefix(close + 1);
+    }
+    out.append(text);
+    return out;
+}
+
+std::string bandName(Band band, Lang lang)
 {
     switch (band) {
     case Band::Blank:
-        return T(lang, "Carte blanche", "Blank card");
+        return std::string(T(lang, "Carte blanche", "Blank card"));
     case Band::Low:
-        return T(lang, "Rouge, 1 à 120", "Red, 1 to 120");
+        return boardWords(T(lang, "Rouge, 1 à {lowLast}", "Red, 1 to {lowLast}"), lang);
     case Band::Middle:
-        return T(lang, "Orange, 121 à 240", "Orange, 121 to 240");
+        return boardWords(T(lang, "Orange, {middleFirst} à {middleLast}",
+                            "Orange, {middleFirst} to {middleLast}"),
+                          lang);
     case Band::High:
-        return T(lang, "Vert, au-delà de 240", "Green, above 240");
+        return boardWords(T(lang, "Vert, au-delà de {middleLast}", "Green, above {middleLast}"),
+                          lang);
     }
     return {};
 }
@@ -139,8 +195,7 @@ std::string_view stylesheetHash()
 
 const std::string &stylesheetPath()
 {
-    static const std::string path =
-        "/vorelane/assets/tessarine." + std::string(stylesheetHash()) + ".css";
+    static const std::string path = stylesheetAddress(stylesheetHash());
     return path;
 }
 

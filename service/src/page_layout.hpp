@@ -27,7 +27,13 @@ enum class Nav
 std::string_view dimensionName(int d, Lang lang);
 std::string_view groupName(int g, Lang lang);
 std::string_view aspectName(int a, Lang lang);
-std::string_view bandName(Band band, Lang lang);
+std::string bandName(Band band, Lang lang);
+// The text with the board's words and band limits put in, from the card
+// table that the app draws with: {dim0} .. {dim7}, {group0} .. {group3},
+// {aspect0} .. {aspect3}, {lowLast}, {middleFirst}, {middleLast}. Prose
+// that names them stays true when the table changes. Anything else in
+// braces is left as it is.
+std::string boardWords(std::string_view text, Lang lang);
 std::string link(std::string_view href, std::string_view label, bool current = false);
 std::string layout(const PageContext &ctx, std::string_view title, std::string_view pageClass,
                    Nav current, std::string_view body);

@@ -60,6 +60,30 @@ std::string formStart(Lang lang, const FormState &form, const std::string &actio
     return out;
 }
 
+namespace {
+
+// A card that shows the mark: one stem in all its forms where the deck has
+// them, so that the examples differ only by their marks.
+std::string_view markExample(Mark mark)
+{
+    std::string_view first;
+    for (int i = 0; i < kCardCount; ++i) {
+        const std::string_view code = cardCode(i);
+        if (code.empty() || markOf(code) != mark) {
+            continue;
+        }
+        if (stemOf(code) == "EXIST") {
+            return code;
+        }
+        if (first.empty()) {
+            first = code;
+        }
+    }
+    return first;
+}
+
+} // namespace
+
 } // namespace detail
 
 using namespace detail;
@@ -89,13 +113,12 @@ std::string renderExpert(const PageContext &ctx)
     {
         Mark mark;
         std::string_view form;
-        std::string_view example;
     };
-    const Row rows[] = {{Mark::Plain, "STEM", "EXIST"},
-                        {Mark::Leading, "-STEM", "-EXIST"},
-                        {Mark::Trailing, "STEM-", "EXIST-"},
-                        {Mark::Both, "-STEM-", "-EXIST-"},
-                        {Mark::Plus, "STEM+", "NOEUD+"}};
+    const Row rows[] = {{Mark::Plain, "STEM"},
+                        {Mark::Leading, "-STEM"},
+                        {Mark::Trailing, "STEM-"},
+                        {Mark::Both, "-STEM-"},
+                        {Mark::Plus, "STEM+"}};
     for (const Row &row : rows) {
         const Nuance n = markNuance(row.mark, l);
         body += "<tr><td><code>";
@@ -103,7 +126,7 @@ std::string renderExpert(const PageContext &ctx)
         form.replace(form.find("STEM"), 4, T(l, "RADICAL", "STEM"));
         body += form;
         body += "</code></td><td><code>";
-        body += row.example;
+        body += markExample(row.mark);
         body += "</code></td><td><strong>";
         body += htmlEscape(n.name);
         body += "</strong> : ";

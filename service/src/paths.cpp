@@ -2,6 +2,8 @@
 
 namespace tessarine::service {
 
+const std::string_view kSitePath = "/vorelane/";
+
 std::string pagePath(Page page, std::string_view folder)
 {
     // The addresses the client has always used, folder in the middle.
@@ -10,22 +12,32 @@ std::string pagePath(Page page, std::string_view folder)
         std::string_view before, after;
     };
     static constexpr Parts kParts[] = {
-        {"/vorelane/traitement/", "/orbex.php"},       // Reading
-        {"/vorelane/", "/index.php"},                  // Help
-        {"/vorelane/pro_expert/", "/pro_expert.php"},  // Expert
-        {"/vorelane/reponse/", "/orbex.php"},          // Answers
-        {"/vorelane/pro_expert/", "/reference.php"},   // Reference
-        {"/vorelane/pro_expert/", "/inscription.php"}, // SignUp
-        {"/vorelane/alire/", "/alire.html"},           // ReadMe
-        {"/vorelane/achat/achat_pro_", ".php"},        // Purchase
-        {"/vorelane/", "/lire.php"},                   // Read
-        {"/vorelane/", "/ecriture.php"},               // Write
+        {"traitement/", "/orbex.php"},       // Reading
+        {"", "/index.php"},                  // Help
+        {"pro_expert/", "/pro_expert.php"},  // Expert
+        {"reponse/", "/orbex.php"},          // Answers
+        {"pro_expert/", "/reference.php"},   // Reference
+        {"pro_expert/", "/inscription.php"}, // SignUp
+        {"alire/", "/alire.html"},           // ReadMe
+        {"achat/achat_pro_", ".php"},        // Purchase
+        {"", "/lire.php"},                   // Read
+        {"", "/ecriture.php"},               // Write
     };
     const Parts &p = kParts[static_cast<std::size_t>(page)];
     std::string out;
-    out.reserve(p.before.size() + folder.size() + p.after.size());
-    out.append(p.before).append(folder).append(p.after);
+    out.reserve(kSitePath.size() + p.before.size() + folder.size() + p.after.size());
+    out.append(kSitePath).append(p.before).append(folder).append(p.after);
     return out;
+}
+
+std::string stylesheetAddress(std::string_view hash)
+{
+    std::string out(kSitePath);
+    out += "assets/tessarine.";
+    if (!hash.empty()) {
+        out.append(hash).append(".");
+    }
+    return out + "css";
 }
 
 } // namespace tessarine::service

@@ -29,4 +29,11 @@ constexpr std::array<Page, 10> kPages = {
 // The page's address in a language folder ("fr", "en", ...).
 std::string pagePath(Page page, std::string_view folder);
 
+// Where every page and asset lives, and so where the owner cookie applies.
+extern const std::string_view kSitePath;
+
+// The stylesheet's address: with the hash of its content, the one pages
+// link; with an empty hash, the plain one that other links may name.
+std::string stylesheetAddress(std::string_view hash);
+
 } // namespace tessarine::service

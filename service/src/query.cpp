@@ -71,9 +71,15 @@ FieldsResult parseFields(std::string_view raw, bool plusIsSpace, std::size_t max
 
 bool isAspectLabel(std::string_view value)
 {
-    static const std::array<std::string_view, 7> labels = {
-        "Ouverture", "Obstacle", "Raison", "Réponse", "Opening", "Reason", "Answer"};
-    return std::find(labels.begin(), labels.end(), value) != labels.end();
+    // A slot not drawn yet holds its aspect's name in the board's language.
+    for (const auto language : {cards::Language::French, cards::Language::English}) {
+        for (int a = 0; a < cards::AspectCount; ++a) {
+            if (value == cards::aspectWord(a, language)) {
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 std::optional<Slot> classifySlotValue(std::string value)

@@ -404,19 +404,21 @@ std::string expertOnReadings(Lang l)
     out += "</p>\n<h2>";
     out += T(l, "Comment se lit une lecture", "How a reading is read");
     out += "</h2>\n<p>";
-    out += T(l,
-             "Huit dimensions en quatre groupes : CONCEPTEUR (Actif/Passif, Affectif), "
-             "STABILISATEUR (Émotionnel, Rationnel), RELATIONNEL (Social, Sage), TEMPOREL (Local, "
-             "Global). Chacune se lit selon quatre aspects : l'Ouverture (ce qui s'offre), "
-             "l'Obstacle (ce qui résiste), la Raison (ce qui explique) et la Réponse (ce qui "
-             "dénoue). Une même carte ne se lit pas de la même façon à chaque place : une "
-             "patience affaiblie freine en Obstacle, elle demande du soin en Réponse.",
-             "Eight dimensions in four groups: CONCEPTOR (Active/Passive, Affective), STABILIZER "
-             "(Emotional, Rational), CONNECTOR (Social, Sage), TEMPORAL (Local, Global). Each is "
-             "read through four aspects: the Opening (what is offered), the Obstacle (what "
-             "resists), the Reason (what explains) and the Answer (what resolves). The same card "
-             "does not read alike in every place: waning patience holds you back as an Obstacle "
-             "and asks for care as an Answer.");
+    out += boardWords(
+        T(l,
+          "Huit dimensions en quatre groupes : {group0} ({dim0}, {dim1}), {group1} ({dim2}, "
+          "{dim3}), {group2} ({dim4}, {dim5}), {group3} ({dim6}, {dim7}). Chacune se lit selon "
+          "quatre aspects : l'{aspect0} (ce qui s'offre), l'{aspect1} (ce qui résiste), la "
+          "{aspect2} (ce qui explique) et la {aspect3} (ce qui dénoue). Une même carte ne se lit "
+          "pas de la même façon à chaque place : une patience affaiblie freine en {aspect1}, "
+          "elle demande du soin en {aspect3}.",
+          "Eight dimensions in four groups: {group0} ({dim0}, {dim1}), {group1} ({dim2}, "
+          "{dim3}), {group2} ({dim4}, {dim5}), {group3} ({dim6}, {dim7}). Each is read through "
+          "four aspects: the {aspect0} (what is offered), the {aspect1} (what resists), the "
+          "{aspect2} (what explains) and the {aspect3} (what resolves). The same card does not "
+          "read alike in every place: waning patience holds you back as an {aspect1} and asks "
+          "for care as an {aspect3}."),
+        l);
     out += "</p>\n<p>";
     out += T(l,
              "Le sens d'une carte dépend aussi de ce qu'elle nomme : une qualité en manque est à "

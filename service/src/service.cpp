@@ -4,8 +4,8 @@
 #include "forms.hpp"
 #include "http_support.hpp"
 #include "interpretation.hpp"
-#include "paths.hpp"
 #include "ownership.hpp"
+#include "paths.hpp"
 #include "reading_json.hpp"
 #include "text.hpp"
 
@@ -79,10 +79,11 @@ PageContext contextForPath(std::string_view path)
 {
     PageContext ctx;
     for (std::string_view folder : kFolders) {
+        // Most addresses hold their folder between slashes; the purchase
+        // page holds it in its file name.
         const std::string inner = "/" + std::string(folder) + "/";
-        const std::string purchase = "_" + std::string(folder) + ".php";
         if (path.find(inner) != std::string_view::npos ||
-            path.find(purchase) != std::string_view::npos) {
+            path == pagePath(Page::Purchase, folder)) {
             ctx.folder = std::string(folder);
             ctx.lang = *folderLang(folder);
             return ctx;
@@ -136,8 +137,7 @@ void Service::addRoutes()
     // The plain address stays for anything that links it directly; pages
     // link the hashed one.
     const std::string stylesheet(embedded::kStylesheet, embedded::kStylesheetSize);
-    routes_.emplace("/vorelane/assets/tessarine.css",
-                    Route{Page::Help, true, PageContext{}, stylesheet});
+    routes_.emplace(stylesheetAddress({}), Route{Page::Help, true, PageContext{}, stylesheet});
     routes_.emplace(stylesheetPath(), Route{Page::Help, true, PageContext{}, stylesheet});
 }
 

@@ -161,27 +161,4 @@ std::size_t stemCount()
     return stemTable().size();
 }
 
-std::string_view ondeBandMeaning(Band band, Lang lang)
-{
-    const bool fr = lang == Lang::Fr;
-    switch (band) {
-    case Band::Blank:
-        return fr ? "Onde nulle : le tirage ne porte encore aucune tendance."
-                  : "Null onde: the draw carries no tendency yet.";
-    case Band::Low:
-        return fr ? "Onde basse : un temps de manque et de travail sur soi ; les qualités sont à "
-                    "conquérir."
-                  : "Low onde: a time of lack and inner work; the qualities are still to be won.";
-    case Band::Middle:
-        return fr ? "Onde médiane : un temps d'épreuves ; ce qui se noue maintenant peut se "
-                    "dénouer."
-                  : "Middle onde: a time of trials; what is knotted now can be untied.";
-    case Band::High:
-        return fr ? "Onde haute : un temps d'accomplissement ; les qualités sont présentes et "
-                    "agissent."
-                  : "High onde: a time of fulfilment; the qualities are present and at work.";
-    }
-    return {};
-}
-
 } // namespace tessarine::service

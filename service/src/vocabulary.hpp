@@ -71,7 +71,4 @@ std::string_view stemMeaning(std::string_view stem, Lang lang);
 // Number of rows in the stems table, for the reference page.
 std::size_t stemCount();
 
-// What an onde in each band says about the whole draw.
-std::string_view ondeBandMeaning(Band band, Lang lang);
-
 } // namespace tessarine::service

@@ -1,6 +1,9 @@
 // Every card the client can send must resolve to a meaning in both
-// languages, with the band and nuance the pages show for it.
+// languages, with the band and nuance the pages show for it; the pages'
+// prose names the board with the card table's words and limits.
 
+#include "page_layout.hpp"
+#include "paths.hpp"
 #include "vocabulary.hpp"
 
 #include <QtTest>
@@ -112,6 +115,98 @@ private slots:
             names.insert(markNuance(static_cast<Mark>(m), Lang::En).name);
         }
         QCOMPARE(names.size(), std::size_t(2 * kMarkCount));
+    }
+
+    void proseTakesTheBoardWordsFromTheCardTable_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("french");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("first and last dimension")
+            << "d'{dim0} jusqu'à {dim7}" << true << QStringLiteral("d'Actif/Passif jusqu'à Global");
+        QTest::newRow("accented dimension") << "{dim2}" << true << QStringLiteral("Émotionnel");
+        QTest::newRow("group in English") << "the {group2}" << false << "the CONNECTOR";
+        QTest::newRow("aspects") << "l'{aspect0} à la {aspect3}" << true
+                                 << QStringLiteral("l'Ouverture à la Réponse");
+        QTest::newRow("aspects in English") << "{aspect0}, {aspect3}" << false << "Opening, Answer";
+        QTest::newRow("band limits")
+            << "1 to {lowLast}, {middleFirst} to {middleLast}" << false << "1 to 120, 121 to 240";
+        QTest::newRow("past the table stays")
+            << "{dim8} {group4} {aspect4}" << true << "{dim8} {group4} {aspect4}";
+        QTest::newRow("unknown name stays") << "{x}{}{dim}" << false << "{x}{}{dim}";
+        QTest::newRow("unclosed brace stays") << "a {dim0" << false << "a {dim0";
+    }
+
+    void proseTakesTheBoardWordsFromTheCardTable()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, french);
+        QFETCH(QString, expected);
+        const std::string got =
+            detail::boardWords(text.toStdString(), french ? Lang::Fr : Lang::En);
+        QCOMPARE(QString::fromStdString(got), expected);
+    }
+
+    void bandNamesGiveTheTableLimits_data()
+    {
+        QTest::addColumn<int>("band");
+        QTest::addColumn<bool>("french");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("blank") << int(Band::Blank) << false << "Blank card";
+        QTest::newRow("low") << int(Band::Low) << true << QStringLiteral("Rouge, 1 à 120");
+        QTest::newRow("middle") << int(Band::Middle) << false << "Orange, 121 to 240";
+        QTest::newRow("high") << int(Band::High) << true << QStringLiteral("Vert, au-delà de 240");
+    }
+
+    void bandNamesGiveTheTableLimits()
+    {
+        QFETCH(int, band);
+        QFETCH(bool, french);
+        QFETCH(QString, expected);
+        const std::string got =
+            detail::bandName(static_cast<Band>(band), french ? Lang::Fr : Lang::En);
+        QCOMPARE(QString::fromStdString(got), expected);
+    }
+
+    void pagesNameTheBoard_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<bool>("french");
+        QTest::addColumn<bool>("wholeBoard"); // every dimension and aspect
+        for (const bool french : {true, false}) {
+            const char *lang = french ? "fr" : "en";
+            QTest::addRow("help %s", lang) << int(Page::Help) << french << false;
+            QTest::addRow("read-me %s", lang) << int(Page::ReadMe) << french << true;
+            QTest::addRow("expert %s", lang) << int(Page::Expert) << french << true;
+        }
+    }
+
+    // A misspelt placeholder would reach the reader as "{dim9}".
+    void pagesNameTheBoard()
+    {
+        QFETCH(int, page);
+        QFETCH(bool, french);
+        QFETCH(bool, wholeBoard);
+        const PageContext ctx{french ? Lang::Fr : Lang::En, french ? "fr" : "en"};
+        const std::string html = page == int(Page::Help)     ? renderHelp(ctx)
+                                 : page == int(Page::ReadMe) ? renderReadMe(ctx)
+                                                             : renderExpert(ctx);
+        const auto brace = html.find('{');
+        if (brace != std::string::npos) {
+            QFAIL(html.substr(brace, 40).c_str());
+        }
+        if (!wholeBoard) {
+            return;
+        }
+        const auto language = french ? cards::Language::French : cards::Language::English;
+        for (int d = 0; d < cards::DimensionCount; ++d) {
+            const std::string word(cards::dimensionWord(d, language));
+            QVERIFY2(html.find(word) != std::string::npos, word.c_str());
+        }
+        for (int a = 0; a < cards::AspectCount; ++a) {
+            const std::string word(cards::aspectWord(a, language));
+            QVERIFY2(html.find(word) != std::string::npos, word.c_str());
+        }
     }
 };
 
