@@ -2,8 +2,16 @@
 # Starts the reference service on a free loopback port, then times a
 # completed draw to its reading page against a bare web view, alternating
 # fresh processes.
+#
+#   bench/reading.sh BIN-FOLDER     (READING_RUNS=N, default 7 runs of each)
+#
+# BIN-FOLDER holds tessarine-service, bench_reading and the web engine
+# module of a Release build: build-bench/bin after bench/run.
 set -euo pipefail
-bin=$1
+bin=${1:?usage: bench/reading.sh BIN-FOLDER (for example build-bench/bin)}
+for program in tessarine-service bench_reading; do
+    [ -x "$bin/$program" ] || { echo "reading.sh: no $program in $bin" >&2; exit 1; }
+done
 runs=${READING_RUNS:-7}
 db=$(mktemp -d)
 "$bin/tessarine-service" --listen 127.0.0.1 --port 0 --db "$db/bench.db" >"$db/out" 2>/dev/null &

@@ -14,11 +14,15 @@ service_bin="${2:?usage: run-app-with-service.sh APP SERVICE [ARGS...]}"
 shift 2
 
 url="${TESSARINE_SERVICE_URL:-http://127.0.0.1:8411}"
-hostport="${url#http://}"
+scheme="${url%%://*}"
+hostport="${url#*://}"
 hostport="${hostport%%/*}"
 host="${hostport%%:*}"
 port="${hostport##*:}"
-[[ "$port" == "$hostport" ]] && port=80
+if [[ "$port" == "$hostport" ]]; then
+    port=80
+    [[ "$scheme" == https ]] && port=443
+fi
 
 answers() {
     (exec 3<> "/dev/tcp/$host/$port") 2> /dev/null
@@ -26,9 +30,11 @@ answers() {
 
 started_pid=""
 if ! answers; then
-    case "$host" in
-    127.*|localhost) ;;
-    *) echo "run-app-with-service: nothing answers at $url and it is not local" >&2; exit 1 ;;
+    # The service speaks plain HTTP, so only a loopback http address is one
+    # it can be started at.
+    case "$scheme://$host" in
+    http://127.*|http://localhost) ;;
+    *) echo "run-app-with-service: nothing answers at $url, and it is not a local http address" >&2; exit 1 ;;
     esac
     "$service_bin" --listen "$host" --port "$port" > /dev/null \
         2>> "${TMPDIR:-/tmp}/tessarine-service.log" &

@@ -21,7 +21,7 @@ std::string hostNameOf(std::string_view host);
 bool sameOrigin(std::string_view origin, std::string_view host);
 
 // One access-log line, newline included:
-//   127.0.0.1 [2026-12-12T20:51:50Z] "GET /vorelane/fr/index.php" 200 3065
+//   127.0.0.1 [2026-12-13T05:10:20Z] "GET /vorelane/fr/index.php" 200 3255
 // Whatever the client sent stays on one line and cannot forge another.
 std::string accessLogLine(std::string_view client, std::string_view method, std::string_view target,
                           int status, std::size_t bodyBytes);
