@@ -7,7 +7,6 @@
 #include "text.hpp"
 
 #include <algorithm>
-#include <ctime>
 
 namespace tessarine::service {
 

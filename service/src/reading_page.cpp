@@ -9,7 +9,6 @@
 #include "reading_picture.hpp"
 #include "text.hpp"
 
-#include <algorithm>
 
 namespace tessarine::service {
 

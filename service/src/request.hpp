@@ -32,7 +32,6 @@ struct Request
     // The first header of that name (case-insensitive), or nullptr.
     const std::string *header(std::string_view name) const;
     std::string headerValue(std::string_view name) const;
-    bool hasHeader(std::string_view name) const { return header(name) != nullptr; }
     // Everything after the first "?" of the target, raw.
     std::string_view rawQuery() const;
     // True once the client has closed its side or the connection broke, so
