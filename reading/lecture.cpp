@@ -17,6 +17,7 @@
 
 #include <QComboBox>
 #include <QPushButton>
+#include <QShortcut>
 
 namespace {
 
@@ -50,9 +51,26 @@ QPushButton *makeBevelButton(QWidget *parent, const char *name, const QString &c
     auto *button = new QPushButton(caption, parent);
     button->setObjectName(QLatin1String(name));
     button->setGeometry(left, 8, 28, 22);
-    // The page keeps the keyboard: the buttons are for the mouse only.
-    button->setFocusPolicy(Qt::NoFocus);
+    // Reached with Tab, but a click leaves the keyboard where it was, so that
+    // a mouse user's page keeps its scrolling keys.
+    button->setFocusPolicy(Qt::TabFocus);
     return button;
+}
+
+// The platform's keys for going back or forward, and the keyboard's own key.
+// Backspace is left out where a platform's scheme binds it, as Linux desktops
+// and today's browsers do: a user deleting in a field that has just lost the
+// focus would leave the page.
+QList<QKeySequence> navigationKeys(QKeySequence::StandardKey standard, Qt::Key browserKey)
+{
+    QList<QKeySequence> keys;
+    const QList<QKeySequence> bindings = QKeySequence::keyBindings(standard);
+    for (const QKeySequence &binding : bindings) {
+        if (binding[0].key() != Qt::Key_Backspace)
+            keys.append(binding);
+    }
+    keys.append(QKeySequence(browserKey));
+    return keys;
 }
 
 } // namespace
@@ -117,6 +135,36 @@ void Lecture::createControls0()
     // runs its command again, as a menu would.
     connect(m_popFrancais, &QComboBox::activated, this, &Lecture::PopFrancais_Change);
     connect(m_popEnglish, &QComboBox::activated, this, &Lecture::PopEnglish_Change);
+
+    createKeyboardPath();
+}
+
+void Lecture::createKeyboardPath()
+{
+    // Tab goes along the top row from left to right. The page's surface is
+    // made by the engine, and made again when the page moves to another
+    // renderer, so it is not placed here: each new surface joins the chain
+    // outside this row, which puts the page between the forward button and
+    // the back button in the cycle.
+    setTabOrder(m_back, m_popFrancais);
+    setTabOrder(m_popFrancais, m_popEnglish);
+    setTabOrder(m_popEnglish, m_forward);
+
+    // What a browser's users expect; they work wherever the focus is in the
+    // window, the page included.
+    const auto shortcut = [this](const QList<QKeySequence> &keys, auto handler) {
+        auto *made = new QShortcut(this);
+        made->setKeys(keys);
+        connect(made, &QShortcut::activated, this, handler);
+    };
+    shortcut(navigationKeys(QKeySequence::Back, Qt::Key_Back), &Lecture::BevelButton1_Action);
+    shortcut(navigationKeys(QKeySequence::Forward, Qt::Key_Forward), &Lecture::BevelButton2_Action);
+    // Closing brings the board back, as the title bar's button does; where a
+    // window manager offers nothing, this is the only way without a mouse.
+    shortcut(QKeySequence::keyBindings(QKeySequence::Close), &QWidget::close);
+
+    // The page's scrolling keys work as soon as the window shows.
+    m_viewer->setFocus();
 }
 
 void Lecture::describeControls(grid::Language language)
@@ -201,6 +249,8 @@ void Lecture::showForCompletedDraw()
 {
     const bool existed = existing() != nullptr;
     Lecture *window = instance();
+    // A fresh reading: the keys scroll it, whatever had the focus before.
+    window->m_viewer->setFocus();
     platform::bringToFront(window);
     // A window that only came back would show the previous draw's reading.
     // Shown first: the engine holds back the pages of hidden views.

@@ -76,6 +76,7 @@ private:
     void Layout();
     void CreateControls();
     void createControls0();
+    void createKeyboardPath();
     void runCommand(int index, const QString &folder, grid::Language language);
     void loadPage(const QString &path);
     void loadWithWheel(const QString &address);

@@ -4,11 +4,14 @@
 #include "platform/webview.h"
 #include "reading/readingquery.h"
 #include "reading/serviceaddress.h"
+#include "recordingserver.h"
+#include "tst_pages_helpers.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 
 namespace {
 
@@ -158,21 +161,44 @@ private slots:
     void completedDrawReloadsAClosedWindowOnce();
     void modulesOnlyShowsAnExistingWindow();
 
+    // Without a mouse, against pages from a loopback server.
+    void backAndForward_data();
+    void backAndForward();
+    void backspaceStaysWithThePage();
+    void pageHasTheKeysWhenShown_data();
+    void pageHasTheKeysWhenShown();
+    void tabGoesAlongTheRowAndThroughThePage_data();
+    void tabGoesAlongTheRowAndThroughThePage();
+    void closeShortcutBringsTheBoardBack_data();
+    void closeShortcutBringsTheBoardBack();
+
 private:
     void completeDraw(int card);
     Lecture *openWith(const QString &clangue);
+    // The reading window, active, with its reading loaded from the loopback
+    // server.
+    Lecture *openLoaded();
+    // The control of the reading window that holds the keyboard: the page
+    // for any part of the web view.
+    QWidget *keyboardAt(Lecture *window) const;
+    // Gives the keyboard to "page", "menu" or "button" of the window and
+    // returns the widget that took it; nullptr when none did.
+    QWidget *focusOn(Lecture *window, const QString &control) const;
 
     platform::ScriptedRandom m_random;
+    RecordingServer m_server;
     Valeur *m_board = nullptr;
 };
 
 void TestReading::initTestCase()
 {
-    reading::setServiceBaseAddress(Base);
+    QVERIFY(m_server.isListening());
 }
 
 void TestReading::init()
 {
+    reading::setServiceBaseAddress(Base);
+    m_server.page = "<html><p>ok</p></html>";
     platform::setMainScreenSize(QSize(1920, 1080));
     m_random = platform::ScriptedRandom({}, 0.5);
     m_board = fixture::start(&m_random);
@@ -358,7 +384,8 @@ void TestReading::windowAndControls()
         QCOMPARE(expected.button->objectName(), QLatin1String(expected.name));
         QCOMPARE(expected.button->text(), QLatin1String(expected.caption));
         QCOMPARE(expected.button->geometry(), expected.geometry);
-        QCOMPARE(expected.button->focusPolicy(), Qt::NoFocus);
+        // Tab reaches them; a click leaves the keyboard where it was.
+        QCOMPARE(expected.button->focusPolicy(), Qt::TabFocus);
         QVERIFY(expected.button->isVisible() && expected.button->isEnabled());
     }
 
@@ -721,6 +748,259 @@ void TestReading::modulesOnlyShowsAnExistingWindow()
     QVERIFY(window->isVisible());
     QCOMPARE(window->HTMLViewer2()->requestedAddress(), page);
     QVERIFY(!window->WheelLecture()->isVisible());
+}
+
+namespace {
+
+// A page that the keyboard can scroll, with one link to stop at.
+const QByteArray TallPageWithALink =
+    "<html><body><a id=\"link\" href=\"#end\">to the end</a>"
+    "<div style=\"height: 5000px\"></div><p id=\"end\">end</p></body></html>";
+
+bool activate(QWidget *window)
+{
+    window->activateWindow();
+    return QTest::qWaitForWindowActive(window);
+}
+
+QString activeElement(platform::WebView *view)
+{
+    return pagestest::runScript(view, QStringLiteral("document.activeElement.id")).toString();
+}
+
+} // namespace
+
+Lecture *TestReading::openLoaded()
+{
+    reading::setServiceBaseAddress(m_server.base());
+    App::instance()->clangue = QStringLiteral("EN");
+    Lecture *window = Lecture::instance();
+    QSignalSpy loaded(window->HTMLViewer2(), &platform::WebView::loadFinished);
+    if (!QTest::qWaitFor([&loaded] { return !loaded.isEmpty(); }, 30000) ||
+        !loaded.first().first().toBool() || !activate(window))
+        return nullptr;
+    return window;
+}
+
+QWidget *TestReading::focusOn(Lecture *window, const QString &control) const
+{
+    QWidget *target = pagestest::keyReceiver(window->HTMLViewer2());
+    if (control == QLatin1String("menu"))
+        target = window->PopFrancais();
+    else if (control == QLatin1String("button"))
+        target = window->BevelButton2();
+    if (!target)
+        return nullptr;
+    target->setFocus();
+    return QTest::qWaitFor([target] { return QApplication::focusWidget() == target; }) ? target
+                                                                                       : nullptr;
+}
+
+QWidget *TestReading::keyboardAt(Lecture *window) const
+{
+    QWidget *focused = QApplication::focusWidget();
+    if (focused && window->HTMLViewer2()->isAncestorOf(focused))
+        return window->HTMLViewer2();
+    return focused;
+}
+
+void TestReading::backAndForward_data()
+{
+    // Empty keys: the buttons, clicked with the mouse.
+    QTest::addColumn<QKeySequence>("back");
+    QTest::addColumn<QKeySequence>("forward");
+    QTest::addColumn<QString>("from");
+    const QKeySequence altLeft(Qt::ALT | Qt::Key_Left);
+    const QKeySequence altRight(Qt::ALT | Qt::Key_Right);
+    QTest::newRow("buttons") << QKeySequence() << QKeySequence() << "page";
+    QTest::newRow("Alt+arrows in the page") << altLeft << altRight << "page";
+    QTest::newRow("Alt+arrows on a menu") << altLeft << altRight << "menu";
+    QTest::newRow("Alt+arrows on a button") << altLeft << altRight << "button";
+    QTest::newRow("the keyboard's Back and Forward keys")
+        << QKeySequence(Qt::Key_Back) << QKeySequence(Qt::Key_Forward) << "page";
+}
+
+void TestReading::backAndForward()
+{
+    QFETCH(QKeySequence, back);
+    QFETCH(QKeySequence, forward);
+    QFETCH(QString, from);
+    Lecture *window = openLoaded();
+    QVERIFY(window);
+    platform::WebView *view = window->HTMLViewer2();
+    const QUrl reading = view->url();
+    QVERIFY(reading.path().endsWith(QLatin1String("/en/orbex.php")));
+    QSignalSpy loaded(view, &platform::WebView::loadFinished);
+    choose(window->PopEnglish(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(loaded.count(), 1, 30000);
+    QCOMPARE(view->url().path(), QStringLiteral("/vorelane/en/index.php"));
+    // The menu's list had the keyboard while it was open.
+    QVERIFY(activate(window));
+
+    QWidget *target = focusOn(window, from);
+    QVERIFY(target);
+
+    const auto go = [&](const QKeySequence &keys, QPushButton *button) {
+        if (keys.isEmpty())
+            QTest::mouseClick(button, Qt::LeftButton);
+        else
+            QTest::keySequence(target, keys);
+    };
+    go(back, window->BevelButton1());
+    QTRY_COMPARE_WITH_TIMEOUT(view->url(), reading, 30000);
+    go(forward, window->BevelButton2());
+    QTRY_COMPARE_WITH_TIMEOUT(view->url().path(), QStringLiteral("/vorelane/en/index.php"), 30000);
+    // A click on a button does not take the keyboard from where it was.
+    QCOMPARE(QApplication::focusWidget(), target);
+}
+
+void TestReading::backspaceStaysWithThePage()
+{
+    // Backspace is not Back, as on Linux desktops and in today's browsers: a
+    // user deleting in a field that has just lost the focus would leave the
+    // page. Some platforms' schemes bind it all the same.
+    Lecture *window = openLoaded();
+    QVERIFY(window);
+    platform::WebView *view = window->HTMLViewer2();
+    QSignalSpy loaded(view, &platform::WebView::loadFinished);
+    view->loadAddress(view->url().toString() + QStringLiteral("&again"));
+    QTRY_COMPARE_WITH_TIMEOUT(loaded.count(), 1, 30000);
+    const QUrl second = view->url();
+    QVERIFY(activate(window));
+    QWidget *receiver = pagestest::keyReceiver(view);
+    QVERIFY(receiver);
+    receiver->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), receiver);
+
+    pagestest::recordKeys(view);
+    QTest::keyClick(receiver, Qt::Key_Backspace);
+    QTest::keyClick(receiver, Qt::Key_Backspace, Qt::ShiftModifier);
+    QVERIFY(pagestest::pageReceived(view, QStringLiteral("BackspaceShiftBackspace")));
+    QCOMPARE(view->url(), second);
+    QCOMPARE(loaded.count(), 1);
+}
+
+void TestReading::pageHasTheKeysWhenShown_data()
+{
+    QTest::addColumn<QString>("opening");
+    QTest::newRow("opened") << "opened";
+    QTest::newRow("completed draw") << "completed draw";
+    // The window last had its focus on a menu, before it was hidden.
+    QTest::newRow("completed draw shows it again") << "shown again";
+}
+
+void TestReading::pageHasTheKeysWhenShown()
+{
+    QFETCH(QString, opening);
+    m_server.page = TallPageWithALink;
+    reading::setServiceBaseAddress(m_server.base());
+    App::instance()->clangue = QStringLiteral("EN");
+    if (opening == QLatin1String("opened")) {
+        Lecture::instance();
+    } else {
+        completeDraw(100);
+        if (opening == QLatin1String("shown again")) {
+            Lecture *window = Lecture::existing();
+            QVERIFY(activate(window));
+            window->PopEnglish()->setFocus();
+            QTRY_COMPARE(QApplication::focusWidget(), window->PopEnglish());
+            choose(window->PopEnglish(), 5);
+            QVERIFY(!window->isVisible());
+            completeDraw(100);
+        }
+    }
+    Lecture *window = Lecture::existing();
+    QVERIFY(window && window->isVisible());
+    platform::WebView *view = window->HTMLViewer2();
+    QTRY_COMPARE_WITH_TIMEOUT(view->url().path(),
+                              QStringLiteral("/vorelane/traitement/en/orbex.php"), 30000);
+    QVERIFY(activate(window));
+    QTRY_COMPARE(keyboardAt(window), view);
+
+    // Scrolling keys reach the page, once it is there to scroll.
+    QTRY_VERIFY_WITH_TIMEOUT(
+        pagestest::runScript(view, QStringLiteral("document.readyState == 'complete' && "
+                                                  "document.body.scrollHeight > 2000"))
+            .toBool(),
+        10000);
+    QTRY_VERIFY(pagestest::keyReceiver(view));
+    QTest::keyClick(pagestest::keyReceiver(view), Qt::Key_PageDown);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        pagestest::runScript(view, QStringLiteral("window.scrollY")).toInt() > 0, 10000);
+}
+
+void TestReading::tabGoesAlongTheRowAndThroughThePage_data()
+{
+    QTest::addColumn<bool>("warmed");
+    QTest::addColumn<bool>("backwards");
+    // A warmed page joins the window after it was made; a cold one is made
+    // with the window.
+    QTest::newRow("cold page, Tab") << false << false;
+    QTest::newRow("cold page, Shift+Tab") << false << true;
+    QTest::newRow("warmed page, Tab") << true << false;
+    QTest::newRow("warmed page, Shift+Tab") << true << true;
+}
+
+void TestReading::tabGoesAlongTheRowAndThroughThePage()
+{
+    QFETCH(bool, warmed);
+    QFETCH(bool, backwards);
+    if (warmed) {
+        platform::WebView::warmUp();
+        QVERIFY(platform::WebView::hasWarmPage());
+    }
+    m_server.page = TallPageWithALink;
+    Lecture *window = openLoaded();
+    QVERIFY(window);
+    QVERIFY(!platform::WebView::hasWarmPage());
+    platform::WebView *view = window->HTMLViewer2();
+    QTRY_COMPARE(keyboardAt(window), view);
+
+    // From the page, whose own stop comes first, along the row left to right
+    // and back to the page.
+    QList<QWidget *> stops = {view,
+                              window->BevelButton1(),
+                              window->PopFrancais(),
+                              window->PopEnglish(),
+                              window->BevelButton2(),
+                              view};
+    if (backwards)
+        std::reverse(stops.begin() + 1, stops.end() - 1);
+    for (int i = 0; i < stops.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), backwards ? Qt::Key_Backtab : Qt::Key_Tab,
+                        backwards ? Qt::ShiftModifier : Qt::NoModifier);
+        QTRY_COMPARE_WITH_TIMEOUT(keyboardAt(window), stops.at(i), 10000);
+        // Entering the page, either way, stops at its link.
+        if (stops.at(i) == view)
+            QTRY_COMPARE_WITH_TIMEOUT(activeElement(view), QStringLiteral("link"), 10000);
+    }
+}
+
+void TestReading::closeShortcutBringsTheBoardBack_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::newRow("page") << "page";
+    QTest::newRow("menu") << "menu";
+    QTest::newRow("button") << "button";
+}
+
+void TestReading::closeShortcutBringsTheBoardBack()
+{
+    QFETCH(QString, from);
+    completeDraw(cardWithCode(QStringLiteral("NOEUD+")));
+    Lecture *window = Lecture::existing();
+    QVERIFY(window && activate(window));
+    QVERIFY(!m_board->isVisible());
+    QWidget *target = focusOn(window, from);
+    QVERIFY(target);
+
+    const QPointer<Lecture> closing(window);
+    QTest::keyClick(target, Qt::Key_W, Qt::ControlModifier);
+    QVERIFY(!Lecture::existing());
+    QVERIFY(m_board->isVisible());
+    QCOMPARE(m_board->slotTexts(), repeated(QStringLiteral("NOEUD+")));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(closing.isNull());
 }
 
 TESSARINE_TEST_MAIN(TestReading)

@@ -3,8 +3,6 @@
 #include "reading/serviceaddress.h"
 #include "recordingserver.h"
 
-#include <QComboBox>
-#include <QPushButton>
 #include <QSignalSpy>
 
 // The reading window against a real HTTP server on a loopback port.
@@ -16,7 +14,6 @@ private slots:
     void init();
     void cleanup();
     void completedDrawReachesTheService();
-    void backAndForward();
     void firstClickWarmsThePage();
 
 private:
@@ -77,29 +74,6 @@ void TestReadingWire::completedDrawReachesTheService()
     QCOMPARE(m_server.requests.first().userAgent,
              QByteArray("Mozilla/5.0 (Macintosh; U; Intel Mac OS X 10_5_8; en-us) "
                         "AppleWebKit/533.16 (KHTML, like Gecko) Version/5.0 Safari/533.16"));
-}
-
-void TestReadingWire::backAndForward()
-{
-    m_random = platform::ScriptedRandom({}, 0.5);
-    fixture::start(&m_random);
-    App::instance()->clangue = QStringLiteral("EN");
-    Lecture *window = Lecture::instance();
-    platform::WebView *view = window->HTMLViewer2();
-    QSignalSpy loaded(view, &platform::WebView::loadFinished);
-    QTRY_COMPARE_WITH_TIMEOUT(loaded.count(), 1, 30000);
-    const QUrl reading = view->url();
-    QVERIFY(reading.path().endsWith(QLatin1String("/en/orbex.php")));
-
-    window->PopEnglish()->setCurrentIndex(1);
-    window->PopEnglish()->activated(1);
-    QTRY_COMPARE_WITH_TIMEOUT(loaded.count(), 2, 30000);
-    QCOMPARE(view->url().path(), QStringLiteral("/vorelane/en/index.php"));
-
-    QTest::mouseClick(window->BevelButton1(), Qt::LeftButton);
-    QTRY_COMPARE_WITH_TIMEOUT(view->url(), reading, 30000);
-    QTest::mouseClick(window->BevelButton2(), Qt::LeftButton);
-    QTRY_COMPARE_WITH_TIMEOUT(view->url().path(), QStringLiteral("/vorelane/en/index.php"), 30000);
 }
 
 void TestReadingWire::firstClickWarmsThePage()
