@@ -1,3 +1,4 @@
+#include "eventloop.h"
 #include "fixture.h"
 #include "platform/webview.h"
 #include "reading/serviceaddress.h"
@@ -200,7 +201,10 @@ void TestMenus::quitShortcutFromEveryWindow()
     }
     QVERIFY(activate(window));
     QSignalSpy quit(shared("FileQuit"), &QAction::triggered);
-    QTest::keyClick(window, Qt::Key_Q, Qt::ControlModifier);
+    // The program ends only once its event loop does.
+    QCOMPARE(eventloop::runUntilQuit(
+                 [window] { QTest::keyClick(window, Qt::Key_Q, Qt::ControlModifier); }),
+             0);
     QCOMPARE(quit.count(), 1);
 }
 

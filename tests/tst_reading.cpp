@@ -1,4 +1,5 @@
 #include "board/pb.h"
+#include "eventloop.h"
 #include "fixture.h"
 #include "platform/busywheel.h"
 #include "platform/webview.h"
@@ -151,6 +152,8 @@ private slots:
     void windowCommands();
     void newDraw_data();
     void newDraw();
+    void quitEndsTheProgram_data();
+    void quitEndsTheProgram();
     void reloadUsesTheMenusFolder_data();
     void reloadUsesTheMenusFolder();
     void reloadAfterNewDrawSendsLabelsAndOldOnde();
@@ -633,6 +636,23 @@ void TestReading::newDraw()
     QVERIFY(!window->isVisible());
     QCOMPARE(Lecture::existing(), window);
     QCOMPARE(window->HTMLViewer2()->requestedAddress(), page);
+}
+
+void TestReading::quitEndsTheProgram_data()
+{
+    QTest::addColumn<bool>("french");
+    QTest::newRow("Quitter") << true;
+    QTest::newRow("Quit") << false;
+}
+
+void TestReading::quitEndsTheProgram()
+{
+    QFETCH(bool, french);
+    Lecture *window = Lecture::instance();
+    QComboBox *menu = french ? window->PopFrancais() : window->PopEnglish();
+    QSignalSpy quitting(qApp, &QCoreApplication::aboutToQuit);
+    QCOMPARE(eventloop::runUntilQuit([menu] { choose(menu, 9); }), 0);
+    QCOMPARE(quitting.count(), 1);
 }
 
 void TestReading::reloadUsesTheMenusFolder_data()
