@@ -1,14 +1,9 @@
 #pragma once
 
-#include "platform/window.h"
-
-namespace platform {
-class BusyWheel;
-class WebView;
-} // namespace platform
+#include "pages/pagewindow.h"
 
 // The purchase window: the service's purchase page for the language code.
-class Achat : public platform::Window
+class Achat : public PageWindow
 {
     Q_OBJECT
 public:
@@ -16,8 +11,8 @@ public:
     static Achat *instance() { return platform::Single<Achat>::instance(); }
     static Achat *existing() { return platform::Single<Achat>::existing(); }
 
-    platform::WebView *HTMLViewer6() const { return m_viewer; }
-    platform::BusyWheel *WheelAchat() const { return m_wheel; }
+    platform::WebView *HTMLViewer6() const { return mainPage(); }
+    platform::BusyWheel *WheelAchat() const { return wheel(); }
 
     void Event_Open() override;
 
@@ -28,7 +23,4 @@ protected:
 private:
     void Layout();
     void CreateControls();
-
-    platform::WebView *m_viewer = nullptr;
-    platform::BusyWheel *m_wheel = nullptr;
 };

@@ -1,14 +1,9 @@
 #pragma once
 
-#include "platform/window.h"
-
-namespace platform {
-class BusyWheel;
-class WebView;
-} // namespace platform
+#include "pages/pagewindow.h"
 
 // The read/write window: the service's reading page above its writing page.
-class Ecriture : public platform::Window
+class Ecriture : public PageWindow
 {
     Q_OBJECT
 public:
@@ -16,8 +11,8 @@ public:
     static Ecriture *instance() { return platform::Single<Ecriture>::instance(); }
     static Ecriture *existing() { return platform::Single<Ecriture>::existing(); }
 
-    platform::WebView *HTMLViewer4() const { return m_writing; }
-    platform::BusyWheel *WheelEcriture() const { return m_wheel; }
+    platform::WebView *HTMLViewer4() const { return mainPage(); }
+    platform::BusyWheel *WheelEcriture() const { return wheel(); }
     platform::WebView *HTMLViewer3() const { return m_reading; }
 
     void HTMLViewer3_Open();
@@ -31,7 +26,5 @@ private:
     void Layout();
     void CreateControls();
 
-    platform::WebView *m_writing = nullptr;
-    platform::BusyWheel *m_wheel = nullptr;
     platform::WebView *m_reading = nullptr;
 };

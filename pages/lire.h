@@ -1,14 +1,9 @@
 #pragma once
 
-#include "platform/window.h"
-
-namespace platform {
-class BusyWheel;
-class WebView;
-} // namespace platform
+#include "pages/pagewindow.h"
 
 // The read-me window: a floating window with the service's read-me page.
-class Lire : public platform::Window
+class Lire : public PageWindow
 {
     Q_OBJECT
 public:
@@ -16,8 +11,8 @@ public:
     static Lire *instance() { return platform::Single<Lire>::instance(); }
     static Lire *existing() { return platform::Single<Lire>::existing(); }
 
-    platform::WebView *HTMLViewer6() const { return m_viewer; }
-    platform::BusyWheel *WhellLire() const { return m_wheel; }
+    platform::WebView *HTMLViewer6() const { return mainPage(); }
+    platform::BusyWheel *WhellLire() const { return wheel(); }
 
     void HTMLViewer6_Open();
     void Event_Open() override;
@@ -28,7 +23,4 @@ protected:
 private:
     void Layout();
     void CreateControls();
-
-    platform::WebView *m_viewer = nullptr;
-    platform::BusyWheel *m_wheel = nullptr;
 };

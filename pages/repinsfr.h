@@ -1,14 +1,9 @@
 #pragma once
 
-#include "platform/window.h"
-
-namespace platform {
-class BusyWheel;
-class WebView;
-} // namespace platform
+#include "pages/pagewindow.h"
 
 // The sign-up window: the service's sign-up page for the language code.
-class repinsfr : public platform::Window
+class repinsfr : public PageWindow
 {
     Q_OBJECT
 public:
@@ -16,8 +11,8 @@ public:
     static repinsfr *instance() { return platform::Single<repinsfr>::instance(); }
     static repinsfr *existing() { return platform::Single<repinsfr>::existing(); }
 
-    platform::WebView *HTMLViewer1() const { return m_viewer; }
-    platform::BusyWheel *WheelInsc() const { return m_wheel; }
+    platform::WebView *HTMLViewer1() const { return mainPage(); }
+    platform::BusyWheel *WheelInsc() const { return wheel(); }
 
     void Event_Open() override;
 
@@ -27,7 +22,4 @@ protected:
 private:
     void Layout();
     void CreateControls();
-
-    platform::WebView *m_viewer = nullptr;
-    platform::BusyWheel *m_wheel = nullptr;
 };

@@ -2,6 +2,7 @@
 #include "fixture.h"
 #include "platform/busywheel.h"
 #include "platform/webview.h"
+#include "platform/windowsteps.h"
 #include "reading/serviceaddress.h"
 #include "recordingserver.h"
 #include "tst_pages_helpers.h"
@@ -18,17 +19,6 @@ void setServiceBase(const QString &base)
 }
 
 const QString Base = QStringLiteral("http://127.0.0.1:9");
-
-// The opening sequence of the board's buttons and the reading commands.
-template <typename W, typename Wheel> W *openWithWheel(Wheel wheel)
-{
-    W *window = W::instance();
-    (window->*wheel)()->setVisible(true);
-    window->show();
-    window->raise();
-    (window->*wheel)()->setVisible(false);
-    return window;
-}
 
 QString requested(const platform::Window *window, const char *viewer)
 {
@@ -274,13 +264,13 @@ void TestPages::reopenBringsForwardClosedReloads()
     setServiceBase(server.base());
     App::instance()->clangue = QStringLiteral("EN");
 
-    Ecriture *first = openWithWheel<Ecriture>(&Ecriture::WheelEcriture);
+    Ecriture *first = platform::openWithWheel(&Ecriture::WheelEcriture);
     QTRY_COMPARE_WITH_TIMEOUT(server.requests.size(), 2, 20000);
 
     // The language changes, the window is asked for again: same window, same pages.
     App::instance()->clangue = QStringLiteral("FR");
     first->hide();
-    Ecriture *again = openWithWheel<Ecriture>(&Ecriture::WheelEcriture);
+    Ecriture *again = platform::openWithWheel(&Ecriture::WheelEcriture);
     QCOMPARE(again, first);
     QVERIFY(again->isVisible());
     QVERIFY(!again->WheelEcriture()->isVisible());
@@ -293,7 +283,7 @@ void TestPages::reopenBringsForwardClosedReloads()
     QPointer<Ecriture> closed = first;
     QVERIFY(first->close());
     QCOMPARE(Ecriture::existing(), nullptr);
-    Ecriture *fresh = openWithWheel<Ecriture>(&Ecriture::WheelEcriture);
+    Ecriture *fresh = platform::openWithWheel(&Ecriture::WheelEcriture);
     QVERIFY(fresh != closed);
     QTRY_COMPARE_WITH_TIMEOUT(server.requests.size(), 4, 20000);
     QStringList targets;
@@ -351,7 +341,7 @@ void TestPages::keyReachesWritingPageAndSwitchesAgent()
     RecordingServer server;
     setServiceBase(server.base());
     App::instance()->clangue = QStringLiteral("EN");
-    Ecriture *window = openWithWheel<Ecriture>(&Ecriture::WheelEcriture);
+    Ecriture *window = platform::openWithWheel(&Ecriture::WheelEcriture);
     platform::WebView *writing = window->HTMLViewer4();
     QSignalSpy loaded(writing, &platform::WebView::loadFinished);
     QTRY_COMPARE_WITH_TIMEOUT(loaded.count(), 1, 20000);
