@@ -56,6 +56,9 @@ void mouse(QWidget *widget, QEvent::Type type)
 int main(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The first click of a draw starts the web engine, as in the app, and
+    // the engine needs this before the application object exists.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     App app(argc, argv);
     Valeur *board = startup::start(app);
     app.processEvents();
