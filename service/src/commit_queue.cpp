@@ -63,6 +63,11 @@ void CommitQueue::run()
                 }
             }
         }
+        for (auto &item : batch) {
+            if (item.reading.whenDone) {
+                item.reading.whenDone();
+            }
+        }
         batch.clear();
         lock.lock();
     }

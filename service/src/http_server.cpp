@@ -13,14 +13,16 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <condition_variable>
 #include <cstring>
+#include <list>
 #include <mutex>
 #include <stdexcept>
 #include <thread>
 #include <unordered_map>
-#include <unordered_set>
+#include <vector>
 
 namespace tessarine::service {
 
@@ -38,9 +40,9 @@ constexpr unsigned kOverLimitAllowance = 64;
 // How much of a body past its limit is read and dropped, so that the client
 // can still be told 413, before the connection is simply cut.
 constexpr std::size_t kDiscardAllowance = 1024 * 1024;
-// Pipelined requests already read are served one right after another, so
-// a connection quiet this long after its last answer has none left.
-constexpr auto kFirstLook = std::chrono::milliseconds(100);
+// How often connections at the total cap are looked over for clients that
+// have left: each look costs a system call per connection.
+constexpr auto kCapSweepInterval = std::chrono::milliseconds(100);
 
 std::string addressText(const sockaddr *addr)
 {
@@ -80,25 +82,32 @@ public:
     void stop();
 
 private:
-    enum class Phase
+    // What a connection is waiting for, each with its own deadline. The
+    // time allowed is the same for every connection in a phase, so each
+    // phase's connections, queued in the order they entered it, are also in
+    // the order of their deadlines: the reaper looks only at the front.
+    enum Phase
     {
-        Head, // waiting for a request head, or reading one
-        Body, // head read, reading its body
-        Busy  // a handler runs or the answer is being sent
+        FirstHead, // the first request head
+        NextHead,  // a kept-alive connection's next head, after its pause
+        Body,      // head read, reading its body
+        OverLimit, // past a cap, waiting to be told 503
+        Busy,      // a handler runs, the answer waits on storage or is sent
+        PhaseCount
     };
 
     struct Connection
     {
-        int watch = -1; // a duplicate of the socket, only for shutdown()
+        int watch = -1; // a duplicate of the socket, for shutdown() and peeks
         int socket = -1;
         std::string peer;
+        bool trusted = false;
         bool overLimit = false;
-        bool reaped = false;
-        Phase phase = Phase::Head;
+        bool counted = false; // holds a place under the caps
+        Phase phase = FirstHead;
         Clock::time_point deadline = Clock::time_point::max();
-        // When to look next whether the client has closed its side: soon
-        // after a change of phase, then once a second.
-        Clock::time_point nextLook = Clock::now() + kFirstLook;
+        std::list<Connection *>::iterator place; // in phases_[phase]
+        std::size_t peerIndex = 0;               // in its peer's `counted` list
     };
 
     struct RequestState
@@ -108,6 +117,9 @@ private:
         bool headSeen = false;
         int refusal = 0; // a status decided before the body was read
         std::size_t discarded = 0;
+        // Parked: the answer waits for work on another thread.
+        bool parked = false;
+        Response response;
     };
 
     // libmicrohttpd's callbacks.
@@ -124,29 +136,46 @@ private:
 
     MHD_Result onHead(MHD_Connection *c, RequestState &state, const char *method,
                       const char *version);
+    MHD_Result respond(MHD_Connection *c, RequestState &state, Response &response);
+    void run(const std::function<void(Response &)> &answer, RequestState &state,
+             Response &response);
+    MHD_Result park(MHD_Connection *c, RequestState &state, Response &response);
     MHD_Result answer(MHD_Connection *c, RequestState &state, Response &response);
     void refuse(RequestState &state, Response &response, int status);
-    void setPhase(Connection *connection, Phase phase, Clock::duration within);
+    void setPhase(Connection *connection, Phase phase);
+    Clock::duration allowed(Phase phase) const;
     void reapLoop();
+    // Frees the places of counted connections whose clients have closed
+    // them, though the library may not have seen it yet.
+    void releaseLeft(const std::vector<Connection *> &candidates);
+    void uncount(Connection *connection);
 
     Config config_;
     MHD_Daemon *daemon_ = nullptr;
 
     std::mutex mutex_; // guards what follows
-    std::unordered_set<Connection *> connections_;
+    std::array<std::list<Connection *>, PhaseCount> phases_;
+    std::size_t open_ = 0;
     // Connections being served count against the caps; those past a cap,
     // which only wait for their 503, do not, or a client retrying at the
     // cap would keep itself out.
     struct PeerCount
     {
         unsigned all = 0;
-        unsigned admitted = 0;
+        std::vector<Connection *> counted;
     };
     std::unordered_map<std::string, PeerCount> perPeer_;
-    std::size_t admitted_ = 0;
+    std::size_t counted_ = 0;
+    Clock::time_point lastCapSweep_;
     bool stopping_ = false;
     std::condition_variable wake_;
     std::thread reaper_;
+    // Parked requests, which the daemon must not be stopped under.
+    std::size_t parked_ = 0;
+    std::condition_variable unparked_;
+    // Held while a connection is resumed from another thread, so that the
+    // daemon is not stopped under that call.
+    std::mutex resuming_;
 };
 
 int HttpServer::Impl::start(const std::string &address, int port)
@@ -206,14 +235,14 @@ int HttpServer::Impl::start(const std::string &address, int port)
     const unsigned threads = std::max(1u, l.threads);
     const unsigned hardCap = (l.maxConnections + kOverLimitAllowance) * threads;
     daemon_ = MHD_start_daemon(
-        MHD_USE_EPOLL_INTERNAL_THREAD | MHD_USE_TURBO, 0, &Impl::acceptPolicy, this, &Impl::access,
-        this, MHD_OPTION_LISTEN_SOCKET, listening, MHD_OPTION_THREAD_POOL_SIZE, threads,
-        MHD_OPTION_CONNECTION_LIMIT, hardCap, MHD_OPTION_CONNECTION_TIMEOUT,
-        static_cast<unsigned>(std::max(1u, l.keepAliveTimeout)), MHD_OPTION_CONNECTION_MEMORY_LIMIT,
-        pool, MHD_OPTION_NOTIFY_CONNECTION, &Impl::notifyConnection, this,
-        MHD_OPTION_URI_LOG_CALLBACK, &Impl::uriLog, this, MHD_OPTION_UNESCAPE_CALLBACK,
-        &Impl::keepEscapes, this, MHD_OPTION_NOTIFY_COMPLETED, &Impl::completed, this,
-        MHD_OPTION_END);
+        MHD_USE_EPOLL_INTERNAL_THREAD | MHD_USE_TURBO | MHD_ALLOW_SUSPEND_RESUME, 0,
+        &Impl::acceptPolicy, this, &Impl::access, this, MHD_OPTION_LISTEN_SOCKET, listening,
+        MHD_OPTION_THREAD_POOL_SIZE, threads, MHD_OPTION_CONNECTION_LIMIT, hardCap,
+        MHD_OPTION_CONNECTION_TIMEOUT, static_cast<unsigned>(std::max(1u, l.keepAliveTimeout)),
+        MHD_OPTION_CONNECTION_MEMORY_LIMIT, pool, MHD_OPTION_NOTIFY_CONNECTION,
+        &Impl::notifyConnection, this, MHD_OPTION_URI_LOG_CALLBACK, &Impl::uriLog, this,
+        MHD_OPTION_UNESCAPE_CALLBACK, &Impl::keepEscapes, this, MHD_OPTION_NOTIFY_COMPLETED,
+        &Impl::completed, this, MHD_OPTION_END);
     if (daemon_ == nullptr) {
         ::close(listening);
         throw std::runtime_error("cannot start the HTTP server");
@@ -235,6 +264,13 @@ void HttpServer::Impl::stop()
     if (reaper_.joinable()) {
         reaper_.join();
     }
+    {
+        // A parked request is answered once its storage work settles, which
+        // takes no client's cooperation; none is parked from now on.
+        std::unique_lock<std::mutex> lock(mutex_);
+        unparked_.wait(lock, [this] { return parked_ == 0; });
+    }
+    std::lock_guard<std::mutex> noResume(resuming_);
     if (daemon_ != nullptr) {
         // Closes the listening socket and every connection; handlers that
         // run finish first, and none of them waits on a client.
@@ -243,49 +279,56 @@ void HttpServer::Impl::stop()
     }
 }
 
-void HttpServer::Impl::setPhase(Connection *connection, Phase phase, Clock::duration within)
+Clock::duration HttpServer::Impl::allowed(Phase phase) const
 {
+    const HttpLimits &l = config_.limits;
+    switch (phase) {
+    case FirstHead:
+        return std::chrono::seconds(l.headerTimeout);
+    case NextHead:
+        return std::chrono::seconds(l.keepAliveTimeout + l.headerTimeout);
+    case Body:
+        return std::chrono::seconds(l.bodyTimeout);
+    case OverLimit:
+        return kOverLimitHeadTime;
+    default:
+        return Clock::duration::max();
+    }
+}
+
+void HttpServer::Impl::setPhase(Connection *connection, Phase phase)
+{
+    const Clock::duration within = allowed(phase);
     std::lock_guard<std::mutex> lock(mutex_);
-    connection->phase = phase;
-    connection->nextLook = Clock::now() + kFirstLook;
     connection->deadline =
         within == Clock::duration::max() ? Clock::time_point::max() : Clock::now() + within;
+    // Moves the list node itself: no allocation, and `place` stays valid.
+    phases_[phase].splice(phases_[phase].end(), phases_[connection->phase], connection->place);
+    connection->phase = phase;
 }
 
 // Deadlines for a whole head and a whole body: a client that trickles its
 // bytes never trips the silence timeout, so the time it may take overall is
 // bounded here. shutdown() wakes the connection's thread, which then sees
-// the end of the stream and closes the connection as any other.
+// the end of the stream and closes the connection as any other. Each look
+// costs only the connections that are due, never a walk over all of them.
 void HttpServer::Impl::reapLoop()
 {
     std::unique_lock<std::mutex> lock(mutex_);
+    std::vector<std::string> timedOut;
     while (!stopping_) {
         wake_.wait_for(lock, std::chrono::milliseconds(100));
         const auto now = Clock::now();
-        std::vector<std::string> timedOut;
-        for (Connection *c : connections_) {
-            if (c->reaped || c->phase == Phase::Busy) {
-                continue;
-            }
-            if (c->deadline <= now) {
-                c->reaped = true;
+        for (Phase phase : {FirstHead, NextHead, Body, OverLimit}) {
+            std::list<Connection *> &queue = phases_[phase];
+            while (!queue.empty() && queue.front()->deadline <= now) {
+                Connection *c = queue.front();
                 ::shutdown(c->watch, SHUT_RDWR);
                 timedOut.push_back(c->peer);
-                continue;
-            }
-            // A client that closed its side while no handler ran (between
-            // requests, or after a refusal) is not always noticed by the
-            // library until the keep-alive timeout, and meanwhile counts
-            // against the connection caps. Nothing left to read and the
-            // stream ended: no request can come any more.
-            if (c->nextLook > now) {
-                continue;
-            }
-            c->nextLook = now + std::chrono::seconds(1);
-            char byte;
-            if (::recv(c->watch, &byte, 1, MSG_PEEK | MSG_DONTWAIT) == 0) {
-                c->reaped = true;
-                ::shutdown(c->watch, SHUT_RDWR);
+                // Until the library closes it, it waits like a busy one.
+                c->deadline = Clock::time_point::max();
+                phases_[Busy].splice(phases_[Busy].end(), queue, c->place);
+                c->phase = Busy;
             }
         }
         if (!timedOut.empty() && config_.accessLog) {
@@ -296,6 +339,42 @@ void HttpServer::Impl::reapLoop()
             }
             lock.lock();
         }
+        timedOut.clear();
+    }
+}
+
+void HttpServer::Impl::uncount(Connection *connection)
+{
+    if (!connection->counted) {
+        return;
+    }
+    connection->counted = false;
+    --counted_;
+    std::vector<Connection *> &peers = perPeer_[connection->peer].counted;
+    Connection *last = peers.back();
+    peers[connection->peerIndex] = last;
+    last->peerIndex = connection->peerIndex;
+    peers.pop_back();
+}
+
+// A client that closes a connection and opens another at once must find
+// its place free. The library learns of the close on the thread that
+// serves the connection, which may not have run yet (or, under load, not
+// for a while) when the new connection is accepted on another; the socket
+// itself already holds the end of the stream. Called with the lock held.
+void HttpServer::Impl::releaseLeft(const std::vector<Connection *> &candidates)
+{
+    for (Connection *c : candidates) {
+        char byte;
+        const ssize_t n = ::recv(c->watch, &byte, 1, MSG_PEEK | MSG_DONTWAIT);
+        const bool left =
+            n == 0 || (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR);
+        if (left) {
+            // Nothing unread and the stream ended (or broke): no request
+            // can come any more. The library closes it soon after.
+            uncount(c);
+            ::shutdown(c->watch, SHUT_RDWR);
+        }
     }
 }
 
@@ -305,7 +384,7 @@ MHD_Result HttpServer::Impl::acceptPolicy(void *cls, const sockaddr *addr, sockl
     const HttpLimits &l = self->config_.limits;
     const std::string peer = addressText(addr);
     std::lock_guard<std::mutex> lock(self->mutex_);
-    if (self->connections_.size() >= l.maxConnections + kOverLimitAllowance) {
+    if (self->open_ >= l.maxConnections + kOverLimitAllowance) {
         return MHD_NO;
     }
     if (!self->config_.trustedProxies.contains(peer)) {
@@ -336,22 +415,42 @@ void HttpServer::Impl::notifyConnection(void *cls, MHD_Connection *c, void **soc
         connection->watch =
             connection->socket >= 0 ? ::fcntl(connection->socket, F_DUPFD_CLOEXEC, 0) : -1;
         connection->peer = addressText(addr != nullptr ? addr->client_addr : nullptr);
-        const bool trusted = self->config_.trustedProxies.contains(connection->peer);
+        connection->trusted = self->config_.trustedProxies.contains(connection->peer);
         std::lock_guard<std::mutex> lock(self->mutex_);
         PeerCount &count = self->perPeer_[connection->peer];
         ++count.all;
-        connection->overLimit = self->admitted_ >= l.maxConnections ||
-                                (!trusted && count.admitted >= l.maxConnectionsPerClient);
-        if (!connection->overLimit) {
-            ++self->admitted_;
-            ++count.admitted;
+        ++self->open_;
+        const auto overPeer = [&] {
+            return !connection->trusted && count.counted.size() >= l.maxConnectionsPerClient;
+        };
+        // At a cap, the client's own connections are looked over first: a
+        // client that closed some has their places back at once. They are
+        // few (at most the per-client cap) unless it is a trusted proxy,
+        // whose are looked over with everyone's.
+        const bool full = self->counted_ >= l.maxConnections;
+        if ((full || overPeer()) && count.counted.size() <= l.maxConnectionsPerClient) {
+            self->releaseLeft(count.counted);
         }
-        connection->deadline =
-            Clock::now() + (connection->overLimit
-                                ? std::chrono::duration_cast<Clock::duration>(kOverLimitHeadTime)
-                                : std::chrono::duration_cast<Clock::duration>(
-                                      std::chrono::seconds(l.headerTimeout)));
-        self->connections_.insert(connection);
+        const auto now = Clock::now();
+        if (self->counted_ >= l.maxConnections && now - self->lastCapSweep_ >= kCapSweepInterval) {
+            self->lastCapSweep_ = now;
+            std::vector<Connection *> all;
+            for (const auto &phase : self->phases_) {
+                all.insert(all.end(), phase.begin(), phase.end());
+            }
+            self->releaseLeft(all);
+        }
+        connection->overLimit = self->counted_ >= l.maxConnections || overPeer();
+        if (!connection->overLimit) {
+            connection->counted = true;
+            ++self->counted_;
+            connection->peerIndex = count.counted.size();
+            count.counted.push_back(connection);
+        }
+        connection->phase = connection->overLimit ? OverLimit : FirstHead;
+        connection->deadline = now + self->allowed(connection->phase);
+        std::list<Connection *> &queue = self->phases_[connection->phase];
+        connection->place = queue.insert(queue.end(), connection);
         *socketContext = connection;
         return;
     }
@@ -361,16 +460,12 @@ void HttpServer::Impl::notifyConnection(void *cls, MHD_Connection *c, void **soc
     }
     {
         std::lock_guard<std::mutex> lock(self->mutex_);
-        self->connections_.erase(connection);
+        self->phases_[connection->phase].erase(connection->place);
+        --self->open_;
+        self->uncount(connection);
         const auto it = self->perPeer_.find(connection->peer);
-        if (it != self->perPeer_.end()) {
-            if (!connection->overLimit) {
-                --self->admitted_;
-                --it->second.admitted;
-            }
-            if (--it->second.all == 0) {
-                self->perPeer_.erase(it);
-            }
+        if (it != self->perPeer_.end() && --it->second.all == 0) {
+            self->perPeer_.erase(it);
         }
     }
     if (connection->watch >= 0) {
@@ -430,33 +525,91 @@ MHD_Result HttpServer::Impl::access(void *cls, MHD_Connection *c, const char *, 
         *uploadSize = 0;
         return MHD_YES;
     }
+    if (state->parked) {
+        // Resumed: the work the answer waited for is done.
+        state->parked = false;
+        {
+            std::lock_guard<std::mutex> lock(self->mutex_);
+            --self->parked_;
+        }
+        self->unparked_.notify_all();
+        const std::shared_ptr<PendingAnswer> pending = std::move(state->response.pending);
+        self->run([&](Response &r) { pending->finish(state->request, r); }, *state,
+                  state->response);
+        return self->respond(c, *state, state->response);
+    }
     if (state->connection != nullptr) {
-        self->setPhase(state->connection, Phase::Busy, Clock::duration::max());
+        self->setPhase(state->connection, Busy);
     }
     Response response;
     if (state->refusal != 0) {
         self->refuse(*state, response, state->refusal);
         return self->answer(c, *state, response);
     }
+    self->run([&](Response &r) { self->config_.handler(state->request, r); }, *state, response);
+    if (response.pending) {
+        return self->park(c, *state, response);
+    }
+    return self->respond(c, *state, response);
+}
+
+// Runs a handler, or the rest of a parked one; what it throws becomes a 500
+// with its cause in the log.
+void HttpServer::Impl::run(const std::function<void(Response &)> &answer, RequestState &state,
+                           Response &response)
+{
     try {
-        self->config_.handler(state->request, response);
+        answer(response);
     } catch (const std::exception &e) {
-        if (self->config_.errorLog) {
-            self->config_.errorLog("tessarine-service: 500 for " + state->request.method + " " +
-                                   state->request.path + ": " + e.what() + "\n");
+        if (config_.errorLog) {
+            config_.errorLog("tessarine-service: 500 for " + state.request.method + " " +
+                             state.request.path + ": " + e.what() + "\n");
         }
         response = Response{};
-        self->refuse(*state, response, 500);
+        refuse(state, response, 500);
     }
+}
+
+// The connection waits, without its thread, until the pending work is done;
+// the library then calls access() again for the same request.
+MHD_Result HttpServer::Impl::park(MHD_Connection *c, RequestState &state, Response &response)
+{
+    const std::shared_ptr<PendingAnswer> pending = response.pending;
+    bool parked = false;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (!stopping_) {
+            ++parked_;
+            parked = true;
+        }
+    }
+    if (!parked) {
+        // Stopping: the daemon must not be left with a parked connection.
+        pending->wait();
+        response.pending.reset();
+        run([&](Response &r) { pending->finish(state.request, r); }, state, response);
+        return respond(c, state, response);
+    }
+    state.parked = true;
+    state.response = std::move(response);
+    MHD_suspend_connection(c);
+    pending->whenReady([this, c] {
+        std::lock_guard<std::mutex> lock(resuming_);
+        MHD_resume_connection(c);
+    });
+    return MHD_YES;
+}
+
+MHD_Result HttpServer::Impl::respond(MHD_Connection *c, RequestState &state, Response &response)
+{
     if (response.abandon) {
-        if (self->config_.accessLog) {
-            self->config_.accessLog(accessLogLine(state->request.clientAddress,
-                                                  state->request.method, state->request.target, 499,
-                                                  0));
+        if (config_.accessLog) {
+            config_.accessLog(accessLogLine(state.request.clientAddress, state.request.method,
+                                            state.request.target, 499, 0));
         }
         return MHD_NO;
     }
-    return self->answer(c, *state, response);
+    return answer(c, state, response);
 }
 
 MHD_Result HttpServer::Impl::onHead(MHD_Connection *c, RequestState &state, const char *method,
@@ -471,7 +624,7 @@ MHD_Result HttpServer::Impl::onHead(MHD_Connection *c, RequestState &state, cons
     if (connection != nullptr) {
         req.peerAddress = connection->peer;
         req.socket = connection->socket;
-        setPhase(connection, Phase::Body, std::chrono::seconds(config_.limits.bodyTimeout));
+        setPhase(connection, Body);
     }
     std::size_t headerBytes = 0;
     auto collect = [](void *cls, MHD_ValueKind, const char *key, const char *value) -> MHD_Result {
@@ -575,9 +728,7 @@ void HttpServer::Impl::completed(void *cls, MHD_Connection *, void **requestCont
     }
     if (state->connection != nullptr) {
         // The next request's head may follow after a keep-alive pause.
-        const HttpLimits &l = self->config_.limits;
-        self->setPhase(state->connection, Phase::Head,
-                       std::chrono::seconds(l.keepAliveTimeout + l.headerTimeout));
+        self->setPhase(state->connection, NextHead);
     }
     delete state;
     *requestContext = nullptr;

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "pending_answer.hpp"
 #include "request.hpp"
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +21,9 @@ struct Response
     // Sends nothing at all and drops the connection: for a client that has
     // already gone.
     bool abandon = false;
+    // Set when the answer waits for work on another thread: the server
+    // sends this response once `pending` has finished it.
+    std::shared_ptr<PendingAnswer> pending;
 
     // Replaces any header of that name.
     void setHeader(std::string_view name, std::string value);

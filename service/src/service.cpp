@@ -188,13 +188,20 @@ void Service::handle(const Request &req, Response &res)
 
 void Service::dispatch(const Route &route, const Request &req, Response &res)
 {
-    const Lang lang = route.ctx.lang;
-    try {
+    guarded(route.ctx.lang, req, res, [&] {
         if (req.method == "POST") {
             handlePost(route, req, res);
         } else {
             handleGet(route, req, res);
         }
+    });
+}
+
+void Service::guarded(Lang lang, const Request &req, Response &res,
+                      const std::function<void()> &answer)
+{
+    try {
+        answer();
     } catch (const StorageFull &e) {
         res = Response{};
         sendUnavailable(req, res, e.what(), "3600",
@@ -401,23 +408,43 @@ void Service::handleReading(const Route &route, const std::string &owner, const 
     }
     // The page is built while the writer commits; it is sent only once the
     // reading is committed, and a failed commit throws into the 500 page.
-    // Both forms store the reading alike.
-    const std::string key = newRandomToken();
-    PendingCommit commit =
-        storage_.queueReading({&parsed.reading, owner, route.ctx.folder, key, now()});
-    std::string page =
-        json ? readingJson(interpret(parsed.reading, route.ctx.lang), route.ctx.folder)
-             : renderReading(route.ctx, parsed.reading, std::nullopt, key);
-    const std::string storedKey = commit.wait();
-    if (!json && storedKey != key) {
-        // The owner had this idd already, and its link stays what it was.
-        page = renderReading(route.ctx, parsed.reading, std::nullopt, storedKey);
-    }
-    if (json) {
-        sendJson(res, 200, std::move(page));
-    } else {
-        sendHtml(res, 200, std::move(page));
-    }
+    // Meanwhile the server parks the connection instead of a thread waiting
+    // on the commit. Both forms store the reading alike.
+    struct Commit
+    {
+        // What the writer reads until the commit is settled; `commit` is
+        // declared last, so that it is destroyed (and waited for) first.
+        Reading reading;
+        std::string owner;
+        std::string key = newRandomToken();
+        std::string page;
+        PendingCommit commit;
+    };
+    auto work = std::make_shared<Commit>();
+    work->reading = std::move(parsed.reading);
+    work->owner = owner;
+    auto pending = std::make_shared<PendingAnswer>();
+    ReadingToStore store{&work->reading, work->owner, route.ctx.folder, work->key, now()};
+    store.whenDone = [pending] { pending->signal(); };
+    work->commit = storage_.queueReading(store);
+    work->page = json ? readingJson(interpret(work->reading, route.ctx.lang), route.ctx.folder)
+                      : renderReading(route.ctx, work->reading, std::nullopt, work->key);
+    pending->finish = [this, &route, work, json](const Request &req, Response &res) {
+        guarded(route.ctx.lang, req, res, [&] {
+            const std::string storedKey = work->commit.wait();
+            if (!json && storedKey != work->key) {
+                // The owner had this idd already, and its link stays what
+                // it was.
+                work->page = renderReading(route.ctx, work->reading, std::nullopt, storedKey);
+            }
+            if (json) {
+                sendJson(res, 200, std::move(work->page));
+            } else {
+                sendHtml(res, 200, std::move(work->page));
+            }
+        });
+    };
+    res.pending = std::move(pending);
 }
 
 void Service::handleAnswers(const Route &route, const std::string &owner, const Request &req,

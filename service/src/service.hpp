@@ -65,6 +65,9 @@ private:
     };
 
     void dispatch(const Route &route, const Request &req, Response &res);
+    // Runs `answer`; a storage that is full or out of reach turns into a
+    // 503 that says nothing was stored.
+    void guarded(Lang lang, const Request &req, Response &res, const std::function<void()> &answer);
     // The client's owner from its cookie, or a new one that the response
     // gives it.
     std::string ownerOf(const Request &req, Response &res) const;

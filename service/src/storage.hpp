@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <future>
 #include <memory>
 #include <optional>
@@ -87,6 +88,9 @@ struct ReadingToStore
     std::string_view folder;
     std::string_view key; // kept only when the owner has no reading of this idd yet
     std::int64_t now = 0;
+    // Called on the writer's thread once the commit is settled (committed
+    // or failed), so that a waiter need not block a thread on it.
+    std::function<void()> whenDone = {};
 };
 
 // A reading queued for the writer. It is committed, or has failed, once

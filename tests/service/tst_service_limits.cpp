@@ -5,9 +5,12 @@
 
 #include "http_client.hpp"
 #include "service_process.hpp"
+#include "test_database.hpp"
 
 #include <QElapsedTimer>
 #include <QtTest>
+
+#include <sqlite3.h>
 
 #include <csignal>
 #include <memory>
@@ -191,6 +194,62 @@ private slots:
         const auto refused = httpRequest(service.port(), "GET", "/vorelane/en/index.php");
         QCOMPARE(refused.status, 503);
         QVERIFY(refused.header("Retry-After").toInt() > 0);
+
+        // A client that closes its connections has their places back for
+        // its next ones at once, round after round: the close counts as
+        // soon as it has reached the service, whichever of its threads
+        // serves the old connection and whichever accepts the new one.
+        for (int round = 0; round < 20; ++round) {
+            held.clear();
+            for (int i = 0; i < 3; ++i) {
+                held.push_back(std::make_unique<HttpConnection>(service.port()));
+                held.back()->send(
+                    HttpConnection::request(service.port(), "GET", "/vorelane/en/index.php"));
+                const int status = held.back()->read().status;
+                QVERIFY2(status == 200,
+                         qPrintable(QStringLiteral("round %1, connection %2: %3 right after the "
+                                                   "client closed all of its connections")
+                                        .arg(round)
+                                        .arg(i + 1)
+                                        .arg(status)));
+            }
+        }
+        QVERIFY(service.stop());
+    }
+
+    // With one server thread, a reading whose commit waits on the database
+    // must not hold that thread: another client is answered meanwhile, and
+    // the reading is answered and stored once the database lets it through.
+    void readingWaitingOnStorageHoldsNoThread()
+    {
+        if (tessarine::testing::TestDatabase::postgresWanted()) {
+            QSKIP("the database is held here through SQLite's own lock");
+        }
+        ServiceProcess service;
+        QVERIFY(service.start({"--threads", "1"}));
+        const int port = service.port();
+        QCOMPARE(httpRequest(port, "GET", "/vorelane/en/index.php").status, 200);
+
+        // Another writer holds the database (the service waits up to 5 s
+        // for it before giving up).
+        sqlite3 *holder = nullptr;
+        QCOMPARE(sqlite3_open(service.databasePath().toUtf8().constData(), &holder), SQLITE_OK);
+        QCOMPARE(sqlite3_exec(holder, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+
+        HttpConnection reading(port);
+        QVERIFY(reading.send(
+            HttpConnection::request(port, "GET", readingTarget("en", "parked", "EXIST", "180"))));
+        QTest::qWait(200); // the reading reaches the writer and waits there
+        const auto other = httpRequest(port, "GET", "/vorelane/en/index.php");
+        const auto early = reading.read(0);
+        sqlite3_exec(holder, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(holder);
+
+        QCOMPARE(other.status, 200);
+        QCOMPARE(early.status, 0); // still waiting for its commit
+        QCOMPARE(reading.read().status, 200);
+        DatabaseProbe db(service.databasePath());
+        QVERIFY(db.reading("parked").has_value());
         QVERIFY(service.stop());
     }
 
