@@ -83,6 +83,10 @@ ALTER TABLE readings ENABLE TRIGGER readings_added;
 INSERT INTO owner_counts VALUES ('$owner', $2);
 COMMIT;
 SQL
+    # What autovacuum would do soon after such a load anyway; left to it,
+    # it runs during the measurement and takes a core from the service,
+    # and until then every read checks the new rows' visibility afresh.
+    psql -q -v ON_ERROR_STOP=1 "$1" -c "VACUUM (ANALYZE) readings" > /dev/null
 }
 
 # Prints "requests-per-second p99-ms" for one page.
