@@ -2,7 +2,6 @@
 #include "readingtest.h"
 #include "recordingserver.h"
 
-
 using namespace readingtest;
 
 // The reading window alone: the draw model and the window, without the board
@@ -482,26 +481,42 @@ void TestReadingWindow::backspaceStaysWithThePage()
 
 void TestReadingWindow::tabGoesAlongTheRowAndThroughThePage_data()
 {
-    QTest::addColumn<bool>("warmed");
+    QTest::addColumn<QString>("page");
     QTest::addColumn<bool>("backwards");
     // A warmed page joins the window after it was made; a cold one is made
-    // with the window.
-    QTest::newRow("cold page, Tab") << false << false;
-    QTest::newRow("cold page, Shift+Tab") << false << true;
-    QTest::newRow("warmed page, Tab") << true << false;
-    QTest::newRow("warmed page, Shift+Tab") << true << true;
+    // with the window; a page that follows the failure page may get a
+    // surface of its own, made long after the window.
+    for (const char *page : {"cold", "warmed", "after a failure"}) {
+        QTest::addRow("%s page, Tab", page) << page << false;
+        QTest::addRow("%s page, Shift+Tab", page) << page << true;
+    }
 }
 
 void TestReadingWindow::tabGoesAlongTheRowAndThroughThePage()
 {
-    QFETCH(bool, warmed);
+    QFETCH(QString, page);
     QFETCH(bool, backwards);
-    if (warmed) {
+    if (page == QLatin1String("warmed")) {
         platform::WebView::warmUp();
         QVERIFY(platform::WebView::hasWarmPage());
     }
     m_server.page = TallPageWithALink;
-    Lecture *window = openLoaded(m_server.base());
+    Lecture *window = nullptr;
+    if (page == QLatin1String("after a failure")) {
+        // Nothing answers at the default address of these tests.
+        window = Lecture::instance();
+        QSignalSpy loaded(window->HTMLViewer2(), &platform::WebView::loadFinished);
+        QTRY_COMPARE_WITH_TIMEOUT(loaded.count(), 1, 30000);
+        QCOMPARE(loaded.first().first().toBool(), false);
+        reading::setServiceBaseAddress(m_server.base());
+        choose(window->PopEnglish(), 8);
+        QTRY_COMPARE_WITH_TIMEOUT(loaded.count(), 2, 30000);
+        QCOMPARE(loaded.last().first().toBool(), true);
+        QVERIFY(activate(window));
+        window->HTMLViewer2()->setFocus();
+    } else {
+        window = openLoaded(m_server.base());
+    }
     QVERIFY(window);
     QVERIFY(!platform::WebView::hasWarmPage());
     platform::WebView *view = window->HTMLViewer2();
