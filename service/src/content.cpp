@@ -34,7 +34,7 @@ std::string renderHelp(const PageContext &ctx)
 <tr><th scope="row">Discuter</th><td>lire et écrire des messages aux autres utilisateurs.</td></tr>
 <tr><th scope="row">Nouveau</th><td>remet le plateau à zéro pour un nouveau tirage.</td></tr>
 <tr><th scope="row">Ouvrir</th><td>la liste des tirages enregistrés, du plus récent au plus ancien.</td></tr>
-<tr><th scope="row">Rendu/ADN</th><td>la référence des 360 cartes.</td></tr>
+<tr><th scope="row">Rendu/ADN</th><td>la référence des {cardCount} cartes.</td></tr>
 <tr><th scope="row">Sauver</th><td>renvoie le tirage affiché sur le plateau ; il remplace l'enregistrement du même identifiant.</td></tr>
 <tr><th scope="row">Quitter</th><td>ferme l'application.</td></tr>
 </tbody>
@@ -61,7 +61,7 @@ std::string renderHelp(const PageContext &ctx)
 <tr><th scope="row">Discuss</th><td>read and write messages to other users.</td></tr>
 <tr><th scope="row">New</th><td>clears the board for a new draw.</td></tr>
 <tr><th scope="row">Open</th><td>the list of stored readings, newest first.</td></tr>
-<tr><th scope="row">Render/ADN</th><td>the reference of all 360 cards.</td></tr>
+<tr><th scope="row">Render/ADN</th><td>the reference of all {cardCount} cards.</td></tr>
 <tr><th scope="row">Save</th><td>sends the draw shown on the board again; it replaces the reading stored under the same identifier.</td></tr>
 <tr><th scope="row">Quit</th><td>closes the application.</td></tr>
 </tbody>
@@ -79,7 +79,7 @@ std::string renderReadMe(const PageContext &ctx)
         body =
             R"(<p class="lead">Bienvenue dans Tessarine. Quelques mots avant votre premier tirage.</p>
 <h2>L'esprit du jeu</h2>
-<p>Les 360 cartes nomment des qualités humaines : la patience, la peur, le courage, le pardon… Un tirage ne dit pas l'avenir ; il propose une image de la question que vous portez, à regarder sous huit angles.</p>
+<p>Les {cardCount} cartes nomment des qualités humaines : la patience, la peur, le courage, le pardon… Un tirage ne dit pas l'avenir ; il propose une image de la question que vous portez, à regarder sous huit angles.</p>
 <h2>Huit dimensions, quatre aspects</h2>
 <p>Le plateau réunit quatre groupes. Le {group0} regarde ce que vous faites et ressentez ({dim0}, {dim1}) ; le {group1}, votre équilibre ({dim2}, {dim3}) ; le {group2}, vos liens ({dim4}, {dim5}) ; le {group3}, votre situation ici et dans la durée ({dim6}, {dim7}). Chaque dimension se lit en {aspect0}, {aspect1}, {aspect2} et {aspect3}.</p>
 <h2>Vos données</h2>
@@ -87,7 +87,7 @@ std::string renderReadMe(const PageContext &ctx)
     } else {
         body = R"(<p class="lead">Welcome to Tessarine. A few words before your first draw.</p>
 <h2>The spirit of the game</h2>
-<p>The 360 cards name human qualities: patience, fear, courage, forgiveness… A draw does not tell the future; it offers a picture of the question you carry, to be looked at from eight angles.</p>
+<p>The {cardCount} cards name human qualities: patience, fear, courage, forgiveness… A draw does not tell the future; it offers a picture of the question you carry, to be looked at from eight angles.</p>
 <h2>Eight dimensions, four aspects</h2>
 <p>The board brings four groups together. The {group0} looks at what you do and feel ({dim0}, {dim1}); the {group1} at your balance ({dim2}, {dim3}); the {group2} at your bonds ({dim4}, {dim5}); the {group3} at your situation here and over time ({dim6}, {dim7}). Each dimension is read as {aspect0}, {aspect1}, {aspect2} and {aspect3}.</p>
 <h2>Your data</h2>
@@ -107,7 +107,7 @@ std::string renderPurchase(const PageContext &ctx)
 <thead><tr><th></th><th>Édition libre</th><th>Édition pro</th></tr></thead>
 <tbody>
 <tr><th scope="row">Tirages et lecture</th><td>oui</td><td>oui</td></tr>
-<tr><th scope="row">Référence des 360 cartes</th><td>oui</td><td>oui</td></tr>
+<tr><th scope="row">Référence des {cardCount} cartes</th><td>oui</td><td>oui</td></tr>
 <tr><th scope="row">Tirages enregistrés</th><td>oui</td><td>oui, classés par consultant</td></tr>
 <tr><th scope="row">Lecture experte commentée</th><td>non</td><td>oui</td></tr>
 <tr><th scope="row">Impression des lectures</th><td>non</td><td>oui</td></tr>
@@ -121,7 +121,7 @@ std::string renderPurchase(const PageContext &ctx)
 <thead><tr><th></th><th>Free edition</th><th>Pro edition</th></tr></thead>
 <tbody>
 <tr><th scope="row">Draws and readings</th><td>yes</td><td>yes</td></tr>
-<tr><th scope="row">Reference of the 360 cards</th><td>yes</td><td>yes</td></tr>
+<tr><th scope="row">Reference of the {cardCount} cards</th><td>yes</td><td>yes</td></tr>
 <tr><th scope="row">Stored readings</th><td>yes</td><td>yes, sorted by client</td></tr>
 <tr><th scope="row">Annotated expert reading</th><td>no</td><td>yes</td></tr>
 <tr><th scope="row">Printing readings</th><td>no</td><td>yes</td></tr>
@@ -133,7 +133,7 @@ std::string renderPurchase(const PageContext &ctx)
     body += link(pagePath(Page::SignUp, ctx.folder), T(l, "S'inscrire →", "Sign up →"));
     body += "</p>\n";
     return layout(ctx, T(l, "Édition professionnelle", "Professional edition"), "page-purchase",
-                  Nav::Purchase, body);
+                  Nav::Purchase, boardWords(body, l));
 }
 
 } // namespace tessarine::service

@@ -68,6 +68,9 @@ std::string boardWords(std::string_view text, Lang lang)
         if (const auto a = numbered("aspect"); a && *a < cards::AspectCount) {
             return std::string(cards::aspectWord(*a, language));
         }
+        if (name == "cardCount") {
+            return std::to_string(cards::DrawableCodes);
+        }
         if (name == "lowLast") {
             return std::to_string(cards::LowBandLast);
         }

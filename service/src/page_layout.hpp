@@ -30,7 +30,8 @@ std::string_view aspectName(int a, Lang lang);
 std::string bandName(Band band, Lang lang);
 // The text with the board's words and band limits put in, from the card
 // table that the app draws with: {dim0} .. {dim7}, {group0} .. {group3},
-// {aspect0} .. {aspect3}, {lowLast}, {middleFirst}, {middleLast}. Prose
+// {aspect0} .. {aspect3}, {cardCount} (the cards a draw can give),
+// {lowLast}, {middleFirst}, {middleLast}. Prose
 // that names them stays true when the table changes. Anything else in
 // braces is left as it is.
 std::string boardWords(std::string_view text, Lang lang);

@@ -136,7 +136,9 @@ std::string renderExpert(const PageContext &ctx)
     body += expertOnReadings(l);
     body += "<p>";
     body += link(pagePath(Page::Reference, ctx.folder),
-                 T(l, "Les 360 cartes et leur sens →", "All 360 cards and their meanings →"));
+                 boardWords(T(l, "Les {cardCount} cartes et leur sens →",
+                              "All {cardCount} cards and their meanings →"),
+                            l));
     body += "</p>\n";
     if (l == Lang::Fr) {
         applyFrenchSpacing(body);
@@ -148,11 +150,12 @@ std::string renderReference(const PageContext &ctx)
 {
     const Lang l = ctx.lang;
     std::string body = "<p class=\"lead\">";
-    body += T(l,
-              "Les 360 cartes du jeu par indice, avec le sens de leur radical et la nuance de "
-              "leur marque. ",
-              "The deck's 360 cards by index, with the meaning of their stem and the nuance of "
-              "their mark. ");
+    body += boardWords(T(l,
+                         "Les {cardCount} cartes du jeu par indice, avec le sens de leur radical "
+                         "et la nuance de leur marque. ",
+                         "The deck's {cardCount} cards by index, with the meaning of their stem "
+                         "and the nuance of their mark. "),
+                       l);
     body += std::to_string(stemCount());
     body += T(l, " radicaux en tout.", " stems in all.");
     body += "</p>\n<table class=\"list reference\">\n<thead><tr><th>";

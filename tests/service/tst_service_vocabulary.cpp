@@ -131,6 +131,7 @@ private slots:
         QTest::newRow("aspects in English") << "{aspect0}, {aspect3}" << false << "Opening, Answer";
         QTest::newRow("band limits")
             << "1 to {lowLast}, {middleFirst} to {middleLast}" << false << "1 to 120, 121 to 240";
+        QTest::newRow("cards") << "{cardCount} cartes" << true << "360 cartes";
         QTest::newRow("past the table stays")
             << "{dim8} {group4} {aspect4}" << true << "{dim8} {group4} {aspect4}";
         QTest::newRow("unknown name stays") << "{x}{}{dim}" << false << "{x}{}{dim}";
@@ -178,6 +179,8 @@ private slots:
             QTest::addRow("help %s", lang) << int(Page::Help) << french << false;
             QTest::addRow("read-me %s", lang) << int(Page::ReadMe) << french << true;
             QTest::addRow("expert %s", lang) << int(Page::Expert) << french << true;
+            QTest::addRow("reference %s", lang) << int(Page::Reference) << french << false;
+            QTest::addRow("purchase %s", lang) << int(Page::Purchase) << french << false;
         }
     }
 
@@ -188,9 +191,23 @@ private slots:
         QFETCH(bool, french);
         QFETCH(bool, wholeBoard);
         const PageContext ctx{french ? Lang::Fr : Lang::En, french ? "fr" : "en"};
-        const std::string html = page == int(Page::Help)     ? renderHelp(ctx)
-                                 : page == int(Page::ReadMe) ? renderReadMe(ctx)
-                                                             : renderExpert(ctx);
+        std::string html;
+        switch (static_cast<Page>(page)) {
+        case Page::Help:
+            html = renderHelp(ctx);
+            break;
+        case Page::ReadMe:
+            html = renderReadMe(ctx);
+            break;
+        case Page::Reference:
+            html = renderReference(ctx);
+            break;
+        case Page::Purchase:
+            html = renderPurchase(ctx);
+            break;
+        default:
+            html = renderExpert(ctx);
+        }
         const auto brace = html.find('{');
         if (brace != std::string::npos) {
             QFAIL(html.substr(brace, 40).c_str());
