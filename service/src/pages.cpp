@@ -424,4 +424,22 @@ std::string describeParseError(Lang lang, ParseError error, std::string_view det
     return {};
 }
 
+std::optional<std::string> renderFixedPage(Page page, const PageContext &ctx)
+{
+    switch (page) {
+    case Page::Help:
+        return renderHelp(ctx);
+    case Page::Expert:
+        return renderExpert(ctx);
+    case Page::Reference:
+        return renderReference(ctx);
+    case Page::ReadMe:
+        return renderReadMe(ctx);
+    case Page::Purchase:
+        return renderPurchase(ctx);
+    default:
+        return std::nullopt;
+    }
+}
+
 } // namespace tessarine::service

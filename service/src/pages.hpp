@@ -1,5 +1,6 @@
 #pragma once
 
+#include "paths.hpp"
 #include "query.hpp"
 #include "storage.hpp"
 #include "vocabulary.hpp"
@@ -51,6 +52,9 @@ std::string renderExpert(const PageContext &ctx);
 std::string renderReference(const PageContext &ctx);
 std::string renderReadMe(const PageContext &ctx);
 std::string renderPurchase(const PageContext &ctx);
+// One of the five above for its page, or nothing for a page whose content
+// depends on stored data or on the request.
+std::optional<std::string> renderFixedPage(Page page, const PageContext &ctx);
 std::string renderAnswers(const PageContext &ctx, const std::vector<StoredReading> &rows,
                           const Pager &pager, std::int64_t total);
 std::string renderSignUp(const PageContext &ctx, std::string_view token, const FormState &form,

@@ -111,26 +111,7 @@ void Service::addRoutes()
         const PageContext ctx{*folderLang(f), f};
         for (const Page page : kPages) {
             // Pages whose content never changes are built once, here.
-            std::string cached;
-            switch (page) {
-            case Page::Help:
-                cached = renderHelp(ctx);
-                break;
-            case Page::Expert:
-                cached = renderExpert(ctx);
-                break;
-            case Page::Reference:
-                cached = renderReference(ctx);
-                break;
-            case Page::ReadMe:
-                cached = renderReadMe(ctx);
-                break;
-            case Page::Purchase:
-                cached = renderPurchase(ctx);
-                break;
-            default:
-                break;
-            }
+            std::string cached = renderFixedPage(page, ctx).value_or(std::string());
             routes_.emplace(pagePath(page, f), Route{page, false, ctx, std::move(cached)});
         }
     }

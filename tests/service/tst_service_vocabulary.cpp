@@ -191,23 +191,9 @@ private slots:
         QFETCH(bool, french);
         QFETCH(bool, wholeBoard);
         const PageContext ctx{french ? Lang::Fr : Lang::En, french ? "fr" : "en"};
-        std::string html;
-        switch (static_cast<Page>(page)) {
-        case Page::Help:
-            html = renderHelp(ctx);
-            break;
-        case Page::ReadMe:
-            html = renderReadMe(ctx);
-            break;
-        case Page::Reference:
-            html = renderReference(ctx);
-            break;
-        case Page::Purchase:
-            html = renderPurchase(ctx);
-            break;
-        default:
-            html = renderExpert(ctx);
-        }
+        const auto fixed = renderFixedPage(static_cast<Page>(page), ctx);
+        QVERIFY(fixed);
+        const std::string &html = *fixed;
         const auto brace = html.find('{');
         if (brace != std::string::npos) {
             QFAIL(html.substr(brace, 40).c_str());
