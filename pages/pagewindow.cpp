@@ -6,11 +6,19 @@
 #include "session/app.h"
 #include "session/language.h"
 
-#include <QKeyEvent>
+#include <QShortcut>
 
 PageWindow::PageWindow(const char *name)
 {
     setObjectName(QLatin1String(name));
+    // Keys a small window closes with, wherever the focus is in it. The
+    // service's pages run no script of their own, so no page loses an
+    // Escape it would have used.
+    auto *close = new QShortcut(this);
+    QList<QKeySequence> keys = QKeySequence::keyBindings(QKeySequence::Close);
+    keys.prepend(QKeySequence(Qt::Key_Escape));
+    close->setKeys(keys);
+    connect(close, &QShortcut::activated, this, &QWidget::close);
 }
 
 void PageWindow::layOut(const QString &title, QSize size, Qt::WindowType kind,
@@ -72,16 +80,4 @@ void PageWindow::showEvent(QShowEvent *event)
     // its page, so that keys reach it without a click.
     if (m_mainPage && !focusWidget())
         m_mainPage->setFocus(Qt::ActiveWindowFocusReason);
-}
-
-void PageWindow::keyPressEvent(QKeyEvent *event)
-{
-    // Keys reach the window only when the focused page has left them
-    // unused: a page that answers Escape keeps the window open.
-    const bool escape = event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier;
-    if (escape || event->matches(QKeySequence::Close)) {
-        close();
-        return;
-    }
-    platform::Window::keyPressEvent(event);
 }

@@ -10,9 +10,9 @@ class WebView;
 // The frame shared by the windows that show fixed pages of the service:
 // web views with their busy wheels, placed in pixels, pages chosen by the
 // language folder, and the keyboard a small window owes its users: the main
-// page has the focus when the window opens, Tab goes through the pages and
-// what they hold, and Escape or the platform's close shortcut closes the
-// window unless the page uses the key.
+// page has the focus when the window opens, Tab goes round the pages from
+// top to bottom, and Escape or the platform's close shortcut closes the
+// window.
 class PageWindow : public platform::Window
 {
     Q_OBJECT
@@ -46,7 +46,6 @@ protected:
     static void sendServiceAgent(platform::WebView *page);
 
     void showEvent(QShowEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     platform::WebView *m_mainPage = nullptr;

@@ -56,6 +56,54 @@ bool centredOn(const QRect &frame, const QPoint &centre)
     return qAbs(frame.center().x() - centre.x()) <= 3 && qAbs(frame.center().y() - centre.y()) <= 3;
 }
 
+// Opens a page window the way the board's buttons and the reading commands do.
+platform::Window *openAsTheProgramDoes(const QString &name)
+{
+    if (name == QLatin1String("repinsfr"))
+        return platform::openWithWheel(&repinsfr::WheelInsc);
+    if (name == QLatin1String("Lire"))
+        return platform::openWithWheel(&Lire::WhellLire);
+    if (name == QLatin1String("Achat"))
+        return platform::openWithWheel(&Achat::WheelAchat);
+    if (name == QLatin1String("Ecriture"))
+        return platform::openWithWheel(&Ecriture::WheelEcriture);
+    return nullptr;
+}
+
+// The web view that holds the keyboard focus, or nullptr.
+platform::WebView *focusedView()
+{
+    for (QWidget *w = QApplication::focusWidget(); w; w = w->parentWidget()) {
+        if (auto *view = qobject_cast<platform::WebView *>(w))
+            return view;
+    }
+    return nullptr;
+}
+
+// Waits until every web view of the window has finished loading its page.
+bool pagesLoaded(const platform::Window *window)
+{
+    const auto views = window->findChildren<platform::WebView *>();
+    return QTest::qWaitFor(
+        [&] {
+            for (platform::WebView *view : views) {
+                if (pagestest::runScript(view, QStringLiteral("document.readyState")) !=
+                    QStringLiteral("complete"))
+                    return false;
+                if (view->url().isEmpty())
+                    return false;
+            }
+            return true;
+        },
+        20000);
+}
+
+// A key pressed where the keyboard focus is, as a user types it.
+void typeKey(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), modifiers);
+}
+
 } // namespace
 
 class TestPages : public QObject
@@ -77,6 +125,12 @@ private slots:
     void userAgentsOnTheWire();
     void keyReachesWritingPageAndSwitchesAgent();
     void keyDownHandlerCanKeepKeyFromPage();
+    void keyboardFocusOnOpen_data();
+    void keyboardFocusOnOpen();
+    void tabGoesThroughEveryPage_data();
+    void tabGoesThroughEveryPage();
+    void closeKeys_data();
+    void closeKeys();
 
 private:
     platform::ScriptedRandom m_random;
@@ -390,6 +444,121 @@ void TestPages::keyDownHandlerCanKeepKeyFromPage()
     QTest::keyClicks(proxy, QStringLiteral("axb"));
     QCOMPARE(seen, (QStringList{"a", "x", "b"}));
     QVERIFY(pagestest::pageReceived(&view, QStringLiteral("ab")));
+}
+
+void TestPages::keyboardFocusOnOpen_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("focused");
+    QTest::newRow("repinsfr") << "repinsfr"
+                              << "HTMLViewer1";
+    QTest::newRow("Lire") << "Lire"
+                          << "HTMLViewer6";
+    QTest::newRow("Achat") << "Achat"
+                           << "HTMLViewer6";
+    // The read/write window is there to write.
+    QTest::newRow("Ecriture") << "Ecriture"
+                              << "HTMLViewer4";
+}
+
+void TestPages::keyboardFocusOnOpen()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, focused);
+
+    RecordingServer server;
+    setServiceBase(server.base());
+    App::instance()->clangue = QStringLiteral("EN");
+    platform::Window *window = openAsTheProgramDoes(name);
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QTRY_VERIFY(focusedView());
+    QCOMPARE(focusedView()->objectName(), focused);
+    QCOMPARE(focusedView()->window(), window);
+}
+
+void TestPages::tabGoesThroughEveryPage_data()
+{
+    QTest::addColumn<QString>("name");
+    // Every page of the window, each of which Tab must reach.
+    QTest::addColumn<QStringList>("pages");
+    QTest::newRow("repinsfr") << "repinsfr" << QStringList{"HTMLViewer1"};
+    QTest::newRow("Lire") << "Lire" << QStringList{"HTMLViewer6"};
+    QTest::newRow("Achat") << "Achat" << QStringList{"HTMLViewer6"};
+    QTest::newRow("Ecriture") << "Ecriture" << QStringList{"HTMLViewer3", "HTMLViewer4"};
+}
+
+void TestPages::tabGoesThroughEveryPage()
+{
+    QFETCH(QString, name);
+    QFETCH(QStringList, pages);
+
+    RecordingServer server;
+    server.page = "<html><body><a id=first href='#'>first</a></body></html>";
+    setServiceBase(server.base());
+    App::instance()->clangue = QStringLiteral("EN");
+    platform::Window *window = openAsTheProgramDoes(name);
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QVERIFY(pagesLoaded(window));
+    QTRY_VERIFY(focusedView());
+
+    // A page's own stop may come before the next page: two Tabs a page go
+    // round the window, and the keyboard never leaves it.
+    QStringList reached;
+    for (int i = 0; i < 2 * pages.size() + 1; ++i) {
+        typeKey(Qt::Key_Tab);
+        QTest::qWait(200);
+        QVERIFY(focusedView());
+        QCOMPARE(focusedView()->window(), window);
+        if (!reached.contains(focusedView()->objectName()))
+            reached << focusedView()->objectName();
+    }
+    reached.sort();
+    QCOMPARE(reached, pages);
+}
+
+void TestPages::closeKeys_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<bool>("closes");
+
+    for (const char *name : {"repinsfr", "Lire", "Achat", "Ecriture"}) {
+        QTest::addRow("%s Escape", name)
+            << name << int(Qt::Key_Escape) << Qt::KeyboardModifiers() << true;
+        QTest::addRow("%s Ctrl+W", name)
+            << name << int(Qt::Key_W) << Qt::KeyboardModifiers(Qt::ControlModifier) << true;
+    }
+    QTest::newRow("Shift+Escape") << "Achat" << int(Qt::Key_Escape)
+                                  << Qt::KeyboardModifiers(Qt::ShiftModifier) << false;
+    QTest::newRow("a letter") << "Ecriture" << int(Qt::Key_W) << Qt::KeyboardModifiers() << false;
+}
+
+void TestPages::closeKeys()
+{
+    QFETCH(QString, name);
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(bool, closes);
+
+    RecordingServer server;
+    setServiceBase(server.base());
+    App::instance()->clangue = QStringLiteral("EN");
+    QPointer<platform::Window> window = openAsTheProgramDoes(name);
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QVERIFY(pagesLoaded(window));
+    QTRY_VERIFY(focusedView());
+
+    QSignalSpy closed(window.data(), &platform::Window::closed);
+    typeKey(key, modifiers);
+    if (closes) {
+        QTRY_COMPARE(closed.count(), 1);
+        QVERIFY(window.isNull() || window->hasClosed());
+    } else {
+        QTest::qWait(500);
+        QCOMPARE(closed.count(), 0);
+        QVERIFY(window->isVisible());
+    }
 }
 
 TESSARINE_TEST_MAIN(TestPages)
