@@ -80,22 +80,54 @@ platform::WebView *focusedView()
     return nullptr;
 }
 
-// Waits until every web view of the window has finished loading its page.
+// Where the keys go: "view:element" with the id of the page's focused
+// element, "view:" while the page itself has the focus, "" outside any view.
+QString focusStop()
+{
+    platform::WebView *view = focusedView();
+    if (!view)
+        return {};
+    const QString element =
+        pagestest::runScript(view, QStringLiteral("document.activeElement && "
+                                                  "document.activeElement !== document.body ? "
+                                                  "document.activeElement.id : ''"))
+            .toString();
+    return view->objectName() + QLatin1Char(':') + element;
+}
+
+// Waits until every web view of the window shows the page it was asked for.
 bool pagesLoaded(const platform::Window *window)
 {
     const auto views = window->findChildren<platform::WebView *>();
     return QTest::qWaitFor(
         [&] {
             for (platform::WebView *view : views) {
-                if (pagestest::runScript(view, QStringLiteral("document.readyState")) !=
-                    QStringLiteral("complete"))
-                    return false;
-                if (view->url().isEmpty())
+                // The empty document a view starts with is complete too.
+                const QString shown =
+                    pagestest::runScript(
+                        view,
+                        QStringLiteral("document.readyState == 'complete' ? location.href : ''"))
+                        .toString();
+                if (shown.isEmpty() || shown != view->requestedAddress())
                     return false;
             }
             return true;
         },
         20000);
+}
+
+// Opens the page window with its pages from `server` in English, as a
+// keyboard user finds it: active, its pages shown, the keys in one of them.
+// nullptr when it does not get there.
+platform::Window *openForKeyboard(const QString &name, const RecordingServer &server)
+{
+    setServiceBase(server.base());
+    App::instance()->clangue = QStringLiteral("EN");
+    platform::Window *window = openAsTheProgramDoes(name);
+    if (!window || !QTest::qWaitForWindowActive(window) || !pagesLoaded(window) ||
+        !QTest::qWaitFor([] { return focusedView() != nullptr; }, 5000))
+        return nullptr;
+    return window;
 }
 
 // A key pressed where the keyboard focus is, as a user types it.
@@ -131,6 +163,8 @@ private slots:
     void tabGoesThroughEveryPage();
     void closeKeys_data();
     void closeKeys();
+    void pageMainActionByKeyboard_data();
+    void pageMainActionByKeyboard();
 
 private:
     platform::ScriptedRandom m_random;
@@ -467,11 +501,8 @@ void TestPages::keyboardFocusOnOpen()
     QFETCH(QString, focused);
 
     RecordingServer server;
-    setServiceBase(server.base());
-    App::instance()->clangue = QStringLiteral("EN");
-    platform::Window *window = openAsTheProgramDoes(name);
-    QVERIFY(QTest::qWaitForWindowActive(window));
-    QTRY_VERIFY(focusedView());
+    platform::Window *window = openForKeyboard(name, server);
+    QVERIFY(window);
     QCOMPARE(focusedView()->objectName(), focused);
     QCOMPARE(focusedView()->window(), window);
 }
@@ -479,41 +510,56 @@ void TestPages::keyboardFocusOnOpen()
 void TestPages::tabGoesThroughEveryPage_data()
 {
     QTest::addColumn<QString>("name");
-    // Every page of the window, each of which Tab must reach.
-    QTest::addColumn<QStringList>("pages");
-    QTest::newRow("repinsfr") << "repinsfr" << QStringList{"HTMLViewer1"};
-    QTest::newRow("Lire") << "Lire" << QStringList{"HTMLViewer6"};
-    QTest::newRow("Achat") << "Achat" << QStringList{"HTMLViewer6"};
-    QTest::newRow("Ecriture") << "Ecriture" << QStringList{"HTMLViewer3", "HTMLViewer4"};
+    QTest::addColumn<bool>("backwards");
+    // Where the keys are after each Tab, from the window as it opens: a
+    // page's link and field, then the next page, round to the first.
+    QTest::addColumn<QStringList>("stops");
+    QTest::newRow("repinsfr") << "repinsfr" << false
+                              << QStringList{"HTMLViewer1:link", "HTMLViewer1:field",
+                                             "HTMLViewer1:link"};
+    QTest::newRow("Lire") << "Lire" << false
+                          << QStringList{"HTMLViewer6:link", "HTMLViewer6:field",
+                                         "HTMLViewer6:link"};
+    QTest::newRow("Achat") << "Achat" << false
+                           << QStringList{"HTMLViewer6:link", "HTMLViewer6:field",
+                                          "HTMLViewer6:link"};
+    // From the writing page round to the messages above it and back.
+    QTest::newRow("Ecriture") << "Ecriture" << false
+                              << QStringList{"HTMLViewer4:link", "HTMLViewer4:field",
+                                             "HTMLViewer3:link", "HTMLViewer3:field",
+                                             "HTMLViewer4:link"};
+    QTest::newRow("Ecriture, Shift+Tab")
+        << "Ecriture" << true
+        << QStringList{"HTMLViewer4:field", "HTMLViewer4:link", "HTMLViewer3:field",
+                       "HTMLViewer3:link", "HTMLViewer4:field"};
+    QTest::newRow("Achat, Shift+Tab")
+        << "Achat" << true
+        << QStringList{"HTMLViewer6:field", "HTMLViewer6:link", "HTMLViewer6:field"};
 }
 
 void TestPages::tabGoesThroughEveryPage()
 {
     QFETCH(QString, name);
-    QFETCH(QStringList, pages);
+    QFETCH(bool, backwards);
+    QFETCH(QStringList, stops);
 
     RecordingServer server;
-    server.page = "<html><body><a id=first href='#'>first</a></body></html>";
-    setServiceBase(server.base());
-    App::instance()->clangue = QStringLiteral("EN");
-    platform::Window *window = openAsTheProgramDoes(name);
-    QVERIFY(QTest::qWaitForWindowActive(window));
-    QVERIFY(pagesLoaded(window));
-    QTRY_VERIFY(focusedView());
+    server.page = "<html><body><a id=link href='#'>link</a><p>text</p>"
+                  "<input id=field></body></html>";
+    platform::Window *window = openForKeyboard(name, server);
+    QVERIFY(window);
 
-    // A page's own stop may come before the next page: two Tabs a page go
-    // round the window, and the keyboard never leaves it.
-    QStringList reached;
-    for (int i = 0; i < 2 * pages.size() + 1; ++i) {
-        typeKey(Qt::Key_Tab);
-        QTest::qWait(200);
-        QVERIFY(focusedView());
-        QCOMPARE(focusedView()->window(), window);
-        if (!reached.contains(focusedView()->objectName()))
-            reached << focusedView()->objectName();
+    QStringList seen;
+    for (const QString &stop : std::as_const(stops)) {
+        typeKey(backwards ? Qt::Key_Backtab : Qt::Key_Tab,
+                backwards ? Qt::ShiftModifier : Qt::NoModifier);
+        // The keyboard may reach a page before the page has taken it on.
+        const bool reached = QTest::qWaitFor([&] { return focusStop() == stop; }, 5000);
+        seen << focusStop();
+        if (!reached)
+            break;
     }
-    reached.sort();
-    QCOMPARE(reached, pages);
+    QCOMPARE(seen, stops);
 }
 
 void TestPages::closeKeys_data()
@@ -542,12 +588,8 @@ void TestPages::closeKeys()
     QFETCH(bool, closes);
 
     RecordingServer server;
-    setServiceBase(server.base());
-    App::instance()->clangue = QStringLiteral("EN");
-    QPointer<platform::Window> window = openAsTheProgramDoes(name);
-    QVERIFY(QTest::qWaitForWindowActive(window));
-    QVERIFY(pagesLoaded(window));
-    QTRY_VERIFY(focusedView());
+    QPointer<platform::Window> window = openForKeyboard(name, server);
+    QVERIFY(window);
 
     QSignalSpy closed(window.data(), &platform::Window::closed);
     typeKey(key, modifiers);
@@ -559,6 +601,39 @@ void TestPages::closeKeys()
         QCOMPARE(closed.count(), 0);
         QVERIFY(window->isVisible());
     }
+}
+
+void TestPages::pageMainActionByKeyboard_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const char *name : {"repinsfr", "Lire", "Achat", "Ecriture"})
+        QTest::newRow(name) << name;
+}
+
+void TestPages::pageMainActionByKeyboard()
+{
+    QFETCH(QString, name);
+
+    // A page whose main action is a form, as the sign-up and writing pages are.
+    RecordingServer server;
+    server.page = "<html><body><form action='/sent'><input id=field name=q>"
+                  "<button id=send>Send</button></form></body></html>";
+    platform::Window *window = openForKeyboard(name, server);
+    QVERIFY(window);
+    const QString page = focusedView()->objectName();
+
+    // Into the field, a word, on to the button, and Space presses it.
+    typeKey(Qt::Key_Tab);
+    QTRY_COMPARE(focusStop(), page + QStringLiteral(":field"));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("hi"));
+    QTRY_COMPARE(pagestest::runScript(focusedView(), QStringLiteral("field.value")).toString(),
+                 QStringLiteral("hi"));
+    typeKey(Qt::Key_Tab);
+    QTRY_COMPARE(focusStop(), page + QStringLiteral(":send"));
+    const int before = server.requests.size();
+    typeKey(Qt::Key_Space);
+    QTRY_VERIFY_WITH_TIMEOUT(server.requests.size() > before, 20000);
+    QCOMPARE(server.requests.last().target, QByteArray("/sent?q=hi"));
 }
 
 TESSARINE_TEST_MAIN(TestPages)

@@ -2,6 +2,7 @@
 
 #include "platform/webengine/enginepage.h"
 
+#include <QApplication>
 #include <QChildEvent>
 #include <QCoreApplication>
 #include <QJsonArray>
@@ -230,7 +231,52 @@ bool isEditingKey(const QKeyEvent *key)
     return false;
 }
 
+// Moves the page's focus to its next (or previous) stop in the order a
+// browser's Tab follows: positive tabindex first, then document order. With
+// `edge`, to its first (or last) stop. True when a stop took the focus.
+const char TabScript[] = R"((function (forward, edge) {
+    var all = Array.prototype.filter.call(document.querySelectorAll(
+        'a[href], area[href], button, input, select, textarea, iframe, summary, ' +
+        '[tabindex], [contenteditable]'), function (e) {
+        return e.tabIndex >= 0 && !e.disabled && e.type !== 'hidden' &&
+            e.getClientRects().length > 0;
+    });
+    var stops = all.filter(function (e) { return e.tabIndex > 0; })
+        .sort(function (a, b) { return a.tabIndex - b.tabIndex; })
+        .concat(all.filter(function (e) { return e.tabIndex === 0; }));
+    var at = edge ? -1 : stops.indexOf(document.activeElement);
+    var next = at < 0 ? (forward ? 0 : stops.length - 1) : at + (forward ? 1 : -1);
+    if (next < 0 || next >= stops.length)
+        return false;
+    stops[next].focus();
+    return true;
+})(%1, %2))";
+
+bool movesFocus(const QKeyEvent *key)
+{
+    const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+    return tab && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+}
+
 } // namespace
+
+void EngineView::tabThroughPage(bool forward)
+{
+    const auto script = [forward](bool edge) {
+        return QString::fromLatin1(TabScript).arg(QLatin1String(forward ? "true" : "false"),
+                                                  QLatin1String(edge ? "true" : "false"));
+    };
+    QPointer<EngineView> self(this);
+    page()->runJavaScript(script(false), [self, forward, script](const QVariant &moved) {
+        if (!self || moved.toBool() || !self->isAncestorOf(QApplication::focusWidget()))
+            return;
+        // Past the page's last stop: the window's next control, or, when the
+        // page is all the window holds, round to the page's first stop.
+        self->focusNextPrevChild(forward);
+        if (self->isAncestorOf(QApplication::focusWidget()))
+            self->page()->runJavaScript(script(true));
+    });
+}
 
 bool EngineView::eventFilter(QObject *watched, QEvent *event)
 {
@@ -246,6 +292,14 @@ bool EngineView::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::KeyPress && m_host &&
         m_host->engineKeyDown(static_cast<QKeyEvent *>(event)->text()))
         return true;
+    if (event->type() == QEvent::KeyPress && movesFocus(static_cast<QKeyEvent *>(event))) {
+        // Qt takes Tab for its own chain before the page sees it, which
+        // would leave the page from its first link or field: the page's
+        // stops come first, then the window's next control.
+        tabThroughPage(static_cast<QKeyEvent *>(event)->key() == Qt::Key_Tab &&
+                       !(static_cast<QKeyEvent *>(event)->modifiers() & Qt::ShiftModifier));
+        return true;
+    }
     return QWebEngineView::eventFilter(watched, event);
 }
 

@@ -46,6 +46,8 @@ private:
     // The engine delivers keys to a child widget that it creates with the first
     // page, and may replace it later: follow whichever one is current.
     void watchFocusProxy();
+    // Moves the keyboard to the page's next stop, or past the page.
+    void tabThroughPage(bool forward);
     void loadingChanged(const QWebEngineLoadingInfo &info);
     // Whether the current page is one this view made for a failed load.
     bool showingFailurePage() const;
