@@ -146,8 +146,9 @@ private:
     Clock::duration allowed(Phase phase) const;
     void reapLoop();
     // Frees the places of counted connections whose clients have closed
-    // them, though the library may not have seen it yet.
-    void releaseLeft(const std::vector<Connection *> &candidates);
+    // them, though the library may not have seen it yet. Takes a copy: the
+    // peer's own list shrinks as its places are freed.
+    void releaseLeft(std::vector<Connection *> candidates);
     void uncount(Connection *connection);
 
     Config config_;
@@ -362,7 +363,7 @@ void HttpServer::Impl::uncount(Connection *connection)
 // serves the connection, which may not have run yet (or, under load, not
 // for a while) when the new connection is accepted on another; the socket
 // itself already holds the end of the stream. Called with the lock held.
-void HttpServer::Impl::releaseLeft(const std::vector<Connection *> &candidates)
+void HttpServer::Impl::releaseLeft(std::vector<Connection *> candidates)
 {
     for (Connection *c : candidates) {
         char byte;
@@ -438,7 +439,7 @@ void HttpServer::Impl::notifyConnection(void *cls, MHD_Connection *c, void **soc
             for (const auto &phase : self->phases_) {
                 all.insert(all.end(), phase.begin(), phase.end());
             }
-            self->releaseLeft(all);
+            self->releaseLeft(std::move(all));
         }
         connection->overLimit = self->counted_ >= l.maxConnections || overPeer();
         if (!connection->overLimit) {
