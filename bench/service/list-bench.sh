@@ -4,7 +4,11 @@
 # 10,000, on SQLite and on PostgreSQL. Lists are paged by key, so the goal is
 # a ratio of at most 1.5 for each. The databases are filled by a bulk insert
 # straight into the database, not through HTTP; wrk, 2 threads, 16
-# connections, loopback only, a few seconds per page.
+# connections, loopback only, a few seconds per page. Both sizes are served
+# at once and measured in alternation, each first in turn, LIST_ROUNDS times
+# (default 3); the ratio is of the medians. On a shared machine the load
+# drifts from one measurement to the next, and measuring one size after the
+# other measured that drift.
 #
 #   bench/service/list-bench.sh [SERVICE-BINARY] [SECONDS]
 set -euo pipefail
@@ -21,9 +25,13 @@ done
 owner=0123456789abcdef0123456789abcdef
 work=$(mktemp -d)
 pg=$work/pg
+rounds=${LIST_ROUNDS:-3}
 service_pid=""
+service_pids=()
 cleanup() {
-    [[ -n $service_pid ]] && kill "$service_pid" 2> /dev/null && wait "$service_pid" || true
+    for pid in $service_pid "${service_pids[@]}"; do
+        kill "$pid" 2> /dev/null && wait "$pid" || true
+    done
     "$repo/tests/service/pg-server" stop "$pg" > /dev/null 2>&1 || true
     rm -rf "$work"
 }
@@ -98,17 +106,21 @@ done = function(summary, latency, requests)
                            latency:percentile(99.0) / 1000))
 end
 LUA
-    wrk -t2 -c16 -d"${duration}s" --latency -s "$work/list.lua" "http://127.0.0.1:$port$1" |
+    wrk -t2 -c16 -d"${duration}s" --latency -s "$work/list.lua" "http://127.0.0.1:$1$2" |
         tail -n 1
 }
 
-declare -A rps p99
-run_store() { # STORE N LOCATION
+# Fills a database with N readings and leaves a service serving it; its
+# port goes to ports[STORE-N].
+declare -A ports
+prepare_store() { # STORE N LOCATION
     local store=$1 n=$2 location=$3
     start_service "$location"
     stop_service # the schema is made
     if [[ $store == sqlite ]]; then fill_sqlite "$location" "$n"; else fill_postgres "$location" "$n"; fi
     start_service "$location"
+    service_pids+=("$service_pid")
+    service_pid=""
     local lead
     lead=$(curl -sf -H "Cookie: tessarine_owner=$owner" "http://127.0.0.1:$port/vorelane/reponse/fr/orbex.php" |
         sed -n 's/.*<p class="lead">\([0-9]*\) .*/\1/p')
@@ -116,19 +128,41 @@ run_store() { # STORE N LOCATION
         echo "list-bench: the list counts '$lead' readings, not $n" >&2
         exit 1
     }
-    read -r rps[$store-$n-first] p99[$store-$n-first] < <(measure "/vorelane/reponse/fr/orbex.php")
-    read -r rps[$store-$n-last] p99[$store-$n-last] < <(measure "/vorelane/reponse/fr/orbex.php?after=0")
-    stop_service
+    ports[$store-$n]=$port
 }
 
+declare -A rps p99
 uri=$("$repo/tests/service/pg-server" start "$pg" | tail -n 1)
-for n in 10000 1000000; do
-    run_store sqlite "$n" "$work/list-$n.db"
-    psql -q "$uri" -c "CREATE DATABASE list_$n" > /dev/null
-    run_store postgres "$n" "${uri%/*}/list_$n"
+for store in sqlite postgres; do
+    for n in 10000 1000000; do
+        if [[ $store == sqlite ]]; then
+            prepare_store sqlite "$n" "$work/list-$n.db"
+        else
+            psql -q "$uri" -c "CREATE DATABASE list_$n" > /dev/null
+            prepare_store postgres "$n" "${uri%/*}/list_$n"
+        fi
+    done
+    order="10000 1000000"
+    for _ in $(seq "$rounds"); do
+        for page in first last; do
+            target=/vorelane/reponse/fr/orbex.php
+            [[ $page == last ]] && target+="?after=0"
+            # Each size goes first as often as the other.
+            order=$(echo "$order" | awk '{print $2, $1}')
+            for n in $order; do
+                read -r r p < <(measure "${ports[$store-$n]}" "$target")
+                rps[$store-$n-$page]+="$r "
+                p99[$store-$n-$page]+="$p "
+            done
+        done
+    done
+    for pid in "${service_pids[@]}"; do
+        kill "$pid" && wait "$pid" || true
+    done
+    service_pids=()
 done
 
-echo "wrk: 2 threads, 16 connections, ${duration}s per page; $(nproc) cores"
+echo "wrk: 2 threads, 16 connections, ${duration}s per page, medians of $rounds rounds in alternation; $(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg)"
 printf '%-10s %-6s %12s %12s %7s %12s %12s %7s\n' storage page "rps 10k" "rps 1M" ratio \
     "p99 10k" "p99 1M" ratio
 for store in sqlite postgres; do
@@ -136,9 +170,9 @@ for store in sqlite postgres; do
         a=${rps[$store-10000-$page]} b=${rps[$store-1000000-$page]}
         c=${p99[$store-10000-$page]} d=${p99[$store-1000000-$page]}
         python3 - "$store" "$page" "$a" "$b" "$c" "$d" << 'PY'
-import sys
+import statistics, sys
 store, page = sys.argv[1], sys.argv[2]
-a, b, c, d = (float(x) for x in sys.argv[3:7])
+a, b, c, d = (statistics.median(float(x) for x in v.split()) for v in sys.argv[3:7])
 # Time per request at 1,000,000 readings against at 10,000: at most 1.5.
 ratio = a / b if b else float("inf")
 p99 = d / c if c else float("inf")
