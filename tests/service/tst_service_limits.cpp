@@ -253,6 +253,36 @@ private slots:
         QVERIFY(service.stop());
     }
 
+    // Stopping while a reading waits on the database: the reading is
+    // committed first, and the service then ends cleanly rather than
+    // tearing down a connection that still waits for its answer.
+    void stopWaitsForAReadingOnItsCommit()
+    {
+        if (tessarine::testing::TestDatabase::postgresWanted()) {
+            QSKIP("the database is held here through SQLite's own lock");
+        }
+        ServiceProcess service;
+        QVERIFY(service.start({"--threads", "1"}));
+        const int port = service.port();
+        sqlite3 *holder = nullptr;
+        QCOMPARE(sqlite3_open(service.databasePath().toUtf8().constData(), &holder), SQLITE_OK);
+        QCOMPARE(sqlite3_exec(holder, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+        HttpConnection reading(port);
+        QVERIFY(reading.send(
+            HttpConnection::request(port, "GET", readingTarget("en", "stopping", "EXIST", "180"))));
+        QTest::qWait(200);
+        ::kill(static_cast<pid_t>(service.process().processId()), SIGTERM);
+        QTest::qWait(200);
+        sqlite3_exec(holder, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(holder);
+
+        QVERIFY(service.process().waitForFinished(5000));
+        QCOMPARE(service.process().exitStatus(), QProcess::NormalExit);
+        QCOMPARE(service.process().exitCode(), 0);
+        DatabaseProbe db(service.databasePath());
+        QVERIFY(db.reading("stopping").has_value());
+    }
+
     void stopsPromptlyWhileSlowClientsHoldConnections()
     {
         ServiceProcess service;
