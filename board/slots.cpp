@@ -3,9 +3,6 @@
 namespace grid {
 namespace {
 
-const char *const Prefixes[] = {"Ou", "Ob", "Ra", "Re"};
-const char *const Suffixes[] = {"Ac", "Af", "Em", "Ra", "So", "Sa", "Lo", "Gl"};
-
 bool valid(int slot)
 {
     return slot >= 1 && slot <= Count;
@@ -25,14 +22,12 @@ Aspect aspectOf(int slot)
 
 QString fieldName(int slot)
 {
-    if (!valid(slot))
-        return {};
-    return QLatin1String(Prefixes[(slot - 1) % 4]) + QLatin1String(Suffixes[dimensionOf(slot)]);
+    return session::text(cards::slotName(slot));
 }
 
 QString queryKey(int slot)
 {
-    return fieldName(slot).toLower();
+    return session::text(cards::slotKey(slot));
 }
 
 QString indicatorName(int slot)

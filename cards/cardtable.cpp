@@ -1,6 +1,8 @@
 #include "cards/cardtable.h"
 
 #include <array>
+#include <cctype>
+#include <string>
 
 namespace cards {
 namespace {
@@ -143,6 +145,52 @@ std::string_view groupWord(int group, Language language)
 std::string_view aspectWord(int aspect, Language language)
 {
     return pick(Aspects, aspect, language);
+}
+
+namespace {
+
+constexpr std::array<std::string_view, AspectCount> AspectLetters = {"Ou", "Ob", "Ra", "Re"};
+constexpr std::array<std::string_view, DimensionCount> DimensionLetters = {"Ac", "Af", "Em", "Ra",
+                                                                           "So", "Sa", "Lo", "Gl"};
+
+struct SlotNames
+{
+    std::array<std::string, SlotCount> mixed;
+    std::array<std::string, SlotCount> lower;
+};
+
+const SlotNames &slotNames()
+{
+    static const SlotNames names = [] {
+        SlotNames n;
+        for (int i = 0; i < SlotCount; ++i) {
+            std::string name(AspectLetters[static_cast<std::size_t>(i % AspectCount)]);
+            name += DimensionLetters[static_cast<std::size_t>(i / AspectCount)];
+            std::string key = name;
+            for (char &c : key)
+                c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            n.mixed[static_cast<std::size_t>(i)] = std::move(name);
+            n.lower[static_cast<std::size_t>(i)] = std::move(key);
+        }
+        return n;
+    }();
+    return names;
+}
+
+} // namespace
+
+std::string_view slotName(int slot)
+{
+    if (slot < 1 || slot > SlotCount)
+        return {};
+    return slotNames().mixed[static_cast<std::size_t>(slot - 1)];
+}
+
+std::string_view slotKey(int slot)
+{
+    if (slot < 1 || slot > SlotCount)
+        return {};
+    return slotNames().lower[static_cast<std::size_t>(slot - 1)];
 }
 
 } // namespace cards

@@ -60,4 +60,16 @@ std::string_view groupWord(int group, Language language);
 constexpr int AspectCount = 4;
 std::string_view aspectWord(int aspect, Language language);
 
+// Slots 1 .. SlotCount, dimension after dimension, the four aspects in order
+// within each.
+constexpr int SlotCount = DimensionCount * AspectCount;
+
+// "OuAc" .. "ReGl": the aspect's two letters, then the dimension's. The
+// board's fields carry these names. Empty outside 1 .. SlotCount.
+std::string_view slotName(int slot);
+
+// "ouac" .. "regl": the same in lower case, as the reading's address and the
+// stored rows name the slot. Empty outside 1 .. SlotCount.
+std::string_view slotKey(int slot);
+
 } // namespace cards

@@ -1,5 +1,6 @@
 #include "query.hpp"
 
+#include "cards/cardtable.h"
 #include "text.hpp"
 #include "vocabulary.hpp"
 
@@ -7,10 +8,13 @@
 
 namespace tessarine::service {
 
-const std::array<std::string_view, kSlotCount> kSlotKeys = {
-    "ouac", "obac", "raac", "reac", "ouaf", "obaf", "raaf", "reaf", "ouem", "obem", "raem",
-    "reem", "oura", "obra", "rara", "rera", "ouso", "obso", "raso", "reso", "ousa", "obsa",
-    "rasa", "resa", "oulo", "oblo", "ralo", "relo", "ougl", "obgl", "ragl", "regl"};
+const std::array<std::string_view, kSlotCount> kSlotKeys = [] {
+    std::array<std::string_view, kSlotCount> keys;
+    for (int slot = 1; slot <= kSlotCount; ++slot) {
+        keys[static_cast<std::size_t>(slot - 1)] = cards::slotKey(slot);
+    }
+    return keys;
+}();
 
 FieldsResult parseFields(std::string_view raw, bool plusIsSpace, std::size_t maxFieldLength)
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cards/cardtable.h"
+
 #include <array>
 #include <optional>
 #include <string>
@@ -8,7 +10,7 @@
 
 namespace tessarine::service {
 
-constexpr int kSlotCount = 32;
+constexpr int kSlotCount = cards::SlotCount;
 
 // Query keys of the 32 slots in slot order: aspects within each dimension.
 extern const std::array<std::string_view, kSlotCount> kSlotKeys;
