@@ -13,9 +13,11 @@ namespace tessarine::service {
 // Readings go through one writer thread that commits whatever has queued up
 // while it was busy in a single transaction (group commit): one log append
 // per batch rather than per reading, and no request thread waits for a lock
-// held by another. The queue stays short by construction: every request
-// thread waits for its own reading, so it never holds more readings than
-// the server has threads.
+// held by another. The queue stays bounded by construction: a request's
+// connection waits (parked, without its thread) for its own reading before
+// it may send another, so it never holds more readings than the server has
+// connections (--max-connections), and the rate limit keeps each client's
+// share small.
 class CommitQueue
 {
 public:
