@@ -79,6 +79,9 @@ public:
     ~Impl() { stop(); }
 
     int start(const std::string &address, int port);
+    int adopt(int listening);
+    static int bindListening(const std::string &address, int port);
+    int serve(int listening);
     void stop();
 
 private:
@@ -181,6 +184,11 @@ private:
 
 int HttpServer::Impl::start(const std::string &address, int port)
 {
+    return serve(bindListening(address, port));
+}
+
+int HttpServer::Impl::bindListening(const std::string &address, int port)
+{
     addrinfo hints{};
     hints.ai_family = AF_UNSPEC;
     hints.ai_socktype = SOCK_STREAM;
@@ -215,6 +223,33 @@ int HttpServer::Impl::start(const std::string &address, int port)
     if (listening < 0) {
         throw std::runtime_error("cannot listen on " + address + ":" + service + ": " + failure);
     }
+    return listening;
+}
+
+int HttpServer::Impl::adopt(int listening)
+{
+    int acceptsConnections = 0;
+    int type = 0;
+    socklen_t length = sizeof acceptsConnections;
+    const bool listens =
+        getsockopt(listening, SOL_SOCKET, SO_ACCEPTCONN, &acceptsConnections, &length) == 0 &&
+        acceptsConnections != 0;
+    length = sizeof type;
+    if (!listens || getsockopt(listening, SOL_SOCKET, SO_TYPE, &type, &length) != 0 ||
+        type != SOCK_STREAM) {
+        throw std::runtime_error("the socket handed over (descriptor " + std::to_string(listening) +
+                                 ") is not a listening TCP socket");
+    }
+    // The library drives every socket without blocking; one made by
+    // systemd need not be so, and must not leak into programs we start.
+    const int flags = fcntl(listening, F_GETFL);
+    fcntl(listening, F_SETFL, flags | O_NONBLOCK);
+    fcntl(listening, F_SETFD, fcntl(listening, F_GETFD) | FD_CLOEXEC);
+    return serve(listening);
+}
+
+int HttpServer::Impl::serve(int listening)
+{
     sockaddr_storage bound{};
     socklen_t boundLength = sizeof bound;
     getsockname(listening, reinterpret_cast<sockaddr *>(&bound), &boundLength);
@@ -742,6 +777,11 @@ HttpServer::~HttpServer() = default;
 int HttpServer::start(const std::string &address, int port)
 {
     return impl_->start(address, port);
+}
+
+int HttpServer::adopt(int listening)
+{
+    return impl_->adopt(listening);
 }
 
 void HttpServer::stop()

@@ -57,6 +57,10 @@ public:
     // Binds to the address and port (0 for any free one) and serves from
     // then on; returns the port. Throws std::runtime_error when it cannot.
     int start(const std::string &address, int port);
+    // Serves from a socket that is already listening, such as one systemd
+    // hands over; returns its port. Throws std::runtime_error when it is not
+    // a listening TCP socket.
+    int adopt(int listening);
     // Closes every connection, whatever the clients are doing, and returns
     // once no handler runs any more.
     void stop();

@@ -5,6 +5,7 @@
 #include "service.hpp"
 
 #include <algorithm>
+#include <arpa/inet.h>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -19,6 +20,7 @@
 #include <pthread.h>
 #include <string>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -70,7 +72,10 @@ constexpr const char *kUsage =
     "\n"
     "Once listening it prints \"listening on ADDR:PORT\" on standard output,\n"
     "then one access-log line per request on standard error. SIGINT or SIGTERM\n"
-    "stops it within two seconds, whatever the clients do.\n";
+    "stops it within two seconds, whatever the clients do.\n"
+    "\n"
+    "Started by systemd through a socket unit, it serves the one listening socket\n"
+    "handed over (LISTEN_FDS, LISTEN_PID) instead of --listen and --port.\n";
 
 struct Options
 {
@@ -346,6 +351,54 @@ void raiseOpenFileLimit()
     }
 }
 
+// The listening socket systemd hands over under socket activation, or -1 when
+// this process was given none. LISTEN_PID guards against variables inherited
+// from a parent that was activated itself; they are unset so that nothing
+// this process starts takes them for its own.
+int handedOverSocket(std::string &error)
+{
+    constexpr int kFirstHandedOver = 3;
+    const char *pid = std::getenv("LISTEN_PID");
+    const char *fds = std::getenv("LISTEN_FDS");
+    if (pid == nullptr || fds == nullptr) {
+        return -1;
+    }
+    const bool ours = std::strtol(pid, nullptr, 10) == static_cast<long>(getpid());
+    const long count = std::strtol(fds, nullptr, 10);
+    unsetenv("LISTEN_PID");
+    unsetenv("LISTEN_FDS");
+    unsetenv("LISTEN_FDNAMES");
+    if (!ours) {
+        return -1;
+    }
+    if (count != 1) {
+        error = "systemd handed over " + std::string(fds) +
+                " sockets; give the socket unit exactly one ListenStream";
+        return -1;
+    }
+    return kFirstHandedOver;
+}
+
+// The numeric address a socket listens on, as the Host check and the
+// "listening on" line name it.
+std::string listeningAddress(int fd)
+{
+    sockaddr_storage bound{};
+    socklen_t length = sizeof bound;
+    char text[INET6_ADDRSTRLEN] = {};
+    if (getsockname(fd, reinterpret_cast<sockaddr *>(&bound), &length) != 0) {
+        return {};
+    }
+    if (bound.ss_family == AF_INET6) {
+        inet_ntop(AF_INET6, &reinterpret_cast<const sockaddr_in6 *>(&bound)->sin6_addr, text,
+                  sizeof text);
+    } else if (bound.ss_family == AF_INET) {
+        inet_ntop(AF_INET, &reinterpret_cast<const sockaddr_in *>(&bound)->sin_addr, text,
+                  sizeof text);
+    }
+    return text;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -389,6 +442,16 @@ int main(int argc, char **argv)
     std::signal(SIGPIPE, SIG_IGN);
     raiseOpenFileLimit();
 
+    std::string handOverError;
+    const int handedOver = handedOverSocket(handOverError);
+    if (!handOverError.empty()) {
+        std::cerr << "tessarine-service: " << handOverError << "\n";
+        return 1;
+    }
+    if (handedOver >= 0) {
+        options.listen = listeningAddress(handedOver);
+    }
+
     try {
         tessarine::service::StorageOptions storageOptions;
         storageOptions.maxBytes = options.maxDbSize;
@@ -413,7 +476,8 @@ int main(int argc, char **argv)
         tessarine::service::HttpServer server(std::move(http));
         int port = 0;
         try {
-            port = server.start(options.listen, options.port);
+            port = handedOver >= 0 ? server.adopt(handedOver)
+                                   : server.start(options.listen, options.port);
         } catch (const std::exception &e) {
             std::cerr << "tessarine-service: " << e.what() << "\n";
             return 1;

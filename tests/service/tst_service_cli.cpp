@@ -4,12 +4,20 @@
 #include "http_client.hpp"
 #include "service_process.hpp"
 
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <arpa/inet.h>
 #include <csignal>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 using tessarine::testing::ServiceProcess;
 
@@ -33,6 +41,68 @@ class TestServiceCli : public QObject
             *err = p.readAllStandardError();
         }
         return p.exitCode();
+    }
+
+    // A listening loopback socket on a free port, as a systemd socket unit
+    // holds before the service starts. Closed with the object.
+    struct ListeningSocket
+    {
+        int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        int port = 0;
+        ListeningSocket()
+        {
+            sockaddr_in address{};
+            address.sin_family = AF_INET;
+            address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+            socklen_t length = sizeof address;
+            if (::bind(fd, reinterpret_cast<sockaddr *>(&address), length) == 0 &&
+                ::listen(fd, 16) == 0 &&
+                getsockname(fd, reinterpret_cast<sockaddr *>(&address), &length) == 0) {
+                port = ntohs(address.sin_port);
+            }
+        }
+        ~ListeningSocket() { ::close(fd); }
+    };
+
+    // Starts the service the way systemd does under socket activation: fd
+    // becomes descriptor 3, LISTEN_FDS says how many were handed over, and
+    // LISTEN_PID names the process they are for (the service's own pid when
+    // forThisProcess, which only the started shell knows before its exec).
+    static void startHandedOver(QProcess &p, int fd, const QString &count, bool forThisProcess,
+                                const QString &dbPath)
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("LISTEN_FDS", count);
+        environment.insert("LISTEN_PID", "1");
+        p.setProcessEnvironment(environment);
+        // Only what is safe between fork and exec.
+        p.setChildProcessModifier([fd] {
+            if (fd != 3) {
+                ::dup2(fd, 3);
+            } else {
+                ::fcntl(3, F_SETFD, 0);
+            }
+        });
+        const QString launch =
+            forThisProcess ? R"(export LISTEN_PID=$$; exec "$0" "$@")" : R"(exec "$0" "$@")";
+        p.start("/bin/sh", {"-c", launch, ServiceProcess::binaryPath(), "--listen", "127.0.0.1",
+                            "--port", "0", "--db", dbPath});
+    }
+
+    static int listeningPort(QProcess &p)
+    {
+        static const QRegularExpression line("listening on 127\\.0\\.0\\.1:(\\d+)");
+        QByteArray out;
+        const QDeadlineTimer deadline(10000);
+        while (!deadline.hasExpired() && p.state() != QProcess::NotRunning) {
+            p.waitForReadyRead(100);
+            out += p.readAllStandardOutput();
+            const auto match = line.match(QString::fromUtf8(out));
+            if (match.hasMatch()) {
+                return match.captured(1).toInt();
+            }
+        }
+        return 0;
     }
 
 private slots:
@@ -177,6 +247,64 @@ private slots:
         QCOMPARE(access.filter("\"GET /vorelane/none%0Aforged.php\" 404 ").size(), 1);
         QCOMPARE(access.filter("\"GET /vorelane/en/lire.php?page=1\" 200 ").size(), 1);
         QVERIFY(lines.last().contains("stopped"));
+    }
+
+    void servesTheSocketItIsHandedOver_data()
+    {
+        QTest::addColumn<bool>("forThisProcess");
+        QTest::newRow("handed to it") << true;
+        // Variables inherited from a parent that was itself activated.
+        QTest::newRow("meant for another process") << false;
+    }
+
+    void servesTheSocketItIsHandedOver()
+    {
+        QFETCH(bool, forThisProcess);
+        ListeningSocket handed;
+        QVERIFY(handed.port > 0);
+        QTemporaryDir dir;
+        QProcess p;
+        startHandedOver(p, handed.fd, "1", forThisProcess, dir.filePath("s.db"));
+        const int port = listeningPort(p);
+        QVERIFY2(port > 0, p.readAllStandardError().constData());
+        if (forThisProcess) {
+            QCOMPARE(port, handed.port);
+        } else {
+            QVERIFY(port != handed.port);
+        }
+        using tessarine::testing::httpRequest;
+        QCOMPARE(httpRequest(port, "GET", "/vorelane/fr/index.php").status, 200);
+        p.terminate();
+        QVERIFY(p.waitForFinished(10000));
+        QCOMPARE(p.exitCode(), 0);
+    }
+
+    void badHandOversAreRefused_data()
+    {
+        QTest::addColumn<QString>("count");
+        QTest::addColumn<bool>("socketAtThree");
+        QTest::addColumn<QByteArray>("says");
+        QTest::newRow("two sockets") << "2" << true << QByteArray("exactly one ListenStream");
+        QTest::newRow("a file, not a socket")
+            << "1" << false << QByteArray("not a listening TCP socket");
+    }
+
+    void badHandOversAreRefused()
+    {
+        QFETCH(QString, count);
+        QFETCH(bool, socketAtThree);
+        QFETCH(QByteArray, says);
+        ListeningSocket handed;
+        QTemporaryDir dir;
+        QFile file(dir.filePath("not-a-socket"));
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QProcess p;
+        startHandedOver(p, socketAtThree ? handed.fd : file.handle(), count, true,
+                        dir.filePath("s.db"));
+        QVERIFY(p.waitForFinished(10000));
+        QCOMPARE(p.exitCode(), 1);
+        const QByteArray err = p.readAllStandardError();
+        QVERIFY2(err.contains(says), err.constData());
     }
 
     void sigintStopsCleanlyToo()
