@@ -53,7 +53,60 @@ QList<Entry> baseTable()
     return rows;
 }
 
+struct PhraseRow
+{
+    const char *french;
+    const char *english;
+};
+
+// In the order of labels::Phrase.
+const PhraseRow Phrases[] = {
+    {"Carte tirée pour ", "Card drawn for "},
+    {"Indicateur, ", "Indicator, "},
+    {"Cliquez ou appuyez sur Espace 33 fois : 32 cartes, puis la lecture",
+     "Click or press Space 33 times: 32 cards, then the reading"},
+    {"Langue", "Language"},
+    {"La langue du tableau", "The language of the board"},
+};
+
+// An indicator's band, in the order of cards::Band.
+const PhraseRow Bands[] = {
+    {"vide", "empty"},
+    {"rouge, carte de 1 à %1", "red, card 1 to %1"},
+    {"orange, carte de %1 à %2", "orange, card %1 to %2"},
+    {"vert, carte au-delà de %1", "green, card above %1"},
+};
+
+QString inLanguage(const PhraseRow &row, grid::Language language)
+{
+    return QString::fromUtf8(language == grid::Language::French ? row.french : row.english);
+}
+
 } // namespace
+
+QString phrase(Phrase phrase, grid::Language language)
+{
+    return inLanguage(Phrases[static_cast<int>(phrase)], language);
+}
+
+QString bandName(int card, grid::Language language)
+{
+    if (card < 0)
+        return {};
+    const cards::Band band = cards::bandOf(card);
+    const QString text = inLanguage(Bands[static_cast<int>(band)], language);
+    switch (band) {
+    case cards::Band::Blank:
+        return text;
+    case cards::Band::Low:
+        return text.arg(cards::LowBandLast);
+    case cards::Band::Middle:
+        return text.arg(cards::LowBandLast + 1).arg(cards::MiddleBandLast);
+    case cards::Band::High:
+        return text.arg(cards::MiddleBandLast);
+    }
+    return {};
+}
 
 QString designText(const QString &control)
 {

@@ -30,4 +30,19 @@ inline const QString &text(const Entry &entry, grid::Language language)
     return language == grid::Language::French ? entry.french : entry.english;
 }
 
+// What a screen reader says of the board beyond the texts it shows.
+enum class Phrase
+{
+    CardDrawnFor,    // a slot field's description, before its place
+    Indicator,       // an indicator's name, before its slot's place
+    OracleHelp,      // how a draw is made
+    LanguageBox,     // the language box's name
+    LanguageBoxHelp, // and its description
+};
+QString phrase(Phrase phrase, grid::Language language);
+
+// What an indicator tells of a card index: the blank card, or its colour
+// band with the band's limits. Empty for a negative index.
+QString bandName(int card, grid::Language language);
+
 } // namespace labels

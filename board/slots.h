@@ -4,8 +4,6 @@
 
 #include <QString>
 
-#include <array>
-
 // The grid of a draw: 32 slots: click n fills slot n. Slots run through the eight
 // dimensions, four aspects each.
 namespace grid {
@@ -34,8 +32,6 @@ bool isAspectWord(const QString &text);
 
 // "Actif/Passif" / "Active/Passive" and so on, for dimension 0 .. 7.
 QString dimensionName(int dimension, Language language);
-// What an indicator shows for a card index: the blank card or a colour band.
-QString bandName(int card, Language language);
 
 // Dimension index 0 .. 7 (Ac, Af, Em, Ra, So, Sa, Lo, Gl) of a slot.
 int dimensionOf(int slot);

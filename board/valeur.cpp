@@ -408,32 +408,23 @@ void Valeur::describeControls(grid::Language language)
                               grid::aspectWord(grid::aspectOf(slot), language);
         m_fields[slot - 1]->setAccessibleName(where);
         m_fields[slot - 1]->setAccessibleDescription(
-            language == grid::Language::French ? QStringLiteral("Carte tirée pour ") + where
-                                               : QStringLiteral("Card drawn for ") + where);
-        m_indicators[slot - 1]->setAccessibleName((language == grid::Language::French
-                                                       ? QStringLiteral("Indicateur, ")
-                                                       : QStringLiteral("Indicator, ")) +
-                                                  where);
+            labels::phrase(labels::Phrase::CardDrawnFor, language) + where);
+        m_indicators[slot - 1]->setAccessibleName(
+            labels::phrase(labels::Phrase::Indicator, language) + where);
         refreshIndicator(slot);
     }
     m_divina->setAccessibleName(QStringLiteral("Oracle"));
-    m_divina->setAccessibleDescription(
-        language == grid::Language::French
-            ? QStringLiteral("Cliquez ou appuyez sur Espace 33 fois : 32 cartes, puis la lecture")
-            : QStringLiteral("Click or press Space 33 times: 32 cards, then the reading"));
+    m_divina->setAccessibleDescription(labels::phrase(labels::Phrase::OracleHelp, language));
     m_pb[0]->setAccessibleName(label(QStringLiteral("choix"))->text());
     m_pb[1]->setAccessibleName(label(QStringLiteral("intensite"))->text());
-    platform::nameComboBox(
-        m_menulangue,
-        language == grid::Language::French ? QStringLiteral("Langue") : QStringLiteral("Language"),
-        language == grid::Language::French ? QStringLiteral("La langue du tableau")
-                                           : QStringLiteral("The language of the board"));
+    platform::nameComboBox(m_menulangue, labels::phrase(labels::Phrase::LanguageBox, language),
+                           labels::phrase(labels::Phrase::LanguageBoxHelp, language));
 }
 
 void Valeur::refreshIndicator(int slot)
 {
     platform::Canvas *indicator = m_indicators[slot - 1];
-    indicator->setAccessibleDescription(grid::bandName(draw().GV[slot], m_language));
+    indicator->setAccessibleDescription(labels::bandName(draw().GV[slot], m_language));
     indicator->update();
 }
 
