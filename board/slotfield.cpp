@@ -1,14 +1,14 @@
 #include "board/slotfield.h"
 
+#include "board/colours.h"
+
 #include <QEvent>
 #include <QHash>
 #include <QPainter>
 #include <QStaticText>
 
 namespace {
-const QColor Text(148, 100, 86);
 const QColor Background(224, 199, 130);
-const QColor Border(122, 90, 60);
 } // namespace
 
 SlotField::SlotField(QWidget *parent) : QLineEdit(parent)
@@ -18,10 +18,10 @@ SlotField::SlotField(QWidget *parent) : QLineEdit(parent)
     setAlignment(Qt::AlignCenter);
     setFocusPolicy(Qt::NoFocus);
     setTextMargins(0, 0, 0, 0);
-    QPalette colours = palette();
-    colours.setColor(QPalette::Text, Text);
-    colours.setColor(QPalette::Base, Background);
-    setPalette(colours);
+    QPalette scheme = palette();
+    scheme.setColor(QPalette::Text, colours::Ink);
+    scheme.setColor(QPalette::Base, Background);
+    setPalette(scheme);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
@@ -77,9 +77,9 @@ QPixmap SlotField::face(const QString &text)
     QPixmap made(size() * ratio);
     made.setDevicePixelRatio(ratio);
     QPainter painter(&made);
-    painter.fillRect(rect(), Border);
+    painter.fillRect(rect(), colours::Frame);
     painter.fillRect(rect().adjusted(1, 1, -1, -1), Background);
-    painter.setPen(Text);
+    painter.setPen(colours::Ink);
     painter.setFont(font());
     QStaticText laidOut(text);
     laidOut.setTextFormat(Qt::PlainText);

@@ -1,5 +1,6 @@
 #include "board/valeur.h"
 
+#include "board/colours.h"
 #include "board/labels.h"
 #include "board/oracleframe.h"
 #include "board/pb.h"
@@ -41,8 +42,6 @@ constexpr SlotPlace SlotPlaces[grid::Count] = {
     {{584, 410}, {644, 412}}, {{673, 326}, {734, 328}}, {{673, 353}, {734, 355}},
     {{673, 382}, {734, 384}}, {{673, 409}, {734, 411}},
 };
-
-const QColor BannerColour(148, 100, 86);
 
 // Sizes are laid out for fonts measured in pixels; a point-sized font would
 // overflow the 55 x 20 slot fields on a 96 dpi screen.
@@ -140,7 +139,7 @@ void Valeur::createControls1()
     makeLabel("globa", {671, 306, 80, 20}, 10, true, white);
     makeLabel("choix", {300, 263, 200, 19}, 12, false, black);
     makeLabel("intensite", {300, 312, 200, 20}, 12, false, black);
-    makeLabel("ORBEX_b", {2, -4, 788, 35}, 24, true, BannerColour, true);
+    makeLabel("ORBEX_b", {2, -4, 788, 35}, 24, true, colours::Ink, true);
     ORBEX_b_Open();
 }
 
