@@ -72,3 +72,13 @@ void DrawEngine::NewDraw()
     globe::Suite = 0;
     Onde = 0;
 }
+
+int32_t DrawEngine::clickCount() const
+{
+    return globe::Suite;
+}
+
+int32_t DrawEngine::cardAt(int position) const
+{
+    return position >= 0 && position < globe::MapSize ? globe::Transf[position] : 0;
+}

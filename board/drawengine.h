@@ -10,7 +10,6 @@ class DrawEngine
 public:
     static constexpr int CanvasSize = 180;
     static constexpr int SlotCount = 32;
-    static constexpr int CompletingClick = 33;
 
     struct Click
     {
@@ -38,4 +37,10 @@ public:
     int32_t MouseUp();
     // A fresh draw: the next click fills slot 1 again.
     void NewDraw();
+
+    // What the engine keeps in the program's globals: the number of clicks
+    // made in the current draw (`Suite`), and the card that a click whose
+    // x + y is `position` draws (`Transf`; 0 outside the map).
+    int32_t clickCount() const;
+    int32_t cardAt(int position) const;
 };

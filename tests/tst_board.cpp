@@ -80,6 +80,13 @@ void TestBoard::window()
     QVERIFY(qAbs(centre.y() - 400) <= m_board->menuBar()->height());
 }
 
+// The board's reference layout, control by control, written out apart from
+// the board's own table. It is a table and not a set of rules because the
+// layout is hand-placed: the columns and rows of the 8 x 4 grid are a pixel
+// apart here and there (ObRa at 674 under OuRa at 673, the indicators of the
+// lower left groups at 109 and 195), the first indicator is a pixel shorter
+// and the banner starts above the window's top edge. Spacing or alignment
+// rules would either reject the real layout or let those pixels drift.
 void TestBoard::geometry_data()
 {
     QTest::addColumn<QString>("name");
@@ -267,8 +274,7 @@ void TestBoard::clickRepaintsOnlyWhatItChanges()
     for (QWidget *child : m_board->findChildren<QWidget *>())
         child->installEventFilter(&counter);
 
-    fixture::press(m_board->Divina(), {40, 50});
-    fixture::release(m_board->Divina(), {40, 50});
+    fixture::click(m_board->Divina(), {40, 50});
     QCoreApplication::processEvents();
 
     // Each control that changed paints itself once, over nothing else: the
@@ -504,10 +510,10 @@ void TestBoard::switchKeepsDrawnCards()
     QCOMPARE(m_board->slotField(5)->text(), QStringLiteral("Ouverture"));
     QCOMPARE(m_board->slotField(8)->text(), QStringLiteral("Réponse"));
     QCOMPARE(m_board->draw().GV[1], 143);
-    QCOMPARE(globe::Suite, 4);
+    QCOMPARE(m_board->draw().clickCount(), 4);
     // The draw goes on where it was.
     fixture::clickCard(m_board, m_random, 300);
-    QCOMPARE(m_board->slotField(5)->text(), globe::Philo[300]);
+    QCOMPARE(m_board->slotField(5)->text(), fixture::cardCode(300));
 }
 
 void TestBoard::unknownComboTextChangesNothing()
@@ -527,7 +533,7 @@ void TestBoard::achatHidesBoardAndDrawContinues()
     QVERIFY(Lecture::existing());
     QVERIFY(Lecture::existing()->isVisible());
     QVERIFY(!Lecture::existing()->WheelLecture()->isVisible());
-    QCOMPARE(globe::Suite, 2);
+    QCOMPARE(m_board->draw().clickCount(), 2);
     QCOMPARE(m_board->pb(0)->value(), 2);
     QCOMPARE(m_board->pb(1)->value(), 50);
 
@@ -539,7 +545,7 @@ void TestBoard::achatHidesBoardAndDrawContinues()
 
     m_board->show();
     fixture::clickCard(m_board, m_random, 60);
-    QCOMPARE(m_board->slotField(3)->text(), globe::Philo[60]);
+    QCOMPARE(m_board->slotField(3)->text(), fixture::cardCode(60));
     QCOMPARE(m_board->draw().GV[3], 60);
 }
 

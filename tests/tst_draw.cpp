@@ -46,9 +46,11 @@ void TestDraw::shuffleWithIdentity()
     platform::setRandomSource(nullptr);
     for (int round = 0; round < 20; ++round) {
         m_board->Melange();
-        QCOMPARE(globe::Transf[0], 0);
-        for (int i = 1; i <= 361; ++i)
-            QVERIFY(globe::Transf[i] >= 1 && globe::Transf[i] <= 360);
+        QCOMPARE(m_board->draw().cardAt(0), 0);
+        for (int i = 1; i <= 361; ++i) {
+            const int card = m_board->draw().cardAt(i);
+            QVERIFY(card >= 1 && card <= 360);
+        }
     }
     for (int k = 0; k <= 361; ++k)
         QCOMPARE(m_board->draw().Trans[k], k);
@@ -61,11 +63,12 @@ void TestDraw::shuffleRepeatsAndOmits()
     platform::ScriptedRandom random({0.0, 0.9999999, 0.0, 0.5}, 0.25);
     platform::setRandomSource(&random);
     m_board->Melange();
-    QCOMPARE(globe::Transf[1], 1);
-    QCOMPARE(globe::Transf[2], 360);
-    QCOMPARE(globe::Transf[3], 1);
-    QCOMPARE(globe::Transf[4], 181);
-    QCOMPARE(globe::Transf[361], 91);
+    const DrawEngine &draw = m_board->draw();
+    QCOMPARE(draw.cardAt(1), 1);
+    QCOMPARE(draw.cardAt(2), 360);
+    QCOMPARE(draw.cardAt(3), 1);
+    QCOMPARE(draw.cardAt(4), 181);
+    QCOMPARE(draw.cardAt(361), 91);
     QCOMPARE(random.consumed(), 361);
     platform::setRandomSource(&m_random);
 }
@@ -73,7 +76,7 @@ void TestDraw::shuffleRepeatsAndOmits()
 void TestDraw::firstClickFillsFirstSlot()
 {
     fixture::clickCard(m_board, m_random, 143);
-    QCOMPARE(globe::Suite, 1);
+    QCOMPARE(m_board->draw().clickCount(), 1);
     QCOMPARE(m_board->draw().GV[1], 143);
     QCOMPARE(m_board->slotField(1)->text(), QStringLiteral("NOEUD+"));
     QCOMPARE(m_board->slotField(2)->text(), QStringLiteral("Obstacle"));
@@ -114,12 +117,20 @@ void TestDraw::clickPositionSelectsMapEntry_data()
 void TestDraw::clickPositionSelectsMapEntry()
 {
     QFETCH(QPoint, at);
-    m_board->Melange();
+    // A map where each position holds its own card: position p draws card
+    // 361 - p, so that a wrong entry shows as a wrong card.
+    QList<double> numbers;
     for (int i = 1; i <= 361; ++i)
-        globe::Transf[i] = 361 - i;
+        numbers.append(fixture::uniformFor(qMax(1, 361 - i)));
+    platform::ScriptedRandom map(numbers, 0.5);
+    platform::setRandomSource(&map);
+    m_board->Melange();
+    platform::setRandomSource(&m_random);
+    const int card = 361 - (at.x() + at.y());
+    QCOMPARE(m_board->draw().cardAt(at.x() + at.y()), card);
     fixture::press(m_board->Divina(), at);
-    QCOMPARE(m_board->draw().GV[1], 361 - (at.x() + at.y()));
-    QCOMPARE(m_board->slotField(1)->text(), globe::Philo[361 - (at.x() + at.y())]);
+    QCOMPARE(m_board->draw().GV[1], card);
+    QCOMPARE(m_board->slotField(1)->text(), fixture::cardCode(card));
     fixture::release(m_board->Divina(), at);
 }
 
@@ -130,9 +141,9 @@ void TestDraw::wholeDraw()
     for (int n = 1; n <= 32; ++n) {
         const int card = n * 11; // 11 .. 352, every band
         fixture::clickCard(m_board, m_random, card);
-        expected.append(globe::Philo[card]);
+        expected.append(fixture::cardCode(card));
         sum += card;
-        QCOMPARE(globe::Suite, n);
+        QCOMPARE(m_board->draw().clickCount(), n);
         QCOMPARE(m_board->pb(0)->value(), n);
         QCOMPARE(m_board->pb(1)->value(), card);
         QVERIFY(m_board->isVisible());
@@ -141,7 +152,7 @@ void TestDraw::wholeDraw()
     QCOMPARE(m_board->cOnde()->text(), QString());
 
     fixture::clickCard(m_board, m_random, 77);
-    QCOMPARE(globe::Suite, 0);
+    QCOMPARE(m_board->draw().clickCount(), 0);
     QCOMPARE(m_board->pb(0)->value(), 33);
     QCOMPARE(m_board->pb(1)->value(), 0);
     QCOMPARE(m_board->cOnde()->text(), QString::number(sum / 32));
@@ -170,16 +181,16 @@ void TestDraw::onde()
     QFETCH(int, sum);
     QFETCH(int, onde);
     DrawEngine &draw = m_board->draw();
-    // 32 cards that add up to `sum`: the first carries the remainder.
+    // 32 clicks on the top-left pixel draw card 0 into every slot; the
+    // cards then get values that add up to `sum`, the first carrying the
+    // remainder.
+    for (int n = 1; n <= 32; ++n)
+        QCOMPARE(draw.MouseDown(0, 0).n, n);
+    QCOMPARE(draw.Onde, 0);
     const int each = sum / 32;
-    QCOMPARE(draw.MouseDown(0, 0).n, 1); // starts the draw (card 0)
-    draw.GV[1] = 0;
-    draw.Onde = 0;
     draw.PasseValeur(1, sum - each * 31);
-    for (int n = 2; n <= 32; ++n) {
-        globe::Suite = n;
+    for (int n = 2; n <= 32; ++n)
         draw.PasseValeur(n, each);
-    }
     const DrawEngine::Click last = draw.MouseDown(5, 5);
     QVERIFY(last.completed);
     QCOMPARE(draw.Onde, onde);
@@ -213,7 +224,7 @@ void TestDraw::releaseReshufflesAndPaintsIdleFrame()
     fixture::release(m_board->Divina(), QPoint(10, 10));
     // 361 numbers for the shuffle and one for the animation number.
     QCOMPARE(random.consumed() - before, 362);
-    QCOMPARE(globe::Transf[200], 360);
+    QCOMPARE(m_board->draw().cardAt(200), 360);
     QCOMPARE(m_board->draw().ef, 0);
     platform::setRandomSource(&m_random);
 }
