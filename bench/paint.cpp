@@ -10,10 +10,10 @@
 #include "platform/random.h"
 #include "session/app.h"
 #include "session/globe.h"
+#include "tests/helpers.h"
 
 #include <QElapsedTimer>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPainter>
 
 #include <algorithm>
@@ -40,15 +40,6 @@ double measure(const std::function<void()> &round, int perBatch = 200, int batch
     }
     std::sort(results.begin(), results.end());
     return results[results.size() / 2];
-}
-
-void mouse(QWidget *widget, QEvent::Type type)
-{
-    const QPointF at(90, 90);
-    QMouseEvent event(type, at, at, widget->mapToGlobal(at), Qt::LeftButton,
-                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
-                      Qt::NoModifier);
-    QCoreApplication::sendEvent(widget, &event);
 }
 
 } // namespace
@@ -98,8 +89,7 @@ int main(int argc, char *argv[])
     // code the first time it shows it and keeps it.
     const double clickTime = measure(
         [&] {
-            mouse(board->Divina(), QEvent::MouseButtonPress);
-            mouse(board->Divina(), QEvent::MouseButtonRelease);
+            fixture::click(board->Divina(), QPoint(90, 90));
             app.processEvents(); // the repaints it asked for
             if (globe::Suite == 32)
                 globe::Suite = 0;

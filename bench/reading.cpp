@@ -17,11 +17,11 @@
 #include "reading/serviceaddress.h"
 #include "session/app.h"
 #include "session/globe.h"
+#include "tests/helpers.h"
 
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QMouseEvent>
 #include <QTimer>
 #include <QWebEngineView>
 
@@ -30,17 +30,6 @@
 #include <vector>
 
 namespace {
-
-void click(QWidget *canvas, QPoint at)
-{
-    const QPointF local(at);
-    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-        QMouseEvent event(type, local, local, canvas->mapToGlobal(local), Qt::LeftButton,
-                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
-                          Qt::NoModifier);
-        QCoreApplication::sendEvent(canvas, &event);
-    }
-}
 
 // Lets the event loop run for `ms` milliseconds, as between a user's clicks.
 void idle(int ms)
@@ -55,7 +44,7 @@ void idle(int ms)
 double completeDraw(Valeur *board, int pace = 0)
 {
     for (int n = 0; n < 32; ++n) {
-        click(board->Divina(), QPoint(10 + n * 5, 20 + n * 3));
+        fixture::click(board->Divina(), QPoint(10 + n * 5, 20 + n * 3));
         if (pace > 0)
             idle(pace);
         // Where the program does not warm the engine itself after the first
@@ -67,7 +56,7 @@ double completeDraw(Valeur *board, int pace = 0)
     QEventLoop loop;
     QMetaObject::Connection done;
     timer.start();
-    click(board->Divina(), QPoint(90, 90));
+    fixture::click(board->Divina(), QPoint(90, 90));
     platform::WebView *view = Lecture::existing()->HTMLViewer2();
     done = QObject::connect(view, &platform::WebView::loadFinished, &loop, &QEventLoop::quit);
     QTimer::singleShot(30000, &loop, &QEventLoop::quit);

@@ -1,10 +1,12 @@
 #pragma once
 
 // Shared set-up for the window tests: a fresh start of the program with a
-// scripted random source, and helpers that drive the board as a user would.
+// scripted random source, and helpers that drive the windows as a user would
+// (with those of helpers.h, which the benchmarks share).
 
 #include "app/startup.h"
 #include "board/valeur.h"
+#include "helpers.h"
 #include "pages/achat.h"
 #include "pages/ecriture.h"
 #include "pages/lire.h"
@@ -18,6 +20,8 @@
 #include "session/globe.h"
 #include "session/mainmenubar.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QtTest>
 
@@ -55,26 +59,13 @@ inline Valeur *start(platform::RandomSource *random)
     return startup::start(*app);
 }
 
-// A real press or release at a position. QTest's own helpers read (0, 0) as
-// "the centre", so the top-left pixel needs an event of our own.
-inline void mouse(QWidget *widget, QEvent::Type type, QPoint at)
+// A choice in a popup menu as the user makes it: the list opens, the item is
+// highlighted and taken with Return.
+inline void choose(QComboBox *menu, int index)
 {
-    const QPointF local(at);
-    const QPointF global = widget->mapToGlobal(local);
-    const Qt::MouseButtons buttons =
-        type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
-    QMouseEvent event(type, local, local, global, Qt::LeftButton, buttons, Qt::NoModifier);
-    QCoreApplication::sendEvent(widget, &event);
-}
-
-inline void press(QWidget *widget, QPoint at)
-{
-    mouse(widget, QEvent::MouseButtonPress, at);
-}
-
-inline void release(QWidget *widget, QPoint at)
-{
-    mouse(widget, QEvent::MouseButtonRelease, at);
+    menu->showPopup();
+    menu->view()->setCurrentIndex(menu->model()->index(index, 0));
+    QTest::keyClick(menu->view(), Qt::Key_Return);
 }
 
 // One click on the oracle canvas with real mouse events; the position map is
@@ -84,8 +75,7 @@ inline void clickCard(Valeur *board, platform::ScriptedRandom &random, int card,
 {
     random.setFallback(uniformFor(card));
     board->Melange();
-    press(board->Divina(), at);
-    release(board->Divina(), at);
+    click(board->Divina(), at);
 }
 
 } // namespace fixture

@@ -99,14 +99,7 @@ private:
     QString m_wheel;
 };
 
-// A choice in a popup menu as the user makes it: the list opens, the item is
-// highlighted and taken with Return.
-inline void choose(QComboBox *menu, int index)
-{
-    menu->showPopup();
-    menu->view()->setCurrentIndex(menu->model()->index(index, 0));
-    QTest::keyClick(menu->view(), Qt::Key_Return);
-}
+using fixture::choose;
 
 // A page that the keyboard can scroll, with one link to stop at.
 inline const QByteArray TallPageWithALink =

@@ -7,18 +7,7 @@
 
 using namespace readingtest;
 
-namespace {
-
-int cardWithCode(const QString &code)
-{
-    for (int i = 1; i <= 360; ++i) {
-        if (globe::Philo[i] == code)
-            return i;
-    }
-    return -1;
-}
-
-} // namespace
+using fixture::cardWithCode;
 
 // The reading window among the others: the board's draws, the hand-overs
 // between the windows and the windows its commands open. The window alone is

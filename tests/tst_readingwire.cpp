@@ -45,12 +45,8 @@ void TestReadingWire::completedDrawReachesTheService()
 
     // Cards chosen for what they do on the wire: a "+" code, the empty code
     // of card 189, and plain ones.
-    int plus = 0;
-    for (int i = 1; i <= 360 && !plus; ++i) {
-        if (globe::Philo[i] == QLatin1String("NOEUD+"))
-            plus = i;
-    }
-    QVERIFY(plus);
+    const int plus = fixture::cardWithCode(QStringLiteral("NOEUD+"));
+    QVERIFY(plus > 0);
     const QList<int> cards = {plus, 189, 1, 360};
     QByteArray expected = "/vorelane/traitement/fr/orbex.php?idd=0964-140709-7";
     int sum = 0;

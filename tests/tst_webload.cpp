@@ -2,21 +2,10 @@
 #include "platform/webview.h"
 #include "recordingserver.h"
 
-#include <QFile>
 #include <QOpenGLContext>
 #include <QSignalSpy>
 
 namespace {
-
-// Whether a shared library whose file name contains `name` is mapped into
-// this process.
-bool mapped(const char *name)
-{
-    QFile maps(QStringLiteral("/proc/self/maps"));
-    if (!maps.open(QIODevice::ReadOnly))
-        return false;
-    return maps.readAll().contains(name);
-}
 
 QStringList g_messages;
 
@@ -42,8 +31,8 @@ void TestWebLoad::boardStartsWithoutTheEngine()
     Valeur *board = fixture::start(&random);
     QVERIFY(QTest::qWaitForWindowExposed(board));
     QCoreApplication::processEvents();
-    QVERIFY(!mapped("libQt6WebEngineCore"));
-    QVERIFY(!mapped("tessarine_webengine"));
+    QVERIFY(!fixture::mapped("libQt6WebEngineCore"));
+    QVERIFY(!fixture::mapped("tessarine_webengine"));
 }
 
 void TestWebLoad::firstViewLoadsTheEngine()
@@ -63,8 +52,8 @@ void TestWebLoad::firstViewLoadsTheEngine()
     {
         platform::WebView view;
         QVERIFY2(view.isAvailable(), qPrintable(view.unavailableReason()));
-        QVERIFY(mapped("libQt6WebEngineCore"));
-        QVERIFY(mapped("tessarine_webengine"));
+        QVERIFY(fixture::mapped("libQt6WebEngineCore"));
+        QVERIFY(fixture::mapped("tessarine_webengine"));
         QSignalSpy done(&view, &platform::WebView::loadFinished);
         view.loadAddress(server.base() + QStringLiteral("/late"));
         QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, 20000);

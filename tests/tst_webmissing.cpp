@@ -5,25 +5,6 @@
 #include <QLabel>
 #include <QTemporaryDir>
 
-namespace {
-
-// The file of the mapped shared library whose name contains `name`.
-QString mappedLibrary(const char *name)
-{
-    QFile maps(QStringLiteral("/proc/self/maps"));
-    if (!maps.open(QIODevice::ReadOnly))
-        return {};
-    const QList<QByteArray> lines = maps.readAll().split('\n');
-    for (const QByteArray &line : lines) {
-        const int slash = line.indexOf('/');
-        if (slash >= 0 && line.contains(name))
-            return QString::fromLocal8Bit(line.mid(slash));
-    }
-    return {};
-}
-
-} // namespace
-
 class TestWebMissing : public QObject
 {
     Q_OBJECT
@@ -52,7 +33,7 @@ void TestWebMissing::viewWithoutModule_data()
     file.close();
     QTest::newRow("not a library") << text << text;
     // A real library, already loaded, without the module's entry points.
-    const QString core = mappedLibrary("libQt6Core");
+    const QString core = fixture::mappedLibrary("libQt6Core");
     QVERIFY(!core.isEmpty());
     QTest::newRow("no entry points") << core << QStringLiteral("not a Tessarine web engine module");
 }
@@ -116,7 +97,7 @@ void TestWebMissing::readingWindowWithoutModule()
     QTRY_COMPARE(QApplication::focusWidget(), window->HTMLViewer2());
     QVERIFY(!MainMenuBar::editCommandAvailable(MainMenuBar::EditCommand::Copy));
     MainMenuBar::runEditCommand(MainMenuBar::EditCommand::Copy);
-    QVERIFY(mappedLibrary("libQt6WebEngineCore").isEmpty());
+    QVERIFY(fixture::mappedLibrary("libQt6WebEngineCore").isEmpty());
 }
 
 void TestWebMissing::cleanupTestCase()

@@ -9,12 +9,6 @@
 
 namespace {
 
-bool mapped(const char *name)
-{
-    QFile maps(QStringLiteral("/proc/self/maps"));
-    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(name);
-}
-
 // The processes whose parent is one of `parents`.
 QList<QByteArray> childrenOf(const QList<QByteArray> &parents)
 {
@@ -56,11 +50,11 @@ private slots:
 void TestWebWarm::warmUpStartsTheEngineUnseen()
 {
     RecordingServer server;
-    QVERIFY(!mapped("libQt6WebEngineCore"));
+    QVERIFY(!fixture::mapped("libQt6WebEngineCore"));
     QVERIFY(!platform::WebView::hasWarmPage());
     platform::WebView::warmUp();
     QVERIFY(platform::WebView::hasWarmPage());
-    QVERIFY(mapped("libQt6WebEngineCore"));
+    QVERIFY(fixture::mapped("libQt6WebEngineCore"));
     QTRY_COMPARE_WITH_TIMEOUT(renderers(), 1, 20000);
     // A second call keeps the page that waits.
     platform::WebView::warmUp();

@@ -6,28 +6,13 @@
 #include "platform/canvas.h"
 #include "platform/random.h"
 #include "session/app.h"
+#include "tests/helpers.h"
 
 #include <QComboBox>
-#include <QMouseEvent>
 #include <QRandomGenerator>
 
 #include <cstdio>
-
-namespace {
-
-void click(QWidget *canvas, QPoint at)
-{
-    const QPointF local(at);
-    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-        const Qt::MouseButtons held =
-            type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
-        QMouseEvent event(type, local, local, canvas->mapToGlobal(local), Qt::LeftButton, held,
-                          Qt::NoModifier);
-        QCoreApplication::sendEvent(canvas, &event);
-    }
-}
-
-} // namespace
+#include <unistd.h>
 
 int main(int argc, char *argv[])
 {
@@ -36,6 +21,11 @@ int main(int argc, char *argv[])
         return 2;
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The first click starts the web engine for the reading to come, as in
+    // the app: it needs the shared context, and as root no sandbox.
+    if (::geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     App app(argc, argv);
     platform::SeededRandom random(33);
     platform::setRandomSource(&random);
@@ -44,7 +34,7 @@ int main(int argc, char *argv[])
         board->menulangue()->setCurrentIndex(0);
     const int clicks = argc > 2 ? qBound(0, atoi(argv[2]), 32) : 7;
     for (int i = 0; i < clicks; ++i)
-        click(board->Divina(), QPoint(20 + 19 * i % 150, 30 + 23 * i % 140));
+        fixture::click(board->Divina(), QPoint(20 + 19 * i % 150, 30 + 23 * i % 140));
     app.processEvents();
     if (!board->grab().save(QString::fromLocal8Bit(argv[1]))) {
         std::fprintf(stderr, "boardshot: cannot write %s\n", argv[1]);
