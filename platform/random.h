@@ -44,7 +44,6 @@ class ScriptedRandom : public RandomSource
 public:
     explicit ScriptedRandom(QList<double> values = {}, double fallback = 0.0);
     double next() override;
-    void push(double value) { m_values.append(value); }
     void setFallback(double value) { m_fallback = value; }
     int consumed() const { return m_consumed; }
 
