@@ -19,6 +19,8 @@ public:
     QList<Request> requests;
     QByteArray status = "200 OK";
     QByteArray page = "<html><p>ok</p></html>";
+    // Further header lines, each ending in "\r\n".
+    QByteArray headers;
 
     // Port 0 takes any free port.
     explicit RecordingServer(quint16 port = 0)
@@ -41,8 +43,8 @@ public:
                         requests.append(request);
                     socket->write("HTTP/1.1 " + status +
                                   "\r\nContent-Type: text/html; charset=utf-8\r\nContent-Length: " +
-                                  QByteArray::number(page.size()) +
-                                  "\r\nConnection: close\r\n\r\n" + page);
+                                  QByteArray::number(page.size()) + "\r\n" + headers +
+                                  "Connection: close\r\n\r\n" + page);
                     socket->disconnectFromHost();
                     m_buffers.remove(socket);
                 });

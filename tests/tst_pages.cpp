@@ -514,27 +514,37 @@ void TestPages::tabGoesThroughEveryPage_data()
     // Where the keys are after each Tab, from the window as it opens: a
     // page's link and field, then the next page, round to the first.
     QTest::addColumn<QStringList>("stops");
+    // The service's pages forbid every script of their own.
+    QTest::addColumn<bool>("noScripts");
     QTest::newRow("repinsfr") << "repinsfr" << false
                               << QStringList{"HTMLViewer1:link", "HTMLViewer1:field",
-                                             "HTMLViewer1:link"};
+                                             "HTMLViewer1:link"}
+                              << false;
     QTest::newRow("Lire") << "Lire" << false
                           << QStringList{"HTMLViewer6:link", "HTMLViewer6:field",
-                                         "HTMLViewer6:link"};
+                                         "HTMLViewer6:link"}
+                          << false;
     QTest::newRow("Achat") << "Achat" << false
                            << QStringList{"HTMLViewer6:link", "HTMLViewer6:field",
-                                          "HTMLViewer6:link"};
+                                          "HTMLViewer6:link"}
+                           << false;
     // From the writing page round to the messages above it and back.
     QTest::newRow("Ecriture") << "Ecriture" << false
                               << QStringList{"HTMLViewer4:link", "HTMLViewer4:field",
                                              "HTMLViewer3:link", "HTMLViewer3:field",
-                                             "HTMLViewer4:link"};
+                                             "HTMLViewer4:link"}
+                              << false;
     QTest::newRow("Ecriture, Shift+Tab")
         << "Ecriture" << true
         << QStringList{"HTMLViewer4:field", "HTMLViewer4:link", "HTMLViewer3:field",
-                       "HTMLViewer3:link", "HTMLViewer4:field"};
+                       "HTMLViewer3:link", "HTMLViewer4:field"}
+        << false;
     QTest::newRow("Achat, Shift+Tab")
         << "Achat" << true
-        << QStringList{"HTMLViewer6:field", "HTMLViewer6:link", "HTMLViewer6:field"};
+        << QStringList{"HTMLViewer6:field", "HTMLViewer6:link", "HTMLViewer6:field"} << false;
+    QTest::newRow("Lire, no scripts")
+        << "Lire" << false
+        << QStringList{"HTMLViewer6:link", "HTMLViewer6:field", "HTMLViewer6:link"} << true;
 }
 
 void TestPages::tabGoesThroughEveryPage()
@@ -542,8 +552,11 @@ void TestPages::tabGoesThroughEveryPage()
     QFETCH(QString, name);
     QFETCH(bool, backwards);
     QFETCH(QStringList, stops);
+    QFETCH(bool, noScripts);
 
     RecordingServer server;
+    if (noScripts)
+        server.headers = "Content-Security-Policy: default-src 'none'\r\n";
     server.page = "<html><body><a id=link href='#'>link</a><p>text</p>"
                   "<input id=field></body></html>";
     platform::Window *window = openForKeyboard(name, server);

@@ -13,6 +13,7 @@
 #include <QWebEngineLoadingInfo>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
+#include <QWebEngineScript>
 #include <QWebEngineSettings>
 #include <QWebEngineUrlRequestInterceptor>
 
@@ -267,15 +268,19 @@ void EngineView::tabThroughPage(bool forward)
                                                   QLatin1String(edge ? "true" : "false"));
     };
     QPointer<EngineView> self(this);
-    page()->runJavaScript(script(false), [self, forward, script](const QVariant &moved) {
-        if (!self || moved.toBool() || !self->isAncestorOf(QApplication::focusWidget()))
-            return;
-        // Past the page's last stop: the window's next control, or, when the
-        // page is all the window holds, round to the page's first stop.
-        self->focusNextPrevChild(forward);
-        if (self->isAncestorOf(QApplication::focusWidget()))
-            self->page()->runJavaScript(script(true));
-    });
+    // In a world of its own: the page's content policy does not apply there,
+    // and nothing the page's scripts redefine can steer it.
+    page()->runJavaScript(
+        script(false), QWebEngineScript::ApplicationWorld,
+        [self, forward, script](const QVariant &moved) {
+            if (!self || moved.toBool() || !self->isAncestorOf(QApplication::focusWidget()))
+                return;
+            // Past the page's last stop: the window's next control, or, when the
+            // page is all the window holds, round to the page's first stop.
+            self->focusNextPrevChild(forward);
+            if (self->isAncestorOf(QApplication::focusWidget()))
+                self->page()->runJavaScript(script(true), QWebEngineScript::ApplicationWorld);
+        });
 }
 
 bool EngineView::eventFilter(QObject *watched, QEvent *event)
