@@ -83,6 +83,8 @@ void EngineView::loadingChanged(const QWebEngineLoadingInfo &info)
             // Back or forward to a failure page is still a failed load.
             if (!std::exchange(m_replacingFailure, false))
                 m_host->engineLoadFinished(false);
+            if (!m_afterFailurePage.isEmpty())
+                replaceFailurePage(std::exchange(m_afterFailurePage, QUrl()));
             return;
         }
         m_host->engineLoadFinished(info.status() == QWebEngineLoadingInfo::LoadSucceededStatus);
@@ -97,6 +99,11 @@ void EngineView::loadingChanged(const QWebEngineLoadingInfo &info)
         }
         return;
     }
+}
+
+bool EngineView::failurePageOnItsWay() const
+{
+    return m_replacingFailure && !showingFailurePage();
 }
 
 bool EngineView::showingFailurePage() const
@@ -127,7 +134,10 @@ EngineView::~EngineView()
 
 void EngineView::load(const QUrl &url)
 {
-    if (showingFailurePage())
+    m_afterFailurePage.clear();
+    if (failurePageOnItsWay())
+        m_afterFailurePage = url;
+    else if (showingFailurePage())
         replaceFailurePage(url);
     else
         QWebEngineView::load(url);
@@ -156,7 +166,9 @@ void EngineView::forward()
 void EngineView::reload()
 {
     // Reloading the failure page tries the failed address again.
-    if (showingFailurePage())
+    if (failurePageOnItsWay())
+        m_afterFailurePage = url();
+    else if (showingFailurePage())
         replaceFailurePage(url());
     else
         QWebEngineView::reload();

@@ -51,6 +51,7 @@ private:
     void loadingChanged(const QWebEngineLoadingInfo &info);
     // Whether the current page is one this view made for a failed load.
     bool showingFailurePage() const;
+    bool failurePageOnItsWay() const;
     void replaceFailurePage(const QUrl &url);
 
     WebBackendHost *m_host;
@@ -59,6 +60,9 @@ private:
     // Set while the page that stands for a failed load is loading: the host
     // has been told of the failure and hears nothing of that page.
     bool m_replacingFailure = false;
+    // What was asked for while the failure page was still on its way: it
+    // would have been lost under that page, so it follows it instead.
+    QUrl m_afterFailurePage;
 };
 
 } // namespace platform
