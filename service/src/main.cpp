@@ -17,6 +17,7 @@
 #include <functional>
 #include <iostream>
 #include <iterator>
+#include <malloc.h>
 #include <pthread.h>
 #include <string>
 #include <sys/resource.h>
@@ -403,6 +404,14 @@ std::string listeningAddress(int fd)
 
 int main(int argc, char **argv)
 {
+#ifdef __GLIBC__
+    // Every reading's page is some tens of kilobytes, built on one server
+    // thread and freed on it. With glibc's default threshold each thread's
+    // heap gave those pages back to the system almost every time, each
+    // release costing a flush of the other processors' address caches, and
+    // took them again for the next page. A megabyte per heap stays kept.
+    mallopt(M_TRIM_THRESHOLD, 1024 * 1024);
+#endif
     Options options;
     const int parsed = parseOptions(argc, argv, options);
     if (parsed == -1) {

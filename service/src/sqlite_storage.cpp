@@ -17,9 +17,18 @@ namespace {
 // writer, which an unbroken stream of readings never lets a checkpoint on
 // another connection do. So the checkpointer copies in the background, woken
 // early when the WAL grows, and past this many frames (16 MiB of 4 KiB pages)
-// holds the writer back for a second round that copies only what came during
-// the first. Small, so that the second round stays a few milliseconds' work.
+// catches up in rounds that each copy what came during the one before, then
+// holds the writer back only for the last few frames, after which the next
+// commit starts the WAL from its beginning.
 constexpr int kWalRewindFrames = 4096;
+// What the writer may wait for: a millisecond or so of copying, where
+// holding it for a whole round would stall every reading for as long as the
+// copy of several thousand frames takes.
+constexpr int kHeldRoundFrames = 128;
+// Each round is much shorter than the one before while the copy outpaces
+// the writer; one that does not catch up within these rounds holds the
+// writer all the same, so that the WAL stays bounded.
+constexpr int kCatchUpRounds = 8;
 
 std::string slotColumns(const char *type)
 {
@@ -242,8 +251,11 @@ SqliteStorage::SqliteStorage(const std::string &path, const StorageOptions &opti
     // Keeps the index pages every insert touches in memory once the tables
     // have outgrown the default 2 MiB.
     execSqlite(db, "PRAGMA cache_size=-16384", "cannot prepare the database");
-    // A WAL that grew during a burst is cut back when it is next rewound.
-    execSqlite(db, "PRAGMA journal_size_limit=16777216", "cannot prepare the database");
+    // A WAL that grew during a burst is cut back when it is next rewound;
+    // one that reached only the usual rewind size is left as it is, as
+    // cutting it back would cost every rewind a truncation and the writer a
+    // new allocation of the same blocks straight after.
+    execSqlite(db, "PRAGMA journal_size_limit=33554432", "cannot prepare the database");
     sqlite3_wal_hook(
         db,
         [](void *self, sqlite3 *, const char *, int frames) {
@@ -399,26 +411,29 @@ void SqliteStorage::checkpointLoop()
             return stopping_ || walFrames_ > copiedUpTo + kWalRewindFrames / 4;
         });
         lock.unlock();
-        // PASSIVE never blocks the writer; what it cannot copy now it copies
-        // on a later round. Past the rewind size the writer finishes the
-        // copy, and a round here would only hold the lock it needs for that.
-        copiedUpTo = walFrames_;
-        // Without waiting on a lock: a busy round is simply tried again.
-        sqlite3_busy_timeout(checkpointDb_.get(), 0);
-        sqlite3_wal_checkpoint_v2(checkpointDb_.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr,
-                                  nullptr);
+        copiedUpTo = copyRound(SQLITE_CHECKPOINT_PASSIVE).copied;
         if (walFrames_ > kWalRewindFrames) {
-            // The writer is held back while the second round copies what was
-            // committed during the first, after which the next commit starts
-            // the WAL from its beginning.
+            for (int round = 0;
+                 round < kCatchUpRounds && walFrames_ - copiedUpTo > kHeldRoundFrames; ++round) {
+                copiedUpTo = copyRound(SQLITE_CHECKPOINT_PASSIVE).copied;
+            }
+            // The rounds so far left what they copied unsynced, as SQLite
+            // syncs the database only when a round reaches the WAL's end,
+            // and the last frames of the WAL are not synced yet either.
+            // Done here, those syncs do not hold the writer, and the held
+            // round's own have almost nothing left to write.
+            syncFile(SQLITE_FCNTL_FILE_POINTER);
+            syncFile(SQLITE_FCNTL_JOURNAL_POINTER);
             checkpointWaiting_ = true;
             {
                 std::lock_guard<std::mutex> writeLock(writeMutex_);
-                // Waits for pages being read from the old WAL, briefly.
-                sqlite3_busy_timeout(checkpointDb_.get(), 5000);
-                sqlite3_wal_checkpoint_v2(checkpointDb_.get(), nullptr, SQLITE_CHECKPOINT_RESTART,
-                                          nullptr, nullptr);
-                walFrames_ = 0;
+                // The restart does not wait for readers while the writer is
+                // held: if one still reads the old WAL, the writer's next
+                // commit rewinds it once that reader is done, or a later
+                // round does.
+                if (copyRound(SQLITE_CHECKPOINT_RESTART).rewound) {
+                    walFrames_ = 0;
+                }
                 checkpointWaiting_ = false;
             }
             checkpointDone_.notify_all();
@@ -426,6 +441,29 @@ void SqliteStorage::checkpointLoop()
         measureSize();
         lock.lock();
     }
+}
+
+// The database file or its WAL, as the checkpointer's connection sees them.
+void SqliteStorage::syncFile(int which)
+{
+    sqlite3_file *file = nullptr;
+    if (sqlite3_file_control(checkpointDb_.get(), "main", which, &file) == SQLITE_OK &&
+        file != nullptr && file->pMethods != nullptr) {
+        file->pMethods->xSync(file, SQLITE_SYNC_NORMAL);
+    }
+}
+
+// Copies what it can of the WAL into the database without waiting on any
+// lock: a busy round is simply tried again later.
+SqliteStorage::CopyRound SqliteStorage::copyRound(int mode)
+{
+    sqlite3_busy_timeout(checkpointDb_.get(), 0);
+    int frames = 0;
+    CopyRound round;
+    const int rc =
+        sqlite3_wal_checkpoint_v2(checkpointDb_.get(), nullptr, mode, &frames, &round.copied);
+    round.rewound = rc == SQLITE_OK && mode == SQLITE_CHECKPOINT_RESTART;
+    return round;
 }
 
 std::string SqliteStorage::insertReading(const ReadingToStore &pending)

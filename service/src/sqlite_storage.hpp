@@ -65,6 +65,13 @@ private:
     void checkQuota() const;
     void measureSize();
     void checkpointLoop();
+    struct CopyRound
+    {
+        int copied = 0; // frames of the WAL now in the database
+        bool rewound = false;
+    };
+    CopyRound copyRound(int mode);
+    void syncFile(int which);
 
     std::string path_;
     StorageOptions options_;
