@@ -512,6 +512,22 @@ std::string weightSentence(const Interpretation &in)
            " where they are most still to build.";
 }
 
+// What makes a favourable Answer encouraging: a quality is its own good
+// news, an affliction only by its absence or its retreat. Named bare, the
+// affliction would read as the best thing the draw holds.
+std::string encouragingPhrase(const SlotReading &s, Lang lang)
+{
+    const Concept &c = *s.concept;
+    if (c.polarity != Polarity::Affliction) {
+        return nounPhrase(c, lang);
+    }
+    const bool lacking = s.mark == Mark::Leading;
+    if (lang == Lang::Fr) {
+        return std::string(lacking ? "l'absence " : "le recul ") + frenchWithDe(c);
+    }
+    return std::string(lacking ? "the absence of " : "the fading of ") + c.en;
+}
+
 std::string answersSentence(const Interpretation &in)
 {
     const Lang lang = in.lang;
@@ -592,7 +608,7 @@ std::string answersSentence(const Interpretation &in)
     out += joinList(parts, lang);
     if (brightest != nullptr) {
         out += fr ? " ; la plus encourageante est " : "; the most encouraging is ";
-        out += nounPhrase(*brightest->concept, lang);
+        out += encouragingPhrase(*brightest, lang);
         out += T(lang, ", en ", ", in ");
         out += dimensionName(brightest->dimension, lang);
     }

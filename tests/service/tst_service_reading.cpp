@@ -354,6 +354,45 @@ private slots:
                  24); // the blank card weighs nothing and counts for nothing
     }
 
+    void encouragingAnswerIsGoodNews_data()
+    {
+        QTest::addColumn<int>("card");
+        QTest::addColumn<QString>("en");
+        QTest::addColumn<QString>("fr");
+        // An affliction is good news only by its retreat or its absence.
+        QTest::newRow("waning affliction")
+            << 34 << "the most encouraging is the fading of failure, in Active/Passive."
+            << "la plus encourageante est le recul de l'échec, en Actif/Passif.";
+        QTest::newRow("lacking affliction")
+            << 41 << "the most encouraging is the absence of destruction, in Active/Passive."
+            << "la plus encourageante est l'absence de la destruction, en Actif/Passif.";
+        QTest::newRow("article contracted")
+            << 132 << "the most encouraging is the fading of doubt, in Active/Passive."
+            << "la plus encourageante est le recul du doute, en Actif/Passif.";
+        QTest::newRow("quality") << 360 << "the most encouraging is awareness, in Active/Passive."
+                                 << "la plus encourageante est la conscience, en Actif/Passif.";
+    }
+
+    void encouragingAnswerIsGoodNews()
+    {
+        QFETCH(int, card);
+        QFETCH(QString, en);
+        QFETCH(QString, fr);
+        const std::vector<int> draw(kSlotCount, card);
+        for (Lang lang : {Lang::En, Lang::Fr}) {
+            const Interpretation in = interpret(readingOf(draw, "180", lang), lang);
+            const QString &expected = lang == Lang::En ? en : fr;
+            QStringList answers;
+            for (const std::string &s : in.synthesis) {
+                if (s.find("encourag") != std::string::npos) {
+                    answers << QString::fromStdString(s);
+                }
+            }
+            QCOMPARE(answers.size(), 1);
+            QVERIFY2(answers.first().endsWith(expected), qPrintable(answers.first()));
+        }
+    }
+
     void unfinishedDrawReadsOnlyItsCards()
     {
         for (Lang lang : {Lang::Fr, Lang::En}) {
