@@ -1,22 +1,13 @@
 #include "pg_storage.hpp"
 
+#include "reading_sql.hpp"
+
 #include <algorithm>
 #include <ctime>
 
 namespace tessarine::service {
 
 namespace {
-
-std::string slotColumns(const char *type)
-{
-    std::string sql;
-    for (auto key : kSlotKeys) {
-        sql += ", ";
-        sql += key;
-        sql += type;
-    }
-    return sql;
-}
 
 // Version 2, the first on PostgreSQL, is the schema of the SQLite file's
 // version 2: readings under their owner, counts kept by triggers in the
@@ -57,32 +48,15 @@ std::string schemaSql()
            "  FOR EACH ROW EXECUTE FUNCTION row_counted('messages');";
 }
 
-std::string upsertSql()
-{
-    std::string columns = "owner, idd, private_key, folder";
-    std::string params = "$1, $2, $3, $4";
-    std::string updates = "seq = nextval('reading_seq'), folder = EXCLUDED.folder";
-    for (int i = 0; i < kSlotCount; ++i) {
-        const std::string key(kSlotKeys[static_cast<std::size_t>(i)]);
-        columns += ", " + key;
-        params += ", $" + std::to_string(i + 5);
-        updates += ", " + key + " = EXCLUDED." + key;
-    }
-    columns += ", onde, saved_at";
-    params += ", $" + std::to_string(kSlotCount + 5) + ", $" + std::to_string(kSlotCount + 6);
-    updates += ", onde = EXCLUDED.onde, saved_at = EXCLUDED.saved_at";
-    // As with SQLite: a reload is the newest and keeps its private key. Two
-    // instances storing one owner's idd at once leave one row, the later.
-    return "INSERT INTO readings (" + columns + ") VALUES (" + params +
-           ") ON CONFLICT (owner, idd) DO UPDATE SET " + updates + " RETURNING private_key";
-}
-
 PgConnection::Statements statementList()
 {
     const std::string select = "SELECT " + readingColumnList() + " FROM readings ";
     const std::string messages = "SELECT id, name, body, posted_at FROM messages ";
+    // Two instances storing one owner's idd at once leave one row, the later.
+    const std::string upsert =
+        readingUpsertSql([](int n) { return "$" + std::to_string(n); }, "nextval('reading_seq')");
     return {
-        {"upsert", upsertSql()},
+        {"upsert", upsert},
         {"find", select + "WHERE owner = $1 AND idd = $2"},
         {"find_by_key", select + "WHERE private_key = $1"},
         {"list_before", select + "WHERE owner = $1 AND seq < $2 ORDER BY seq DESC LIMIT $3"},

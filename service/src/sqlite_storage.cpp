@@ -1,5 +1,7 @@
 #include "sqlite_storage.hpp"
 
+#include "reading_sql.hpp"
+
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
@@ -29,17 +31,6 @@ constexpr int kHeldRoundFrames = 128;
 // the writer; one that does not catch up within these rounds holds the
 // writer all the same, so that the WAL stays bounded.
 constexpr int kCatchUpRounds = 8;
-
-std::string slotColumns(const char *type)
-{
-    std::string sql;
-    for (auto key : kSlotKeys) {
-        sql += ", ";
-        sql += key;
-        sql += type;
-    }
-    return sql;
-}
 
 // Readings belong to an owner; the rows stored before owners existed keep
 // the empty owner, which no client can have, so they are listed to nobody.
@@ -80,26 +71,6 @@ const char *kNamedTablesSql =
     "CREATE TABLE IF NOT EXISTS messages ("
     "id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT NOT NULL, body TEXT NOT NULL, "
     "folder TEXT NOT NULL, posted_at INTEGER NOT NULL);";
-
-std::string upsertReadingSql()
-{
-    std::string columns = "owner, idd, private_key, folder";
-    std::string params = "?1, ?2, ?3, ?4";
-    std::string updates = "seq = (SELECT max(seq) FROM readings) + 1, folder = excluded.folder";
-    for (int i = 0; i < kSlotCount; ++i) {
-        const std::string key(kSlotKeys[static_cast<std::size_t>(i)]);
-        columns += ", " + key;
-        params += ", ?" + std::to_string(i + 5);
-        updates += ", " + key + " = excluded." + key;
-    }
-    columns += ", onde, saved_at";
-    params += ", ?" + std::to_string(kSlotCount + 5) + ", ?" + std::to_string(kSlotCount + 6);
-    updates += ", onde = excluded.onde, saved_at = excluded.saved_at";
-    // A reload takes the next seq, so the listing shows it as the newest,
-    // and keeps its private key, so a link already given out still opens it.
-    return "INSERT INTO readings (" + columns + ") VALUES (" + params +
-           ") ON CONFLICT (owner, idd) DO UPDATE SET " + updates + " RETURNING private_key";
-}
 
 StoredReading readingFromRow(const SqliteStatement::Run &row)
 {
@@ -269,7 +240,9 @@ SqliteStorage::SqliteStorage(const std::string &path, const StorageOptions &opti
         this);
     migrate();
 
-    upsertReading_ = SqliteStatement(db, upsertReadingSql());
+    upsertReading_ =
+        SqliteStatement(db, readingUpsertSql([](int n) { return "?" + std::to_string(n); },
+                                             "(SELECT max(seq) FROM readings) + 1"));
     begin_ = SqliteStatement(db, "BEGIN IMMEDIATE");
     commit_ = SqliteStatement(db, "COMMIT");
     rollback_ = SqliteStatement(db, "ROLLBACK");
