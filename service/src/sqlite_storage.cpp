@@ -400,11 +400,14 @@ void SqliteStorage::checkpointLoop()
             checkpointWaiting_ = true;
             {
                 std::lock_guard<std::mutex> writeLock(writeMutex_);
-                // The restart does not wait for readers while the writer is
-                // held: if one still reads the old WAL, the writer's next
-                // commit rewinds it once that reader is done, or a later
-                // round does.
-                if (copyRound(SQLITE_CHECKPOINT_RESTART).rewound) {
+                // Readers that began before this round may still be on the
+                // old WAL. A few milliseconds usually see them done; if not,
+                // the writer's next commit rewinds the WAL once they are, or
+                // a later round does. Once rewinds have been missed that
+                // way, the wait is longer, so that a stream of readers
+                // cannot keep the WAL growing.
+                const int wait = walFrames_ > 2 * kWalRewindFrames ? 100 : 5;
+                if (copyRound(SQLITE_CHECKPOINT_RESTART, wait).rewound) {
                     walFrames_ = 0;
                 }
                 checkpointWaiting_ = false;
@@ -426,11 +429,11 @@ void SqliteStorage::syncFile(int which)
     }
 }
 
-// Copies what it can of the WAL into the database without waiting on any
-// lock: a busy round is simply tried again later.
-SqliteStorage::CopyRound SqliteStorage::copyRound(int mode)
+// Copies what it can of the WAL into the database, waiting at most `wait`
+// milliseconds on a lock: a busy round is simply tried again later.
+SqliteStorage::CopyRound SqliteStorage::copyRound(int mode, int wait)
 {
-    sqlite3_busy_timeout(checkpointDb_.get(), 0);
+    sqlite3_busy_timeout(checkpointDb_.get(), wait);
     int frames = 0;
     CopyRound round;
     const int rc =

@@ -70,7 +70,7 @@ private:
         int copied = 0; // frames of the WAL now in the database
         bool rewound = false;
     };
-    CopyRound copyRound(int mode);
+    CopyRound copyRound(int mode, int wait = 0);
     void syncFile(int which);
 
     std::string path_;
