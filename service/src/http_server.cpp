@@ -143,6 +143,7 @@ private:
     void run(const std::function<void(Response &)> &answer, RequestState &state,
              Response &response);
     MHD_Result park(MHD_Connection *c, RequestState &state, Response &response);
+    MHD_Result finishPending(MHD_Connection *c, RequestState &state, Response &response);
     MHD_Result answer(MHD_Connection *c, RequestState &state, Response &response);
     void refuse(RequestState &state, Response &response, int status);
     void setPhase(Connection *connection, Phase phase);
@@ -569,10 +570,7 @@ MHD_Result HttpServer::Impl::access(void *cls, MHD_Connection *c, const char *, 
             --self->parked_;
         }
         self->unparked_.notify_all();
-        const std::shared_ptr<PendingAnswer> pending = std::move(state->response.pending);
-        self->run([&](Response &r) { pending->finish(state->request, r); }, *state,
-                  state->response);
-        return self->respond(c, *state, state->response);
+        return self->finishPending(c, *state, state->response);
     }
     if (state->connection != nullptr) {
         self->setPhase(state->connection, Busy);
@@ -622,9 +620,7 @@ MHD_Result HttpServer::Impl::park(MHD_Connection *c, RequestState &state, Respon
     if (!parked) {
         // Stopping: the daemon must not be left with a parked connection.
         pending->wait();
-        response.pending.reset();
-        run([&](Response &r) { pending->finish(state.request, r); }, state, response);
-        return respond(c, state, response);
+        return finishPending(c, state, response);
     }
     state.parked = true;
     state.response = std::move(response);
@@ -634,6 +630,15 @@ MHD_Result HttpServer::Impl::park(MHD_Connection *c, RequestState &state, Respon
         MHD_resume_connection(c);
     });
     return MHD_YES;
+}
+
+// Completes an answer whose pending work is done, and sends it.
+MHD_Result HttpServer::Impl::finishPending(MHD_Connection *c, RequestState &state,
+                                           Response &response)
+{
+    const std::shared_ptr<PendingAnswer> pending = std::move(response.pending);
+    run([&](Response &r) { pending->finish(state.request, r); }, state, response);
+    return respond(c, state, response);
 }
 
 MHD_Result HttpServer::Impl::respond(MHD_Connection *c, RequestState &state, Response &response)

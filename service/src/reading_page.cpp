@@ -9,7 +9,6 @@
 #include "reading_picture.hpp"
 #include "text.hpp"
 
-
 namespace tessarine::service {
 
 namespace detail {

@@ -384,11 +384,11 @@ void SqliteStorage::checkpointLoop()
             return stopping_ || walFrames_ > copiedUpTo + kWalRewindFrames / 4;
         });
         lock.unlock();
-        copiedUpTo = copyRound(SQLITE_CHECKPOINT_PASSIVE).copied;
+        copyRound(SQLITE_CHECKPOINT_PASSIVE, 0, copiedUpTo);
         if (walFrames_ > kWalRewindFrames) {
             for (int round = 0;
                  round < kCatchUpRounds && walFrames_ - copiedUpTo > kHeldRoundFrames; ++round) {
-                copiedUpTo = copyRound(SQLITE_CHECKPOINT_PASSIVE).copied;
+                copyRound(SQLITE_CHECKPOINT_PASSIVE, 0, copiedUpTo);
             }
             // The rounds so far left what they copied unsynced, as SQLite
             // syncs the database only when a round reaches the WAL's end,
@@ -407,7 +407,7 @@ void SqliteStorage::checkpointLoop()
                 // way, the wait is longer, so that a stream of readers
                 // cannot keep the WAL growing.
                 const int wait = walFrames_ > 2 * kWalRewindFrames ? 100 : 5;
-                if (copyRound(SQLITE_CHECKPOINT_RESTART, wait).rewound) {
+                if (copyRound(SQLITE_CHECKPOINT_RESTART, wait, copiedUpTo)) {
                     walFrames_ = 0;
                 }
                 checkpointWaiting_ = false;
@@ -430,16 +430,15 @@ void SqliteStorage::syncFile(int which)
 }
 
 // Copies what it can of the WAL into the database, waiting at most `wait`
-// milliseconds on a lock: a busy round is simply tried again later.
-SqliteStorage::CopyRound SqliteStorage::copyRound(int mode, int wait)
+// milliseconds on a lock (a busy round is simply tried again later), and
+// sets `copied` to the frames of the WAL now in the database. True when
+// the round did all its mode asks, which for a restart is the rewind.
+bool SqliteStorage::copyRound(int mode, int wait, int &copied)
 {
     sqlite3_busy_timeout(checkpointDb_.get(), wait);
     int frames = 0;
-    CopyRound round;
-    const int rc =
-        sqlite3_wal_checkpoint_v2(checkpointDb_.get(), nullptr, mode, &frames, &round.copied);
-    round.rewound = rc == SQLITE_OK && mode == SQLITE_CHECKPOINT_RESTART;
-    return round;
+    return sqlite3_wal_checkpoint_v2(checkpointDb_.get(), nullptr, mode, &frames, &copied) ==
+           SQLITE_OK;
 }
 
 std::string SqliteStorage::insertReading(const ReadingToStore &pending)

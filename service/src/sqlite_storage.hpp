@@ -65,12 +65,7 @@ private:
     void checkQuota() const;
     void measureSize();
     void checkpointLoop();
-    struct CopyRound
-    {
-        int copied = 0; // frames of the WAL now in the database
-        bool rewound = false;
-    };
-    CopyRound copyRound(int mode, int wait = 0);
+    bool copyRound(int mode, int wait, int &copied);
     void syncFile(int which);
 
     std::string path_;
