@@ -40,7 +40,7 @@ constexpr std::array<PolarityPatterns, 3> kPatterns = {{
             {"{X} s'offre encore, mais affaibli{e} : une porte entrouverte, à saisir avant qu'elle ne se referme.",
              "{X} is still on offer, though waning: a door ajar, to be taken before it closes."},
             {"{X} se présente à l'envers : ce qui s'ouvre d'abord, c'est son revers, qui vous invite à {le} retrouver sous sa forme juste.",
-             "{X} comes in reversed: what opens first is its shadow side, which asks you to find it again in its right form."},
+             "{X} comes up reversed: what opens first is its shadow side, which asks you to find it again in its right form."},
             {"{X} s'ouvre devant vous avec une force accrue : une large porte, à franchir sans excès.",
              "{X} opens before you with heightened force: a wide door, to go through without excess."},
         }},

@@ -22,7 +22,7 @@ void appendSlotCell(std::string &out, const Slot &slot, int aspect, Lang lang)
         out += "<td class=\"slot not-drawn\"><span class=\"code\">";
         appendEscaped(out, aspectName(aspect, lang));
         out += "</span><span class=\"meaning\">";
-        out += T(lang, "Non tiré", "Not drawn");
+        out += T(lang, "Non tirée", "Not drawn"); // la carte
         out += "</span></td>";
         return;
     case SlotKind::Blank:
@@ -278,7 +278,10 @@ std::string renderReading(const PageContext &ctx, const Reading &reading,
         body += T(l, " · <span class=\"unfinished\">inachevé, ",
                   " · <span class=\"unfinished\">unfinished, ");
         body += std::to_string(in.drawn);
-        body += T(l, " cartes sur 32</span>", " cards out of 32</span>");
+        // French counts no card and one card alike, in the singular.
+        const bool one = l == Lang::Fr ? in.drawn <= 1 : in.drawn == 1;
+        body += one ? T(l, " carte sur 32</span>", " card out of 32</span>")
+                    : T(l, " cartes sur 32</span>", " cards out of 32</span>");
     }
     body += ".</p>\n";
     appendSynthesis(body, in);

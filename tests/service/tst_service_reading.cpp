@@ -428,6 +428,33 @@ private slots:
         QVERIFY(fr.dimensions[2].paragraph.find(expected) != std::string::npos);
     }
 
+    void unfinishedCountAgrees_data()
+    {
+        QTest::addColumn<int>("drawn");
+        QTest::addColumn<QString>("fr");
+        QTest::addColumn<QString>("en");
+        QTest::newRow("none") << 0 << "inachevé, 0 carte sur 32"
+                              << "unfinished, 0 cards out of 32";
+        QTest::newRow("one") << 1 << "inachevé, 1 carte sur 32"
+                             << "unfinished, 1 card out of 32";
+        QTest::newRow("ten") << 10 << "inachevé, 10 cartes sur 32"
+                             << "unfinished, 10 cards out of 32";
+    }
+
+    void unfinishedCountAgrees()
+    {
+        QFETCH(int, drawn);
+        QFETCH(QString, fr);
+        QFETCH(QString, en);
+        const std::vector<int> cards(kTenCards.begin(), kTenCards.begin() + drawn);
+        for (Lang lang : {Lang::Fr, Lang::En}) {
+            const QString html = QString::fromStdString(
+                renderReading(PageContext{lang, lang == Lang::Fr ? "fr" : "en"},
+                              readingOf(cards, "", lang), std::nullopt));
+            QVERIFY2(html.contains(lang == Lang::Fr ? fr : en), qPrintable(html.left(600)));
+        }
+    }
+
     void acceptHeaderChoosesJson_data()
     {
         QTest::addColumn<QString>("accept");
