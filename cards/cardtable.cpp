@@ -106,6 +106,26 @@ std::string_view code(int index)
     return Codes[static_cast<std::size_t>(index)];
 }
 
+int twinIndex(int index)
+{
+    // Looked up for every slot of every reading page, so found once.
+    static const std::array<int, CardCount> twins = [] {
+        std::array<int, CardCount> t{};
+        for (int i = 0; i < CardCount; ++i) {
+            t[static_cast<std::size_t>(i)] = -1;
+            for (int other = 0; other < CardCount; ++other) {
+                if (other != i &&
+                    Codes[static_cast<std::size_t>(other)] == Codes[static_cast<std::size_t>(i)])
+                    t[static_cast<std::size_t>(i)] = other;
+            }
+        }
+        return t;
+    }();
+    if (index < 0 || index >= CardCount)
+        return -1;
+    return twins[static_cast<std::size_t>(index)];
+}
+
 Band bandOf(int index)
 {
     if (index <= 0)

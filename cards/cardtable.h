@@ -17,6 +17,13 @@ constexpr int DrawableCodes = 360;
 // Empty outside 0 .. 361.
 std::string_view code(int index);
 
+// The other index that holds the same code, or -1 when the code stands at
+// one index only. Three codes stand at two: the empty code (0 and 189),
+// "DOMINA" (22 and 135) and "NOEUD" (23 and 174). Their two indices fall in
+// different bands, so whoever has only the code, as the service does, cannot
+// tell which colour the board's indicator showed.
+int twinIndex(int index);
+
 // The colour bands of card indices, as a slot's indicator shows them.
 enum class Band
 {

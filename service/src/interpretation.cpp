@@ -339,7 +339,9 @@ void remarkBands(Interpretation &in)
         for (int a = 0; a < kAspectsPerDimension; ++a) {
             const SlotReading &s =
                 in.places[static_cast<std::size_t>(d * kAspectsPerDimension + a)];
-            same = same && s.kind == SlotKind::Card && s.band == first.band;
+            // A code at two indices may have shown either colour: no claim.
+            same = same && s.kind == SlotKind::Card && s.band == first.band &&
+                   cards::twinIndex(s.index) < 0;
         }
         if (same) {
             byBand[static_cast<std::size_t>(first.band)].push_back(
@@ -416,7 +418,7 @@ void remarkGroups(Interpretation &in)
         for (int i = first; i < first + kDimensionsPerGroup * kAspectsPerDimension; ++i) {
             const SlotReading &s = in.places[static_cast<std::size_t>(i)];
             if (s.kind == SlotKind::Card) {
-                ++perBand[static_cast<std::size_t>(s.band)];
+                perBand[static_cast<std::size_t>(s.band)] += cards::twinIndex(s.index) < 0 ? 1 : 0;
                 ++cards;
             }
         }

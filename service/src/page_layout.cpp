@@ -4,8 +4,11 @@
 #include "page_layout.hpp"
 #include "paths.hpp"
 
+#include "phrases.hpp"
 #include "text.hpp"
 
+#include <algorithm>
+#include <cctype>
 #include <ctime>
 #include <optional>
 
@@ -118,6 +121,57 @@ std::string bandName(Band band, Lang lang)
                           lang);
     }
     return {};
+}
+
+std::string_view bandColourWord(Band band, Lang lang)
+{
+    switch (band) {
+    case Band::Blank:
+        break;
+    case Band::Low:
+        return T(lang, "rouge", "red");
+    case Band::Middle:
+        return "orange";
+    case Band::High:
+        return T(lang, "vert", "green");
+    }
+    return T(lang, "bleu", "blue");
+}
+
+std::string twoBandsClasses(int index)
+{
+    const int twin = cards::twinIndex(index);
+    if (twin < 0) {
+        return {};
+    }
+    return " " + std::string(bandCssClass(bandOf(twin))) + " two-bands";
+}
+
+std::string twoBandsNote(int index, Lang lang)
+{
+    const int twin = cards::twinIndex(index);
+    if (twin < 0) {
+        return {};
+    }
+    const int first = std::min(index, twin);
+    const int second = std::max(index, twin);
+    const auto shown = [lang](int i) {
+        return std::string(bandColourWord(bandOf(i), lang)) + T(lang, " (n° ", " (no. ").data() +
+               std::to_string(i) + ")";
+    };
+    std::string text = std::string(T(lang, "Témoin ", "")) + shown(first) +
+                       T(lang, " ou ", " or ").data() + shown(second) +
+                       T(lang, "", " indicator").data();
+    text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+    return "<span class=\"bands\">" + text + "</span>";
+}
+
+std::string typeset(std::string text, Lang lang)
+{
+    if (lang == Lang::Fr) {
+        applyFrenchSpacing(text);
+    }
+    return text;
 }
 
 std::string link(std::string_view href, std::string_view label, bool current)

@@ -28,6 +28,13 @@ std::string_view dimensionName(int d, Lang lang);
 std::string_view groupName(int g, Lang lang);
 std::string_view aspectName(int a, Lang lang);
 std::string bandName(Band band, Lang lang);
+// "rouge", "red": the colour of the band's indicator, as a word.
+std::string_view bandColourWord(Band band, Lang lang);
+// For a code that stands at two indices of the card table: the CSS classes of
+// both bands and the line that names both, since the board may have shown
+// either ("Témoin rouge (n° 22) ou orange (n° 135)"). Empty otherwise.
+std::string twoBandsClasses(int index);
+std::string twoBandsNote(int index, Lang lang);
 // The text with the board's words and band limits put in, from the card
 // table that the app draws with: {dim0} .. {dim7}, {group0} .. {group3},
 // {aspect0} .. {aspect3}, {cardCount} (the cards a draw can give),
@@ -35,6 +42,10 @@ std::string bandName(Band band, Lang lang);
 // that names them stays true when the table changes. Anything else in
 // braces is left as it is.
 std::string boardWords(std::string_view text, Lang lang);
+// The page's own text as its language sets it: in French, the spaces
+// before high punctuation and inside guillemets become the no-break spaces
+// the reading uses. Not for what users typed, which is shown as typed.
+std::string typeset(std::string text, Lang lang);
 std::string link(std::string_view href, std::string_view label, bool current = false);
 std::string layout(const PageContext &ctx, std::string_view title, std::string_view pageClass,
                    Nav current, std::string_view body);

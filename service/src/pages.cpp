@@ -19,27 +19,28 @@ std::string pagerLinks(const std::string &base, const Pager &pager, Lang lang)
     }
     std::string out = "<nav class=\"pager\">";
     if (pager.hasNewer) {
-        out += link(base, T(lang, "« Les plus récents", "« Newest"));
+        out += link(base, typeset(std::string(T(lang, "« Les plus récents", "« Newest")), lang));
         out += link(base + "?after=" + std::to_string(pager.newestShown),
                     T(lang, "← Plus récents", "← Newer"));
     }
     if (pager.hasOlder) {
         out += link(base + "?before=" + std::to_string(pager.oldestShown),
                     T(lang, "Plus anciens →", "Older →"));
-        out += link(base + "?after=0", T(lang, "Les plus anciens »", "Oldest »"));
+        out += link(base + "?after=0",
+                    typeset(std::string(T(lang, "Les plus anciens »", "Oldest »")), lang));
     }
     out += "</nav>\n";
     return out;
 }
 
-std::string errorList(const FormState &form)
+std::string errorList(const FormState &form, Lang lang)
 {
     if (form.errors.empty()) {
         return {};
     }
     std::string out = "<div class=\"notice error\" role=\"alert\"><ul>";
     for (const auto &e : form.errors) {
-        out += "<li>" + htmlEscape(e) + "</li>";
+        out += "<li>" + htmlEscape(typeset(e, lang)) + "</li>";
     }
     return out + "</ul></div>\n";
 }
@@ -49,7 +50,7 @@ std::string errorList(const FormState &form)
 std::string formStart(Lang lang, const FormState &form, const std::string &action,
                       std::string_view token)
 {
-    std::string out = errorList(form);
+    std::string out = errorList(form, lang);
     out += "<form method=\"post\" action=\"" + action + "\">\n";
     out += "<input type=\"hidden\" name=\"token\" value=\"" + htmlEscape(token) + "\">\n";
     out += "<label for=\"name\">";
@@ -128,7 +129,7 @@ std::string renderExpert(const PageContext &ctx)
         body += markExample(row.mark);
         body += "</code></td><td><strong>";
         body += htmlEscape(n.name);
-        body += "</strong> : ";
+        body += T(l, "</strong> : ", "</strong>: ");
         body += htmlEscape(n.description);
         body += "</td></tr>\n";
     }
@@ -140,10 +141,8 @@ std::string renderExpert(const PageContext &ctx)
                               "All {cardCount} cards and their meanings →"),
                             l));
     body += "</p>\n";
-    if (l == Lang::Fr) {
-        applyFrenchSpacing(body);
-    }
-    return layout(ctx, T(l, "Lecture experte", "Expert reading"), "page-expert", Nav::Expert, body);
+    return layout(ctx, T(l, "Lecture experte", "Expert reading"), "page-expert", Nav::Expert,
+                  typeset(std::move(body), l));
 }
 
 std::string renderReference(const PageContext &ctx)
@@ -184,7 +183,7 @@ std::string renderReference(const PageContext &ctx)
     }
     body += "</tbody>\n</table>\n";
     return layout(ctx, T(l, "Référence des cartes", "Card reference"), "page-reference",
-                  Nav::Reference, body);
+                  Nav::Reference, typeset(std::move(body), l));
 }
 
 std::string renderAnswers(const PageContext &ctx, const std::vector<StoredReading> &rows,
@@ -258,7 +257,9 @@ std::string renderSignUp(const PageContext &ctx, std::string_view token, const F
         body += "<div class=\"notice ok\" role=\"status\">";
         body += T(l, "Bienvenue, ", "Welcome, ");
         body += "<strong class=\"name\">" + htmlEscape(*welcomedName) + "</strong>";
-        body += T(l, " ! Votre inscription est enregistrée.", "! Your sign-up is recorded.");
+        body += typeset(std::string(T(l, " ! Votre inscription est enregistrée.",
+                                      "! Your sign-up is recorded.")),
+                        l);
         body += "</div>\n";
     } else {
         body += "<p class=\"lead\">";
@@ -370,7 +371,7 @@ std::string renderError(const PageContext &ctx, int status, std::string_view exp
         title = T(l, "Erreur du service", "Service error");
     }
     std::string body = "<div class=\"notice error\" role=\"alert\"><p>";
-    body += htmlEscape(explanation);
+    body += htmlEscape(typeset(std::string(explanation), l));
     body += "</p><p class=\"status\">";
     body += T(l, "Code ", "Status ");
     body += std::to_string(status);

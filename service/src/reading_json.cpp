@@ -74,6 +74,21 @@ void field(std::string &out, std::string_view name, int value)
     out += ',';
 }
 
+// The bands the board may have shown for the slot: one, or two for a code
+// that stands at two indices of the card table.
+void bandsField(std::string &out, int index)
+{
+    key(out, "bands");
+    out += '[';
+    appendString(out, bandKey(bandOf(index)));
+    const int twin = cards::twinIndex(index);
+    if (twin >= 0) {
+        out += ',';
+        appendString(out, bandKey(bandOf(twin)));
+    }
+    out += "],";
+}
+
 void nullField(std::string &out, std::string_view name)
 {
     key(out, name);
@@ -142,6 +157,7 @@ std::string readingJson(const Interpretation &in, std::string_view folder)
             field(out, "meaning", stemMeaning(s.stem, l));
             field(out, "mark", markName(s.mark));
             field(out, "band", bandKey(s.band));
+            bandsField(out, s.index);
             field(out, "valence", s.valence);
         } else {
             nullField(out, "index");
@@ -150,8 +166,10 @@ std::string readingJson(const Interpretation &in, std::string_view folder)
             nullField(out, "mark");
             if (s.kind == SlotKind::Blank) {
                 field(out, "band", bandKey(Band::Blank));
+                bandsField(out, 0);
             } else {
                 nullField(out, "band");
+                nullField(out, "bands");
             }
             nullField(out, "valence");
         }

@@ -26,11 +26,14 @@ void appendSlotCell(std::string &out, const Slot &slot, int aspect, Lang lang)
         out += "</span></td>";
         return;
     case SlotKind::Blank:
-        out += "<td class=\"slot band-blank\"><span class=\"code\">—</span>"
-               "<span class=\"meaning\">";
+        out += "<td class=\"slot band-blank";
+        out += twoBandsClasses(0);
+        out += "\"><span class=\"code\">—</span><span class=\"meaning\">";
         out += T(lang, "Carte blanche\u00A0: rien ne se pose ici, la place reste libre.",
                  "Blank card: nothing settles here, the place stays open.");
-        out += "</span></td>";
+        out += "</span>";
+        out += twoBandsNote(0, lang);
+        out += "</td>";
         return;
     case SlotKind::Card:
         break;
@@ -43,16 +46,26 @@ std::string buildCardCell(int index, Lang lang)
     const std::string_view code = cardCode(index);
     std::string out = "<td class=\"slot ";
     out += bandCssClass(bandOf(index));
+    // Only the code arrives, so a code that stands at two indices names
+    // both, and both colours the board may have shown.
+    const std::string twin = twoBandsNote(index, lang);
+    out += twoBandsClasses(index);
     out += "\"><span class=\"code\">";
     appendEscaped(out, code);
-    out += "</span> <span class=\"index\">";
-    out += T(lang, "n° ", "no. ");
-    out += std::to_string(index);
-    out += "</span><span class=\"meaning\">";
+    out += "</span>";
+    if (twin.empty()) {
+        out += " <span class=\"index\">";
+        out += T(lang, "n° ", "no. ");
+        out += std::to_string(index);
+        out += "</span>";
+    }
+    out += "<span class=\"meaning\">";
     appendEscaped(out, stemMeaning(stemOf(code), lang));
     out += "</span><span class=\"nuance\">";
     appendEscaped(out, markNuance(markOf(code), lang).name);
-    out += "</span></td>";
+    out += "</span>";
+    out += twin;
+    out += "</td>";
     return out;
 }
 
@@ -78,9 +91,9 @@ std::string readingGrid(const Reading &reading, Lang lang)
     out.reserve(12000);
     out += "<div class=\"groups\">\n";
     for (int g = 0; g < 4; ++g) {
-        out += "<section class=\"group\">\n<h2>";
+        out += "<section class=\"group\">\n<h3>";
         out += groupName(g, lang);
-        out += "</h2>\n<table class=\"slots\">\n<thead><tr><td></td><th scope=\"col\">";
+        out += "</h3>\n<table class=\"slots\">\n<thead><tr><td></td><th scope=\"col\">";
         appendEscaped(out, dimensionName(2 * g, lang));
         out += "</th><th scope=\"col\">";
         appendEscaped(out, dimensionName(2 * g + 1, lang));
@@ -168,8 +181,9 @@ void appendOnde(std::string &out, const Interpretation &in)
     const Lang l = in.lang;
     const OndeReading &o = in.onde;
     if (o.interpreted) {
-        out += "<section class=\"onde onde-band-" + std::to_string(o.band) +
-               "\">\n<p class=\"onde-value\">Onde <strong>" + std::to_string(*o.value) +
+        out += "<section class=\"onde onde-band-" + std::to_string(o.band) + "\">\n<h2>";
+        out += T(l, "L'onde", "The onde");
+        out += "</h2>\n<p class=\"onde-value\">Onde <strong>" + std::to_string(*o.value) +
                "</strong> · ";
         out += ondeBandName(o.band, l);
         out += "</p>\n<p>";
@@ -181,7 +195,9 @@ void appendOnde(std::string &out, const Interpretation &in)
         out += "</p>\n</section>\n";
         return;
     }
-    out += "<section class=\"onde not-drawn\">\n<p class=\"onde-value\">";
+    out += "<section class=\"onde not-drawn\">\n<h2>";
+    out += T(l, "L'onde", "The onde");
+    out += "</h2>\n<p class=\"onde-value\">";
     if (o.value) {
         out += T(l, "Onde reçue ", "Onde received ");
         out += "<strong>" + std::to_string(*o.value) + "</strong>";

@@ -14,6 +14,11 @@ using detail::groupName;
 
 namespace {
 
+// Two drawings of one picture. The wide one, a column per dimension, is
+// drawn 640 units wide and shown only where the view gives it at least 660
+// pixels; below that its smallest text (10 units) would shrink under 10
+// pixels. The narrow one, a row per dimension, is drawn 344 units wide so
+// that its text stays above 10 pixels down to a 360-pixel screen.
 constexpr int kWidth = 640;
 constexpr int kLabelWidth = 80;
 constexpr int kColumn = (kWidth - kLabelWidth) / kDimensionCount; // 70
@@ -25,15 +30,62 @@ constexpr int kBarsTop = kGridTop + kAspectsPerDimension * kRow + 8;
 constexpr int kBarHeight = 70;
 constexpr int kHeight = kBarsTop + kBarHeight + 8;
 
-std::string colourOf(const SlotReading &s)
+constexpr int kNarrowLabel = 80;
+constexpr int kNarrowColumn = 58;
+constexpr int kNarrowWeight = 32;
+constexpr int kNarrowWidth = kNarrowLabel + kAspectsPerDimension * kNarrowColumn + kNarrowWeight;
+constexpr int kNarrowHeader = 20;
+constexpr int kNarrowGroup = 18;
+constexpr int kNarrowRow = 30;
+constexpr int kNarrowHeight =
+    kNarrowHeader + kGroupCount * (kNarrowGroup + kDimensionsPerGroup * kNarrowRow) + 4;
+
+std::string hexColour(Band band)
+{
+    const Rgb c = bandColour(band);
+    char buf[8];
+    std::snprintf(buf, sizeof buf, "#%02x%02x%02x", c.r, c.g, c.b);
+    return buf;
+}
+
+// The index whose code the slot shows: the blank card is the empty code.
+int shownIndex(const SlotReading &s)
+{
+    return s.kind == SlotKind::Card ? s.index : 0;
+}
+
+// A code at two indices takes both colours, split along the diagonal, from
+// a gradient that the picture defines once (see twoBandGradients).
+std::string colourOf(const SlotReading &s, std::string_view picture)
 {
     if (s.kind == SlotKind::NotDrawn) {
         return "#ffffff";
     }
-    const Rgb c = bandColour(s.band);
-    char buf[8];
-    std::snprintf(buf, sizeof buf, "#%02x%02x%02x", c.r, c.g, c.b);
-    return buf;
+    const int twin = cards::twinIndex(shownIndex(s));
+    if (twin >= 0) {
+        return "url(#" + std::string(picture) + "-twin-" + std::to_string(shownIndex(s)) + ")";
+    }
+    return hexColour(s.band);
+}
+
+std::string twoBandGradients(const Interpretation &in, std::string_view picture)
+{
+    std::string out;
+    std::array<bool, kCardCount> done{};
+    for (const SlotReading &s : in.places) {
+        const int index = shownIndex(s);
+        const int twin = s.kind == SlotKind::NotDrawn ? -1 : cards::twinIndex(index);
+        if (twin < 0 || done[static_cast<std::size_t>(index)]) {
+            continue;
+        }
+        done[static_cast<std::size_t>(index)] = true;
+        const std::string first = hexColour(bandOf(std::min(index, twin)));
+        const std::string second = hexColour(bandOf(std::max(index, twin)));
+        out += "<linearGradient id=\"" + std::string(picture) + "-twin-" + std::to_string(index) +
+               "\" x1=\"0\" y1=\"0\" x2=\"1\" y2=\"1\"><stop offset=\"0.5\" stop-color=\"" + first +
+               "\"/><stop offset=\"0.5\" stop-color=\"" + second + "\"/></linearGradient>\n";
+    }
+    return out.empty() ? out : "<defs>\n" + out + "</defs>\n";
 }
 
 void text(std::string &out, int x, int y, std::string_view anchor, std::string_view extra,
@@ -48,38 +100,100 @@ void text(std::string &out, int x, int y, std::string_view anchor, std::string_v
     out += "</text>\n";
 }
 
+// Squeezes a label that would overflow its room rather than let it overlap.
+std::string fitTo(std::string_view label, std::size_t longest, int room)
+{
+    return utf8Length(label) > longest
+               ? " textLength=\"" + std::to_string(room) + "\" lengthAdjust=\"spacingAndGlyphs\""
+               : std::string();
+}
+
+// One slot's cell with its code, in either drawing.
+void cell(std::string &out, const SlotReading &s, std::string_view picture, int x, int y, int w,
+          int h, int fontSize)
+{
+    out += "<rect x=\"" + std::to_string(x + 2) + "\" y=\"" + std::to_string(y + 2) +
+           "\" width=\"" + std::to_string(w - 4) + "\" height=\"" + std::to_string(h - 4) +
+           "\" rx=\"3\" fill=\"" + colourOf(s, picture) + "\"";
+    if (s.kind == SlotKind::NotDrawn) {
+        out += " stroke=\"#9a92a8\" stroke-dasharray=\"3 3\"";
+    } else {
+        out += " stroke=\"#2a2438\" stroke-opacity=\"0.35\"";
+    }
+    out += "/>\n";
+    // Blue cells take white text; the others black, so the codes stay
+    // legible in colour and in grey print.
+    const bool light = s.kind != SlotKind::NotDrawn && s.band == Band::Blank;
+    const std::string_view label = s.kind == SlotKind::Card    ? std::string_view(s.code)
+                                   : s.kind == SlotKind::Blank ? std::string_view("—")
+                                                               : std::string_view("·");
+    // Monospace glyphs are 0.6 of the font size wide.
+    const auto fits = static_cast<std::size_t>((w - 6) * 10 / (fontSize * 6));
+    text(out, x + w / 2, y + h / 2 + (fontSize + 1) / 3, "middle",
+         std::string(light ? " fill=\"#ffffff\"" : " fill=\"#000000\"") +
+             " font-family=\"monospace\" font-size=\"" + std::to_string(fontSize) +
+             "\" font-weight=\"bold\"" + fitTo(label, fits, w - 6),
+         label);
+}
+
 std::string description(const Interpretation &in)
 {
     const Lang l = in.lang;
+    // Cards by band, and apart from them those whose code stands at two
+    // indices, by their pair of bands.
     std::array<int, kBandCount> perBand{};
+    std::array<std::array<int, kBandCount>, kBandCount> perPair{};
     for (const SlotReading &s : in.places) {
-        if (s.kind != SlotKind::NotDrawn) {
+        if (s.kind == SlotKind::NotDrawn) {
+            continue;
+        }
+        const int twin = cards::twinIndex(shownIndex(s));
+        if (twin < 0) {
             ++perBand[static_cast<std::size_t>(s.band)];
+        } else {
+            const Band a = bandOf(std::min(shownIndex(s), twin));
+            const Band b = bandOf(std::max(shownIndex(s), twin));
+            ++perPair[static_cast<std::size_t>(a)][static_cast<std::size_t>(b)];
         }
     }
-    std::string out(T(l, "Grille des 32 places, une colonne par dimension : ",
-                      "Grid of the 32 places, one column per dimension: "));
-    struct Count
+    std::string out(T(l, "Grille des 32 places, par dimension et par aspect : ",
+                      "Grid of the 32 places, by dimension and aspect: "));
+    struct Words
     {
-        int n;
         std::string_view frOne, frMany, en;
     };
-    const Count counts[] = {
-        {perBand[1], "rouge", "rouges", "red"},
-        {perBand[2], "orange", "orange", "orange"},
-        {perBand[3], "verte", "vertes", "green"},
-        {perBand[0], "blanche", "blanches", "blank"},
-        {kSlotCount - in.drawn, "pas encore tirée", "pas encore tirées", "not drawn yet"}};
+    static constexpr std::array<Words, kBandCount> words = {{{"blanche", "blanches", "blank"},
+                                                             {"rouge", "rouges", "red"},
+                                                             {"orange", "orange", "orange"},
+                                                             {"verte", "vertes", "green"}}};
+    const auto word = [l](Band b, int n) {
+        const Words &w = words[static_cast<std::size_t>(b)];
+        return l == Lang::En ? w.en : n == 1 ? w.frOne : w.frMany;
+    };
     bool first = true;
-    for (const Count &c : counts) {
-        if (c.n == 0) {
-            continue;
+    const auto add = [&](int n, const std::string &what) {
+        if (n == 0) {
+            return;
         }
         out += first ? "" : ", ";
         first = false;
-        out += std::to_string(c.n) + " ";
-        out += l == Lang::En ? c.en : c.n == 1 ? c.frOne : c.frMany;
+        out += std::to_string(n) + " " + what;
+    };
+    for (Band b : {Band::Low, Band::Middle, Band::High, Band::Blank}) {
+        add(perBand[static_cast<std::size_t>(b)],
+            std::string(word(b, perBand[static_cast<std::size_t>(b)])));
     }
+    for (int a = 0; a < kBandCount; ++a) {
+        for (int b = 0; b < kBandCount; ++b) {
+            const int n = perPair[static_cast<std::size_t>(a)][static_cast<std::size_t>(b)];
+            add(n, std::string(word(static_cast<Band>(a), n)) + T(l, " ou ", " or ").data() +
+                       std::string(word(static_cast<Band>(b), n)));
+        }
+    }
+    const int notDrawn = kSlotCount - in.drawn;
+    add(notDrawn, std::string(l == Lang::En   ? "not drawn yet"
+                              : notDrawn == 1 ? "pas encore tirée"
+                                              : "pas encore tirées"));
     out += T(l, ". Poids des dimensions sur 100 : ", ". Dimension weights out of 100: ");
     for (int d = 0; d < kDimensionCount; ++d) {
         if (d > 0) {
@@ -97,24 +211,30 @@ std::string description(const Interpretation &in)
     return out;
 }
 
-} // namespace
-
-std::string readingPicture(const Interpretation &in)
+// The opening of one drawing: its size, the text alternative, the gradients.
+void openSvg(std::string &out, const Interpretation &in, std::string_view picture, int width,
+             int height, const std::string &desc)
 {
     const Lang l = in.lang;
-    std::string out;
-    out.reserve(9000);
-    out += "<figure class=\"draw-picture\">\n<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 "
-           "0 " +
-           std::to_string(kWidth) + " " + std::to_string(kHeight) +
-           "\" role=\"img\" aria-labelledby=\"draw-title draw-desc\" "
-           "font-family=\"Helvetica, Arial, sans-serif\" font-size=\"12\" fill=\"#2a2438\">\n"
-           "<title id=\"draw-title\">";
+    const std::string id(picture);
+    out += "<svg class=\"" + id + "\" xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 " +
+           std::to_string(width) + " " + std::to_string(height) +
+           "\" role=\"img\" aria-labelledby=\"" + id + "-title " + id +
+           "-desc\" font-family=\"Helvetica, Arial, sans-serif\" "
+           "font-size=\"12\" fill=\"#2a2438\">\n<title id=\"" +
+           id + "-title\">";
     out += T(l, "Le tirage en image", "The draw as a picture");
-    out += "</title>\n<desc id=\"draw-desc\">";
-    appendEscaped(out, description(in));
+    out += "</title>\n<desc id=\"" + id + "-desc\">";
+    appendEscaped(out, desc);
     out += "</desc>\n";
+    out += twoBandGradients(in, picture);
+}
 
+void widePicture(std::string &out, const Interpretation &in, const std::string &desc)
+{
+    const Lang l = in.lang;
+    constexpr std::string_view picture = "draw-wide";
+    openSvg(out, in, picture, kWidth, kHeight, desc);
     for (int g = 0; g < kGroupCount; ++g) {
         const int x = kLabelWidth + g * kDimensionsPerGroup * kColumn;
         out += "<line x1=\"" + std::to_string(x + 4) + "\" y1=\"16\" x2=\"" +
@@ -124,39 +244,15 @@ std::string readingPicture(const Interpretation &in)
     }
     for (int d = 0; d < kDimensionCount; ++d) {
         const std::string_view name = dimensionName(d, l);
-        // Long names are squeezed into their column rather than overlap.
-        const std::string fit = name.size() > 10 ? " textLength=\"" + std::to_string(kColumn - 6) +
-                                                       "\" lengthAdjust=\"spacingAndGlyphs\""
-                                                 : std::string();
-        text(out, kLabelWidth + d * kColumn + kColumn / 2, kNameTop, "middle", fit, name);
+        text(out, kLabelWidth + d * kColumn + kColumn / 2, kNameTop, "middle",
+             fitTo(name, 10, kColumn - 6), name);
     }
     for (int a = 0; a < kAspectsPerDimension; ++a) {
         text(out, kLabelWidth - 8, kGridTop + a * kRow + kRow / 2 + 4, "end", "", aspectName(a, l));
     }
     for (const SlotReading &s : in.places) {
-        const int x = kLabelWidth + s.dimension * kColumn;
-        const int y = kGridTop + s.aspect * kRow;
-        out += "<rect x=\"" + std::to_string(x + 2) + "\" y=\"" + std::to_string(y + 2) +
-               "\" width=\"" + std::to_string(kColumn - 4) + "\" height=\"" +
-               std::to_string(kRow - 4) + "\" rx=\"3\" fill=\"" + colourOf(s) + "\"";
-        if (s.kind == SlotKind::NotDrawn) {
-            out += " stroke=\"#9a92a8\" stroke-dasharray=\"3 3\"";
-        } else {
-            out += " stroke=\"#2a2438\" stroke-opacity=\"0.35\"";
-        }
-        out += "/>\n";
-        // Dark blue and red cells take white text; the others black, so the
-        // codes stay legible in colour and in grey print.
-        const bool light = s.kind != SlotKind::NotDrawn && (s.band == Band::Blank);
-        const std::string_view label = s.kind == SlotKind::Card    ? std::string_view(s.code)
-                                       : s.kind == SlotKind::Blank ? std::string_view("—")
-                                                                   : std::string_view("·");
-        text(out, x + kColumn / 2, y + kRow / 2 + 4, "middle",
-             light ? " fill=\"#ffffff\" font-family=\"monospace\" font-size=\"11\" "
-                     "font-weight=\"bold\""
-                   : " fill=\"#000000\" font-family=\"monospace\" font-size=\"11\" "
-                     "font-weight=\"bold\"",
-             label);
+        cell(out, s, picture, kLabelWidth + s.dimension * kColumn, kGridTop + s.aspect * kRow,
+             kColumn, kRow, 11);
     }
 
     const int base = kBarsTop + kBarHeight;
@@ -176,13 +272,74 @@ std::string readingPicture(const Interpretation &in)
                "\" width=\"36\" height=\"" + std::to_string(h) + "\" fill=\"#5b3f8c\"/>\n";
         text(out, cx, base - h - 4, "middle", "", std::to_string(*w));
     }
-    out += "</svg>\n<figcaption>";
-    out +=
-        T(l,
-          "Chaque colonne est une dimension, chaque ligne un aspect\u202F; la couleur est celle du "
-          "témoin du plateau. Les barres donnent le poids de chaque dimension, sur 100.",
-          "Each column is a dimension, each row an aspect, coloured like the board's "
-          "indicators. The bars give each dimension's weight out of 100.");
+    out += "</svg>\n";
+}
+
+void narrowPicture(std::string &out, const Interpretation &in, const std::string &desc)
+{
+    const Lang l = in.lang;
+    constexpr std::string_view picture = "draw-narrow";
+    openSvg(out, in, picture, kNarrowWidth, kNarrowHeight, desc);
+    for (int a = 0; a < kAspectsPerDimension; ++a) {
+        const std::string_view name = aspectName(a, l);
+        text(out, kNarrowLabel + a * kNarrowColumn + kNarrowColumn / 2, kNarrowHeader - 6, "middle",
+             " font-size=\"11\"" + fitTo(name, 9, kNarrowColumn - 4), name);
+    }
+    text(out, kNarrowWidth - 2, kNarrowHeader - 6, "end", " font-size=\"11\"",
+         T(l, "Poids", "Weight"));
+    for (int d = 0; d < kDimensionCount; ++d) {
+        const int g = d / kDimensionsPerGroup;
+        const int groupTop = kNarrowHeader + g * (kNarrowGroup + kDimensionsPerGroup * kNarrowRow);
+        if (d % kDimensionsPerGroup == 0) {
+            out += "<line x1=\"2\" y1=\"" + std::to_string(groupTop + kNarrowGroup - 3) +
+                   "\" x2=\"" + std::to_string(kNarrowWidth - 2) + "\" y2=\"" +
+                   std::to_string(groupTop + kNarrowGroup - 3) + "\" stroke=\"#c9bfd9\"/>\n";
+            text(out, 2, groupTop + kNarrowGroup - 6, "start",
+                 " font-size=\"11\" letter-spacing=\"1\"", groupName(g, l));
+        }
+        const int y = groupTop + kNarrowGroup + (d % kDimensionsPerGroup) * kNarrowRow;
+        const std::string_view name = dimensionName(d, l);
+        text(out, 2, y + kNarrowRow / 2 + 4, "start", fitTo(name, 12, kNarrowLabel - 6), name);
+        for (int a = 0; a < kAspectsPerDimension; ++a) {
+            cell(out, in.places[static_cast<std::size_t>(d * kAspectsPerDimension + a)], picture,
+                 kNarrowLabel + a * kNarrowColumn, y, kNarrowColumn, kNarrowRow, 12);
+        }
+        const auto &w = in.dimensions[static_cast<std::size_t>(d)].weight;
+        text(out, kNarrowWidth - 2, y + kNarrowRow / 2 + 4, "end",
+             w ? std::string_view(" font-weight=\"bold\" fill=\"#5b3f8c\"")
+               : std::string_view(" fill=\"#6b6479\""),
+             w ? std::to_string(*w) : std::string("—"));
+    }
+    out += "</svg>\n";
+}
+
+} // namespace
+
+std::string readingPicture(const Interpretation &in)
+{
+    const Lang l = in.lang;
+    const std::string desc = description(in);
+    std::string out;
+    out.reserve(18000);
+    out += "<figure class=\"draw-picture\">\n";
+    widePicture(out, in, desc);
+    narrowPicture(out, in, desc);
+    out += "<figcaption>";
+    out += T(l,
+             "Chaque place dans la couleur du témoin du plateau, par dimension et par "
+             "aspect\u202F; le poids de chaque dimension est sur 100.",
+             "Each place in the colour of the board's indicator, by dimension and aspect; each "
+             "dimension's weight is out of 100.");
+    const bool twins = std::any_of(in.places.begin(), in.places.end(), [](const SlotReading &s) {
+        return s.kind != SlotKind::NotDrawn && cards::twinIndex(shownIndex(s)) >= 0;
+    });
+    if (twins) {
+        out += T(l,
+                 " Une case de deux couleurs porte un code qui tient deux indices\u00A0: le "
+                 "plateau a montré l'une des deux.",
+                 " A cell in two colours holds a code that stands at two indices: the board "
+                 "showed one of the two.");
+    }
     out += "</figcaption>\n</figure>\n";
     return out;
 }

@@ -267,9 +267,10 @@ void Service::refuse(const Request &req, Response &res, int status) const
     sendError(req, res, status, explanation);
 }
 
-void Service::sendHtml(Response &res, int status, std::string html) const
+void Service::sendHtml(Response &res, Lang lang, int status, std::string html) const
 {
     res.status = status;
+    res.setHeader("Content-Language", std::string(T(lang, "fr", "en")));
     res.setHeader("Cache-Control", "no-store");
     res.setHeader("X-Content-Type-Options", "nosniff");
     res.setHeader("Referrer-Policy", "same-origin");
@@ -280,9 +281,10 @@ void Service::sendHtml(Response &res, int status, std::string html) const
     res.body = std::move(html);
 }
 
-void Service::sendJson(Response &res, int status, std::string json) const
+void Service::sendJson(Response &res, Lang lang, int status, std::string json) const
 {
     res.status = status;
+    res.setHeader("Content-Language", std::string(T(lang, "fr", "en")));
     res.setHeader("Cache-Control", "no-store");
     res.setHeader("X-Content-Type-Options", "nosniff");
     res.setHeader("Vary", "Accept");
@@ -293,7 +295,8 @@ void Service::sendJson(Response &res, int status, std::string json) const
 void Service::sendError(const Request &req, Response &res, int status,
                         const std::string &explanation) const
 {
-    sendHtml(res, status, renderError(contextForPath(req.path), status, explanation));
+    const PageContext ctx = contextForPath(req.path);
+    sendHtml(res, ctx.lang, status, renderError(ctx, status, explanation));
 }
 
 void Service::sendNotFound(const Request &req, Response &res) const
@@ -352,18 +355,19 @@ void Service::handleGet(const Route &route, const Request &req, Response &res)
         handleRead(route, req, res);
         return;
     case Page::SignUp:
-        sendHtml(res, 200, renderSignUp(route.ctx, tokens_.issue(now()), {}, std::nullopt));
+        sendHtml(res, route.ctx.lang, 200,
+                 renderSignUp(route.ctx, tokens_.issue(now()), {}, std::nullopt));
         return;
     case Page::Write: {
         bool sent = false;
         for (const Field &f : parseFields(req.rawQuery(), true, 16).fields) {
             sent = sent || (f.key == "sent" && f.value == "1");
         }
-        sendHtml(res, 200, renderWrite(route.ctx, tokens_.issue(now()), {}, sent));
+        sendHtml(res, route.ctx.lang, 200, renderWrite(route.ctx, tokens_.issue(now()), {}, sent));
         return;
     }
     default:
-        sendHtml(res, 200, route.cached);
+        sendHtml(res, route.ctx.lang, 200, route.cached);
     }
 }
 
@@ -381,7 +385,7 @@ void Service::handleReading(const Route &route, const std::string &owner, const 
         const int status = parsed.error == ParseError::FieldTooLong ? 414 : 400;
         const std::string why = describeParseError(route.ctx.lang, parsed.error, parsed.detail);
         if (json) {
-            sendJson(res, status, errorJson(status, why));
+            sendJson(res, route.ctx.lang, status, errorJson(status, why));
         } else {
             sendError(req, res, status, why);
         }
@@ -419,9 +423,9 @@ void Service::handleReading(const Route &route, const std::string &owner, const 
                 work->page = renderReading(route.ctx, work->reading, std::nullopt, storedKey);
             }
             if (json) {
-                sendJson(res, 200, std::move(work->page));
+                sendJson(res, route.ctx.lang, 200, std::move(work->page));
             } else {
-                sendHtml(res, 200, std::move(work->page));
+                sendHtml(res, route.ctx.lang, 200, std::move(work->page));
             }
         });
     };
@@ -458,9 +462,10 @@ void Service::handleAnswers(const Route &route, const std::string &owner, const 
                                folderLang(stored->folder) ? stored->folder : route.ctx.folder};
         const Reading reading = readingFromStored(*stored);
         if (prefersJson(req.headerValue("Accept"))) {
-            sendJson(res, 200, readingJson(interpret(reading, made.lang), made.folder));
+            sendJson(res, made.lang, 200, readingJson(interpret(reading, made.lang), made.folder));
         } else {
-            sendHtml(res, 200, renderReading(made, reading, stored->savedAt, stored->key));
+            sendHtml(res, made.lang, 200,
+                     renderReading(made, reading, stored->savedAt, stored->key));
         }
         return;
     }
@@ -471,7 +476,7 @@ void Service::handleAnswers(const Route &route, const std::string &owner, const 
     }
     const std::int64_t total = storage_.readingCount(owner);
     const auto page = storage_.readings(owner, pageRequest(query, kReadingsPerPage));
-    sendHtml(res, 200, renderAnswers(route.ctx, page.rows, pagerOf(page), total));
+    sendHtml(res, route.ctx.lang, 200, renderAnswers(route.ctx, page.rows, pagerOf(page), total));
 }
 
 void Service::handleRead(const Route &route, const Request &req, Response &res)
@@ -481,7 +486,7 @@ void Service::handleRead(const Route &route, const Request &req, Response &res)
         return;
     }
     const auto page = storage_.messages(pageRequest(req.rawQuery(), kMessagesPerPage));
-    sendHtml(res, 200, renderRead(route.ctx, page.rows, pagerOf(page)));
+    sendHtml(res, route.ctx.lang, 200, renderRead(route.ctx, page.rows, pagerOf(page)));
 }
 
 bool Service::postAllowed(const Request &req) const
@@ -555,7 +560,7 @@ void Service::handleFormPost(const Route &route, const Request &req, Response &r
         // with a fresh token: the one sent is still unused but this page
         // now holds the form.
         const std::string fresh = tokens_.issue(now());
-        sendHtml(res, status,
+        sendHtml(res, route.ctx.lang, status,
                  signUp ? renderSignUp(route.ctx, fresh, form, std::nullopt)
                         : renderWrite(route.ctx, fresh, form, false));
         return;
@@ -567,7 +572,8 @@ void Service::handleFormPost(const Route &route, const Request &req, Response &r
     }
     if (signUp) {
         storage_.addSignUp(form.name, form.email, route.ctx.folder, now());
-        sendHtml(res, 200, renderSignUp(route.ctx, tokens_.issue(now()), {}, form.name));
+        sendHtml(res, route.ctx.lang, 200,
+                 renderSignUp(route.ctx, tokens_.issue(now()), {}, form.name));
         return;
     }
     storage_.addMessage(form.name, form.text, route.ctx.folder, now());

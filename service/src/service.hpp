@@ -81,8 +81,10 @@ private:
     void handleFormPost(const Route &route, const Request &req, Response &res);
     bool postAllowed(const Request &req) const;
     bool rateAllows(RateLimiter::Kind kind, const Request &req, Response &res);
-    void sendHtml(Response &res, int status, std::string html) const;
-    void sendJson(Response &res, int status, std::string json) const;
+    // Every page and answer names its language, which a page shown in the
+    // language it was made in may not share with its address.
+    void sendHtml(Response &res, Lang lang, int status, std::string html) const;
+    void sendJson(Response &res, Lang lang, int status, std::string json) const;
     void sendError(const Request &req, Response &res, int status,
                    const std::string &explanation) const;
     void sendNotFound(const Request &req, Response &res) const;

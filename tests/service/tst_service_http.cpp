@@ -27,6 +27,7 @@ struct Reply
     QByteArray location;
     QByteArray cacheControl;
     QByteArray setCookie;
+    QByteArray contentLanguage;
 };
 
 // The owner a Set-Cookie header gives, as a Cookie header sends it back.
@@ -49,6 +50,16 @@ QByteArray linkedStylesheet(const QByteArray &html)
     static const QRegularExpression re(
         "<link rel=\"stylesheet\" href=\"(/vorelane/assets/tessarine\\.[0-9a-f]{16}\\.css)\">");
     return re.match(QString::fromUtf8(html)).captured(1).toUtf8();
+}
+
+// The text a reader sees: no tags, and none of the messages users wrote,
+// which are shown as they were typed.
+QString visibleText(const QByteArray &html)
+{
+    static const QRegularExpression messages("<ol class=\"messages\">.*</ol>",
+                                             QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression tag("<[^>]*>");
+    return QString::fromUtf8(html).remove(messages).remove(tag);
 }
 
 QString escaped(const QString &text)
@@ -82,8 +93,12 @@ class TestServiceHttp : public QObject
 
     static Reply reply(const HttpReply &r)
     {
-        return {r.status, r.body, r.header("Location"), r.header("Cache-Control"),
-                r.header("Set-Cookie")};
+        return {r.status,
+                r.body,
+                r.header("Location"),
+                r.header("Cache-Control"),
+                r.header("Set-Cookie"),
+                r.header("Content-Language")};
     }
 
     Reply get(const QByteArray &target) const { return reply(raw(target)); }
@@ -195,6 +210,7 @@ private slots:
         QVERIFY2(html.contains(QStringLiteral("<title>%1 · Tessarine</title>").arg(escaped(title))),
                  qPrintable(html.left(400)));
         QVERIFY(!linkedStylesheet(r.body).isEmpty());
+        QCOMPARE(QString::fromLatin1(r.contentLanguage), lang);
         // Readings, lists and forms change under the same address.
         QCOMPARE(r.cacheControl, QByteArray("no-store"));
     }
@@ -265,7 +281,8 @@ private slots:
         const QString html = QString::fromUtf8(r.body);
         QVERIFY(html.contains("CONSCI"));
         QVERIFY(html.contains("class=\"slot band-high\""));
-        QVERIFY(html.contains("class=\"slot band-blank\""));
+        // The empty code stands at 0 and 189: blue or orange on the board.
+        QVERIFY(html.contains("class=\"slot band-blank band-middle two-bands\""));
         QVERIFY(html.contains("class=\"slot not-drawn\""));
         // One slot still holds its label: the onde belongs to an earlier draw.
         QVERIFY(html.contains("Onde reçue <strong>180</strong>"));
@@ -614,6 +631,73 @@ private slots:
         QCOMPARE(get("/vorelane/reponse/en/orbex.php?key=0123456789abcdef0123456789abcdef").status,
                  404);
         QCOMPARE(get("/vorelane/reponse/en/orbex.php?key=not-a-key").status, 404);
+    }
+
+    void pagesFollowTheTypographyOfTheirLanguage_data()
+    {
+        QTest::addColumn<QByteArray>("method");
+        QTest::addColumn<QByteArray>("target");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<bool>("french");
+
+        struct Page
+        {
+            const char *name, *method, *before, *after, *body;
+            int status;
+        };
+        const Page pages[] = {
+            {"help", "GET", "/vorelane/", "/index.php", "", 200},
+            {"expert", "GET", "/vorelane/pro_expert/", "/pro_expert.php", "", 200},
+            {"reference", "GET", "/vorelane/pro_expert/", "/reference.php", "", 200},
+            {"readings", "GET", "/vorelane/reponse/", "/orbex.php", "", 200},
+            {"sign-up", "GET", "/vorelane/pro_expert/", "/inscription.php", "", 200},
+            {"read me", "GET", "/vorelane/alire/", "/alire.html", "", 200},
+            {"purchase", "GET", "/vorelane/achat/achat_pro_", ".php", "", 200},
+            {"discussion", "GET", "/vorelane/", "/lire.php", "", 200},
+            {"writing", "GET", "/vorelane/", "/ecriture.php", "", 200},
+            {"reading", "GET", "/vorelane/traitement/", "/orbex.php", "", 200},
+            {"bad reading", "GET", "/vorelane/traitement/", "/orbex.php?idd=x&onde=1", "", 400},
+            {"bad escape", "GET", "/vorelane/traitement/", "/orbex.php?idd=%zz", "", 400},
+            {"unknown page", "GET", "/vorelane/", "/nothing.php", "", 404},
+            {"sign-up refused", "POST", "/vorelane/pro_expert/", "/inscription.php",
+             "token=TOKEN&name=Ana&email=ana%40nowhere", 400},
+            {"sign-up welcomed", "POST", "/vorelane/pro_expert/", "/inscription.php",
+             "token=TOKEN&name=Ana&email=ana%40example.org", 200},
+        };
+        for (const Page &p : pages) {
+            for (const char *folder : {"fr", "en"}) {
+                QByteArray target = QByteArray(p.before) + folder + p.after;
+                if (qstrcmp(p.name, "reading") == 0) {
+                    // One card in every place, which the remarks dwell on.
+                    target = readingTarget(folder, "typography", "NOEUD+", "191");
+                }
+                QTest::addRow("%s %s", folder, p.name)
+                    << QByteArray(p.method) << target << QByteArray(p.body) << p.status
+                    << (qstrcmp(folder, "fr") == 0);
+            }
+        }
+    }
+
+    void pagesFollowTheTypographyOfTheirLanguage()
+    {
+        QFETCH(QByteArray, method);
+        QFETCH(QByteArray, target);
+        QFETCH(QByteArray, body);
+        QFETCH(int, status);
+        QFETCH(bool, french);
+        const Reply r =
+            method == "GET" ? get(target) : post(target, body.replace("TOKEN", token()));
+        QCOMPARE(r.status, status);
+        // French puts a no-break space before its high punctuation and
+        // inside guillemets, so that none starts a line; English puts none.
+        static const QRegularExpression frenchFault(" [:;!?»]|« ");
+        static const QRegularExpression englishFault("[ \\x{00A0}\\x{202F}][:;!?]");
+        const QString text = visibleText(r.body);
+        const QRegularExpressionMatch fault = (french ? frenchFault : englishFault).match(text);
+        QVERIFY2(!fault.hasMatch(),
+                 qPrintable(text.mid(std::max(0, int(fault.capturedStart()) - 50), 100)));
+        QCOMPARE(r.contentLanguage, QByteArray(french ? "fr" : "en"));
     }
 
     void quotaRefusesWritesWhilePagesAnswer()

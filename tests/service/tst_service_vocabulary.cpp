@@ -61,6 +61,33 @@ private slots:
         QCOMPARE(cardIndex(c).value_or(-1), index);
     }
 
+    void twinIndexPairsTheCodesThatStandTwice()
+    {
+        // Against the table itself: a twin exactly where another index holds
+        // the same code, and the pairing goes both ways.
+        int twins = 0;
+        for (int i = 0; i < kCardCount; ++i) {
+            int other = -1;
+            for (int j = 0; j < kCardCount; ++j) {
+                if (j != i && cardCode(j) == cardCode(i)) {
+                    other = j;
+                }
+            }
+            QCOMPARE(cards::twinIndex(i), other);
+            twins += other >= 0 ? 1 : 0;
+        }
+        QCOMPARE(twins, 6);
+        QCOMPARE(cards::twinIndex(22), 135);
+        QCOMPARE(cards::twinIndex(174), 23);
+        QCOMPARE(cards::twinIndex(0), 189);
+        QCOMPARE(cards::twinIndex(-1), -1);
+        QCOMPARE(cards::twinIndex(kCardCount), -1);
+        // Each pair spans two bands, which is why the pages name both.
+        for (const int i : {0, 22, 23}) {
+            QVERIFY(bandOf(i) != bandOf(cards::twinIndex(i)));
+        }
+    }
+
     void bandsFollowTheBoardIndicators_data()
     {
         QTest::addColumn<int>("index");
