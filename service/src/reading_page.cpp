@@ -368,7 +368,36 @@ std::string expertOnReadings(Lang l)
         appendEscaped(out, colours[static_cast<std::size_t>(b)][l == Lang::Fr ? 0 : 1]);
         out += "</td></tr>\n";
     }
-    out += "</tbody>\n</table>\n<h2>";
+    out += "</tbody>\n</table>\n<p>";
+    // Named from the card table, so that the list stays true if it changes.
+    std::string twins;
+    for (int i = 0; i < kCardCount; ++i) {
+        const int twin = cards::twinIndex(i);
+        if (twin <= i) {
+            continue;
+        }
+        twins += twins.empty() ? "" : ", ";
+        if (cardCode(i).empty()) {
+            twins += T(l, "la carte blanche", "the blank card");
+        } else {
+            twins += "<code>" + htmlEscape(cardCode(i)) + "</code>";
+        }
+        twins +=
+            " (" + std::to_string(i) + T(l, " et ", " and ").data() + std::to_string(twin) + ")";
+    }
+    const auto last = twins.rfind(", ");
+    if (last != std::string::npos) {
+        twins.replace(last, 2, T(l, " et ", " and "));
+    }
+    out += T(l, "Quelques codes tiennent deux indices de bandes différentes : ",
+             "A few codes stand at two indices in different bands: ");
+    out += twins;
+    out += T(l,
+             ". Le service ne reçoit que le code\u00A0: leur case montre les deux couleurs que le "
+             "témoin a pu prendre.",
+             ". The service receives only the code, so their slot shows both colours that the "
+             "indicator may have taken.");
+    out += "</p>\n<h2>";
     out += T(l, "L'onde", "The onde");
     out += "</h2>\n<p>";
     out += T(l,
