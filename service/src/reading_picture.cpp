@@ -4,6 +4,7 @@
 #include "text.hpp"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 
 namespace tessarine::service {
@@ -40,12 +41,28 @@ constexpr int kNarrowRow = 30;
 constexpr int kNarrowHeight =
     kNarrowHeader + kGroupCount * (kNarrowGroup + kDimensionsPerGroup * kNarrowRow) + 4;
 
-std::string hexColour(Band band)
+// The picture is built for every reading, 64 cells and their labels: its
+// pieces are appended in place rather than joined from temporaries.
+void appendInt(std::string &out, int value)
 {
-    const Rgb c = bandColour(band);
-    char buf[8];
-    std::snprintf(buf, sizeof buf, "#%02x%02x%02x", c.r, c.g, c.b);
-    return buf;
+    char buf[12];
+    const auto end = std::to_chars(buf, buf + sizeof buf, value).ptr;
+    out.append(buf, static_cast<std::size_t>(end - buf));
+}
+
+std::string_view hexColour(Band band)
+{
+    static const std::array<std::string, kBandCount> colours = [] {
+        std::array<std::string, kBandCount> all;
+        for (int b = 0; b < kBandCount; ++b) {
+            const Rgb c = bandColour(static_cast<Band>(b));
+            char buf[8];
+            std::snprintf(buf, sizeof buf, "#%02x%02x%02x", c.r, c.g, c.b);
+            all[static_cast<std::size_t>(b)] = buf;
+        }
+        return all;
+    }();
+    return colours[static_cast<std::size_t>(band)];
 }
 
 // The index whose code the slot shows: the blank card is the empty code.
@@ -56,16 +73,21 @@ int shownIndex(const SlotReading &s)
 
 // A code at two indices takes both colours, split along the diagonal, from
 // a gradient that the picture defines once (see twoBandGradients).
-std::string colourOf(const SlotReading &s, std::string_view picture)
+void appendColour(std::string &out, const SlotReading &s, std::string_view picture)
 {
     if (s.kind == SlotKind::NotDrawn) {
-        return "#ffffff";
+        out += "#ffffff";
+        return;
     }
-    const int twin = cards::twinIndex(shownIndex(s));
-    if (twin >= 0) {
-        return "url(#" + std::string(picture) + "-twin-" + std::to_string(shownIndex(s)) + ")";
+    if (cards::twinIndex(shownIndex(s)) >= 0) {
+        out += "url(#";
+        out += picture;
+        out += "-twin-";
+        appendInt(out, shownIndex(s));
+        out += ')';
+        return;
     }
-    return hexColour(s.band);
+    out += hexColour(s.band);
 }
 
 std::string twoBandGradients(const Interpretation &in, std::string_view picture)
@@ -79,61 +101,85 @@ std::string twoBandGradients(const Interpretation &in, std::string_view picture)
             continue;
         }
         done[static_cast<std::size_t>(index)] = true;
-        const std::string first = hexColour(bandOf(std::min(index, twin)));
-        const std::string second = hexColour(bandOf(std::max(index, twin)));
-        out += "<linearGradient id=\"" + std::string(picture) + "-twin-" + std::to_string(index) +
-               "\" x1=\"0\" y1=\"0\" x2=\"1\" y2=\"1\"><stop offset=\"0.5\" stop-color=\"" + first +
-               "\"/><stop offset=\"0.5\" stop-color=\"" + second + "\"/></linearGradient>\n";
+        out += "<linearGradient id=\"";
+        out += picture;
+        out += "-twin-";
+        appendInt(out, index);
+        out += "\" x1=\"0\" y1=\"0\" x2=\"1\" y2=\"1\"><stop offset=\"0.5\" stop-color=\"";
+        out += hexColour(bandOf(std::min(index, twin)));
+        out += "\"/><stop offset=\"0.5\" stop-color=\"";
+        out += hexColour(bandOf(std::max(index, twin)));
+        out += "\"/></linearGradient>\n";
     }
     return out.empty() ? out : "<defs>\n" + out + "</defs>\n";
 }
 
-void text(std::string &out, int x, int y, std::string_view anchor, std::string_view extra,
-          std::string_view content)
+// A label squeezed into `room` when it has more than `longest` characters,
+// rather than let it overlap its neighbours.
+struct Fit
 {
-    out += "<text x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(y) + "\" text-anchor=\"";
+    std::size_t longest = 0;
+    int room = 0;
+};
+
+void text(std::string &out, int x, int y, std::string_view anchor, std::string_view extra,
+          std::string_view content, Fit fit = {})
+{
+    out += "<text x=\"";
+    appendInt(out, x);
+    out += "\" y=\"";
+    appendInt(out, y);
+    out += "\" text-anchor=\"";
     out += anchor;
     out += "\"";
     out += extra;
+    if (fit.room > 0 && utf8Length(content) > fit.longest) {
+        out += " textLength=\"";
+        appendInt(out, fit.room);
+        out += "\" lengthAdjust=\"spacingAndGlyphs\"";
+    }
     out += ">";
     appendEscaped(out, content);
     out += "</text>\n";
-}
-
-// Squeezes a label that would overflow its room rather than let it overlap.
-std::string fitTo(std::string_view label, std::size_t longest, int room)
-{
-    return utf8Length(label) > longest
-               ? " textLength=\"" + std::to_string(room) + "\" lengthAdjust=\"spacingAndGlyphs\""
-               : std::string();
 }
 
 // One slot's cell with its code, in either drawing.
 void cell(std::string &out, const SlotReading &s, std::string_view picture, int x, int y, int w,
           int h, int fontSize)
 {
-    out += "<rect x=\"" + std::to_string(x + 2) + "\" y=\"" + std::to_string(y + 2) +
-           "\" width=\"" + std::to_string(w - 4) + "\" height=\"" + std::to_string(h - 4) +
-           "\" rx=\"3\" fill=\"" + colourOf(s, picture) + "\"";
-    if (s.kind == SlotKind::NotDrawn) {
-        out += " stroke=\"#9a92a8\" stroke-dasharray=\"3 3\"";
-    } else {
-        out += " stroke=\"#2a2438\" stroke-opacity=\"0.35\"";
-    }
-    out += "/>\n";
+    out += "<rect x=\"";
+    appendInt(out, x + 2);
+    out += "\" y=\"";
+    appendInt(out, y + 2);
+    out += "\" width=\"";
+    appendInt(out, w - 4);
+    out += "\" height=\"";
+    appendInt(out, h - 4);
+    out += "\" rx=\"3\" fill=\"";
+    appendColour(out, s, picture);
+    out += s.kind == SlotKind::NotDrawn ? "\" stroke=\"#9a92a8\" stroke-dasharray=\"3 3\"/>\n"
+                                        : "\" stroke=\"#2a2438\" stroke-opacity=\"0.35\"/>\n";
     // Blue cells take white text; the others black, so the codes stay
     // legible in colour and in grey print.
     const bool light = s.kind != SlotKind::NotDrawn && s.band == Band::Blank;
     const std::string_view label = s.kind == SlotKind::Card    ? std::string_view(s.code)
                                    : s.kind == SlotKind::Blank ? std::string_view("—")
                                                                : std::string_view("·");
+    static const auto styles = [] {
+        std::array<std::array<std::string, 2>, 2> all; // [light][size 12]
+        for (int on = 0; on < 2; ++on) {
+            for (int big = 0; big < 2; ++big) {
+                all[on][big] = std::string(on ? " fill=\"#ffffff\"" : " fill=\"#000000\"") +
+                               " font-family=\"monospace\" font-size=\"" + (big ? "12" : "11") +
+                               "\" font-weight=\"bold\"";
+            }
+        }
+        return all;
+    }();
+    const std::string &style = styles[light ? 1 : 0][fontSize >= 12 ? 1 : 0];
     // Monospace glyphs are 0.6 of the font size wide.
     const auto fits = static_cast<std::size_t>((w - 6) * 10 / (fontSize * 6));
-    text(out, x + w / 2, y + h / 2 + (fontSize + 1) / 3, "middle",
-         std::string(light ? " fill=\"#ffffff\"" : " fill=\"#000000\"") +
-             " font-family=\"monospace\" font-size=\"" + std::to_string(fontSize) +
-             "\" font-weight=\"bold\"" + fitTo(label, fits, w - 6),
-         label);
+    text(out, x + w / 2, y + h / 2 + (fontSize + 1) / 3, "middle", style, label, {fits, w - 6});
 }
 
 std::string description(const Interpretation &in)
@@ -244,8 +290,8 @@ void widePicture(std::string &out, const Interpretation &in, const std::string &
     }
     for (int d = 0; d < kDimensionCount; ++d) {
         const std::string_view name = dimensionName(d, l);
-        text(out, kLabelWidth + d * kColumn + kColumn / 2, kNameTop, "middle",
-             fitTo(name, 10, kColumn - 6), name);
+        text(out, kLabelWidth + d * kColumn + kColumn / 2, kNameTop, "middle", "", name,
+             {10, kColumn - 6});
     }
     for (int a = 0; a < kAspectsPerDimension; ++a) {
         text(out, kLabelWidth - 8, kGridTop + a * kRow + kRow / 2 + 4, "end", "", aspectName(a, l));
@@ -283,7 +329,7 @@ void narrowPicture(std::string &out, const Interpretation &in, const std::string
     for (int a = 0; a < kAspectsPerDimension; ++a) {
         const std::string_view name = aspectName(a, l);
         text(out, kNarrowLabel + a * kNarrowColumn + kNarrowColumn / 2, kNarrowHeader - 6, "middle",
-             " font-size=\"11\"" + fitTo(name, 9, kNarrowColumn - 4), name);
+             " font-size=\"11\"", name, {9, kNarrowColumn - 4});
     }
     text(out, kNarrowWidth - 2, kNarrowHeader - 6, "end", " font-size=\"11\"",
          T(l, "Poids", "Weight"));
@@ -299,7 +345,7 @@ void narrowPicture(std::string &out, const Interpretation &in, const std::string
         }
         const int y = groupTop + kNarrowGroup + (d % kDimensionsPerGroup) * kNarrowRow;
         const std::string_view name = dimensionName(d, l);
-        text(out, 2, y + kNarrowRow / 2 + 4, "start", fitTo(name, 12, kNarrowLabel - 6), name);
+        text(out, 2, y + kNarrowRow / 2 + 4, "start", "", name, {12, kNarrowLabel - 6});
         for (int a = 0; a < kAspectsPerDimension; ++a) {
             cell(out, in.places[static_cast<std::size_t>(d * kAspectsPerDimension + a)], picture,
                  kNarrowLabel + a * kNarrowColumn, y, kNarrowColumn, kNarrowRow, 12);
