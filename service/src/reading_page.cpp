@@ -183,7 +183,7 @@ void appendOnde(std::string &out, const Interpretation &in)
     if (o.interpreted) {
         out += "<section class=\"onde onde-band-" + std::to_string(o.band) + "\">\n<h2>";
         out += T(l, "L'onde", "The onde");
-        out += "</h2>\n<p class=\"onde-value\">Onde <strong>" + std::to_string(*o.value) +
+        out += "</h2>\n<p class=\"onde-value\"><strong>" + std::to_string(*o.value) +
                "</strong> · ";
         out += ondeBandName(o.band, l);
         out += "</p>\n<p>";
