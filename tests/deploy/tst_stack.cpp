@@ -239,6 +239,7 @@ void TestStack::startsServesAndStops()
 
     // The stylesheet the pages link is cached for a year, without a cookie.
     const Reply page = get(port, "/vorelane/fr/index.php");
+    QCOMPARE(page.header("Content-Language"), QByteArray("fr"));
     const auto css =
         QRegularExpression(QStringLiteral("/vorelane/assets/tessarine\\.[0-9a-f]+\\.css"))
             .match(QString::fromUtf8(page.body));
@@ -260,6 +261,7 @@ void TestStack::startsServesAndStops()
     QCOMPARE(down.status, 502);
     QCOMPARE(down.header("Retry-After"), QByteArray("5"));
     QVERIFY(down.body.contains("Service temporarily unavailable"));
+    QCOMPARE(down.header("Content-Language"), QByteArray("fr, en"));
     QVERIFY(!down.body.contains("nginx"));
 
     QCOMPARE(runStack(QStringLiteral("stop")), 0);
@@ -322,6 +324,7 @@ void TestStack::greedyClientGetsPlain429()
     QCOMPARE(refused.status, 429);
     QCOMPARE(refused.header("Retry-After"), QByteArray("1"));
     QVERIFY(refused.body.contains("Too many requests"));
+    QCOMPARE(refused.header("Content-Language"), QByteArray("fr, en"));
     QCOMPARE(runStack(QStringLiteral("stop")), 0);
     QCOMPARE(processesNaming(m_dir->path()), QStringList());
 }
