@@ -156,8 +156,8 @@ std::string twoBandsNote(int index, Lang lang)
     const int first = std::min(index, twin);
     const int second = std::max(index, twin);
     const auto shown = [lang](int i) {
-        return std::string(bandColourWord(bandOf(i), lang)) + T(lang, " (n° ", " (no. ").data() +
-               std::to_string(i) + ")";
+        return std::string(bandColourWord(bandOf(i), lang)) +
+               T(lang, " (n°\u00A0", " (no.\u00A0").data() + std::to_string(i) + ")";
     };
     std::string text = std::string(T(lang, "Témoin ", "")) + shown(first) +
                        T(lang, " ou ", " or ").data() + shown(second) +

@@ -230,16 +230,18 @@ private slots:
 
         QTest::newRow("DOMINA") << QByteArray("DOMINA") << QStringList{"red", "orange"}
                                 << QByteArray("slot band-low band-middle two-bands")
-                                << QByteArray("Red (no. 22) or orange (no. 135) indicator")
+                                << QByteArray(
+                                       "Red (no.\u00A022) or orange (no.\u00A0135) indicator")
                                 << QByteArray("#ff0000 #ff7d00");
         QTest::newRow("NOEUD") << QByteArray("NOEUD") << QStringList{"red", "orange"}
                                << QByteArray("slot band-low band-middle two-bands")
-                               << QByteArray("Red (no. 23) or orange (no. 174) indicator")
+                               << QByteArray("Red (no.\u00A023) or orange (no.\u00A0174) indicator")
                                << QByteArray("#ff0000 #ff7d00");
-        QTest::newRow("blank card") << QByteArray("") << QStringList{"blank", "orange"}
-                                    << QByteArray("slot band-blank band-middle two-bands")
-                                    << QByteArray("Blue (no. 0) or orange (no. 189) indicator")
-                                    << QByteArray("#0000ff #ff7d00");
+        QTest::newRow("blank card")
+            << QByteArray("") << QStringList{"blank", "orange"}
+            << QByteArray("slot band-blank band-middle two-bands")
+            << QByteArray("Blue (no.\u00A00) or orange (no.\u00A0189) indicator")
+            << QByteArray("#0000ff #ff7d00");
         // A code of the same stem that stands once keeps its one band.
         QTest::newRow("NOEUD+") << QByteArray("NOEUD+") << QStringList{"orange"}
                                 << QByteArray("slot band-middle") << QByteArray("no. 143")
