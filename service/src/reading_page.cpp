@@ -190,7 +190,7 @@ void appendOnde(std::string &out, const Interpretation &in)
         out += T(l, "Onde pas encore calculée", "Onde not computed yet");
     }
     out += "</p>\n<p>";
-    appendEscaped(out, in.synthesis.back());
+    appendEscaped(out, o.text);
     out += "</p>\n</section>\n";
 }
 
