@@ -23,6 +23,11 @@ public:
     // have, so that the tests catch a pattern that asks for it.
     virtual bool appendNoun(std::string &out, std::string_view form, const Concept &c) const = 0;
 
+    // Appends a text with its article after a preposition ("de" + "le
+    // domaine" = "du domaine"). Returns false for a form it does not know.
+    virtual bool appendText(std::string &out, std::string_view form,
+                            std::string_view text) const = 0;
+
     // Elision and typography of a whole filled sentence.
     virtual void finish(std::string &text) const = 0;
 

@@ -28,6 +28,17 @@ public:
         return true;
     }
 
+    bool appendText(std::string &out, std::string_view form, std::string_view text) const override
+    {
+        if (form != "of" && form != "to") {
+            return false;
+        }
+        out += form;
+        out += ' ';
+        out.append(text);
+        return true;
+    }
+
     void finish(std::string &) const override {}
 
     std::string_view lastJoin() const override { return "and"; }

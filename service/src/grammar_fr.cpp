@@ -31,15 +31,7 @@ public:
         if (form.empty()) {
             out += c.fr;
         } else if (form == "de" || form == "à") {
-            // de + le = du, à + le = au; "de la", "de l'" stay as they are.
-            if (c.fr.rfind("le ", 0) == 0) {
-                out += form == "de" ? "du " : "au ";
-                out.append(c.fr, 3, std::string::npos);
-            } else {
-                out += form;
-                out += ' ';
-                out += c.fr;
-            }
+            return appendText(out, form, c.fr);
         } else if (form == "e") {
             out += f ? "e" : "";
         } else if (form == "il") {
@@ -50,6 +42,23 @@ public:
             out += f ? "elle" : "lui";
         } else {
             return false;
+        }
+        return true;
+    }
+
+    bool appendText(std::string &out, std::string_view form, std::string_view text) const override
+    {
+        if (form != "de" && form != "à") {
+            return false;
+        }
+        // de + le = du, à + le = au; "de la", "de l'" stay as they are.
+        if (text.substr(0, 3) == "le ") {
+            out += form == "de" ? "du " : "au ";
+            out.append(text.substr(3));
+        } else {
+            out += form;
+            out += ' ';
+            out.append(text);
         }
         return true;
     }

@@ -240,7 +240,15 @@ void Writer::readRemarks()
         w.set('n', p_.count[times]);
         const auto salt = static_cast<std::uint32_t>(300 + r);
         // A meaning and its opposite are one remark, not two.
+        std::string weak;
         if (rep.opposite) {
+            // Its weak side as the cards show it: lacking, or reversed.
+            bool lacking = false;
+            for (int i : rep.places) {
+                lacking = lacking || f_.places[static_cast<std::size_t>(i)].state == 1;
+            }
+            fillPattern(weak, p_.weak[lacking ? 0 : 1], w, g_);
+            w.set('a', weak);
             const Nature n = natureOf(*rep.concept);
             const int kind = n == Nature::Quality ? 0 : n == Nature::Affliction ? 1 : 2;
             in_.remarks.push_back({RemarkKind::Opposite,

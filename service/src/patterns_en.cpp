@@ -163,11 +163,11 @@ PatternSet makeEnglish()
     p.repeatTheme = {"{X} comes back {n} times, {w}: the draw insists on it.",
                      "{X} returns {n} times, {w}, a thread that runs through the whole draw."};
     p.opposite = {{
-        {"{X} shows up both full and lacking or reversed, {w}: the draw asks you to find its right measure.",
-         "{X} is there in full in one place and wanting in another, {w}: look for its right measure.",
-         "{X} swings between plenty and want, {w}: its right measure is still to be found."},
+        {"{X} shows up both full and {a}, {w}: the draw asks you to find its right measure.",
+         "{X} is there in full in one place and {a} in another, {w}: look for its right measure.",
+         "{X} is now full, now {a}, {w}: its right measure is still to be found."},
         {"{X} is both at work and in retreat, {w}: it is losing ground, but not everywhere yet."},
-        {"{X} shows up both fully present and missing or turned around, {w}: it comes and goes."},
+        {"{X} shows up both fully present and missing or turned around, {w}: {it x} comes and goes."},
     }};
     p.oneBand = {{
         {"All four cards of {d} are {c}, and they do weigh: that side of life needs the most care.",
@@ -188,6 +188,7 @@ PatternSet makeEnglish()
     }};
     p.noRemarks = "No card comes back, no dimension holds to a single colour and no group leans one way: each place is read for itself.";
     p.placeIn = "as {w} in {d}";
+    p.weak = {"lacking", "reversed"};
     p.aspectPlain = {"the Opening", "the Obstacle", "the Reason", "the Answer"};
 
     p.onde = {{

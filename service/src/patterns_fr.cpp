@@ -34,7 +34,7 @@ PatternSet makeFrench()
         {"{x} prend du recul", "{x} compte moins qu'avant", "{x} s'éloigne"},
         {"{x} joue son rôle à l'envers", "{x} pèse là où {il x} devrait porter"},
         // Un événement.
-        {"{x} est en route", "{x} a lieu maintenant", "{x} est tout proche"},
+        {"{x} est en route", "{x} a lieu maintenant", "{x} est tout{e x} proche"},
         {"{x} se fait attendre", "{x} n'est pas encore venu{e x}"},
         {"{x} passe déjà", "{x} est derrière vous plus que devant", "{x} suit son cours jusqu'au bout"},
         {"{x} prend un tour inattendu", "{x} ne se passe pas comme prévu"},
@@ -64,7 +64,7 @@ PatternSet makeFrench()
     p.opening = {{
         {"{M}, tout commence sur un terrain difficile : {c}.", "{M}, la première carte appelle la prudence : {c}.", "L'entrée dans {k} est rude : {c}.", "{M}, le départ se fait en montée : {c}."},
         {"{M}, la première carte laisse la route ouverte : {c}.", "{M}, tout commence par une question : {c}.", "Ce qui ouvre {k} n'est ni un don ni une épreuve : {c}."},
-        {"{M}, les choses s'ouvrent bien : {c}.", "{M}, l'entrée est favorable : {c}.", "La première carte de {k} est un cadeau : {c}.", "{M}, vous partez avec un atout : {c}."},
+        {"{M}, les choses s'ouvrent bien : {c}.", "{M}, l'entrée est favorable : {c}.", "La première carte {de k} est un cadeau : {c}.", "{M}, vous partez avec un atout : {c}."},
     }};
     p.obstacle = {{
         {"Mais {c}, et c'est cela qui vous retient.", "Pourtant {c} : là est la difficulté.", "Puis vient l'accroc : {c}."},
@@ -96,9 +96,11 @@ PatternSet makeFrench()
                 "dans ce que vous ressentez", "dans votre façon de penser et de décider", "dans vos liens avec les autres",
                 "dans votre recul et votre jugement", "dans votre vie proche, ici et maintenant",
                 "dans le cours plus large de votre vie"};
-    p.dimension = {"la dimension Actif/Passif", "la dimension Affectif", "la dimension Émotionnel",
-                   "la dimension Rationnel", "la dimension Social", "la dimension Sage",
-                   "la dimension Local", "la dimension Global"};
+    // The board's names are adjectives in the masculine: "le domaine"
+    // agrees with them, where "la dimension Émotionnel" would not.
+    p.dimension = {"le domaine Actif/Passif", "le domaine Affectif", "le domaine Émotionnel",
+                   "le domaine Rationnel", "le domaine Social", "le domaine Sage",
+                   "le domaine Local", "le domaine Global"};
     p.count = {"zéro", "une", "deux", "trois", "quatre", "cinq", "six", "sept", "huit", "neuf", "dix", "onze", "douze"};
 
     p.theme = {{
@@ -164,20 +166,20 @@ PatternSet makeFrench()
     p.repeatTheme = {"{X} revient {n} fois, {w} : le tirage y insiste.",
                      "{X} reparaît {n} fois, {w}, un fil qui court à travers tout le tirage."};
     p.opposite = {{
-        {"{X} se montre à la fois plein{e x} et en manque ou inversé{e x}, {w} : le tirage vous demande d'en trouver la juste mesure.",
-         "{X} est pleinement là à une place et fait défaut à une autre, {w} : cherchez-en la juste mesure.",
-         "{X} oscille entre le plein et le manque, {w} : sa juste mesure reste à trouver."},
+        {"{X} se montre à la fois plein{e x} et {a}, {w} : le tirage vous demande d'en trouver la juste mesure.",
+         "{X} est pleinement là à une place et {a} à une autre, {w} : cherchez-en la juste mesure.",
+         "{X} se montre tantôt plein{e x}, tantôt {a}, {w} : sa juste mesure reste à trouver."},
         {"{X} est à la fois à l'œuvre et en retrait, {w} : {il x} perd du terrain, mais pas encore partout."},
         {"{X} se montre à la fois pleinement présent{e x} et absent{e x} ou à rebours, {w} : {il x} va et vient."},
     }};
     p.oneBand = {{
-        {"Les quatre cartes de {d} sont {c}, et elles pèsent : ce pan de votre vie demande le plus de soin.",
+        {"Les quatre cartes {de d} sont {c}, et elles pèsent : ce pan de votre vie demande le plus de soin.",
          "{D} : quatre cartes {c}, et chacune demande un effort."},
-        {"Les quatre cartes de {d} sont {c}, mais elles tirent dans des sens opposés : rien n'y est joué.",
+        {"Les quatre cartes {de d} sont {c}, mais elles tirent dans des sens opposés : rien n'y est joué.",
          "{D} : quatre cartes {c}, dont les sens vont dans les deux directions."},
-        {"Les quatre cartes de {d} sont {c}, et elles jouent pour vous : ce pan de votre vie est sur un sol ferme.",
+        {"Les quatre cartes {de d} sont {c}, et elles jouent pour vous : ce pan de votre vie est sur un sol ferme.",
          "{D} : quatre cartes {c}, et leurs qualités sont présentes et agissent."},
-        {"Les quatre cartes de {d} sont {c}, et c'est ici une bonne nouvelle : ce qui vous pesait s'en va.",
+        {"Les quatre cartes {de d} sont {c}, et c'est ici une bonne nouvelle : ce qui vous pesait s'en va.",
          "{D} : quatre cartes {c}, mais les afflictions qu'elles nomment s'estompent ; un soulagement, non un manque."},
     }};
     p.colour = {"rouges", "orange", "vertes"};
@@ -189,6 +191,7 @@ PatternSet makeFrench()
     }};
     p.noRemarks = "Aucune carte ne revient, aucune dimension ne tient dans une seule couleur et aucun groupe ne penche d'un côté : chaque place se lit pour elle-même.";
     p.placeIn = "comme {w} dans {d}";
+    p.weak = {"en manque", "inversé{e x}"};
     p.aspectPlain = {"Ouverture", "Obstacle", "Raison", "Réponse"};
 
     p.onde = {{

@@ -81,10 +81,14 @@ void fillPattern(std::string &out, std::string_view pattern, const Words &w, con
                                                : nullptr;
             if (c != nullptr) {
                 ok = g.appendNoun(out, form, *c);
-            } else if (letter >= 'a' && letter <= 'z' && form.empty()) {
+            } else if (letter >= 'a' && letter <= 'z') {
                 const std::string_view text = w.text[static_cast<std::size_t>(letter - 'a')];
-                out.append(text);
-                ok = !text.empty();
+                if (form.empty()) {
+                    out.append(text);
+                    ok = !text.empty();
+                } else {
+                    ok = !text.empty() && g.appendText(out, form, text);
+                }
             }
         }
         if (!ok) {

@@ -5,7 +5,8 @@
 // braces: {x}, {y}, {z} a card's concept, optionally in a form the
 // language's grammar knows ({de x}, {il x}; {its x}, {him x}); {m} the
 // dimension's domain ("in your ties with others"), {d} the dimension's name,
-// {g} a group's name, {c} a clause already filled, {a} a piece of advice,
+// {g} a group's name, {c} a clause already filled ({de k}: a text after a
+// preposition, contracted by the grammar), {a} a piece of advice,
 // {w} a list of places, {n} a count in words. A capital ({X}, {M}, {Il x})
 // asks for a capital first letter.
 
@@ -121,7 +122,9 @@ struct PatternSet
     // A group that leans: {g} the group, {d} its dimensions; 0 hard, 1 good.
     std::array<Variants, 2> groupLean;
     std::string_view noRemarks;
-    std::string_view placeIn;                    // "as {w} in {d}"
+    std::string_view placeIn; // "as {w} in {d}"
+    // A meaning's weak side in an opposite ({a}): lacking, reversed.
+    std::array<std::string_view, 2> weak;
     std::array<std::string_view, 4> aspectPlain; // "the Reason"
 
     // The onde: by band, by how the Answers lean (0 hard, 1 balanced,

@@ -242,7 +242,10 @@ private slots:
             // A dimension of one colour is read by what its cards do: four
             // fading afflictions are relief, not "everything to build".
             for (int d = 0; d < 8; ++d) {
-                const std::string name(p.dimension[static_cast<std::size_t>(d)]);
+                // "Social dimension", "domaine Social": past the article, which
+                // a preposition may have contracted.
+                const std::string_view full = p.dimension[static_cast<std::size_t>(d)];
+                const std::string name(full.substr(full.find(' ') + 1));
                 for (const Remark &r : in.remarks) {
                     if (r.kind != RemarkKind::OneBand || r.text.find(name) == std::string::npos) {
                         continue;
