@@ -9,17 +9,32 @@ bool startsWithVowel(std::string_view word)
     if (word.empty()) {
         return false;
     }
-    const char c = word[0];
-    if (c == 'a' || c == 'e' || c == 'i' || c == 'o' || c == 'u' || c == 'A' || c == 'E' ||
-        c == 'I' || c == 'O' || c == 'U') {
+    switch (word[0]) {
+    case 'a':
+    case 'e':
+    case 'i':
+    case 'o':
+    case 'u':
+    case 'A':
+    case 'E':
+    case 'I':
+    case 'O':
+    case 'U':
         return true;
+    default:
+        break;
     }
-    for (std::string_view accented : {"é", "è", "ê", "É", "à", "â", "î", "ô", "œ"}) {
-        if (word.substr(0, accented.size()) == accented) {
-            return true;
-        }
+    if (word.size() < 2) {
+        return false;
     }
-    return false;
+    const auto lead = static_cast<unsigned char>(word[0]);
+    const auto next = static_cast<unsigned char>(word[1]);
+    // é è ê É à â î ô in UTF-8, and œ.
+    if (lead == 0xC3) {
+        return next == 0xA9 || next == 0xA8 || next == 0xAA || next == 0x89 || next == 0xA0 ||
+               next == 0xA2 || next == 0xAE || next == 0xB4;
+    }
+    return lead == 0xC5 && next == 0x93;
 }
 
 class FrenchGrammar final : public Grammar
@@ -65,34 +80,34 @@ public:
 
     void finish(std::string &text) const override
     {
+        // "que il" -> "qu'il", "de une" -> "d'une", "ne est" -> "n'est": a
+        // pattern may put a vowel after these words only by a filled
+        // placeholder, so the elision is made once it is filled. Only the
+        // spaces are looked at, and the text is rebuilt only if one goes.
         std::string out;
-        out.reserve(text.size() + 16);
-        for (std::size_t i = 0; i < text.size(); ++i) {
-            const char c = text[i];
-            // "que il" -> "qu'il", "de une" -> "d'une", "ne est" -> "n'est":
-            // a pattern may put a vowel after these words only by a filled
-            // placeholder, so the elision is made once it is filled.
-            if (c == ' ' && !out.empty()) {
-                std::string_view tail(out);
-                bool elided = false;
-                for (std::string_view word : {"que", "Que", "de", "De", "ne", "Ne", "se", "Se"}) {
-                    if (tail.size() >= word.size() &&
-                        tail.substr(tail.size() - word.size()) == word &&
-                        (tail.size() == word.size() ||
-                         tail[tail.size() - word.size() - 1] == ' ') &&
-                        startsWithVowel(std::string_view(text).substr(i + 1))) {
-                        out.back() = '\'';
-                        elided = true;
-                        break;
-                    }
-                }
-                if (elided) {
-                    continue;
-                }
+        std::size_t run = 0;
+        for (std::size_t i = text.find(' '); i != std::string::npos; i = text.find(' ', i + 1)) {
+            if (!startsWithVowel(std::string_view(text).substr(i + 1))) {
+                continue;
             }
-            out += c;
+            const std::size_t start =
+                text.rfind(' ', i - 1) == std::string::npos ? 0 : text.rfind(' ', i - 1) + 1;
+            const std::string_view word = std::string_view(text).substr(start, i - start);
+            if (word != "que" && word != "Que" && word != "de" && word != "De" && word != "ne" &&
+                word != "Ne" && word != "se" && word != "Se") {
+                continue;
+            }
+            if (out.empty()) {
+                out.reserve(text.size());
+            }
+            out.append(text, run, i - 1 - run);
+            out += '\'';
+            run = i + 1;
         }
-        text = std::move(out);
+        if (run > 0) {
+            out.append(text, run, std::string::npos);
+            text = std::move(out);
+        }
         applyFrenchSpacing(text);
     }
 

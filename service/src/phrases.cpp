@@ -92,26 +92,32 @@ std::string nounPhrase(const Concept &c, Lang lang, bool capital)
 
 void applyFrenchSpacing(std::string &text)
 {
-    static const std::string nbsp = "\u00A0";
-    static const std::string narrow = "\u202F";
+    // Only the spaces can change: each is looked at with its neighbours,
+    // and the text is rebuilt only when one of them does.
     std::string out;
-    out.reserve(text.size() + 16);
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
+    std::size_t run = 0;
+    for (std::size_t i = text.find(' '); i != std::string::npos; i = text.find(' ', i + 1)) {
         const char next = i + 1 < text.size() ? text[i + 1] : '\0';
-        if (c == ' ' && next == ':') {
-            out += nbsp;
-        } else if (c == ' ' && (next == ';' || next == '?' || next == '!' || next == '%')) {
-            out += narrow;
-        } else if (c == ' ' && text.compare(i + 1, 2, "»") == 0) {
-            out += nbsp;
-        } else if (c == ' ' && i >= 2 && text.compare(i - 2, 2, "«") == 0) {
-            out += nbsp;
+        std::string_view space;
+        if (next == ':' || text.compare(i + 1, 2, "»") == 0 ||
+            (i >= 2 && text.compare(i - 2, 2, "«") == 0)) {
+            space = "\u00A0";
+        } else if (next == ';' || next == '?' || next == '!' || next == '%') {
+            space = "\u202F";
         } else {
-            out += c;
+            continue;
         }
+        if (out.empty()) {
+            out.reserve(text.size() + 16);
+        }
+        out.append(text, run, i - run);
+        out += space;
+        run = i + 1;
     }
-    text = std::move(out);
+    if (run > 0) {
+        out.append(text, run, std::string::npos);
+        text = std::move(out);
+    }
 }
 
 } // namespace tessarine::service
