@@ -338,7 +338,8 @@ void Writer::readSynthesis()
     }
     static constexpr std::string_view kThemeKeys[] = {"strength", "strain",     "relief",
                                                       "lack",     "recurrence", "balance"};
-    const Concept *theme = conceptAt(f_.themeSlot);
+    // A theme needs a few cards to stand on: a quarter of the draw.
+    const Concept *theme = f_.drawn >= kSlotCount / 4 ? conceptAt(f_.themeSlot) : nullptr;
     if (theme != nullptr) {
         Words w;
         w.x = theme;
@@ -374,8 +375,16 @@ void Writer::readSynthesis()
         const std::string advice = clause(
             p_.advice[static_cast<std::size_t>(stateIndex(c.nature, c.state))], 603, w, &unused);
         w.set('a', advice);
-        in_.advice = sentence(p_.closing[static_cast<std::size_t>(static_cast<int>(f_.lean))], 604,
-                              w, unused);
+        // "So" only where the card agrees with the lean; a hard card among
+        // kind Answers, or the reverse, is a "but".
+        const bool kind = f_.lean >= Lean::RatherGood;
+        const bool hard = f_.lean <= Lean::RatherHard;
+        const Variants &closing =
+            kind && c.valence < 0 ? p_.closingAgainst[0]
+            : hard && c.valence > 0
+                ? p_.closingAgainst[1]
+                : p_.closing[static_cast<std::size_t>(static_cast<int>(f_.lean))];
+        in_.advice = sentence(closing, 604, w, unused);
         in_.synthesis.push_back(in_.advice);
     }
 }

@@ -151,6 +151,10 @@ PatternSet makeEnglish()
         {"Your Answers lean towards the good, so {a}.", "The Answers are rather kind to you: {a}."},
         {"Your Answers lean clearly towards the good: {a}.", "The Answers open the way, and the advice follows: {a}."},
     }};
+    p.closingAgainst = {{
+        {"Your Answers lean towards the good, but one of them needs care: {a}.", "Most of your Answers are kind, yet one asks for care: {a}."},
+        {"Your Answers ask for effort, but one of them opens a way: {a}.", "The Answers are demanding, yet one shows the way: {a}."},
+    }};
     p.unfinished = {"This draw is not finished: {n} cards out of 32 have been drawn, and only those are read here."};
     p.unfinishedOne = {"This draw is not finished: 1 card out of 32 has been drawn, and only that one is read here."};
     p.nothingDrawn = {"No card has been drawn yet: the reading will begin with the first click on the oracle."};

@@ -154,6 +154,10 @@ PatternSet makeFrench()
         {"Vos réponses penchent du bon côté ; alors {a}.", "Les réponses vous sont plutôt favorables : {a}."},
         {"Vos réponses penchent nettement du bon côté : {a}.", "Les réponses ouvrent la voie, et le conseil en découle : {a}."},
     }};
+    p.closingAgainst = {{
+        {"Vos réponses penchent du bon côté, mais l'une d'elles demande du soin : {a}.", "La plupart de vos réponses sont bienveillantes, mais l'une appelle à la vigilance : {a}."},
+        {"Vos réponses demandent un effort, mais l'une d'elles ouvre un chemin : {a}.", "Les réponses sont exigeantes, mais l'une montre la voie : {a}."},
+    }};
     p.unfinished = {"Ce tirage n'est pas terminé : {n} cartes sur 32 sont tirées, et seules celles-ci sont lues ici."};
     p.unfinishedOne = {"Ce tirage n'est pas terminé : 1 carte sur 32 est tirée, et seule celle-ci est lue ici."};
     p.nothingDrawn = {"Aucune carte n'est encore tirée : la lecture commencera avec le premier clic sur l'oracle."};

@@ -101,6 +101,9 @@ struct PatternSet
     Variants workOnly;
     Variants even;
     std::array<Variants, 5> closing;
+    // When the advice's card goes against the lean: 0 a hard card among
+    // kind Answers, 1 a kind card among hard ones.
+    std::array<Variants, 2> closingAgainst;
     Variants unfinished; // {n} cards drawn
     Variants unfinishedOne;
     Variants nothingDrawn;

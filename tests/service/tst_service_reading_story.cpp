@@ -280,6 +280,36 @@ private slots:
         QVERIFY(oneBand > 0);
     }
 
+    // The advice's connective follows its card: "so" where the card goes
+    // the Answers' way, "but" where it goes against them.
+    void adviceFollowsTheLean_data() { manyDrawsReadAsStories_data(); }
+
+    void adviceFollowsTheLean()
+    {
+        QFETCH(int, lang);
+        const Lang l = static_cast<Lang>(lang);
+        const PatternSet &p = patternsOf(l);
+        std::mt19937 rng(11);
+        int against = 0;
+        for (int n = 0; n < kDraws; ++n) {
+            const Reading reading = randomDraw(rng, l);
+            const Interpretation in = interpret(reading, l);
+            const DrawFacts facts = drawFacts(reading);
+            const int v = facts.places[static_cast<std::size_t>(facts.adviceSlot)].valence;
+            const bool expected = (facts.lean >= Lean::RatherGood && v < 0) ||
+                                  (facts.lean <= Lean::RatherHard && v > 0);
+            bool used = false;
+            eachPattern(p.closingAgainst, [&](std::string_view f) {
+                for (const auto &frame : in.frames) {
+                    used = used || frame.first == f.data();
+                }
+            });
+            QVERIFY2(used == expected, in.advice.c_str());
+            against += used;
+        }
+        QVERIFY(against > 0);
+    }
+
     // Every concept in every state and place, in both languages, fills
     // every pattern that can read it, and every other pattern fills too.
     void everyPatternFills()
