@@ -18,8 +18,9 @@ public:
     virtual ~Grammar() = default;
 
     // Appends the concept in the given form ("" for the noun phrase itself;
-    // "de", "à", "e", "il", "le", "lui" in French; "it", "him", "its", "is",
-    // "has", "s" in English). Returns false for a form the language does not
+    // "de", "à", "e", "il", "le", "lui" in French; "it", "him", "its",
+    // "itself" in English; "pro" in both, the subject pronoun that stands for
+    // a meaning just named). Returns false for a form the language does not
     // have, so that the tests catch a pattern that asks for it.
     virtual bool appendNoun(std::string &out, std::string_view form, const Concept &c) const = 0;
 

@@ -14,7 +14,7 @@ public:
         const bool she = person && c.feminine;
         if (form.empty()) {
             out += c.en;
-        } else if (form == "it") {
+        } else if (form == "it" || form == "pro") {
             out += !person ? "it" : she ? "she" : "he";
         } else if (form == "him") {
             out += !person ? "it" : she ? "her" : "him";

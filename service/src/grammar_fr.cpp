@@ -49,7 +49,7 @@ public:
             return appendText(out, form, c.fr);
         } else if (form == "e") {
             out += f ? "e" : "";
-        } else if (form == "il") {
+        } else if (form == "il" || form == "pro") {
             out += f ? "elle" : "il";
         } else if (form == "le") {
             out += f ? "la" : "le";

@@ -124,6 +124,7 @@ void Writer::readPlaces()
         DimensionReading &dim = in_.dimensions[static_cast<std::size_t>(d)];
         std::vector<int> missing;
         int openingValence = 0;
+        const Concept *previous = nullptr;
         int sum = 0;
         int cards = 0;
         for (int a = 0; a < kAspectsPerDimension; ++a) {
@@ -141,6 +142,7 @@ void Writer::readPlaces()
             const auto salt = static_cast<std::uint32_t>(i * 8);
             if (c.kind == SlotKind::Blank) {
                 s.sentence = sentence(p_.blank[static_cast<std::size_t>(a)], salt, w);
+                previous = nullptr;
             } else {
                 sum += c.index;
                 ++cards;
@@ -176,8 +178,16 @@ void Writer::readPlaces()
                                          std::pair<const void *, const void *>(
                                              frame.data(), v.data())) == in_.frames.end();
                     });
+                // A meaning named in the place just before is not named
+                // again: "Then the knot ... Behind this, it is moving away."
                 std::string cl;
-                fillPattern(cl, clausePattern, w, g_);
+                if (c.concept == previous && clausePattern.substr(0, 3) == "{x}") {
+                    fillPattern(cl, "{pro x}", w, g_);
+                    fillPattern(cl, clausePattern.substr(3), w, g_);
+                } else {
+                    fillPattern(cl, clausePattern, w, g_);
+                }
+                previous = c.concept;
                 w.set('c', cl);
                 in_.frames.emplace_back(frame.data(), clausePattern.data());
                 s.sentence = filled(frame, w);

@@ -137,7 +137,13 @@ private slots:
             std::set<std::string> seen;
             for (int a = 0; a < 4; ++a) {
                 const std::string &s = in.places[static_cast<std::size_t>(a)].sentence;
-                QVERIFY(s.find(lang == Lang::Fr ? "patience" : "patience") != std::string::npos);
+                // Named in the first place, then a pronoun where a clause
+                // opens on it: not "patience ... patience ... patience".
+                QVERIFY2((s.find("patience") != std::string::npos) == (a == 0) ||
+                             (a > 0 && s.find("patience") != std::string::npos &&
+                              s.find(lang == Lang::Fr ? ": la patience" : ": patience") ==
+                                  std::string::npos),
+                         s.c_str());
                 seen.insert(s);
             }
             QCOMPARE(static_cast<int>(seen.size()), 4);
