@@ -137,7 +137,7 @@ void Writer::readPlaces()
             }
             ++dim.drawn;
             Words w;
-            w.set('m', p_.domain[static_cast<std::size_t>(d)]);
+            w.set('m', p_.domainLead[static_cast<std::size_t>(d)]);
             w.set('k', p_.dimension[static_cast<std::size_t>(d)]);
             const auto salt = static_cast<std::uint32_t>(i * 8);
             if (c.kind == SlotKind::Blank) {

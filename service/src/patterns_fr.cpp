@@ -63,23 +63,23 @@ PatternSet makeFrench()
     }};
     p.opening = {{
         {"{M}, tout commence sur un terrain difficile : {c}.", "{M}, la première carte appelle la prudence : {c}.", "L'entrée dans {k} est rude : {c}.", "{M}, le départ se fait en montée : {c}."},
-        {"{M}, la première carte laisse la route ouverte : {c}.", "{M}, tout commence par une question : {c}.", "Ce qui ouvre {k} n'est ni un don ni une épreuve : {c}."},
+        {"{M}, la première carte laisse la route ouverte : {c}.", "{M}, tout commence par une question : {c}.", "Ce qui ouvre {k} n'est ni un don ni une épreuve : {c}.", "{M}, rien n'est joué au départ : {c}."},
         {"{M}, les choses s'ouvrent bien : {c}.", "{M}, l'entrée est favorable : {c}.", "La première carte {de k} est un cadeau : {c}.", "{M}, vous partez avec un atout : {c}."},
     }};
     p.obstacle = {{
-        {"Mais {c}, et c'est cela qui vous retient.", "Pourtant {c} : là est la difficulté.", "Puis vient l'accroc : {c}."},
-        {"De plus, {c}, ce qui barre le passage.", "Et {c} : le chemin se resserre.", "L'obstacle n'arrange rien : {c}."},
+        {"Mais {c}, et c'est cela qui vous retient.", "Pourtant {c} : là est la difficulté.", "Puis vient l'accroc : {c}.", "Puis la route se durcit : {c}."},
+        {"De plus, {c}, ce qui barre le passage.", "Et {c} : le chemin se resserre.", "L'obstacle n'arrange rien : {c}.", "L'obstacle s'y ajoute : {c}."},
         {"Ce qui pourrait vous barrer la route joue plutôt pour vous : {c}.", "Peu de choses vous freinent : {c}.", "L'obstacle est léger : {c}.", "Rien ne barre vraiment la route ici : {c}.", "L'obstacle se révèle un allié : {c}."},
         {"Sur le chemin, il faut compter avec ceci : {c}.", "Ensuite, {c}, ce qui ralentit les choses.", "L'obstacle demande à être compris plus que combattu : {c}.", "Quelque chose s'interpose : {c}."},
     }};
     p.reason = {{
-        {"C'est que {c}.", "La cause est plus profonde : {c}.", "À la racine, {c}.", "Le souci vient de plus loin : {c}."},
-        {"Derrière cela, {c}.", "La raison n'est pas celle qu'on croit : {c}.", "Ce qui l'explique, c'est que {c}."},
-        {"C'est possible parce que {c}.", "Au fond, {c}.", "Et la raison est rassurante : {c}.", "La raison en est bonne : {c}."},
+        {"C'est que {c}.", "La cause est plus profonde : {c}.", "À la racine, {c}.", "Le souci vient de plus loin : {c}.", "Derrière la difficulté, {c}.", "Tout revient à ceci : {c}."},
+        {"Derrière cela, {c}.", "La raison n'est pas celle qu'on croit : {c}.", "Ce qui l'explique, c'est que {c}.", "L'explication est nuancée : {c}.", "À la source, {c}."},
+        {"C'est possible parce que {c}.", "Au fond, {c}.", "Et la raison est rassurante : {c}.", "La raison en est bonne : {c}.", "Ce qui le permet, c'est que {c}.", "Ce qui aide, c'est que {c}."},
     }};
     p.answer = {{
         {"La réponse demande du travail : {c}.", "Et pourtant la réponse n'est pas donnée : {c}.", "La réponse se mérite : {c}.", "La réponse demandera de l'effort : {c}."},
-        {"La réponse dépend de vous : {c}.", "Quant à la réponse, {c}.", "La réponse tient à la manière dont vous le prenez : {c}."},
+        {"La réponse dépend de vous : {c}.", "Quant à la réponse, {c}.", "La réponse tient à la manière dont vous le prenez : {c}.", "La réponse est à façonner : {c}."},
         {"La réponse est donc à portée de main : {c}.", "La réponse vient aisément : {c}.", "D'où une réponse claire : {c}.", "La réponse est de votre côté : {c}.", "Ici, la réponse vous est favorable : {c}."},
     }};
     p.blank = {{
@@ -98,6 +98,9 @@ PatternSet makeFrench()
                 "dans le cours plus large de votre vie"};
     // The board's names are adjectives in the masculine: "le domaine"
     // agrees with them, where "la dimension Émotionnel" would not.
+    p.domainLead = {"dans l'action comme dans le laisser-faire", "en amour et en attachement",
+                    "dans vos émotions", "dans votre réflexion", "avec les autres",
+                    "dans votre jugement", "au plus près de vous", "sur le long cours de votre vie"};
     p.dimension = {"le domaine Actif/Passif", "le domaine Affectif", "le domaine Émotionnel",
                    "le domaine Rationnel", "le domaine Social", "le domaine Sage",
                    "le domaine Local", "le domaine Global"};

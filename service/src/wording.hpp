@@ -89,8 +89,11 @@ struct PatternSet
     std::array<std::string_view, 2> notDrawnMany;
     std::array<std::string_view, 4> aspectWithArticle; // "the answer"
     std::array<std::string_view, 8> domain;            // "in your ties with others"
-    std::array<std::string_view, 8> dimension;         // "the Social dimension"
-    std::array<std::string_view, 13> count;            // "three"
+    // The same, opening a dimension's paragraph, in other words than the
+    // domain the page gives under the dimension's name: "with others".
+    std::array<std::string_view, 8> domainLead;
+    std::array<std::string_view, 8> dimension; // "the Social dimension"
+    std::array<std::string_view, 13> count;    // "three"
 
     // The synthesis: the theme by ThemeKind ({x} its card); where the draw
     // carries ({m}, {y} the card) and asks for work ({k}); how the Answers
