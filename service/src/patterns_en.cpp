@@ -61,15 +61,15 @@ PatternSet makeEnglish()
         {"adapt to {x}", "let {x} surprise you"},
     }};
     p.opening = {{
-        {"{M}, things start on a hard footing: {c}.", "{M}, the first card calls for care: {c}.", "The way into {k} is a steep one: {c}.", "{M}, the beginning is uphill: {c}."},
-        {"{M}, the first card leaves the road open: {c}.", "{M}, it all begins with a question: {c}.", "What opens {k} is neither gift nor trial: {c}.", "{M}, nothing is settled at first: {c}."},
-        {"{M}, things open well: {c}.", "{M}, the way in is a good one: {c}.", "The first card of {k} is a gift: {c}.", "{M}, you start with an asset: {c}."},
+        {"{M}, things start on a hard footing: {c}.", "{M}, the first card calls for care: {c}.", "The way into {k} is a steep one: {c}.", "{M}, the beginning is uphill: {c}.", "{M}, the first card is a hard one: {c}.", "{M}, the start asks for courage: {c}."},
+        {"{M}, the first card leaves the road open: {c}.", "{M}, it all begins with a question: {c}.", "What opens {k} is neither gift nor trial: {c}.", "{M}, nothing is settled at first: {c}.", "{M}, the first card could go either way: {c}.", "{M}, the start is open: {c}."},
+        {"{M}, things open well: {c}.", "{M}, the way in is a good one: {c}.", "The first card of {k} is a gift: {c}.", "{M}, you start with an asset: {c}.", "{M}, the first card is on your side: {c}.", "{M}, the start is promising: {c}."},
     }};
     p.obstacle = {{
         {"But {c}, and that is what holds you back.", "Yet {c}: there lies the difficulty.", "Then comes the snag: {c}.", "Then the road turns harder: {c}."},
         {"On top of that, {c}, which blocks the way.", "And {c}: the way narrows.", "What stands in the way makes it harder still: {c}.", "The obstacle adds to it: {c}."},
         {"What could stand in your way works for you instead: {c}.", "Little stands in your way: {c}.", "The obstacle is a light one: {c}.", "Nothing much bars the road here: {c}.", "The obstacle turns out to be an ally: {c}."},
-        {"In the way stands something to reckon with: {c}.", "Then {c}, which slows things down.", "The obstacle asks to be understood more than fought: {c}.", "Something stands in between: {c}."},
+        {"In the way stands something to reckon with: {c}.", "Then {c}, which slows things down.", "The obstacle asks to be understood more than fought: {c}.", "Something stands in between: {c}.", "The obstacle is neither friend nor foe: {c}.", "What stands in the way is ambiguous: {c}."},
     }};
     p.reason = {{
         {"This is because {c}.", "The cause runs deeper: {c}.", "At the root of it, {c}.", "The trouble comes from further back: {c}.", "Behind the difficulty, {c}.", "It comes down to this: {c}."},
@@ -77,9 +77,9 @@ PatternSet makeEnglish()
         {"This holds because {c}.", "Underneath it all, {c}.", "And the reason is reassuring: {c}.", "The reason is a good one: {c}.", "What makes it possible is that {c}.", "It helps that {c}."},
     }};
     p.answer = {{
-        {"The answer asks for work: {c}.", "And yet the answer is not given: {c}.", "The answer has to be earned: {c}.", "The answer will take effort: {c}."},
-        {"The answer depends on you: {c}.", "As for the answer, {c}.", "The answer lies in how you take it: {c}.", "The answer is yours to shape: {c}."},
-        {"So the answer is within reach: {c}.", "The answer comes easily: {c}.", "Hence a clear answer: {c}.", "The answer is on your side: {c}.", "Here the answer is a kind one: {c}."},
+        {"The answer asks for work: {c}.", "And yet the answer is not given: {c}.", "The answer has to be earned: {c}.", "The answer will take effort: {c}.", "The answer will not come by itself: {c}.", "For the answer, there is work ahead: {c}."},
+        {"The answer depends on you: {c}.", "As for the answer, {c}.", "The answer lies in how you take it: {c}.", "The answer is yours to shape: {c}.", "The answer is still open: {c}.", "The answer can go either way: {c}."},
+        {"So the answer is within reach: {c}.", "The answer comes easily: {c}.", "Hence a clear answer: {c}.", "The answer is on your side: {c}.", "Here the answer is a kind one: {c}.", "The answer is a gentle one: {c}."},
     }};
     p.blank = {{
         {"{M}, the opening stays silent: the blank card leaves the door unnamed, and it is yours to see what comes through it."},

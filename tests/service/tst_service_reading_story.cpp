@@ -154,10 +154,13 @@ private slots:
                 ++sentences[s];
             }
 
-            std::set<std::pair<const void *, const void *>> frames;
+            // A frame is a sentence's pattern without its card clause: "But
+            // {c}, and that is what holds you back." twice on a page is a
+            // repeat, whatever the cards in it.
+            std::set<const void *> frames;
             bool twice = false;
             for (const auto &f : in.frames) {
-                if (!frames.insert(f).second && !twice) {
+                if (!frames.insert(f.first).second && !twice) {
                     twice = true;
                     ++twiceBy[static_cast<const char *>(f.first)];
                 }
