@@ -354,8 +354,21 @@ void Writer::readSynthesis()
         Words w;
         w.x = theme;
         in_.themeKind = std::string(kThemeKeys[static_cast<int>(f_.theme)]);
-        in_.theme =
-            sentence(p_.theme[static_cast<std::size_t>(static_cast<int>(f_.theme))], 601, w);
+        const Variants *list = &p_.theme[static_cast<std::size_t>(static_cast<int>(f_.theme))];
+        if (f_.theme == ThemeKind::Recurrence) {
+            // What the meaning does over its places: a recurring fear that
+            // is leaving is not a recurring burden.
+            int net = 0;
+            for (const CardFact &c : f_.places) {
+                net += c.concept == theme ? c.valence : 0;
+            }
+            if (net < 0) {
+                list = &p_.recurrence[0];
+            } else if (net > 0) {
+                list = &p_.recurrence[natureOf(*theme) == Nature::Affliction ? 2 : 1];
+            }
+        }
+        in_.theme = sentence(*list, 601, w);
         in_.synthesis.push_back(in_.theme);
     }
     const Concept *carry = conceptAt(f_.carrySlot);

@@ -130,6 +130,14 @@ PatternSet makeEnglish()
          "Nothing dominates this draw: good and hard cards answer each other around {x}.",
          "This is a draw of even weights, where {x} tips the scale one way or the other."},
     }};
+    p.recurrence = {{
+        {"One meaning runs through the whole draw and weighs on it: {x} comes back again and again.",
+         "{X} is the thread of this draw, and a heavy one: it appears in place after place."},
+        {"One meaning runs through the whole draw, and it is on your side: {x} comes back again and again.",
+         "{X} is the thread of this draw, and a helpful one: it appears in place after place."},
+        {"{X} comes back again and again in this draw, but as something that is leaving you.",
+         "The cards keep returning to {x}, and each time it loosens its hold."},
+    }};
     p.carriesAndWork = {
         "The draw carries you {m}, where {y} helps most, while more remains to be done {k}.",
         "It is {m} that you stand firmest, thanks to {y}; {k}, more remains to be done.",

@@ -133,6 +133,14 @@ PatternSet makeFrench()
          "Rien ne domine ce tirage : les cartes favorables et difficiles se répondent autour {de x}.",
          "C'est un tirage aux poids égaux, où {x} peut faire pencher la balance."},
     }};
+    p.recurrence = {{
+        {"Un même sens traverse tout le tirage et pèse sur lui : {x} revient sans cesse.",
+         "{X} est le fil de ce tirage, et un fil pesant : on {le x} retrouve de place en place."},
+        {"Un même sens traverse tout le tirage, et il joue pour vous : {x} revient sans cesse.",
+         "{X} est le fil de ce tirage, et un fil porteur : on {le x} retrouve de place en place."},
+        {"{X} revient sans cesse dans ce tirage, mais comme quelque chose qui vous quitte.",
+         "Les cartes reviennent toujours {à x}, et chaque fois {il x} desserre sa prise."},
+    }};
     p.carriesAndWork = {
         "Le tirage vous porte {m}, où {y} vous aide le plus, tandis qu'il reste à faire {k}.",
         "C'est {m} que vous êtes le plus solide, grâce {à y} ; {k}, il reste du chemin.",

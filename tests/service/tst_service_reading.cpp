@@ -295,7 +295,8 @@ private slots:
             QVERIFY(in.synthesis.size() >= 3 && in.synthesis.size() <= 5);
             // Help comes back four times: that is the theme.
             QCOMPARE(in.themeKind, std::string("recurrence"));
-            QVERIFY2(in.theme.find(lang == Lang::Fr ? "l'aide" : "help") != std::string::npos,
+            QVERIFY2(QString::fromStdString(in.theme).contains(lang == Lang::Fr ? "l'aide" : "help",
+                                                               Qt::CaseInsensitive),
                      in.theme.c_str());
             QCOMPARE(in.synthesis.front(), in.theme);
             QCOMPARE(in.synthesis.back(), in.advice);

@@ -369,6 +369,7 @@ private slots:
                 Words w = common;
                 w.x = w.y = w.z = c;
                 eachPattern(p.theme, [&](std::string_view f) { check(f, w, false); });
+                eachPattern(p.recurrence, [&](std::string_view f) { check(f, w, false); });
                 eachPattern(p.opposite, [&](std::string_view f) { check(f, w, false); });
                 for (const auto &byLean : p.onde) {
                     eachPattern(byLean, [&](std::string_view f) { check(f, w, false); });
