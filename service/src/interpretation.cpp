@@ -363,7 +363,7 @@ void Writer::readSynthesis()
                 net += c.concept == theme ? c.valence : 0;
             }
             if (net < 0) {
-                list = &p_.recurrence[0];
+                list = &p_.recurrence[natureOf(*theme) == Nature::Quality ? 3 : 0];
             } else if (net > 0) {
                 list = &p_.recurrence[natureOf(*theme) == Nature::Affliction ? 2 : 1];
             }

@@ -137,6 +137,8 @@ PatternSet makeEnglish()
          "{X} is the thread of this draw, and a helpful one: it appears in place after place."},
         {"{X} comes back again and again in this draw, but as something that is leaving you.",
          "The cards keep returning to {x}, and each time it loosens its hold."},
+        {"{X} runs through the whole draw, more often missing than present.",
+         "The cards keep returning to {x}, and mostly to its want."},
     }};
     p.carriesAndWork = {
         "The draw carries you {m}, where {y} helps most, while more remains to be done {k}.",

@@ -140,6 +140,8 @@ PatternSet makeFrench()
          "{X} est le fil de ce tirage, et un fil porteur : on {le x} retrouve de place en place."},
         {"{X} revient sans cesse dans ce tirage, mais comme quelque chose qui vous quitte.",
          "Les cartes reviennent toujours {à x}, et chaque fois {il x} desserre sa prise."},
+        {"{X} traverse tout le tirage, plus souvent en manque que présent{e x}.",
+         "Les cartes reviennent toujours {à x}, et surtout à son manque."},
     }};
     p.carriesAndWork = {
         "Le tirage vous porte {m}, où {y} vous aide le plus, tandis qu'il reste à faire {k}.",

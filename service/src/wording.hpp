@@ -100,9 +100,9 @@ struct PatternSet
     // lean, by Lean, with the advice {a} that follows.
     std::array<Variants, 6> theme;
     // A meaning that recurs, by what it does over its places: 0 it weighs,
-    // 1 it helps, 2 an affliction that is leaving (the theme's mixed case
-    // is theme[Recurrence]).
-    std::array<Variants, 3> recurrence;
+    // 1 it helps, 2 an affliction that is leaving, 3 a quality mostly
+    // wanting (the mixed case is theme[Recurrence]).
+    std::array<Variants, 4> recurrence;
     Variants carriesAndWork;
     Variants carriesOnly;
     Variants workOnly;
