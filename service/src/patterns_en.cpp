@@ -168,8 +168,8 @@ PatternSet makeEnglish()
         {"Your Answers lean towards the good, but one of them needs care: {a}.", "Most of your Answers are kind, yet one asks for care: {a}."},
         {"Your Answers ask for effort, but one of them opens a way: {a}.", "The Answers are demanding, yet one shows the way: {a}."},
     }};
-    p.unfinished = {"This draw is not finished: {n} cards out of 32 have been drawn, and only those are read here."};
-    p.unfinishedOne = {"This draw is not finished: 1 card out of 32 has been drawn, and only that one is read here."};
+    p.unfinished = {"This draw is not finished yet: only the cards drawn so far are read here, and what they say may change with the rest."};
+    p.unfinishedOne = {"This draw has only just begun: its first card is read here, and the others will say more."};
     p.nothingDrawn = {"No card has been drawn yet: the reading will begin with the first click on the oracle."};
 
     p.repeat = {"{X} comes back twice: {w}.", "{X} appears twice: {w}."};

@@ -171,8 +171,8 @@ PatternSet makeFrench()
         {"Vos réponses penchent du bon côté, mais l'une d'elles demande du soin : {a}.", "La plupart de vos réponses sont bienveillantes, mais l'une appelle à la vigilance : {a}."},
         {"Vos réponses demandent un effort, mais l'une d'elles ouvre un chemin : {a}.", "Les réponses sont exigeantes, mais l'une montre la voie : {a}."},
     }};
-    p.unfinished = {"Ce tirage n'est pas terminé : {n} cartes sur 32 sont tirées, et seules celles-ci sont lues ici."};
-    p.unfinishedOne = {"Ce tirage n'est pas terminé : 1 carte sur 32 est tirée, et seule celle-ci est lue ici."};
+    p.unfinished = {"Ce tirage n'est pas encore terminé : seules les cartes déjà tirées sont lues ici, et ce qu'elles disent peut changer avec les suivantes."};
+    p.unfinishedOne = {"Ce tirage ne fait que commencer : sa première carte est lue ici, et les suivantes en diront plus."};
     p.nothingDrawn = {"Aucune carte n'est encore tirée : la lecture commencera avec le premier clic sur l'oracle."};
 
     p.repeat = {"{X} revient deux fois : {w}.", "{X} apparaît deux fois : {w}."};

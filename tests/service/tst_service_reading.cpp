@@ -383,9 +383,10 @@ private slots:
         QCOMPARE(en.dimensions[2].paragraph.substr(en.dimensions[2].paragraph.rfind(". ") + 2),
                  std::string("The reason and the answer are not drawn yet."));
         QCOMPARE(en.dimensions[4].paragraph, std::string("No card has been drawn here yet."));
+        // The count is in the header; the synthesis says so in words.
         QCOMPARE(en.synthesis.front(),
-                 std::string("This draw is not finished: 10 cards out of 32 "
-                             "have been drawn, and only those are read here."));
+                 std::string("This draw is not finished yet: only the cards drawn so far are read "
+                             "here, and what they say may change with the rest."));
         QCOMPARE(en.onde.text, std::string("The onde received (183) belongs to the previous "
                                            "draw, so it is not read here."));
         const Interpretation fr = interpret(readingOf(kTenCards, "183", Lang::Fr), Lang::Fr);

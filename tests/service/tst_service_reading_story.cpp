@@ -503,6 +503,7 @@ private slots:
         }
         for (const std::string &s : in.synthesis) {
             QVERIFY2(filled(s), s.c_str());
+            QVERIFY2(s.find_first_of("0123456789") == std::string::npos, s.c_str());
         }
     }
 };
