@@ -171,9 +171,12 @@ void Writer::readPlaces()
                 // The frame first, then a clause this page has not yet put
                 // in that frame.
                 const std::string_view frame = chooser_.pick(*frames, salt + 2);
+                const PatternSet::OwnWords *own = p_.ownWords(*c.concept);
                 const std::string_view clausePattern = chooser_.pickIf(
-                    p_.clause[static_cast<std::size_t>(stateIndex(c.nature, c.state))], salt + 1,
-                    [&](std::string_view v) {
+                    own != nullptr
+                        ? own->clause[static_cast<std::size_t>(c.state)]
+                        : p_.clause[static_cast<std::size_t>(stateIndex(c.nature, c.state))],
+                    salt + 1, [&](std::string_view v) {
                         return std::find(in_.frames.begin(), in_.frames.end(),
                                          std::pair<const void *, const void *>(
                                              frame.data(), v.data())) == in_.frames.end();
@@ -395,8 +398,11 @@ void Writer::readSynthesis()
         Words w;
         w.x = advised;
         const void *unused = nullptr;
+        const PatternSet::OwnWords *own = p_.ownWords(*advised);
         const std::string advice = clause(
-            p_.advice[static_cast<std::size_t>(stateIndex(c.nature, c.state))], 603, w, &unused);
+            own != nullptr ? own->advice[static_cast<std::size_t>(c.state)]
+                           : p_.advice[static_cast<std::size_t>(stateIndex(c.nature, c.state))],
+            603, w, &unused);
         w.set('a', advice);
         // "So" only where the card agrees with the lean; a hard card among
         // kind Answers, or the reverse, is a "but".

@@ -60,6 +60,29 @@ PatternSet makeEnglish()
         {"let {x} end well", "close {x} gracefully"},
         {"adapt to {x}", "let {x} surprise you"},
     }};
+    // The knot is a situation to untie, existence being present in the
+    // world: "the knot is missing" or "existence is bent out of shape" say
+    // nothing.
+    p.own = {
+        {"Knot",
+         {{{"{x} is pulled tight", "{x} holds everything together and apart"},
+           {"there is no knot to untie", "{x} has come undone"},
+           {"{x} is loosening", "{x} is slowly coming undone"},
+           {"{x} tightens the wrong way", "{x} tightens as you pull at it"}}},
+         {{{"untie {x} patiently, one strand at a time"},
+           {"do not tie a knot where there is none"},
+           {"let {x} come undone"},
+           {"stop pulling, and {x} will ease"}}}},
+        {"Existence",
+         {{{"{x} is lived to the full", "{x} is fully yours"},
+           {"{x} feels thin, as if lived from a distance", "{x} goes on without you"},
+           {"the savour of {x} is fading", "{x} is slipping through your fingers"},
+           {"{x} is lived against its grain", "{x} runs beside you rather than through you"}}},
+         {{{"live your existence fully, day by day"},
+           {"come back to your own existence, here and now"},
+           {"restore the savour of existence before it fades"},
+           {"bring existence back to its own grain"}}}},
+    };
     p.opening = {{
         {"{M}, things start on a hard footing: {c}.", "{M}, the first card calls for care: {c}.", "The way into {k} is a steep one: {c}.", "{M}, the beginning is uphill: {c}.", "{M}, the first card is a hard one: {c}.", "{M}, the start asks for courage: {c}."},
         {"{M}, the first card leaves the road open: {c}.", "{M}, it all begins with a question: {c}.", "What opens {k} is neither gift nor trial: {c}.", "{M}, nothing is settled at first: {c}.", "{M}, the first card could go either way: {c}.", "{M}, the start is open: {c}."},

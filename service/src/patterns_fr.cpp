@@ -61,6 +61,29 @@ PatternSet makeFrench()
         {"laissez {x} s'achever en paix", "refermez {x} avec égards"},
         {"adaptez-vous {à x}", "laissez {x} vous surprendre"},
     }};
+    // Le nœud est une situation à dénouer, l'existence une présence au
+    // monde : « le nœud fait défaut » ou « l'existence est dévoyée » ne
+    // disent rien.
+    p.own = {
+        {"Knot",
+         {{{"{x} est serré", "{x} tient tout ensemble et tout à l'écart"},
+           {"il n'y a pas de nœud à défaire", "{x} s'est défait"},
+           {"{x} se desserre", "{x} se défait peu à peu"},
+           {"{x} se serre à contresens", "{x} se resserre à mesure que vous tirez"}}},
+         {{{"dénouez {x} patiemment, un brin après l'autre"},
+           {"ne faites pas de nœud là où il n'y en a pas"},
+           {"laissez {x} se défaire"},
+           {"cessez de tirer, et {x} se desserrera"}}}},
+        {"Existence",
+         {{{"{x} est vécue pleinement", "{x} vous appartient pleinement"},
+           {"{x} semble mince, comme vécue de loin", "{x} se déroule sans vous"},
+           {"la saveur de {x} s'estompe", "{x} vous file entre les doigts"},
+           {"{x} est vécue à rebours", "{x} passe à côté de vous"}}},
+         {{{"vivez pleinement votre existence, jour après jour"},
+           {"revenez à votre propre existence, ici et maintenant"},
+           {"rendez sa saveur à l'existence avant qu'elle ne s'efface"},
+           {"remettez l'existence dans son propre sens"}}}},
+    };
     p.opening = {{
         {"{M}, tout commence sur un terrain difficile : {c}.", "{M}, la première carte appelle la prudence : {c}.", "L'entrée dans {k} est rude : {c}.", "{M}, le départ se fait en montée : {c}.", "{M}, la première carte est rude : {c}.", "{M}, le départ demande du courage : {c}."},
         {"{M}, la première carte laisse la route ouverte : {c}.", "{M}, tout commence par une question : {c}.", "Ce qui ouvre {k} n'est ni un don ni une épreuve : {c}.", "{M}, rien n'est joué au départ : {c}.", "{M}, la première carte peut tourner dans les deux sens : {c}.", "{M}, le départ reste ouvert : {c}."},

@@ -72,6 +72,26 @@ struct PatternSet
     std::array<Variants, kStateIndexCount> clause;
     // What to do about it, as an imperative clause: "let {x} go".
     std::array<Variants, kStateIndexCount> advice;
+    // Meanings that the clauses of their kind do not fit, by the concept's
+    // key: their own clauses and advice, by state (full, lacking, waning,
+    // reversed).
+    struct OwnWords
+    {
+        std::string_view key;
+        std::array<Variants, kStateCount> clause;
+        std::array<Variants, kStateCount> advice;
+    };
+    std::vector<OwnWords> own;
+    const OwnWords *ownWords(const Concept &c) const
+    {
+        for (const OwnWords &o : own) {
+            if (o.key == c.key) {
+                return &o;
+            }
+        }
+        return nullptr;
+    }
+
     // Each place framing the clause {c} of its card, by the card's valence
     // (0 adverse, 1 mixed, 2 favourable); {m} the domain, {a} the advice.
     // The obstacle goes by the turn the dimension takes: 0 worse after a

@@ -358,6 +358,13 @@ private slots:
                         eachPattern(p.obstacle,
                                     [&](std::string_view f) { check(f, framed, false); });
                     }
+                    if (const auto *own = p.ownWords(*c)) {
+                        const int st = stateOf(static_cast<Mark>(m));
+                        eachPattern(
+                            std::array<Variants, 2>{own->clause[static_cast<std::size_t>(st)],
+                                                    own->advice[static_cast<std::size_t>(st)]},
+                            [&](std::string_view f) { check(f, w, true); });
+                    }
                     for (std::string_view advice : p.advice[static_cast<std::size_t>(state)]) {
                         Words closing = w;
                         const std::string a = check(advice, w, true);
