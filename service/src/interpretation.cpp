@@ -98,6 +98,19 @@ int valenceIndex(int valence)
     return valence + 1;
 }
 
+// A card against the run of the places before it is a "yet": a hard one
+// after good cards (3), a good one after hard cards (4).
+int turnIndex(int valence, int before)
+{
+    if (valence < 0) {
+        return before > 0 ? 3 : 0;
+    }
+    if (valence > 0) {
+        return before < 0 ? 4 : 2;
+    }
+    return 1;
+}
+
 std::string Writer::notDrawn(const std::vector<int> &aspects) const
 {
     if (aspects.size() == kAspectsPerDimension) {
@@ -124,6 +137,7 @@ void Writer::readPlaces()
         DimensionReading &dim = in_.dimensions[static_cast<std::size_t>(d)];
         std::vector<int> missing;
         int openingValence = 0;
+        int before = 0; // the valences of the places read so far
         const Concept *previous = nullptr;
         int sum = 0;
         int cards = 0;
@@ -163,11 +177,12 @@ void Writer::readPlaces()
                     break;
                 }
                 case 2:
-                    frames = &p_.reason[static_cast<std::size_t>(valenceIndex(c.valence))];
+                    frames = &p_.reason[static_cast<std::size_t>(turnIndex(c.valence, before))];
                     break;
                 default:
-                    frames = &p_.answer[static_cast<std::size_t>(valenceIndex(c.valence))];
+                    frames = &p_.answer[static_cast<std::size_t>(turnIndex(c.valence, before))];
                 }
+                before += c.valence;
                 // The frame first, then a clause this page has not yet put
                 // in that frame.
                 const std::string_view frame = chooser_.pick(*frames, salt + 2);

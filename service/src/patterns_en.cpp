@@ -84,7 +84,7 @@ PatternSet makeEnglish()
            {"bring existence back to its own grain"}}}},
     };
     p.opening = {{
-        {"{M}, things start on a hard footing: {c}.", "{M}, the first card calls for care: {c}.", "The way into {k} is a steep one: {c}.", "{M}, the beginning is uphill: {c}.", "{M}, the first card is a hard one: {c}.", "{M}, the start asks for courage: {c}."},
+        {"{M}, things start on a hard footing: {c}.", "{M}, the first card calls for care: {c}.", "The way into {k} is a steep one: {c}.", "{M}, the beginning is uphill: {c}.", "{M}, the first card is a hard one: {c}.", "{M}, the start takes nerve: {c}."},
         {"{M}, the first card leaves the road open: {c}.", "{M}, it all begins with a question: {c}.", "What opens {k} is neither gift nor trial: {c}.", "{M}, nothing is settled at first: {c}.", "{M}, the first card could go either way: {c}.", "{M}, the start is open: {c}."},
         {"{M}, things open well: {c}.", "{M}, the way in is a good one: {c}.", "The first card of {k} is a gift: {c}.", "{M}, you start with an asset: {c}.", "{M}, the first card is on your side: {c}.", "{M}, the start is promising: {c}."},
     }};
@@ -95,14 +95,20 @@ PatternSet makeEnglish()
         {"In the way stands something to reckon with: {c}.", "Then {c}, which slows things down.", "The obstacle asks to be understood more than fought: {c}.", "Something stands in between: {c}.", "The obstacle is neither friend nor foe: {c}.", "What stands in the way is ambiguous: {c}."},
     }};
     p.reason = {{
-        {"This is because {c}.", "The cause runs deeper: {c}.", "At the root of it, {c}.", "The trouble comes from further back: {c}.", "Behind the difficulty, {c}.", "It comes down to this: {c}."},
+        {"This is because {c}.", "The cause runs deeper: {c}.", "At the root of it, {c}.", "The trouble comes from further back: {c}.", "Behind the trouble, {c}.", "It comes down to this: {c}."},
         {"Behind this, {c}.", "The reason lies elsewhere than it seems: {c}.", "What explains it is that {c}.", "The explanation is mixed: {c}.", "At the source, {c}."},
         {"This holds because {c}.", "Underneath it all, {c}.", "And the reason is reassuring: {c}.", "The reason is a good one: {c}.", "What makes it possible is that {c}.", "It helps that {c}."},
+        // Against what came before: a hard reason after good cards, a good
+        // one after hard cards.
+        {"Yet underneath, {c}.", "The root is less bright: {c}.", "Still, something is off underneath: {c}."},
+        {"Yet the root is sound: {c}.", "Underneath, though, {c}.", "The reason, at least, gives hope: {c}."},
     }};
     p.answer = {{
-        {"The answer asks for work: {c}.", "And yet the answer is not given: {c}.", "The answer has to be earned: {c}.", "The answer will take effort: {c}.", "The answer will not come by itself: {c}.", "For the answer, there is work ahead: {c}."},
+        {"The answer asks for work: {c}.", "The answer has to be earned: {c}.", "The answer will take effort: {c}.", "The answer will not come by itself: {c}.", "For the answer, there is work ahead: {c}."},
         {"The answer depends on you: {c}.", "As for the answer, {c}.", "The answer lies in how you take it: {c}.", "The answer is yours to shape: {c}.", "The answer is still open: {c}.", "The answer can go either way: {c}."},
         {"So the answer is within reach: {c}.", "The answer comes easily: {c}.", "Hence a clear answer: {c}.", "The answer is on your side: {c}.", "Here the answer is a kind one: {c}.", "The answer is a gentle one: {c}."},
+        {"But the answer asks for work: {c}.", "Yet the answer has to be earned: {c}.", "And yet the answer is not given: {c}.", "Even so, the answer will take effort: {c}."},
+        {"And yet the answer is within reach: {c}.", "Still, the answer is on your side: {c}.", "Even so, the answer comes easily: {c}."},
     }};
     p.blank = {{
         {"{M}, the opening stays silent: the blank card leaves the door unnamed, and it is yours to see what comes through it."},
@@ -183,7 +189,7 @@ PatternSet makeEnglish()
     p.closing = {{
         {"Your Answers call above all for effort: {a}.", "The Answers are demanding, and the advice is plain: {a}."},
         {"The Answers ask for some effort: {a}.", "Your Answers lean towards work more than ease, so {a}."},
-        {"Your Answers hold each other in balance; the advice is to {a}.", "The Answers weigh evenly, so the choice is yours: {a}."},
+        {"Your Answers hold each other in balance; one piece of advice: {a}.", "The Answers weigh evenly, so the choice is yours: {a}."},
         {"Your Answers lean towards the good, so {a}.", "The Answers are rather kind to you: {a}."},
         {"Your Answers lean clearly towards the good: {a}.", "The Answers open the way, and the advice follows: {a}."},
     }};

@@ -85,7 +85,7 @@ PatternSet makeFrench()
            {"remettez l'existence dans son propre sens"}}}},
     };
     p.opening = {{
-        {"{M}, tout commence sur un terrain difficile : {c}.", "{M}, la première carte appelle la prudence : {c}.", "L'entrée dans {k} est rude : {c}.", "{M}, le départ se fait en montée : {c}.", "{M}, la première carte est rude : {c}.", "{M}, le départ demande du courage : {c}."},
+        {"{M}, tout commence sur un terrain difficile : {c}.", "{M}, la première carte appelle à la vigilance : {c}.", "L'entrée dans {k} est rude : {c}.", "{M}, le départ se fait en montée : {c}.", "{M}, la première carte est rude : {c}.", "{M}, le départ demande de l'audace : {c}."},
         {"{M}, la première carte laisse la route ouverte : {c}.", "{M}, tout commence par une question : {c}.", "Ce qui ouvre {k} n'est ni un don ni une épreuve : {c}.", "{M}, rien n'est joué au départ : {c}.", "{M}, la première carte peut tourner dans les deux sens : {c}.", "{M}, le départ reste ouvert : {c}."},
         {"{M}, les choses s'ouvrent bien : {c}.", "{M}, l'entrée est favorable : {c}.", "La première carte {de k} est un cadeau : {c}.", "{M}, vous partez avec un atout : {c}.", "{M}, la première carte est de votre côté : {c}.", "{M}, le départ est prometteur : {c}."},
     }};
@@ -96,14 +96,20 @@ PatternSet makeFrench()
         {"Sur le chemin, il faut compter avec ceci : {c}.", "Ensuite, {c}, ce qui ralentit les choses.", "L'obstacle demande à être compris plus que combattu : {c}.", "Quelque chose s'interpose : {c}.", "L'obstacle n'est ni ami ni ennemi : {c}.", "Ce qui se dresse sur la route est ambigu : {c}."},
     }};
     p.reason = {{
-        {"C'est que {c}.", "La cause est plus profonde : {c}.", "À la racine, {c}.", "Le souci vient de plus loin : {c}.", "Derrière la difficulté, {c}.", "Tout revient à ceci : {c}."},
+        {"C'est que {c}.", "La cause est plus profonde : {c}.", "À la racine, {c}.", "Le souci vient de plus loin : {c}.", "Derrière ce qui coince, {c}.", "Tout revient à ceci : {c}."},
         {"Derrière cela, {c}.", "La raison n'est pas celle qu'on croit : {c}.", "Ce qui l'explique, c'est que {c}.", "L'explication est nuancée : {c}.", "À la source, {c}."},
         {"C'est possible parce que {c}.", "Au fond, {c}.", "Et la raison est rassurante : {c}.", "La raison en est bonne : {c}.", "Ce qui le permet, c'est que {c}.", "Ce qui aide, c'est que {c}."},
+        // À rebours de ce qui précède : une raison difficile après de bonnes
+        // cartes, une bonne après des cartes difficiles.
+        {"Pourtant, en dessous, {c}.", "Mais la racine est moins claire : {c}.", "Quelque chose cloche pourtant en dessous : {c}."},
+        {"Pourtant la racine est saine : {c}.", "En dessous, pourtant, {c}.", "La raison, elle, laisse espérer : {c}."},
     }};
     p.answer = {{
-        {"La réponse demande du travail : {c}.", "Et pourtant la réponse n'est pas donnée : {c}.", "La réponse se mérite : {c}.", "La réponse demandera de l'effort : {c}.", "La réponse ne viendra pas toute seule : {c}.", "Pour la réponse, il y a du travail : {c}."},
+        {"La réponse demande du travail : {c}.", "La réponse se mérite : {c}.", "La réponse demandera de l'effort : {c}.", "La réponse ne viendra pas toute seule : {c}.", "Pour la réponse, il y a du travail : {c}."},
         {"La réponse dépend de vous : {c}.", "Quant à la réponse, {c}.", "La réponse tient à la manière dont vous le prenez : {c}.", "La réponse est à façonner : {c}.", "La réponse reste ouverte : {c}.", "La réponse peut pencher d'un côté ou de l'autre : {c}."},
         {"La réponse est donc à portée de main : {c}.", "La réponse vient aisément : {c}.", "D'où une réponse claire : {c}.", "La réponse est de votre côté : {c}.", "Ici, la réponse vous est favorable : {c}.", "La réponse est douce : {c}."},
+        {"Mais la réponse demande du travail : {c}.", "Pourtant la réponse se mérite : {c}.", "Et pourtant la réponse n'est pas donnée : {c}.", "Malgré tout, la réponse demandera de l'effort : {c}."},
+        {"Et pourtant la réponse est à portée de main : {c}.", "La réponse, pourtant, est de votre côté : {c}.", "Malgré tout, la réponse vient aisément : {c}."},
     }};
     p.blank = {{
         {"{M}, l'ouverture reste muette : la carte blanche laisse la porte sans nom, à vous de voir ce qui s'y présentera."},

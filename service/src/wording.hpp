@@ -98,8 +98,11 @@ struct PatternSet
     // good start, 1 hard again, 2 a light obstacle, 3 neither.
     std::array<Variants, 3> opening;
     std::array<Variants, 4> obstacle;
-    std::array<Variants, 3> reason;
-    std::array<Variants, 3> answer;
+    // The reason and the answer by their card's valence and what the
+    // places before them did: 0 hard, 1 mixed, 2 good (after cards that
+    // were not hard), 3 hard after good cards, 4 good after hard ones.
+    std::array<Variants, 5> reason;
+    std::array<Variants, 5> answer;
     // The blank card in each place, a whole sentence; {m} the domain.
     std::array<Variants, 4> blank;
     // Places not drawn yet: all four; one, by aspect; several ({w}), by
