@@ -283,6 +283,62 @@ private slots:
         QVERIFY(oneBand > 0);
     }
 
+    // A dimension reads as one movement: its places are linked by what
+    // their cards do. Fear (144) and anger (149) full are hard; awareness
+    // (360) and wisdom (352) full are good.
+    void placesAreLinkedByWhatTheCardsDo_data()
+    {
+        QTest::addColumn<QList<int>>("cards");
+        QTest::addColumn<int>("place");
+        QTest::addColumn<QStringList>("opens");
+        QTest::newRow("hard obstacle after a good start")
+            << QList<int>{360, 144, 352, 360} << 1
+            << QStringList{"But ", "Yet ", "Then comes the snag", "Then the road turns harder"};
+        QTest::newRow("hard obstacle after a hard start")
+            << QList<int>{149, 144, 352, 360} << 1
+            << QStringList{"On top of that", "And ", "What stands in the way makes it harder",
+                           "The obstacle adds to it"};
+        QTest::newRow("good reason after hard places")
+            << QList<int>{149, 144, 352, 149} << 2
+            << QStringList{"Yet the root is sound", "Underneath, though",
+                           "The reason, at least, gives hope"};
+        QTest::newRow("hard reason after good places")
+            << QList<int>{360, 352, 144, 360} << 2
+            << QStringList{"Yet underneath", "The root is less bright",
+                           "Still, something is off underneath"};
+        QTest::newRow("good answer after hard places")
+            << QList<int>{149, 144, 149, 360} << 3
+            << QStringList{"And yet the answer is within reach",
+                           "Still, the answer is on your side", "Even so, the answer comes easily"};
+        QTest::newRow("hard answer after good places")
+            << QList<int>{360, 352, 360, 144} << 3
+            << QStringList{"But the answer asks for work", "Yet the answer has to be earned",
+                           "And yet the answer is not given",
+                           "Even so, the answer will take effort"};
+    }
+
+    void placesAreLinkedByWhatTheCardsDo()
+    {
+        QFETCH(QList<int>, cards);
+        QFETCH(int, place);
+        QFETCH(QStringList, opens);
+        // The first dimension holds the fixture's four cards.
+        static const char *en[] = {"Opening", "Obstacle", "Reason", "Answer"};
+        std::string query = "idd=2647-123456-3";
+        for (int i = 0; i < kSlotCount; ++i) {
+            query += "&" + std::string(kSlotKeys[static_cast<std::size_t>(i)]) + "=";
+            query += i < 4 ? std::string(cardCode(cards[i])) : en[i % 4];
+        }
+        const Interpretation in = interpret(parseReadingQuery(query + "&onde=").reading, Lang::En);
+        const QString sentence =
+            QString::fromStdString(in.places[static_cast<std::size_t>(place)].sentence);
+        bool found = false;
+        for (const QString &o : opens) {
+            found = found || sentence.startsWith(o);
+        }
+        QVERIFY2(found, qPrintable(sentence));
+    }
+
     // The advice's connective follows its card: "so" where the card goes
     // the Answers' way, "but" where it goes against them.
     void adviceFollowsTheLean_data() { manyDrawsReadAsStories_data(); }
