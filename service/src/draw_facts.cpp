@@ -99,7 +99,16 @@ void readDimensions(DrawFacts &f)
             continue;
         }
         const int s = f.score[static_cast<std::size_t>(d)];
-        if (s > 0 && (f.carrying < 0 || s > f.score[static_cast<std::size_t>(f.carrying)])) {
+        // The synthesis names what carries a dimension: one that is good
+        // only by afflictions leaving has nothing to name as a help.
+        bool helped = false;
+        for (int a = 0; a < kFactsAspects; ++a) {
+            const CardFact &c = f.places[static_cast<std::size_t>(d * kFactsAspects + a)];
+            helped = helped ||
+                     (c.kind == SlotKind::Card && c.valence > 0 && c.nature != Nature::Affliction);
+        }
+        if (s > 0 && helped &&
+            (f.carrying < 0 || s > f.score[static_cast<std::size_t>(f.carrying)])) {
             f.carrying = d;
         }
         if (s < 0 && (f.work < 0 || s < f.score[static_cast<std::size_t>(f.work)])) {
@@ -247,11 +256,16 @@ void readKeyCards(DrawFacts &f)
                (c.valence > 0 || c.nature != Nature::Quality);
     };
     if (f.carrying >= 0) {
-        for (int a = 0; a < kFactsAspects && f.carrySlot < 0; ++a) {
-            const int i = f.carrying * kFactsAspects + a;
-            const CardFact &c = f.places[static_cast<std::size_t>(i)];
-            if (c.kind == SlotKind::Card && c.valence > 0 && helps(c)) {
-                f.carrySlot = i;
+        // A card of the carrying dimension, the theme's own if it is the
+        // only one there: the synthesis says the card is where it helps.
+        for (int pass = 0; pass < 2 && f.carrySlot < 0; ++pass) {
+            for (int a = 0; a < kFactsAspects && f.carrySlot < 0; ++a) {
+                const int i = f.carrying * kFactsAspects + a;
+                const CardFact &c = f.places[static_cast<std::size_t>(i)];
+                if (c.kind == SlotKind::Card && c.valence > 0 && c.nature != Nature::Affliction &&
+                    (pass == 1 || helps(c))) {
+                    f.carrySlot = i;
+                }
             }
         }
     }

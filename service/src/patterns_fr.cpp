@@ -123,7 +123,7 @@ PatternSet makeFrench()
     p.aspectWithArticle = {"l'ouverture", "l'obstacle", "la raison", "la réponse"};
     p.domain = {"dans ce que vous faites et ce que vous laissez faire", "dans vos attachements et vos affections",
                 "dans ce que vous ressentez", "dans votre façon de penser et de décider", "dans vos liens avec les autres",
-                "dans votre recul et votre jugement", "dans votre vie proche, ici et maintenant",
+                "dans votre recul et votre jugement", "dans votre vie proche",
                 "dans le cours plus large de votre vie"};
     // The board's names are adjectives in the masculine: "le domaine"
     // agrees with them, where "la dimension Émotionnel" would not.
@@ -143,7 +143,7 @@ PatternSet makeFrench()
          "Ce qui ressort, c'est ce que vous possédez déjà, {x} avant tout."},
         // Poids
         {"Ce tirage est alourdi par ce qui vous pèse, et {x} en est la part la plus lourde.",
-         "Beaucoup de choses pèsent ici sur vous, {x} la première.",
+         "Beaucoup de choses pèsent ici sur vous, et {x} en tête.",
          "Les cartes s'attardent sur ce qui fait mal, et {x} lui donne un nom."},
         // Soulagement
         {"C'est un tirage de soulagement : ce qui vous pesait s'en va, comme le montre {x}.",
