@@ -243,7 +243,7 @@ PatternSet makeEnglish()
           {"A very low onde against Answers that lean towards the good: the time is lean, but it will pass, and {x} is the card to watch."}}},
         {{{"A low onde that matches your Answers: a time of inner work, and {x} is part of that work."},
           {"A low onde beside balanced Answers: a time for working on yourself, with {x} in view."},
-          {"A low onde, while your Answers lean towards the good: the qualities are to be won rather than gathered, and {x} tells you where."}}},
+          {"A low onde, while your Answers lean towards the good: the qualities are to be won rather than gathered, and {x} is part of the story."}}},
         {{{"An onde in the middle, while your Answers ask for effort: a time of trials, and {x} lies at the heart of them."},
           {"An onde in the middle, like your Answers: a time of balance, where {x} can tip things either way."},
           {"An onde in the middle, while your Answers lean towards the good: what is knotted can be untied, and {x} shows how."}}},

@@ -246,7 +246,7 @@ PatternSet makeFrench()
           {"Une onde très basse face à des réponses favorables : le temps est maigre, mais il passera, et {x} est la carte à suivre."}}},
         {{{"Une onde basse, à l'image de vos réponses : un temps de travail sur soi, et {x} fait partie de ce travail."},
           {"Une onde basse auprès de réponses équilibrées : un temps pour travailler sur soi, avec {x} en vue."},
-          {"Une onde basse, quand vos réponses penchent du bon côté : les qualités sont à conquérir plus qu'à cueillir, et {x} vous dit où."}}},
+          {"Une onde basse, quand vos réponses penchent du bon côté : les qualités sont à conquérir plus qu'à cueillir, et {x} fait partie de l'histoire."}}},
         {{{"Une onde médiane, quand vos réponses demandent un effort : un temps d'épreuves, avec {x} en leur cœur."},
           {"Une onde médiane, comme vos réponses : un temps d'équilibre, où {x} peut faire pencher les choses d'un côté ou de l'autre."},
           {"Une onde médiane, quand vos réponses penchent du bon côté : ce qui est noué peut se dénouer, et {x} montre comment."}}},
