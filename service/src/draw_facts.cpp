@@ -121,7 +121,7 @@ void readDimensions(DrawFacts &f)
         const int cards = f.drawnIn[static_cast<std::size_t>(2 * g)] +
                           f.drawnIn[static_cast<std::size_t>(2 * g + 1)];
         // Five of eight more on one side than the other: about one group
-        // in ten.
+        // in twenty.
         if (cards == 2 * kFactsAspects && (s >= 5 || s <= -5)) {
             f.groupLean[static_cast<std::size_t>(g)] = s > 0 ? 1 : -1;
         }
@@ -215,7 +215,7 @@ void readTheme(DrawFacts &f)
         f.themeSlot = pickSlot(f, 1, [](const CardFact &c, int) {
             return c.nature == Nature::Affliction && c.valence > 0;
         });
-    } else if (net * 32 >= 7 * scale) {
+    } else if (net * 32 >= 3 * scale) {
         f.theme = ThemeKind::Strength;
         f.themeSlot = pickSlot(f, 2, [](const CardFact &c, int) {
             return c.nature == Nature::Quality && c.valence > 0;
