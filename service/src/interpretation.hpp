@@ -12,6 +12,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tessarine::service {
@@ -39,7 +40,7 @@ struct SlotReading
 struct DimensionReading
 {
     std::string paragraph;
-    std::optional<int> weight; // 0 to 100, when the dimension holds a card
+    std::optional<int> weight; // 0 to 100, once its four places are drawn
     int drawn = 0;             // cards and blank cards
 };
 
@@ -62,9 +63,10 @@ struct OndeReading
     std::optional<int> value; // as received
     bool interpreted = false; // only for a complete draw with an onde
     int band = 0;
-    int percentile = 0; // share of complete draws below it, in whole percent
-    std::string place;  // "plus haute que 84 % des tirages complets"
-    std::string text;
+    int percentile = 0;   // share of complete draws below it, in whole percent
+    std::string place;    // "plus haute que 84 % des tirages complets"
+    std::string text;     // what the band says of this reading, or why it is not read
+    std::string sentence; // the onde in one sentence, with its figures
 };
 
 struct Interpretation
@@ -75,7 +77,14 @@ struct Interpretation
     std::array<DimensionReading, kDimensionCount> dimensions;
     std::vector<Remark> remarks;
     std::vector<std::string> synthesis;
+    std::string themeKind; // "strength", "strain", "relief", "lack", "recurrence", "balance"
+    std::string theme;     // the synthesis's sentence that says it
+    std::string advice;    // the synthesis's closing advice
     OndeReading onde;
+    // The patterns each sentence was built from (a frame and the clause in
+    // it, or a pattern and nothing), so that the tests can hold a page to
+    // saying nothing twice alike.
+    std::vector<std::pair<const void *, const void *>> frames;
     int drawn = 0; // slots holding a card or the blank card
     bool unfinished = false;
 };

@@ -144,6 +144,16 @@ std::string ondePlaceText(int onde, Lang lang)
         return fr ? "au-dessus de ce que donne un tirage complet"
                   : "above anything a complete draw gives";
     }
+    // In the middle band, "lower than 57 %" alone would read as low: both
+    // sides are given.
+    if (ondeBand(onde) == 2 && percentText(below, lang) == percentText(above, lang)) {
+        return fr ? "pile au milieu des tirages complets" : "right in the middle of complete draws";
+    }
+    if (ondeBand(onde) == 2) {
+        return std::string(fr ? "plus haute que " : "higher than ") + percentText(below, lang) +
+               (fr ? " des tirages complets et plus basse que " : " and lower than ") +
+               percentText(above, lang) + (fr ? "" : " of complete draws");
+    }
     if (below >= above) {
         return std::string(fr ? "plus haute que " : "higher than ") + percentText(below, lang) +
                (fr ? " des tirages complets" : " of complete draws");

@@ -131,6 +131,9 @@ std::string readingJson(const Interpretation &in, std::string_view folder)
     key(out, "unfinished");
     out += in.unfinished ? "true," : "false,";
     field(out, "drawn", in.drawn);
+    field(out, "themeKind", in.themeKind);
+    field(out, "theme", in.theme);
+    field(out, "advice", in.advice);
 
     key(out, "synthesis");
     out += '[';
@@ -239,7 +242,7 @@ std::string readingJson(const Interpretation &in, std::string_view folder)
         nullField(out, "place");
         nullField(out, "text");
     }
-    field(out, "sentence", in.synthesis.back());
+    field(out, "sentence", o.sentence);
     closeObject(out, '}');
     out += "}\n";
     return out;

@@ -8,6 +8,7 @@
 #include "onde.hpp"
 #include "reading_picture.hpp"
 #include "text.hpp"
+#include "wording.hpp"
 
 namespace tessarine::service {
 
@@ -206,7 +207,7 @@ void appendOnde(std::string &out, const Interpretation &in)
         out += T(l, "Onde pas encore calculée", "Onde not computed yet");
     }
     out += "</p>\n<p>";
-    appendEscaped(out, in.synthesis.back());
+    appendEscaped(out, o.text);
     out += "</p>\n</section>\n";
 }
 
@@ -245,15 +246,8 @@ void appendRemarks(std::string &out, const Interpretation &in)
     out += "</h2>\n";
     if (in.remarks.empty()) {
         out += "<p>";
-        std::string none(
-            T(l,
-              "Aucune carte ne revient, aucune dimension ne tient dans une seule couleur et aucun "
-              "groupe ne penche d'un côté : chaque place se lit pour elle-même.",
-              "No card comes back, no dimension holds to a single colour and no group leans one "
-              "way: each place is read for itself."));
-        if (l == Lang::Fr) {
-            applyFrenchSpacing(none);
-        }
+        std::string none(patternsOf(l).noRemarks);
+        grammarOf(l).finish(none);
         appendEscaped(out, none);
         out += "</p>\n</section>\n";
         return;

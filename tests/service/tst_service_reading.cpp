@@ -126,88 +126,28 @@ class TestServiceReading : public QObject
     Q_OBJECT
 
 private slots:
-    void everyCardInEveryPlaceMakesASentence()
-    {
-        // Every stem of the deck with every mark, not only the forms the
-        // deck holds: the sentences must not depend on which forms exist.
-        std::set<std::string> stems;
-        for (int i = 1; i < kCardCount; ++i) {
-            if (!cardCode(i).empty()) {
-                stems.insert(std::string(stemOf(cardCode(i))));
-            }
-        }
-        QCOMPARE(static_cast<int>(stems.size()), 286);
-        for (const std::string &stem : stems) {
-            const Concept &c = conceptOfStem(stem);
-            QVERIFY2(!c.key.empty(), ("no grammar for " + stem).c_str());
-            for (int m = 0; m < kMarkCount; ++m) {
-                for (int a = 0; a < 4; ++a) {
-                    for (Lang lang : {Lang::Fr, Lang::En}) {
-                        for (int w = 0; w < 2; ++w) {
-                            const QByteArray where = QByteArray::fromStdString(stem) + " mark " +
-                                                     QByteArray::number(m) + " aspect " +
-                                                     QByteArray::number(a) + " wording " +
-                                                     QByteArray::number(w);
-                            checkSentence(cardSentence(c, static_cast<Mark>(m), a, lang, w), lang,
-                                          where);
-                        }
-                    }
-                }
-            }
-        }
-        for (int a = 0; a < 4; ++a) {
-            checkSentence(blankSentence(a, Lang::Fr), Lang::Fr, "blank");
-            checkSentence(blankSentence(a, Lang::En), Lang::En, "blank");
-        }
-    }
-
-    void sentencesAgreeWithTheirNoun_data()
-    {
-        QTest::addColumn<QString>("stem");
-        QTest::addColumn<int>("mark");
-        QTest::addColumn<int>("aspect");
-        QTest::addColumn<QString>("expected");
-        QTest::newRow("feminine quality")
-            << "PATIEN" << int(Mark::Both) << 1 << "La patience s'est retournée contre vous";
-        QTest::newRow("masculine quality")
-            << "PARDON" << int(Mark::Both) << 1 << "Le pardon s'est retourné contre vous";
-        QTest::newRow("elided noun after à")
-            << "ABONDA" << int(Mark::Both) << 2
-            << "La cause tient à l'abondance retournée contre elle-même";
-        QTest::newRow("du after de")
-            << "PARDON" << int(Mark::Plain) << 2 << "du côté du pardon : il agit";
-        QTest::newRow("affliction pronoun")
-            << "PEUR" << int(Mark::Plus) << 1 << "nommez-la pour la désarmer";
-        QTest::newRow("masculine figure")
-            << "VOYAGE" << int(Mark::Leading) << 3 << "qui n'est pas encore venu : laissez-lui";
-    }
-
-    void sentencesAgreeWithTheirNoun()
-    {
-        QFETCH(QString, stem);
-        QFETCH(int, mark);
-        QFETCH(int, aspect);
-        QFETCH(QString, expected);
-        const std::string s = cardSentence(conceptOfStem(stem.toStdString()),
-                                           static_cast<Mark>(mark), aspect, Lang::Fr);
-        std::string want = expected.toStdString();
-        applyFrenchSpacing(want);
-        QVERIFY2(s.find(want) != std::string::npos, s.c_str());
-    }
-
     void theSameCardReadsDifferentlyInEachPlace()
     {
-        const Concept &patience = conceptOfStem("PATIE");
+        // Patience waning in the four places of one dimension: four
+        // sentences, none alike, each saying what patience does.
+        const std::vector<int> draw(kSlotCount, 253);
+        QCOMPARE(cardCode(253), std::string_view("PATIE-"));
         for (Lang lang : {Lang::Fr, Lang::En}) {
+            const Interpretation in = interpret(readingOf(draw, "253", lang), lang);
             std::set<std::string> seen;
             for (int a = 0; a < 4; ++a) {
-                seen.insert(cardSentence(patience, Mark::Trailing, a, lang));
+                const std::string &s = in.places[static_cast<std::size_t>(a)].sentence;
+                // Named in the first place, then a pronoun where a clause
+                // opens on it: not "patience ... patience ... patience".
+                QVERIFY2((s.find("patience") != std::string::npos) == (a == 0) ||
+                             (a > 0 && s.find("patience") != std::string::npos &&
+                              s.find(lang == Lang::Fr ? ": la patience" : ": patience") ==
+                                  std::string::npos),
+                         s.c_str());
+                seen.insert(s);
             }
             QCOMPARE(static_cast<int>(seen.size()), 4);
         }
-        // A quality that is lacking is not read like an affliction that is.
-        QVERIFY(cardSentence(conceptOfStem("PATIE"), Mark::Leading, 3, Lang::En) !=
-                cardSentence(conceptOfStem("PEUR"), Mark::Leading, 3, Lang::En));
         QCOMPARE(valence(Polarity::Quality, Mark::Leading), -1);
         QCOMPARE(valence(Polarity::Affliction, Mark::Leading), 1);
     }
@@ -284,8 +224,11 @@ private slots:
         QTest::newRow("lowest") << 0 << 0 << "lower than 99% of complete draws";
         QTest::newRow("top of very low") << 163 << 0 << "lower than 81% of complete draws";
         QTest::newRow("start of low") << 164 << 1 << "lower than 79% of complete draws";
-        QTest::newRow("start of middle") << 175 << 2 << "lower than 59% of complete draws";
-        QTest::newRow("median") << 180 << 2 << "lower than 48% of complete draws";
+        // In the middle band both sides are given: "lower than 59 %" alone
+        // would read as low.
+        QTest::newRow("start of middle")
+            << 175 << 2 << "higher than 38% and lower than 59% of complete draws";
+        QTest::newRow("median") << 180 << 2 << "right in the middle of complete draws";
         QTest::newRow("start of high") << 186 << 3 << "higher than 61% of complete draws";
         QTest::newRow("start of very high") << 197 << 4 << "higher than 81% of complete draws";
         QTest::newRow("highest a draw gives") << 360 << 4 << "higher than 99% of complete draws";
@@ -313,83 +256,105 @@ private slots:
             }
             return out;
         };
+        // Patience full and reversed: one remark, with its right measure.
+        const QStringList opposite = remarksOf(RemarkKind::Opposite);
+        QCOMPARE(opposite.filter("Patience").size(), 1);
+        QVERIFY(opposite.filter("Patience")
+                    .first()
+                    .contains("as the Reason and the Answer in the Active/Passive dimension and as "
+                              "the Opening in "
+                              "the Affective dimension"));
+        QVERIFY(opposite.filter("Patience").first().contains("right measure"));
         const QStringList repeats = remarksOf(RemarkKind::Repeat);
-        QVERIFY(repeats.contains("Patience comes back three times: as the Reason and the Answer "
-                                 "in Active/Passive and as the Opening in Affective. The draw "
-                                 "insists on it: it is an underlying theme."));
-        QVERIFY(repeats.filter("The knot comes back three times").size() == 1);
-        QCOMPARE(remarksOf(RemarkKind::Opposite).filter("Patience shows up both full").size(), 1);
-        // Active/Passive and Sage green, Social orange, Local and Global red.
-        QCOMPARE(remarksOf(RemarkKind::OneBand).size(), 3);
-        QCOMPARE(remarksOf(RemarkKind::OneBand)
-                     .filter("In Active/Passive and in Sage all four cards are green")
-                     .size(),
-                 1);
-        QVERIFY(
-            remarksOf(RemarkKind::OneBand).filter("All four cards of Social are orange").size() ==
-            1);
-        const QStringList lean = remarksOf(RemarkKind::GroupLean);
-        QCOMPARE(lean.size(), 1);
-        QVERIFY(lean.first().startsWith(
-            "The TEMPORAL group leans clearly towards red: all eight of its cards are."));
+        QCOMPARE(repeats.filter("Patience").size(), 0);
+        QCOMPARE(repeats.filter("The knot").size(), 1);
+        QVERIFY(repeats.filter("The knot").first().contains("three times"));
+        // The knot is a figure: no right measure for it.
+        QVERIFY(!repeats.filter("The knot").first().contains("measure"));
+        // Active/Passive and Sage green, Social orange, Local and Global
+        // red: but the red ones are afflictions leaving, which is relief.
+        const QStringList bands = remarksOf(RemarkKind::OneBand);
+        QCOMPARE(bands.size(), 5);
+        for (const char *relief : {"Local", "Global"}) {
+            const QString r = bands.filter(relief).first();
+            QVERIFY2(r.contains("red") && (r.contains("fading") || r.contains("good news")),
+                     qPrintable(r));
+            QVERIFY2(!r.contains("to build"), qPrintable(r));
+        }
+        QVERIFY(bands.filter("Social").first().contains("orange"));
         // The blank card is a silence in its place, not an error.
         QCOMPARE(in.places[5].kind, SlotKind::Blank);
         QVERIFY(QString::fromStdString(in.places[5].sentence)
                     .startsWith("Where the obstacle would be there is silence"));
     }
 
-    void synthesisNamesDimensionsNotSums()
+    void synthesisTellsTheTheme()
     {
-        const Interpretation in = interpret(readingOf(kShaped, "200", Lang::Fr), Lang::Fr);
-        QCOMPARE(static_cast<int>(in.synthesis.size()), 3);
-        std::string strongest = "Vos cartes pèsent le plus en Actif/Passif et le moins en Local";
-        QVERIFY2(in.synthesis[0].rfind(strongest, 0) == 0, in.synthesis[0].c_str());
-        QVERIFY(in.synthesis[1].rfind("Vos huit réponses", 0) == 0);
-        QVERIFY(in.synthesis[2].find("L'onde, 200, est très haute") == 0);
-        for (const std::string &s : in.synthesis) {
-            QVERIFY(s.find("somme") == std::string::npos);
+        for (Lang lang : {Lang::Fr, Lang::En}) {
+            const Interpretation in = interpret(readingOf(kShaped, "200", lang), lang);
+            QVERIFY(in.synthesis.size() >= 3 && in.synthesis.size() <= 5);
+            // Help comes back four times: that is the theme.
+            QCOMPARE(in.themeKind, std::string("recurrence"));
+            QVERIFY2(QString::fromStdString(in.theme).contains(lang == Lang::Fr ? "l'aide" : "help",
+                                                               Qt::CaseInsensitive),
+                     in.theme.c_str());
+            QCOMPARE(in.synthesis.front(), in.theme);
+            QCOMPARE(in.synthesis.back(), in.advice);
+            for (const std::string &s : in.synthesis) {
+                QVERIFY2(s.find_first_of("0123456789") == std::string::npos, s.c_str());
+            }
         }
+        const Interpretation in = interpret(readingOf(kShaped, "200", Lang::Fr), Lang::Fr);
         QCOMPARE(*in.dimensions[0].weight, 87); // (360 + 300 + 253 + 343) / 4 of 360
         QCOMPARE(*in.dimensions[1].weight,
                  24); // the blank card weighs nothing and counts for nothing
     }
 
-    void encouragingAnswerIsGoodNews_data()
+    void adviceFollowsFromTheCard_data()
     {
         QTest::addColumn<int>("card");
-        QTest::addColumn<QString>("en");
-        QTest::addColumn<QString>("fr");
-        // An affliction is good news only by its retreat or its absence.
+        QTest::addColumn<QStringList>("en");
+        QTest::addColumn<QStringList>("fr");
+        // An affliction is good news only by its retreat or its absence:
+        // the advice lets it go, and never leans on it.
         QTest::newRow("waning affliction")
-            << 34 << "the most encouraging is the fading of failure, in Active/Passive."
-            << "la plus encourageante est le recul de l'échec, en Actif/Passif.";
+            << 34
+            << QStringList{"let failure go", "do not stir failure up again",
+                           "give failure time to leave"}
+            << QStringList{"laissez partir l'échec", "ne ranimez pas l'échec",
+                           "laissez à l'échec le temps de s'en aller"};
         QTest::newRow("lacking affliction")
-            << 41 << "the most encouraging is the absence of destruction, in Active/Passive."
-            << "la plus encourageante est l'absence de la destruction, en Actif/Passif.";
+            << 41 << QStringList{"keep the way clear of destruction", "stay free of destruction"}
+            << QStringList{"gardez le chemin libre de la destruction",
+                           "restez à l'écart de la destruction"};
         QTest::newRow("article contracted")
-            << 132 << "the most encouraging is the fading of doubt, in Active/Passive."
-            << "la plus encourageante est le recul du doute, en Actif/Passif.";
-        QTest::newRow("quality") << 360 << "the most encouraging is awareness, in Active/Passive."
-                                 << "la plus encourageante est la conscience, en Actif/Passif.";
+            << 132
+            << QStringList{"let doubt go", "do not stir doubt up again", "give doubt time to leave"}
+            << QStringList{"laissez partir le doute", "ne ranimez pas le doute",
+                           "laissez au doute le temps de s'en aller"};
+        QTest::newRow("quality") << 360
+                                 << QStringList{"lean on awareness", "build on awareness",
+                                                "trust awareness and let it work"}
+                                 << QStringList{
+                                        "appuyez-vous sur la conscience",
+                                        "bâtissez sur la conscience",
+                                        "faites confiance à la conscience et laissez-la agir"};
     }
 
-    void encouragingAnswerIsGoodNews()
+    void adviceFollowsFromTheCard()
     {
         QFETCH(int, card);
-        QFETCH(QString, en);
-        QFETCH(QString, fr);
+        QFETCH(QStringList, en);
+        QFETCH(QStringList, fr);
         const std::vector<int> draw(kSlotCount, card);
         for (Lang lang : {Lang::En, Lang::Fr}) {
             const Interpretation in = interpret(readingOf(draw, "180", lang), lang);
-            const QString &expected = lang == Lang::En ? en : fr;
-            QStringList answers;
-            for (const std::string &s : in.synthesis) {
-                if (s.find("encourag") != std::string::npos) {
-                    answers << QString::fromStdString(s);
-                }
+            const QString advice = QString::fromStdString(in.advice);
+            bool found = false;
+            for (const QString &a : lang == Lang::En ? en : fr) {
+                found = found || advice.endsWith(a + ".");
             }
-            QCOMPARE(answers.size(), 1);
-            QVERIFY2(answers.first().endsWith(expected), qPrintable(answers.first()));
+            QVERIFY2(found, qPrintable(advice));
         }
     }
 
@@ -418,11 +383,12 @@ private slots:
         QCOMPARE(en.dimensions[2].paragraph.substr(en.dimensions[2].paragraph.rfind(". ") + 2),
                  std::string("The reason and the answer are not drawn yet."));
         QCOMPARE(en.dimensions[4].paragraph, std::string("No card has been drawn here yet."));
+        // The count is in the header; the synthesis says so in words.
         QCOMPARE(en.synthesis.front(),
-                 std::string("This draw is not finished: 10 cards out of 32 "
-                             "have been drawn, and only those are read here."));
-        QCOMPARE(en.synthesis.back(), std::string("The onde received (183) belongs to the previous "
-                                                  "draw, so it is not read here."));
+                 std::string("This draw is not finished yet: only the cards drawn so far are read "
+                             "here, and what they say may change with the rest."));
+        QCOMPARE(en.onde.text, std::string("The onde received (183) belongs to the previous "
+                                           "draw, so it is not read here."));
         const Interpretation fr = interpret(readingOf(kTenCards, "183", Lang::Fr), Lang::Fr);
         std::string expected = "La raison et la réponse ne sont pas encore tirées.";
         QVERIFY(fr.dimensions[2].paragraph.find(expected) != std::string::npos);

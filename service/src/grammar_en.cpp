@@ -1,0 +1,55 @@
+#include "grammar.hpp"
+
+namespace tessarine::service {
+
+namespace {
+
+class EnglishGrammar final : public Grammar
+{
+public:
+    bool appendNoun(std::string &out, std::string_view form, const Concept &c) const override
+    {
+        // A person is he or she; anything else is it.
+        const bool person = c.figure == FigureKind::Person;
+        const bool she = person && c.feminine;
+        if (form.empty()) {
+            out += c.en;
+        } else if (form == "it" || form == "pro") {
+            out += !person ? "it" : she ? "she" : "he";
+        } else if (form == "him") {
+            out += !person ? "it" : she ? "her" : "him";
+        } else if (form == "its") {
+            out += !person ? "its" : she ? "her" : "his";
+        } else if (form == "itself") {
+            out += !person ? "itself" : she ? "herself" : "himself";
+        } else {
+            return false;
+        }
+        return true;
+    }
+
+    bool appendText(std::string &out, std::string_view form, std::string_view text) const override
+    {
+        if (form != "of" && form != "to") {
+            return false;
+        }
+        out += form;
+        out += ' ';
+        out.append(text);
+        return true;
+    }
+
+    void finish(std::string &) const override {}
+
+    std::string_view lastJoin() const override { return "and"; }
+};
+
+} // namespace
+
+const Grammar &englishGrammar()
+{
+    static const EnglishGrammar g;
+    return g;
+}
+
+} // namespace tessarine::service

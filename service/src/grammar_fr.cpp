@@ -1,0 +1,125 @@
+#include "grammar.hpp"
+
+namespace tessarine::service {
+
+namespace {
+
+bool startsWithVowel(std::string_view word)
+{
+    if (word.empty()) {
+        return false;
+    }
+    switch (word[0]) {
+    case 'a':
+    case 'e':
+    case 'i':
+    case 'o':
+    case 'u':
+    case 'A':
+    case 'E':
+    case 'I':
+    case 'O':
+    case 'U':
+        return true;
+    default:
+        break;
+    }
+    if (word.size() < 2) {
+        return false;
+    }
+    const auto lead = static_cast<unsigned char>(word[0]);
+    const auto next = static_cast<unsigned char>(word[1]);
+    // é è ê É à â î ô in UTF-8, and œ.
+    if (lead == 0xC3) {
+        return next == 0xA9 || next == 0xA8 || next == 0xAA || next == 0x89 || next == 0xA0 ||
+               next == 0xA2 || next == 0xAE || next == 0xB4;
+    }
+    return lead == 0xC5 && next == 0x93;
+}
+
+class FrenchGrammar final : public Grammar
+{
+public:
+    bool appendNoun(std::string &out, std::string_view form, const Concept &c) const override
+    {
+        const bool f = c.feminine;
+        if (form.empty()) {
+            out += c.fr;
+        } else if (form == "de" || form == "à") {
+            return appendText(out, form, c.fr);
+        } else if (form == "e") {
+            out += f ? "e" : "";
+        } else if (form == "il" || form == "pro") {
+            out += f ? "elle" : "il";
+        } else if (form == "le") {
+            out += f ? "la" : "le";
+        } else if (form == "lui") {
+            out += f ? "elle" : "lui";
+        } else {
+            return false;
+        }
+        return true;
+    }
+
+    bool appendText(std::string &out, std::string_view form, std::string_view text) const override
+    {
+        if (form != "de" && form != "à") {
+            return false;
+        }
+        // de + le = du, à + le = au; "de la", "de l'" stay as they are.
+        if (text.substr(0, 3) == "le ") {
+            out += form == "de" ? "du " : "au ";
+            out.append(text.substr(3));
+        } else {
+            out += form;
+            out += ' ';
+            out.append(text);
+        }
+        return true;
+    }
+
+    void finish(std::string &text) const override
+    {
+        // "que il" -> "qu'il", "de une" -> "d'une", "ne est" -> "n'est": a
+        // pattern may put a vowel after these words only by a filled
+        // placeholder, so the elision is made once it is filled. Only the
+        // spaces are looked at, and the text is rebuilt only if one goes.
+        std::string out;
+        std::size_t run = 0;
+        for (std::size_t i = text.find(' '); i != std::string::npos; i = text.find(' ', i + 1)) {
+            if (!startsWithVowel(std::string_view(text).substr(i + 1))) {
+                continue;
+            }
+            const std::size_t start =
+                text.rfind(' ', i - 1) == std::string::npos ? 0 : text.rfind(' ', i - 1) + 1;
+            const std::string_view word = std::string_view(text).substr(start, i - start);
+            if (word != "que" && word != "Que" && word != "de" && word != "De" && word != "ne" &&
+                word != "Ne" && word != "se" && word != "Se") {
+                continue;
+            }
+            if (out.empty()) {
+                out.reserve(text.size());
+            }
+            out.append(text, run, i - 1 - run);
+            out += '\'';
+            run = i + 1;
+        }
+        if (run > 0) {
+            out.append(text, run, std::string::npos);
+            text = std::move(out);
+        }
+        applyFrenchSpacing(text);
+    }
+
+    std::string_view lastJoin() const override { return "et"; }
+};
+
+} // namespace
+
+const Grammar &frenchGrammar()
+{
+    static const FrenchGrammar g;
+    return g;
+}
+
+} // namespace tessarine::service

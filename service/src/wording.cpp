@@ -1,0 +1,178 @@
+#include "wording.hpp"
+
+#include <algorithm>
+
+namespace tessarine::service {
+
+const Grammar &frenchGrammar();
+const Grammar &englishGrammar();
+const PatternSet &frenchPatterns();
+const PatternSet &englishPatterns();
+
+const Grammar &grammarOf(Lang lang)
+{
+    return lang == Lang::Fr ? frenchGrammar() : englishGrammar();
+}
+
+const PatternSet &patternsOf(Lang lang)
+{
+    return lang == Lang::Fr ? frenchPatterns() : englishPatterns();
+}
+
+void capitaliseFirst(std::string &text, std::size_t from)
+{
+    if (from >= text.size()) {
+        return;
+    }
+    const char c = text[from];
+    if (c >= 'a' && c <= 'z') {
+        text[from] = static_cast<char>(c - 'a' + 'A');
+        return;
+    }
+    // The lower-case letters of Latin-1 that start a French word sit 0x20
+    // above their capitals in the second byte of their UTF-8 form.
+    if (static_cast<unsigned char>(c) == 0xC3 && from + 1 < text.size()) {
+        const auto second = static_cast<unsigned char>(text[from + 1]);
+        if (second >= 0xA0 && second <= 0xBE) {
+            text[from + 1] = static_cast<char>(second - 0x20);
+        }
+    }
+}
+
+void fillPattern(std::string &out, std::string_view pattern, const Words &w, const Grammar &g)
+{
+    while (!pattern.empty()) {
+        const auto open = pattern.find('{');
+        out.append(pattern.substr(0, open));
+        if (open == std::string_view::npos) {
+            return;
+        }
+        const auto close = pattern.find('}', open);
+        if (close == std::string_view::npos) {
+            out.append(pattern.substr(open));
+            return;
+        }
+        const std::string_view inside = pattern.substr(open + 1, close - open - 1);
+        pattern.remove_prefix(close + 1);
+        // "{de x}": a form, then the name; "{x}": the name alone.
+        const auto space = inside.rfind(' ');
+        std::string_view form =
+            space == std::string_view::npos ? std::string_view() : inside.substr(0, space);
+        std::string_view name = inside.substr(space == std::string_view::npos ? 0 : space + 1);
+        const std::size_t start = out.size();
+        bool capital = false;
+        std::string lowered;
+        if (!form.empty() && form[0] >= 'A' && form[0] <= 'Z') {
+            lowered = std::string(form);
+            lowered[0] = static_cast<char>(lowered[0] - 'A' + 'a');
+            form = lowered;
+            capital = true;
+        }
+        bool ok = false;
+        if (name.size() == 1) {
+            char letter = name[0];
+            if (letter >= 'A' && letter <= 'Z') {
+                letter = static_cast<char>(letter - 'A' + 'a');
+                capital = true;
+            }
+            const Concept *c = letter == 'x'   ? w.x
+                               : letter == 'y' ? w.y
+                               : letter == 'z' ? w.z
+                                               : nullptr;
+            if (c != nullptr) {
+                ok = g.appendNoun(out, form, *c);
+            } else if (letter >= 'a' && letter <= 'z') {
+                const std::string_view text = w.text[static_cast<std::size_t>(letter - 'a')];
+                if (form.empty()) {
+                    out.append(text);
+                    ok = !text.empty();
+                } else {
+                    ok = !text.empty() && g.appendText(out, form, text);
+                }
+            }
+        }
+        if (!ok) {
+            out.resize(start);
+            out += '{';
+            out.append(inside);
+            out += '}';
+        } else if (capital) {
+            capitaliseFirst(out, start);
+        }
+    }
+}
+
+int stateOf(Mark mark)
+{
+    switch (mark) {
+    case Mark::Plain:
+    case Mark::Plus:
+        return 0;
+    case Mark::Leading:
+        return 1;
+    case Mark::Trailing:
+        return 2;
+    case Mark::Both:
+        return 3;
+    }
+    return 0;
+}
+
+Nature natureOf(const Concept &c)
+{
+    switch (c.polarity) {
+    case Polarity::Quality:
+        return Nature::Quality;
+    case Polarity::Affliction:
+        return Nature::Affliction;
+    case Polarity::Figure:
+        break;
+    }
+    return c.figure == FigureKind::Person  ? Nature::Person
+           : c.figure == FigureKind::Event ? Nature::Event
+                                           : Nature::Thing;
+}
+
+std::string_view Chooser::pick(const Variants &list, std::uint32_t salt)
+{
+    if (list.empty()) {
+        return {};
+    }
+    std::uint32_t h = seed_ ^ (salt * 0x9e3779b9u);
+    h ^= h >> 15;
+    h *= 0x2c1b3c6du;
+    h ^= h >> 12;
+    const std::size_t start = h % list.size();
+    // The least used variant, from a start that depends on the draw: a
+    // list runs through all its variants before it says one again.
+    std::size_t best = start;
+    int bestUses = -1;
+    for (std::size_t k = 0; k < list.size(); ++k) {
+        const std::size_t i = (start + k) % list.size();
+        int uses = 0;
+        for (const auto &[id, n] : used_) {
+            if (id == list[i].data()) {
+                uses = n;
+                break;
+            }
+        }
+        if (bestUses < 0 || uses < bestUses) {
+            best = i;
+            bestUses = uses;
+        }
+        if (uses == 0) {
+            break;
+        }
+    }
+    const void *id = list[best].data();
+    auto it =
+        std::find_if(used_.begin(), used_.end(), [&](const auto &u) { return u.first == id; });
+    if (it == used_.end()) {
+        used_.emplace_back(id, 1);
+    } else {
+        ++it->second;
+    }
+    return list[best];
+}
+
+} // namespace tessarine::service

@@ -1,0 +1,200 @@
+#pragma once
+
+// The one placeholder engine all reading sentences go through, and the
+// pattern tables each language fills in. A pattern names what it needs in
+// braces: {x}, {y}, {z} a card's concept, optionally in a form the
+// language's grammar knows ({de x}, {il x}; {its x}, {him x}); {m} the
+// dimension's domain ("in your ties with others"), {d} the dimension's name,
+// {g} a group's name, {c} a clause already filled ({de k}: a text after a
+// preposition, contracted by the grammar), {a} a piece of advice,
+// {w} a list of places, {n} a count in words. A capital ({X}, {M}, {Il x})
+// asks for a capital first letter.
+
+#include "grammar.hpp"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace tessarine::service {
+
+using Variants = std::vector<std::string_view>;
+
+struct Words
+{
+    const Concept *x = nullptr;
+    const Concept *y = nullptr;
+    const Concept *z = nullptr;
+    std::array<std::string_view, 26> text{}; // by letter: text['m' - 'a']
+
+    Words &set(char letter, std::string_view value)
+    {
+        text[static_cast<std::size_t>(letter - 'a')] = value;
+        return *this;
+    }
+};
+
+// Fills the pattern and appends it to out. An unknown or empty placeholder
+// stays visible as written, so that the tests catch it.
+void fillPattern(std::string &out, std::string_view pattern, const Words &w, const Grammar &g);
+
+// The state of a card as its concept and mark say it, which is what a
+// clause describes: a quality full, lacking, waning or reversed; the same
+// for an affliction, a figure, a person and an event.
+enum class Nature
+{
+    Quality,
+    Affliction,
+    Thing,
+    Person,
+    Event
+};
+constexpr int kNatureCount = 5;
+// Marks read as four states: full (plain or heightened), lacking, waning,
+// reversed.
+constexpr int kStateCount = 4;
+int stateOf(Mark mark);
+Nature natureOf(const Concept &c);
+inline int stateIndex(Nature n, int state)
+{
+    return static_cast<int>(n) * kStateCount + state;
+}
+constexpr int kStateIndexCount = kNatureCount * kStateCount;
+
+// The sentences of one language. Every list holds at least one pattern.
+struct PatternSet
+{
+    // What the card does, as a clause without capital or full stop:
+    // "{x} is fading". By state index.
+    std::array<Variants, kStateIndexCount> clause;
+    // What to do about it, as an imperative clause: "let {x} go".
+    std::array<Variants, kStateIndexCount> advice;
+    // Meanings that the clauses of their kind do not fit, by the concept's
+    // key: their own clauses and advice, by state (full, lacking, waning,
+    // reversed).
+    struct OwnWords
+    {
+        std::string_view key;
+        std::array<Variants, kStateCount> clause;
+        std::array<Variants, kStateCount> advice;
+    };
+    std::vector<OwnWords> own;
+    const OwnWords *ownWords(const Concept &c) const
+    {
+        for (const OwnWords &o : own) {
+            if (o.key == c.key) {
+                return &o;
+            }
+        }
+        return nullptr;
+    }
+
+    // Each place framing the clause {c} of its card, by the card's valence
+    // (0 adverse, 1 mixed, 2 favourable); {m} the domain, {a} the advice.
+    // The obstacle goes by the turn the dimension takes: 0 worse after a
+    // good start, 1 hard again, 2 a light obstacle, 3 neither.
+    std::array<Variants, 3> opening;
+    std::array<Variants, 4> obstacle;
+    // The reason and the answer by their card's valence and what the
+    // places before them did: 0 hard, 1 mixed, 2 good (after cards that
+    // were not hard), 3 hard after good cards, 4 good after hard ones.
+    std::array<Variants, 5> reason;
+    std::array<Variants, 5> answer;
+    // The blank card in each place, a whole sentence; {m} the domain.
+    std::array<Variants, 4> blank;
+    // Places not drawn yet: all four; one, by aspect; several ({w}), by
+    // whether one of them is masculine in the language (0 no, 1 yes).
+    std::string_view notDrawnAll;
+    std::array<std::string_view, 4> notDrawnOne;
+    std::array<std::string_view, 2> notDrawnMany;
+    std::array<std::string_view, 4> aspectWithArticle; // "the answer"
+    std::array<std::string_view, 8> domain;            // "in your ties with others"
+    // The same, opening a dimension's paragraph, in other words than the
+    // domain the page gives under the dimension's name: "with others".
+    std::array<std::string_view, 8> domainLead;
+    std::array<std::string_view, 8> dimension; // "the Social dimension"
+    std::array<std::string_view, 13> count;    // "three"
+
+    // The synthesis: the theme by ThemeKind ({x} its card); where the draw
+    // carries ({m}, {y} the card) and asks for work ({k}); how the Answers
+    // lean, by Lean, with the advice {a} that follows.
+    std::array<Variants, 6> theme;
+    // A meaning that recurs, by what it does over its places: 0 it weighs,
+    // 1 it helps, 2 an affliction that is leaving, 3 a quality mostly
+    // wanting (the mixed case is theme[Recurrence]).
+    std::array<Variants, 4> recurrence;
+    Variants carriesAndWork;
+    Variants carriesOnly;
+    Variants workOnly;
+    Variants even;
+    std::array<Variants, 5> closing;
+    // When the advice's card goes against the lean: 0 a hard card among
+    // kind Answers, 1 a kind card among hard ones.
+    std::array<Variants, 2> closingAgainst;
+    Variants unfinished; // {n} cards drawn
+    Variants unfinishedOne;
+    Variants nothingDrawn;
+
+    // Remarks: {x} the concept, {w} its places, {n} how many times.
+    Variants repeat;               // one meaning twice
+    Variants repeats;              // several meanings twice each: {w} the items
+    std::string_view repeatItem;   // {x}, {w} its places
+    std::string_view itemJoin;     // between the items: "; "
+    std::string_view lastItemJoin; // before the last: "; and "
+    Variants repeatTheme;
+    // A repeat whose marks oppose: quality (its right measure), affliction,
+    // other.
+    std::array<Variants, 3> opposite;
+    // A dimension of one colour: {d} the dimension, {c} the colour; by
+    // what its cards do (Tone).
+    std::array<Variants, 4> oneBand;
+    std::array<std::string_view, 3> colour; // Low, Middle, High
+    // A group that leans: {g} the group, {d} its dimensions; 0 hard, 1 good.
+    std::array<Variants, 2> groupLean;
+    std::string_view noRemarks;
+    std::string_view placeIn; // "as {w} in {d}"
+    // A meaning's weak side in an opposite ({a}): lacking, reversed.
+    std::array<std::string_view, 2> weak;
+    std::array<std::string_view, 4> aspectPlain; // "the Reason"
+
+    // The onde: by band, by how the Answers lean (0 hard, 1 balanced,
+    // 2 good); {x} the theme's card.
+    std::array<std::array<Variants, 3>, 5> onde;
+    std::string_view ondeFigure;  // {n} the value, {b} its band, {p} its place
+    std::string_view ondeNotRead; // {n} the value received
+    std::string_view ondeNotYet;
+};
+
+const PatternSet &patternsOf(Lang lang);
+
+// Chooses among variants so that one page does not say the same thing
+// twice: the first choice depends on the draw (the same draw always reads
+// the same), and a variant already used on the page is passed over while
+// another is free.
+class Chooser
+{
+public:
+    explicit Chooser(std::uint32_t seed) : seed_(seed) {}
+    std::string_view pick(const Variants &list, std::uint32_t salt);
+    // The same, passing over the variants the test refuses while one is left.
+    template <typename Test>
+    std::string_view pickIf(const Variants &list, std::uint32_t salt, Test accept)
+    {
+        Variants allowed;
+        for (std::string_view v : list) {
+            if (accept(v)) {
+                allowed.push_back(v);
+            }
+        }
+        return pick(allowed.empty() ? list : allowed, salt);
+    }
+
+private:
+    std::uint32_t seed_;
+    std::vector<std::pair<const void *, int>> used_; // pattern, times used
+};
+
+} // namespace tessarine::service

@@ -1,0 +1,575 @@
+// A reading read as a story: over many draws as the board deals them, the
+// synthesis names the cards and does not open alike, no sentence comes back
+// from reading to reading, a page does not use one frame twice, and the
+// remarks say what the cards mean. Also every pattern of every language
+// fills completely for every concept.
+
+#include "draw_facts.hpp"
+#include "interpretation.hpp"
+#include "pages.hpp"
+#include "reading_json.hpp"
+#include "wording.hpp"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QtTest>
+
+#include <map>
+#include <random>
+#include <set>
+
+using namespace tessarine::service;
+
+namespace {
+
+constexpr int kDraws = 400;
+
+// A complete draw as the board's shuffle gives it: each card uniform over
+// the deck, the onde the whole part of their mean.
+Reading randomDraw(std::mt19937 &rng, Lang lang, int cards = kSlotCount)
+{
+    static const char *fr[] = {"Ouverture", "Obstacle", "Raison", "Réponse"};
+    static const char *en[] = {"Opening", "Obstacle", "Reason", "Answer"};
+    std::uniform_int_distribution<int> card(1, 360);
+    std::string query = "idd=2647-123456-3";
+    int sum = 0;
+    for (int i = 0; i < kSlotCount; ++i) {
+        const int c = card(rng);
+        sum += c;
+        query += "&" + std::string(kSlotKeys[static_cast<std::size_t>(i)]) + "=";
+        query += i < cards ? std::string(cardCode(c)) : (lang == Lang::Fr ? fr : en)[i % 4];
+    }
+    query += "&onde=" + std::to_string(sum / kSlotCount);
+    ReadingResult parsed = parseReadingQuery(query);
+    if (parsed.error != ParseError::None) {
+        qFatal("draw does not parse: %s", parsed.detail.c_str());
+    }
+    return parsed.reading;
+}
+
+// Sentences end at a full stop followed by a space or the end.
+QStringList sentencesOf(const QString &text)
+{
+    QStringList out;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == '.' && (i + 1 == text.size() || text[i + 1] == ' ')) {
+            out << text.mid(start, i + 1 - start).trimmed();
+            start = i + 1;
+        }
+    }
+    if (start < text.size() && !text.mid(start).trimmed().isEmpty()) {
+        out << text.mid(start).trimmed();
+    }
+    return out;
+}
+
+QString openingOf(const QString &synthesis)
+{
+    return synthesis.section(' ', 0, 2);
+}
+
+// Calls fn on every pattern of an array of variant lists.
+template <typename Lists, typename Fn> void eachPattern(const Lists &lists, Fn fn)
+{
+    for (const Variants &list : lists) {
+        for (std::string_view pattern : list) {
+            fn(pattern);
+        }
+    }
+}
+
+bool filled(const std::string &s)
+{
+    return s.find('{') == std::string::npos && s.find('}') == std::string::npos;
+}
+
+} // namespace
+
+class TestServiceReadingStory : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void manyDrawsReadAsStories_data()
+    {
+        QTest::addColumn<int>("lang");
+        QTest::newRow("fr") << int(Lang::Fr);
+        QTest::newRow("en") << int(Lang::En);
+    }
+
+    void manyDrawsReadAsStories()
+    {
+        QFETCH(int, lang);
+        const Lang l = static_cast<Lang>(lang);
+        std::mt19937 rng(20261213);
+        std::map<QString, int> openings;
+        std::map<QString, int> sentences; // readings each sentence is in
+        int repeatedFrame = 0;
+        std::map<QString, int> twiceBy; // the first frame a page repeats
+        int namingTwo = 0;
+        for (int n = 0; n < kDraws; ++n) {
+            const Reading reading = randomDraw(rng, l);
+            const Interpretation in = interpret(reading, l);
+            // Through the JSON answer, as a client reads it.
+            const QJsonObject json =
+                QJsonDocument::fromJson(QByteArray::fromStdString(readingJson(in, "f"))).object();
+            QStringList synthesis;
+            for (const auto &s : json["synthesis"].toArray()) {
+                synthesis << s.toString();
+            }
+            QVERIFY(synthesis.size() >= 3 && synthesis.size() <= 5);
+            const QString whole = synthesis.join(' ');
+            ++openings[openingOf(whole)];
+            QVERIFY2(!whole.contains(QRegularExpression("[0-9]")), qPrintable(whole));
+            QCOMPARE(json["theme"].toString(), synthesis.first());
+            QCOMPARE(json["advice"].toString(), synthesis.last());
+
+            std::set<QString> names;
+            for (const SlotReading &s : in.places) {
+                if (s.concept != nullptr &&
+                    whole.contains(QString::fromStdString(nounPhrase(*s.concept, l)),
+                                   Qt::CaseInsensitive)) {
+                    names.insert(QString::fromStdString(s.concept->key));
+                }
+            }
+            namingTwo += names.size() >= 2;
+
+            std::set<QString> seen;
+            QStringList texts = synthesis;
+            for (const auto &d : json["dimensions"].toArray()) {
+                texts << d.toObject()["paragraph"].toString();
+            }
+            for (const auto &r : json["remarks"].toArray()) {
+                texts << r.toObject()["text"].toString();
+            }
+            texts << json["onde"].toObject()["text"].toString();
+            for (const QString &t : texts) {
+                for (const QString &s : sentencesOf(t)) {
+                    seen.insert(s);
+                }
+            }
+            for (const QString &s : seen) {
+                ++sentences[s];
+            }
+
+            // A frame is a sentence's pattern without its card clause: "But
+            // {c}, and that is what holds you back." twice on a page is a
+            // repeat, whatever the cards in it.
+            std::set<const void *> frames;
+            bool twice = false;
+            for (const auto &f : in.frames) {
+                if (!frames.insert(f.first).second && !twice) {
+                    twice = true;
+                    ++twiceBy[static_cast<const char *>(f.first)];
+                }
+            }
+            repeatedFrame += twice;
+        }
+        int commonestOpening = 0;
+        for (const auto &[opening, count] : openings) {
+            commonestOpening = std::max(commonestOpening, count);
+        }
+        int commonestSentence = 0;
+        for (const auto &[sentence, count] : sentences) {
+            commonestSentence = std::max(commonestSentence, count);
+        }
+        qInfo("%d draws: commonest opening %d, commonest sentence %d, frame twice %d, two cards "
+              "named %d",
+              kDraws, commonestOpening, commonestSentence, repeatedFrame, namingTwo);
+        for (const auto &[opening, count] : openings) {
+            QVERIFY2(count * 4 <= kDraws,
+                     qPrintable(QString("%1 syntheses open with \"%2\"").arg(count).arg(opening)));
+        }
+        for (const auto &[sentence, count] : sentences) {
+            QVERIFY2(count * 10 <= kDraws,
+                     qPrintable(QString("%1 readings say \"%2\"").arg(count).arg(sentence)));
+        }
+        QString worst;
+        for (const auto &[frame, count] : twiceBy) {
+            worst += QString("\n %1 %2").arg(count).arg(frame);
+        }
+        QVERIFY2(
+            repeatedFrame * 100 <= kDraws * 15,
+            qPrintable(QString("%1 pages use a frame twice:%2").arg(repeatedFrame).arg(worst)));
+        QVERIFY2(namingTwo * 10 >= kDraws * 9,
+                 qPrintable(QString("%1 syntheses name two cards").arg(namingTwo)));
+    }
+
+    // What a remark says of the cards is what the cards mean.
+    void remarksRespectTheCards_data() { manyDrawsReadAsStories_data(); }
+
+    void remarksRespectTheCards()
+    {
+        QFETCH(int, lang);
+        const Lang l = static_cast<Lang>(lang);
+        const PatternSet &p = patternsOf(l);
+        std::mt19937 rng(7);
+        int oneBand = 0;
+        for (int n = 0; n < kDraws; ++n) {
+            const Reading reading = randomDraw(rng, l);
+            const Interpretation in = interpret(reading, l);
+            const DrawFacts facts = drawFacts(reading);
+            std::map<const Concept *, int> remarked;
+            for (const Remark &r : in.remarks) {
+                QVERIFY(filled(r.text));
+                QVERIFY2(r.text.find_first_of("0123456789") == std::string::npos, r.text.c_str());
+                if (r.kind == RemarkKind::Repeat || r.kind == RemarkKind::Opposite) {
+                    for (const Repeat &rep : facts.repeats) {
+                        const std::string noun = nounPhrase(*rep.concept, l);
+                        bool named = r.text.rfind(nounPhrase(*rep.concept, l, true) + " ", 0) == 0;
+                        for (const char *before : {": ", "; ", "; and ", "; et "}) {
+                            named = named || r.text.find(before + noun + ",") != std::string::npos;
+                        }
+                        remarked[rep.concept] += named;
+                    }
+                }
+                const bool measure =
+                    r.text.find(l == Lang::Fr ? "juste mesure" : "right measure") !=
+                    std::string::npos;
+                if (measure) {
+                    bool quality = false;
+                    for (const Repeat &rep : facts.repeats) {
+                        quality = quality || (r.text.find(nounPhrase(*rep.concept, l, true)) == 0 &&
+                                              rep.concept->polarity == Polarity::Quality);
+                    }
+                    QVERIFY2(quality, r.text.c_str());
+                }
+            }
+            // One remark per meaning: its repeat and its opposite are said
+            // once.
+            for (const Repeat &rep : facts.repeats) {
+                QCOMPARE(remarked[rep.concept], 1);
+            }
+            // A dimension of one colour is read by what its cards do: four
+            // fading afflictions are relief, not "everything to build".
+            for (int d = 0; d < 8; ++d) {
+                // "Social dimension", "domaine Social": past the article, which
+                // a preposition may have contracted.
+                const std::string_view full = p.dimension[static_cast<std::size_t>(d)];
+                const std::string name(full.substr(full.find(' ') + 1));
+                for (const Remark &r : in.remarks) {
+                    if (r.kind != RemarkKind::OneBand || r.text.find(name) == std::string::npos) {
+                        continue;
+                    }
+                    ++oneBand;
+                    int good = 0;
+                    int hard = 0;
+                    for (int a = 0; a < 4; ++a) {
+                        const int v = facts.places[static_cast<std::size_t>(d * 4 + a)].valence;
+                        good += v > 0;
+                        hard += v < 0;
+                    }
+                    const auto says = [&](int tone) {
+                        for (std::string_view v : p.oneBand[static_cast<std::size_t>(tone)]) {
+                            const std::string tail(v.substr(v.find("{c}") + 3));
+                            if (r.text.find(tail.substr(0, 12)) != std::string::npos) {
+                                return true;
+                            }
+                        }
+                        return false;
+                    };
+                    if (good >= 3) {
+                        QVERIFY2(!says(int(Tone::Hard)), r.text.c_str());
+                    }
+                    if (hard >= 3) {
+                        QVERIFY2(!says(int(Tone::Good)) && !says(int(Tone::Relief)),
+                                 r.text.c_str());
+                    }
+                }
+            }
+        }
+        QVERIFY(oneBand > 0);
+    }
+
+    // A dimension reads as one movement: its places are linked by what
+    // their cards do. Fear (144) and anger (149) full are hard; awareness
+    // (360) and wisdom (352) full are good.
+    void placesAreLinkedByWhatTheCardsDo_data()
+    {
+        QTest::addColumn<QList<int>>("cards");
+        QTest::addColumn<int>("place");
+        QTest::addColumn<QStringList>("opens");
+        QTest::newRow("hard obstacle after a good start")
+            << QList<int>{360, 144, 352, 360} << 1
+            << QStringList{"But ", "Yet ", "Then comes the snag", "Then the road turns harder"};
+        QTest::newRow("hard obstacle after a hard start")
+            << QList<int>{149, 144, 352, 360} << 1
+            << QStringList{"On top of that", "And ", "What stands in the way makes it harder",
+                           "The obstacle adds to it"};
+        QTest::newRow("good reason after hard places")
+            << QList<int>{149, 144, 352, 149} << 2
+            << QStringList{"Yet the root is sound", "Underneath, though",
+                           "The reason, at least, gives hope"};
+        QTest::newRow("hard reason after good places")
+            << QList<int>{360, 352, 144, 360} << 2
+            << QStringList{"Yet underneath", "The root is less bright",
+                           "Still, something is off underneath"};
+        QTest::newRow("good answer after hard places")
+            << QList<int>{149, 144, 149, 360} << 3
+            << QStringList{"And yet the answer is within reach",
+                           "Still, the answer is on your side", "Even so, the answer comes easily"};
+        QTest::newRow("hard answer after good places")
+            << QList<int>{360, 352, 360, 144} << 3
+            << QStringList{"But the answer asks for work", "Yet the answer has to be earned",
+                           "And yet the answer is not given",
+                           "Even so, the answer will take effort"};
+    }
+
+    void placesAreLinkedByWhatTheCardsDo()
+    {
+        QFETCH(QList<int>, cards);
+        QFETCH(int, place);
+        QFETCH(QStringList, opens);
+        // The first dimension holds the fixture's four cards.
+        static const char *en[] = {"Opening", "Obstacle", "Reason", "Answer"};
+        std::string query = "idd=2647-123456-3";
+        for (int i = 0; i < kSlotCount; ++i) {
+            query += "&" + std::string(kSlotKeys[static_cast<std::size_t>(i)]) + "=";
+            query += i < 4 ? std::string(cardCode(cards[i])) : en[i % 4];
+        }
+        const Interpretation in = interpret(parseReadingQuery(query + "&onde=").reading, Lang::En);
+        const QString sentence =
+            QString::fromStdString(in.places[static_cast<std::size_t>(place)].sentence);
+        bool found = false;
+        for (const QString &o : opens) {
+            found = found || sentence.startsWith(o);
+        }
+        QVERIFY2(found, qPrintable(sentence));
+    }
+
+    // The advice's connective follows its card: "so" where the card goes
+    // the Answers' way, "but" where it goes against them.
+    void adviceFollowsTheLean_data() { manyDrawsReadAsStories_data(); }
+
+    void adviceFollowsTheLean()
+    {
+        QFETCH(int, lang);
+        const Lang l = static_cast<Lang>(lang);
+        const PatternSet &p = patternsOf(l);
+        std::mt19937 rng(11);
+        int against = 0;
+        for (int n = 0; n < kDraws; ++n) {
+            const Reading reading = randomDraw(rng, l);
+            const Interpretation in = interpret(reading, l);
+            const DrawFacts facts = drawFacts(reading);
+            const int v = facts.places[static_cast<std::size_t>(facts.adviceSlot)].valence;
+            const bool expected = (facts.lean >= Lean::RatherGood && v < 0) ||
+                                  (facts.lean <= Lean::RatherHard && v > 0);
+            bool used = false;
+            eachPattern(p.closingAgainst, [&](std::string_view f) {
+                for (const auto &frame : in.frames) {
+                    used = used || frame.first == f.data();
+                }
+            });
+            QVERIFY2(used == expected, in.advice.c_str());
+            against += used;
+        }
+        QVERIFY(against > 0);
+    }
+
+    // Every concept in every state and place, in both languages, fills
+    // every pattern that can read it, and every other pattern fills too.
+    void everyPatternFills()
+    {
+        std::set<const Concept *> concepts;
+        for (int i = 1; i < kCardCount; ++i) {
+            if (!cardCode(i).empty()) {
+                concepts.insert(&conceptOfStem(stemOf(cardCode(i))));
+            }
+        }
+        QVERIFY(concepts.size() > 100);
+        std::set<QString> failures;
+        for (Lang l : {Lang::Fr, Lang::En}) {
+            const PatternSet &p = patternsOf(l);
+            const Grammar &g = grammarOf(l);
+            auto check = [&](std::string_view pattern, const Words &w, bool clauseOnly) {
+                std::string out;
+                fillPattern(out, pattern, w, g);
+                g.finish(out);
+                if (!filled(out) || out.find("  ") != std::string::npos ||
+                    (!clauseOnly && out.back() != '.')) {
+                    failures.insert(QString::fromStdString(out));
+                }
+                return out;
+            };
+            Words common;
+            common.set('m', p.domain[4]).set('k', p.dimension[4]).set('d', p.dimension[4]);
+            common.set('w', p.aspectPlain[0]).set('n', p.count[3]).set('g', "TEMPORAL");
+            common.set('b', "low").set('p', "lower than half").set('a', "rest");
+            for (const Concept *c : concepts) {
+                for (int m = 0; m < kMarkCount; ++m) {
+                    const int state = stateIndex(natureOf(*c), stateOf(static_cast<Mark>(m)));
+                    Words w = common;
+                    w.x = w.y = w.z = c;
+                    for (std::string_view clause : p.clause[static_cast<std::size_t>(state)]) {
+                        const std::string cl = check(clause, w, true);
+                        Words framed = w;
+                        framed.set('c', cl);
+                        eachPattern(p.opening,
+                                    [&](std::string_view f) { check(f, framed, false); });
+                        eachPattern(p.reason, [&](std::string_view f) { check(f, framed, false); });
+                        eachPattern(p.answer, [&](std::string_view f) { check(f, framed, false); });
+                        eachPattern(p.obstacle,
+                                    [&](std::string_view f) { check(f, framed, false); });
+                    }
+                    if (const auto *own = p.ownWords(*c)) {
+                        const int st = stateOf(static_cast<Mark>(m));
+                        eachPattern(
+                            std::array<Variants, 2>{own->clause[static_cast<std::size_t>(st)],
+                                                    own->advice[static_cast<std::size_t>(st)]},
+                            [&](std::string_view f) { check(f, w, true); });
+                    }
+                    for (std::string_view advice : p.advice[static_cast<std::size_t>(state)]) {
+                        Words closing = w;
+                        const std::string a = check(advice, w, true);
+                        closing.set('a', a);
+                        eachPattern(p.closing,
+                                    [&](std::string_view f) { check(f, closing, false); });
+                    }
+                }
+                Words w = common;
+                w.x = w.y = w.z = c;
+                eachPattern(p.theme, [&](std::string_view f) { check(f, w, false); });
+                eachPattern(p.recurrence, [&](std::string_view f) { check(f, w, false); });
+                eachPattern(p.opposite, [&](std::string_view f) { check(f, w, false); });
+                for (const auto &byLean : p.onde) {
+                    eachPattern(byLean, [&](std::string_view f) { check(f, w, false); });
+                }
+                for (const Variants *list : {&p.carriesAndWork, &p.carriesOnly, &p.workOnly,
+                                             &p.even, &p.repeat, &p.repeats, &p.repeatTheme,
+                                             &p.unfinished, &p.unfinishedOne, &p.nothingDrawn}) {
+                    for (std::string_view f : *list) {
+                        check(f, w, false);
+                    }
+                }
+            }
+            Words w = common;
+            w.set('c', p.colour[0]);
+            eachPattern(p.blank, [&](std::string_view f) { check(f, w, false); });
+            eachPattern(p.oneBand, [&](std::string_view f) { check(f, w, false); });
+        }
+        for (Lang l : {Lang::Fr, Lang::En}) {
+            const PatternSet &p = patternsOf(l);
+            Words w;
+            w.x = &conceptOfStem("PATIE");
+            w.set('n', "7").set('b', "low").set('p', "lower").set('w', "the reason");
+            w.set('d', p.dimension[0]);
+            for (std::string_view whole :
+                 {p.ondeFigure, p.ondeNotRead, p.ondeNotYet, p.notDrawnAll, p.notDrawnMany[0],
+                  p.notDrawnMany[1], p.noRemarks, p.notDrawnOne[1]}) {
+                std::string out;
+                fillPattern(out, whole, w, grammarOf(l));
+                if (!filled(out) || out.back() != '.') {
+                    failures.insert(QString::fromStdString(out));
+                }
+            }
+            for (std::string_view part : {p.placeIn, p.repeatItem}) {
+                std::string out;
+                fillPattern(out, part, w, grammarOf(l));
+                if (!filled(out)) {
+                    failures.insert(QString::fromStdString(out));
+                }
+            }
+        }
+        QVERIFY2(failures.empty(),
+                 qPrintable(QStringList(failures.begin(), failures.end()).mid(0, 5).join('\n')));
+    }
+
+    void grammarPutsWordsTogether_data()
+    {
+        QTest::addColumn<int>("lang");
+        QTest::addColumn<QString>("stem");
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<QString>("expected");
+        const int fr = int(Lang::Fr);
+        const int en = int(Lang::En);
+        QTest::newRow("du") << fr << "PARDON"
+                            << "loin {de x}."
+                            << "loin du pardon.";
+        QTest::newRow("au") << fr << "PARDON"
+                            << "grâce {à x}."
+                            << "grâce au pardon.";
+        QTest::newRow("de l'") << fr << "ABONDA"
+                               << "loin {de x}."
+                               << "loin de l'abondance.";
+        QTest::newRow("agreement") << fr << "PATIE"
+                                   << "{X} est là, intact{e x}."
+                                   << "La patience est là, intacte.";
+        QTest::newRow("elision") << fr << "PEUR"
+                                 << "C'est que {il x} pèse."
+                                 << "C'est qu'elle pèse.";
+        QTest::newRow("capital accent") << fr << "ECHEC"
+                                        << "{X} recule."
+                                        << "L'échec recule.";
+        QTest::newRow("she") << en << "MERE"
+                             << "{X} plays {its x} part; {it x} stays."
+                             << "The mother figure plays her part; she stays.";
+        QTest::newRow("he") << en << "PERE"
+                            << "Talk with {x}, and {him x}."
+                            << "Talk with the father figure, and him.";
+        QTest::newRow("it") << en << "NOEUD"
+                            << "{X} loses {its x} hold."
+                            << "The knot loses its hold.";
+    }
+
+    void grammarPutsWordsTogether()
+    {
+        QFETCH(int, lang);
+        QFETCH(QString, stem);
+        QFETCH(QString, pattern);
+        QFETCH(QString, expected);
+        const Lang l = static_cast<Lang>(lang);
+        Words w;
+        w.x = &conceptOfStem(stem.toStdString());
+        QVERIFY(!w.x->key.empty());
+        std::string out;
+        const QByteArray p = pattern.toUtf8();
+        fillPattern(out, std::string_view(p.constData(), static_cast<std::size_t>(p.size())), w,
+                    grammarOf(l));
+        grammarOf(l).finish(out);
+        QCOMPARE(QString::fromStdString(out), expected);
+    }
+
+    // An unfinished draw says once that its onde is not read, and ranks no
+    // dimension whose four places are not drawn.
+    void unfinishedDrawsSayTheOndeOnce_data()
+    {
+        QTest::addColumn<int>("lang");
+        QTest::addColumn<int>("cards");
+        for (int cards : {1, 6, 13, 31}) {
+            QTest::addRow("fr %d", cards) << int(Lang::Fr) << cards;
+            QTest::addRow("en %d", cards) << int(Lang::En) << cards;
+        }
+    }
+
+    void unfinishedDrawsSayTheOndeOnce()
+    {
+        QFETCH(int, lang);
+        QFETCH(int, cards);
+        const Lang l = static_cast<Lang>(lang);
+        std::mt19937 rng(static_cast<unsigned>(cards));
+        const Reading reading = randomDraw(rng, l, cards);
+        const Interpretation in = interpret(reading, l);
+        QVERIFY(in.unfinished);
+        QVERIFY(!in.onde.text.empty());
+        const std::string html =
+            renderReading(PageContext{l, l == Lang::Fr ? "fr" : "en"}, reading, std::nullopt);
+        const std::string said = in.onde.text.substr(7, 20); // past any apostrophe
+        const auto first = html.find(said);
+        QVERIFY(first != std::string::npos);
+        QVERIFY2(html.find(said, first + 1) == std::string::npos, said.c_str());
+        for (int d = 0; d < 8; ++d) {
+            QCOMPARE(in.dimensions[static_cast<std::size_t>(d)].weight.has_value(),
+                     in.dimensions[static_cast<std::size_t>(d)].drawn == 4);
+        }
+        for (const std::string &s : in.synthesis) {
+            QVERIFY2(filled(s), s.c_str());
+            QVERIFY2(s.find_first_of("0123456789") == std::string::npos, s.c_str());
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestServiceReadingStory)
+#include "tst_service_reading_story.moc"
