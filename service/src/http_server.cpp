@@ -1,5 +1,6 @@
 #include "http_server.hpp"
 
+#include "http_framing.hpp"
 #include "http_support.hpp"
 #include "text.hpp"
 
@@ -9,16 +10,21 @@
 #include <fcntl.h>
 #include <netdb.h>
 #include <netinet/in.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdlib>
 #include <cstring>
 #include <list>
 #include <mutex>
+#include <new>
 #include <stdexcept>
 #include <thread>
 #include <unordered_map>
@@ -62,11 +68,56 @@ std::string addressText(const sockaddr *addr)
 }
 
 // A decoded path for routing; a malformed escape keeps the raw text, which
-// then matches no route.
+// then matches no route. So does an escaped slash or NUL: decoded, the one
+// would split a name in two and the other cut it short, and either could
+// make a path that is not the one asked for.
 std::string pathOfTarget(std::string_view target)
 {
     const std::string_view raw = target.substr(0, target.find('?'));
+    for (std::size_t at = raw.find('%'); at != std::string_view::npos && at + 2 < raw.size();
+         at = raw.find('%', at + 1)) {
+        const char high = raw[at + 1];
+        const char low = static_cast<char>(raw[at + 2] | 0x20);
+        if ((high == '2' && low == 'f') || (high == '0' && low == '0')) {
+            return std::string(raw);
+        }
+    }
     return percentDecode(raw, false).value_or(std::string(raw));
+}
+
+// The sockets whose bytes are checked before the library reads them, by
+// descriptor: the library reads each with recv(), which this program
+// provides (see below). A slot holds its connection from the moment the
+// library announces it until it closes it, on the connection's own thread.
+std::atomic<void *> *watchedSockets = nullptr;
+std::size_t watchedCount = 0;
+ssize_t (*receiveChecked)(void *connection, int fd, void *buffer, std::size_t length) = nullptr;
+
+ssize_t receiveRaw(int fd, void *buffer, std::size_t length, int flags)
+{
+    return static_cast<ssize_t>(
+        ::syscall(SYS_recvfrom, fd, buffer, length, flags, nullptr, nullptr));
+}
+
+void watchSockets()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        // One slot per descriptor the process may ever hold; calloc's pages
+        // cost nothing until a descriptor that high is used.
+        rlimit limit{};
+        getrlimit(RLIMIT_NOFILE, &limit);
+        constexpr rlim_t kMostSlots = rlim_t(1) << 20;
+        const rlim_t slots = limit.rlim_max == RLIM_INFINITY
+                                 ? kMostSlots
+                                 : std::min(std::max(limit.rlim_max, limit.rlim_cur), kMostSlots);
+        void *table = std::calloc(slots, sizeof(std::atomic<void *>));
+        if (table == nullptr) {
+            throw std::bad_alloc();
+        }
+        watchedSockets = static_cast<std::atomic<void *> *>(table);
+        watchedCount = slots;
+    });
 }
 
 } // namespace
@@ -101,8 +152,11 @@ private:
 
     struct Connection
     {
-        int watch = -1; // a duplicate of the socket, for shutdown() and peeks
+        Impl *server = nullptr;
+        // Touched only while the connection is in a phase list, under the
+        // lock: the library closes the socket only after it has said so.
         int socket = -1;
+        bool watched = false; // its slot in watchedSockets is its own
         std::string peer;
         bool trusted = false;
         bool overLimit = false;
@@ -111,6 +165,11 @@ private:
         Clock::time_point deadline = Clock::time_point::max();
         std::list<Connection *>::iterator place; // in phases_[phase]
         std::size_t peerIndex = 0;               // in its peer's `counted` list
+        // Only on the connection's own thread, in recv().
+        FramingChecker framing;
+        int framingFault = 0; // the status to refuse with once the requests before are answered
+        bool framingRefused = false;
+        std::uint64_t answered = 0; // requests the library is done with
     };
 
     struct RequestState
@@ -154,6 +213,13 @@ private:
     // peer's own list shrinks as its places are freed.
     void releaseLeft(std::vector<Connection *> candidates);
     void uncount(Connection *connection);
+
+public:
+    // Reads for the library, and checks the framing of what it reads.
+    static ssize_t received(void *connection, int fd, void *buffer, std::size_t length);
+
+private:
+    void refuseFraming(Connection *connection);
 
     Config config_;
     MHD_Daemon *daemon_ = nullptr;
@@ -258,6 +324,8 @@ int HttpServer::Impl::serve(int listening)
                                ? ntohs(reinterpret_cast<const sockaddr_in6 *>(&bound)->sin6_port)
                                : ntohs(reinterpret_cast<const sockaddr_in *>(&bound)->sin_port);
 
+    watchSockets();
+    receiveChecked = &Impl::received;
     const HttpLimits &l = config_.limits;
     // The head lives in the connection's own memory pool: the target, the
     // header lines and libmicrohttpd's bookkeeping for each. A head that
@@ -360,7 +428,7 @@ void HttpServer::Impl::reapLoop()
             std::list<Connection *> &queue = phases_[phase];
             while (!queue.empty() && queue.front()->deadline <= now) {
                 Connection *c = queue.front();
-                ::shutdown(c->watch, SHUT_RDWR);
+                ::shutdown(c->socket, SHUT_RDWR);
                 timedOut.push_back(c->peer);
                 // Until the library closes it, it waits like a busy one.
                 c->deadline = Clock::time_point::max();
@@ -403,14 +471,14 @@ void HttpServer::Impl::releaseLeft(std::vector<Connection *> candidates)
 {
     for (Connection *c : candidates) {
         char byte;
-        const ssize_t n = ::recv(c->watch, &byte, 1, MSG_PEEK | MSG_DONTWAIT);
+        const ssize_t n = receiveRaw(c->socket, &byte, 1, MSG_PEEK | MSG_DONTWAIT);
         const bool left =
             n == 0 || (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR);
         if (left) {
             // Nothing unread and the stream ended (or broke): no request
             // can come any more. The library closes it soon after.
             uncount(c);
-            ::shutdown(c->watch, SHUT_RDWR);
+            ::shutdown(c->socket, SHUT_RDWR);
         }
     }
 }
@@ -445,12 +513,13 @@ void HttpServer::Impl::notifyConnection(void *cls, MHD_Connection *c, void **soc
             MHD_get_connection_info(c, MHD_CONNECTION_INFO_CONNECTION_FD);
         const MHD_ConnectionInfo *addr =
             MHD_get_connection_info(c, MHD_CONNECTION_INFO_CLIENT_ADDRESS);
+        connection->server = self;
         connection->socket = fd != nullptr ? fd->connect_fd : -1;
-        // Our own reference to the socket: shutdown() through it can never
-        // reach a later connection that reuses the number once this one is
-        // closed.
-        connection->watch =
-            connection->socket >= 0 ? ::fcntl(connection->socket, F_DUPFD_CLOEXEC, 0) : -1;
+        if (connection->socket >= 0 &&
+            static_cast<std::size_t>(connection->socket) < watchedCount) {
+            watchedSockets[connection->socket].store(connection, std::memory_order_release);
+            connection->watched = true;
+        }
         connection->peer = addressText(addr != nullptr ? addr->client_addr : nullptr);
         connection->trusted = self->config_.trustedProxies.contains(connection->peer);
         std::lock_guard<std::mutex> lock(self->mutex_);
@@ -477,7 +546,8 @@ void HttpServer::Impl::notifyConnection(void *cls, MHD_Connection *c, void **soc
             }
             self->releaseLeft(std::move(all));
         }
-        connection->overLimit = self->counted_ >= l.maxConnections || overPeer();
+        connection->overLimit =
+            self->counted_ >= l.maxConnections || overPeer() || !connection->watched;
         if (!connection->overLimit) {
             connection->counted = true;
             ++self->counted_;
@@ -505,8 +575,9 @@ void HttpServer::Impl::notifyConnection(void *cls, MHD_Connection *c, void **soc
             self->perPeer_.erase(it);
         }
     }
-    if (connection->watch >= 0) {
-        ::close(connection->watch);
+    if (connection->watched) {
+        void *expected = connection;
+        watchedSockets[connection->socket].compare_exchange_strong(expected, nullptr);
     }
     delete connection;
     *socketContext = nullptr;
@@ -767,12 +838,91 @@ void HttpServer::Impl::completed(void *cls, MHD_Connection *, void **requestCont
     if (state == nullptr) {
         return;
     }
-    if (state->connection != nullptr) {
+    if (Connection *connection = state->connection; connection != nullptr) {
         // The next request's head may follow after a keep-alive pause.
-        self->setPhase(state->connection, NextHead);
+        self->setPhase(connection, NextHead);
+        // Refused bytes followed these requests: the library holds no more
+        // of them, and waits for bytes that will never be read.
+        ++connection->answered;
+        if (connection->framingFault != 0 &&
+            connection->answered >= connection->framing.requests()) {
+            self->refuseFraming(connection);
+        }
     }
     delete state;
     *requestContext = nullptr;
+}
+
+ssize_t HttpServer::Impl::received(void *connection, int fd, void *buffer, std::size_t length)
+{
+    auto *c = static_cast<Connection *>(connection);
+    if (c->framingFault != 0) {
+        c->server->refuseFraming(c);
+        return 0;
+    }
+    const ssize_t n = receiveRaw(fd, buffer, length, 0);
+    if (n <= 0) {
+        return n;
+    }
+    const FramingChecker::Verdict v =
+        c->framing.feed(static_cast<const char *>(buffer), static_cast<std::size_t>(n));
+    if (v.status == 0) {
+        return n;
+    }
+    c->framingFault = v.status;
+    if (v.whole > 0) {
+        // Whole requests came before the fault in these bytes: they are
+        // answered first, and the refusal follows the last of them.
+        return static_cast<ssize_t>(v.whole);
+    }
+    // The library holds no whole request unanswered when it reads (it
+    // reads again only once it has answered): the refusal goes out now,
+    // and the library, reading the end of the stream, closes.
+    c->server->refuseFraming(c);
+    return 0;
+}
+
+// Answers a request whose framing is in doubt and ends the connection: the
+// library reads the end of the stream next, and closes it. Nothing after
+// the fault is answered, for nothing after it can be told apart for sure.
+void HttpServer::Impl::refuseFraming(Connection *connection)
+{
+    if (connection->framingRefused) {
+        return;
+    }
+    connection->framingRefused = true;
+    const int status = connection->framingFault;
+    Request request;
+    request.peerAddress = connection->peer;
+    request.clientAddress = connection->peer;
+    Response response;
+    response.status = status;
+    if (config_.refusal) {
+        config_.refusal(request, response, status);
+    }
+    std::string bytes = "HTTP/1.1 " + std::to_string(status) +
+                        (status == 501 ? " Not Implemented" : " Bad Request") + "\r\n";
+    for (const Header &h : response.headers) {
+        bytes += h.name + ": " + h.value + "\r\n";
+    }
+    bytes += "Content-Length: " + std::to_string(response.body.size()) +
+             "\r\nConnection: close\r\n\r\n" + response.body;
+    // The socket's buffer is empty or nearly: what the library sent before
+    // was written out in full before it read again. A client that reads
+    // nothing gets nothing, and is closed all the same.
+    const int fd = connection->socket;
+    (void)::send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+    // Unread bytes left at the close would reset the connection, and the
+    // client could lose the answer; what already came is read and dropped.
+    char sink[16 * 1024];
+    for (int i = 0; i < 4 && receiveRaw(fd, sink, sizeof sink, MSG_DONTWAIT) > 0; ++i) {
+    }
+    // Also wakes the library's thread for this connection, should it be
+    // waiting for bytes: it reads the end of the stream and closes.
+    ::shutdown(fd, SHUT_RDWR);
+    if (config_.accessLog) {
+        config_.accessLog(accessLogLine(connection->peer, {}, {}, status, response.body.size()));
+    }
 }
 
 HttpServer::HttpServer(Config config) : impl_(std::make_unique<Impl>(std::move(config))) {}
@@ -795,3 +945,17 @@ void HttpServer::stop()
 }
 
 } // namespace tessarine::service
+
+// The HTTP library reads its sockets with recv(); this definition is the one
+// it finds. Sockets that are not the server's are read as the C library
+// would, and so are the server's when they are peeked at.
+extern "C" ssize_t recv(int fd, void *buffer, std::size_t length, int flags)
+{
+    using namespace tessarine::service;
+    if (flags == 0 && fd >= 0 && static_cast<std::size_t>(fd) < watchedCount) {
+        if (void *connection = watchedSockets[fd].load(std::memory_order_acquire)) {
+            return receiveChecked(connection, fd, buffer, length);
+        }
+    }
+    return receiveRaw(fd, buffer, length, flags);
+}
