@@ -20,6 +20,8 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdarg>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <list>
@@ -158,6 +160,7 @@ private:
         int socket = -1;
         bool watched = false; // its slot in watchedSockets is its own
         std::string peer;
+        std::string capKey; // the peer, or its /64: what the per-client cap counts
         bool trusted = false;
         bool overLimit = false;
         bool counted = false; // holds a place under the caps
@@ -195,6 +198,7 @@ private:
                              void **requestContext);
     static void completed(void *cls, MHD_Connection *c, void **requestContext,
                           MHD_RequestTerminationCode code);
+    static void libraryLog(void *cls, const char *format, va_list arguments);
 
     MHD_Result onHead(MHD_Connection *c, RequestState &state, const char *method,
                       const char *version);
@@ -340,14 +344,16 @@ int HttpServer::Impl::serve(int listening)
     const unsigned threads = std::max(1u, l.threads);
     const unsigned hardCap = (l.maxConnections + kOverLimitAllowance) * threads;
     daemon_ = MHD_start_daemon(
-        MHD_USE_EPOLL_INTERNAL_THREAD | MHD_USE_TURBO | MHD_ALLOW_SUSPEND_RESUME, 0,
-        &Impl::acceptPolicy, this, &Impl::access, this, MHD_OPTION_LISTEN_SOCKET, listening,
-        MHD_OPTION_THREAD_POOL_SIZE, threads, MHD_OPTION_CONNECTION_LIMIT, hardCap,
-        MHD_OPTION_CONNECTION_TIMEOUT, static_cast<unsigned>(std::max(1u, l.keepAliveTimeout)),
-        MHD_OPTION_CONNECTION_MEMORY_LIMIT, pool, MHD_OPTION_NOTIFY_CONNECTION,
-        &Impl::notifyConnection, this, MHD_OPTION_URI_LOG_CALLBACK, &Impl::uriLog, this,
-        MHD_OPTION_UNESCAPE_CALLBACK, &Impl::keepEscapes, this, MHD_OPTION_NOTIFY_COMPLETED,
-        &Impl::completed, this, MHD_OPTION_END);
+        MHD_USE_EPOLL_INTERNAL_THREAD | MHD_USE_TURBO | MHD_ALLOW_SUSPEND_RESUME |
+            MHD_USE_ERROR_LOG,
+        0, &Impl::acceptPolicy, this, &Impl::access, this, MHD_OPTION_EXTERNAL_LOGGER,
+        &Impl::libraryLog, this, MHD_OPTION_LISTEN_SOCKET, listening, MHD_OPTION_THREAD_POOL_SIZE,
+        threads, MHD_OPTION_CONNECTION_LIMIT, hardCap, MHD_OPTION_CONNECTION_TIMEOUT,
+        static_cast<unsigned>(std::max(1u, l.keepAliveTimeout)), MHD_OPTION_CONNECTION_MEMORY_LIMIT,
+        pool, MHD_OPTION_NOTIFY_CONNECTION, &Impl::notifyConnection, this,
+        MHD_OPTION_URI_LOG_CALLBACK, &Impl::uriLog, this, MHD_OPTION_UNESCAPE_CALLBACK,
+        &Impl::keepEscapes, this, MHD_OPTION_NOTIFY_COMPLETED, &Impl::completed, this,
+        MHD_OPTION_END);
     if (daemon_ == nullptr) {
         ::close(listening);
         throw std::runtime_error("cannot start the HTTP server");
@@ -455,7 +461,7 @@ void HttpServer::Impl::uncount(Connection *connection)
     }
     connection->counted = false;
     --counted_;
-    std::vector<Connection *> &peers = perPeer_[connection->peer].counted;
+    std::vector<Connection *> &peers = perPeer_[connection->capKey].counted;
     Connection *last = peers.back();
     peers[connection->peerIndex] = last;
     last->peerIndex = connection->peerIndex;
@@ -493,7 +499,7 @@ MHD_Result HttpServer::Impl::acceptPolicy(void *cls, const sockaddr *addr, sockl
         return MHD_NO;
     }
     if (!self->config_.trustedProxies.contains(peer)) {
-        const auto it = self->perPeer_.find(peer);
+        const auto it = self->perPeer_.find(rateKeyOf(peer));
         if (it != self->perPeer_.end() &&
             it->second.all >= l.maxConnectionsPerClient + kOverLimitAllowance) {
             return MHD_NO;
@@ -523,7 +529,9 @@ void HttpServer::Impl::notifyConnection(void *cls, MHD_Connection *c, void **soc
         connection->peer = addressText(addr != nullptr ? addr->client_addr : nullptr);
         connection->trusted = self->config_.trustedProxies.contains(connection->peer);
         std::lock_guard<std::mutex> lock(self->mutex_);
-        PeerCount &count = self->perPeer_[connection->peer];
+        // One IPv6 client holds a whole /64, as the rate limits count it.
+        connection->capKey = rateKeyOf(connection->peer);
+        PeerCount &count = self->perPeer_[connection->capKey];
         ++count.all;
         ++self->open_;
         const auto overPeer = [&] {
@@ -570,7 +578,7 @@ void HttpServer::Impl::notifyConnection(void *cls, MHD_Connection *c, void **soc
         self->phases_[connection->phase].erase(connection->place);
         --self->open_;
         self->uncount(connection);
-        const auto it = self->perPeer_.find(connection->peer);
+        const auto it = self->perPeer_.find(connection->capKey);
         if (it != self->perPeer_.end() && --it->second.all == 0) {
             self->perPeer_.erase(it);
         }
@@ -923,6 +931,24 @@ void HttpServer::Impl::refuseFraming(Connection *connection)
     if (config_.accessLog) {
         config_.accessLog(accessLogLine(connection->peer, {}, {}, status, response.body.size()));
     }
+}
+
+// What the library says of its own faults, such as the 500 it answers when
+// a connection's memory runs out: one line each, with its cause.
+void HttpServer::Impl::libraryLog(void *cls, const char *format, va_list arguments)
+{
+    auto *self = static_cast<Impl *>(cls);
+    if (!self->config_.errorLog) {
+        return;
+    }
+    char text[512];
+    std::vsnprintf(text, sizeof text, format, arguments);
+    std::string line = std::string("tessarine-service: HTTP library: ") + text;
+    while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) {
+        line.pop_back();
+    }
+    std::replace(line.begin(), line.end(), '\n', ' ');
+    self->config_.errorLog(line + "\n");
 }
 
 HttpServer::HttpServer(Config config) : impl_(std::make_unique<Impl>(std::move(config))) {}

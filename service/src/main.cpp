@@ -55,6 +55,8 @@ constexpr const char *kUsage =
     "  --reading-rate R, --reading-burst N   stored readings (default 5 a second, 100)\n"
     "  --signup-rate R, --signup-burst N     sign-ups (default 0.05 a second, 5)\n"
     "  --message-rate R, --message-burst N   messages (default 0.2 a second, 20)\n"
+    "  --link-rate R, --link-burst N         readings opened by private link, found or\n"
+    "                                        not (default 1 a second, 30)\n"
     "\n"
     "Limits per request and connection:\n"
     "  --max-target BYTES        request target (default 2048), else 414\n"
@@ -241,6 +243,8 @@ int parseOptions(int argc, char **argv, Options &options)
          [](Options &o, auto n) { o.service.rates[RateLimiter::SignUp].burst = n; }},
         {"--message-burst", 1, 1000000,
          [](Options &o, auto n) { o.service.rates[RateLimiter::Message].burst = n; }},
+        {"--link-burst", 1, 1000000,
+         [](Options &o, auto n) { o.service.rates[RateLimiter::Link].burst = n; }},
     };
     struct RateOption
     {
@@ -249,7 +253,8 @@ int parseOptions(int argc, char **argv, Options &options)
     };
     const RateOption rates[] = {{"--reading-rate", RateLimiter::Reading},
                                 {"--signup-rate", RateLimiter::SignUp},
-                                {"--message-rate", RateLimiter::Message}};
+                                {"--message-rate", RateLimiter::Message},
+                                {"--link-rate", RateLimiter::Link}};
     const char *const texts[] = {"--listen",         "--db",
                                  "--public-host",    "--trusted-proxy",
                                  "--token-key-file", "--max-db-size"};
