@@ -42,9 +42,10 @@ using Clock = std::chrono::steady_clock;
 // again, and how long such a connection may take to send its head.
 constexpr unsigned kRetryAfterSeconds = 5;
 constexpr auto kOverLimitHeadTime = std::chrono::seconds(2);
-// Connections past a cap are still accepted, up to this many more, so that
-// they hear 503 rather than find the door shut; beyond that they are shut.
-constexpr unsigned kOverLimitAllowance = 64;
+// Descriptors kept besides the connections' and the threads': standard
+// streams, the listening socket, the spare one below, the database's files
+// or connections, the log.
+constexpr unsigned kOtherDescriptors = 32;
 // How much of a body past its limit is read and dropped, so that the client
 // can still be told 413, before the connection is simply cut.
 constexpr std::size_t kDiscardAllowance = 1024 * 1024;
@@ -99,6 +100,66 @@ ssize_t receiveRaw(int fd, void *buffer, std::size_t length, int flags)
 {
     return static_cast<ssize_t>(
         ::syscall(SYS_recvfrom, fd, buffer, length, flags, nullptr, nullptr));
+}
+
+// The listening socket the library accepts on, and a descriptor kept
+// spare: when none is left, it is given up for a moment so that a waiting
+// client can be accepted, told 503 and closed, instead of the library
+// retrying accept() in a loop and the client waiting for nothing.
+std::atomic<int> listeningSocket{-1};
+std::mutex spareMutex;
+int spareDescriptor = -1;
+std::function<void(const std::string &)> outOfDescriptorsLog;
+
+int acceptRaw(int fd, sockaddr *address, socklen_t *length, int flags)
+{
+    return static_cast<int>(::syscall(SYS_accept4, fd, address, length, flags));
+}
+
+void keepSpareDescriptor()
+{
+    std::lock_guard<std::mutex> lock(spareMutex);
+    if (spareDescriptor < 0) {
+        spareDescriptor = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+    }
+}
+
+// Answers the clients waiting on the listening socket with 503 while no
+// descriptor is left, one at a time through the spare one. Bounded: those
+// still waiting after that are taken at the next wake. Called with
+// spareMutex held, which every accept on the listening socket takes, so
+// that no other thread takes the descriptor the spare frees.
+void refuseWaitingClients(int listening)
+{
+    static const char kBusy[] = "HTTP/1.1 503 Service Unavailable\r\nRetry-After: 5\r\n"
+                                "Content-Type: text/plain; charset=utf-8\r\n"
+                                "Content-Length: 48\r\nConnection: close\r\n\r\n"
+                                "The service is out of descriptors; try again.\r\n\r\n";
+    static std::atomic<long long> lastLog{0};
+    if (spareDescriptor < 0) {
+        spareDescriptor = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+    }
+    unsigned refused = 0;
+    for (; refused < 64 && spareDescriptor >= 0; ++refused) {
+        ::close(spareDescriptor);
+        const int client = acceptRaw(listening, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+        if (client >= 0) {
+            (void)::send(client, kBusy, sizeof kBusy - 1, MSG_NOSIGNAL | MSG_DONTWAIT);
+            ::shutdown(client, SHUT_WR);
+            ::close(client);
+        }
+        spareDescriptor = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+        if (client < 0) {
+            break;
+        }
+    }
+    const long long now =
+        std::chrono::duration_cast<std::chrono::seconds>(Clock::now().time_since_epoch()).count();
+    if (refused > 0 && now - lastLog.exchange(now) >= 10 && outOfDescriptorsLog) {
+        outOfDescriptorsLog("tessarine-service: no file descriptor left: new connections are "
+                            "answered 503 until some close (raise the limit or lower "
+                            "--max-connections)\n");
+    }
 }
 
 void watchSockets()
@@ -330,6 +391,9 @@ int HttpServer::Impl::serve(int listening)
 
     watchSockets();
     receiveChecked = &Impl::received;
+    keepSpareDescriptor();
+    outOfDescriptorsLog = config_.errorLog;
+    listeningSocket.store(listening);
     const HttpLimits &l = config_.limits;
     // The head lives in the connection's own memory pool: the target, the
     // header lines and libmicrohttpd's bookkeeping for each. A head that
@@ -342,7 +406,7 @@ int HttpServer::Impl::serve(int listening)
     // have room; so its limit is set high enough that no share runs out,
     // and the real cap is the accept policy's.
     const unsigned threads = std::max(1u, l.threads);
-    const unsigned hardCap = (l.maxConnections + kOverLimitAllowance) * threads;
+    const unsigned hardCap = (l.maxConnections + l.overLimitAllowance) * threads;
     daemon_ = MHD_start_daemon(
         MHD_USE_EPOLL_INTERNAL_THREAD | MHD_USE_TURBO | MHD_ALLOW_SUSPEND_RESUME |
             MHD_USE_ERROR_LOG,
@@ -382,6 +446,7 @@ void HttpServer::Impl::stop()
         unparked_.wait(lock, [this] { return parked_ == 0; });
     }
     std::lock_guard<std::mutex> noResume(resuming_);
+    listeningSocket.store(-1);
     if (daemon_ != nullptr) {
         // Closes the listening socket and every connection; handlers that
         // run finish first, and none of them waits on a client.
@@ -495,13 +560,13 @@ MHD_Result HttpServer::Impl::acceptPolicy(void *cls, const sockaddr *addr, sockl
     const HttpLimits &l = self->config_.limits;
     const std::string peer = addressText(addr);
     std::lock_guard<std::mutex> lock(self->mutex_);
-    if (self->open_ >= l.maxConnections + kOverLimitAllowance) {
+    if (self->open_ >= l.maxConnections + l.overLimitAllowance) {
         return MHD_NO;
     }
     if (!self->config_.trustedProxies.contains(peer)) {
         const auto it = self->perPeer_.find(rateKeyOf(peer));
         if (it != self->perPeer_.end() &&
-            it->second.all >= l.maxConnectionsPerClient + kOverLimitAllowance) {
+            it->second.all >= l.maxConnectionsPerClient + l.overLimitAllowance) {
             return MHD_NO;
         }
     }
@@ -943,12 +1008,40 @@ void HttpServer::Impl::libraryLog(void *cls, const char *format, va_list argumen
     }
     char text[512];
     std::vsnprintf(text, sizeof text, format, arguments);
+    // A client that leaves, resets or dawdles is no fault of the server's;
+    // a crowd of them must not flood the log.
+    for (const char *routine : {"closed by remote", "disconnected", "reset by peer", "Broken pipe",
+                                "timed out", "timeout"}) {
+        if (std::strstr(text, routine) != nullptr) {
+            return;
+        }
+    }
     std::string line = std::string("tessarine-service: HTTP library: ") + text;
     while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) {
         line.pop_back();
     }
     std::replace(line.begin(), line.end(), '\n', ' ');
     self->config_.errorLog(line + "\n");
+}
+
+std::string HttpServer::fitToDescriptors(HttpLimits &limits, unsigned long long descriptors)
+{
+    const unsigned long long threads = std::max(1u, limits.threads);
+    const unsigned long long fixed = 2 * threads + kOtherDescriptors;
+    if (descriptors >= fixed + limits.maxConnections + limits.overLimitAllowance) {
+        return {};
+    }
+    const unsigned long long room = descriptors > fixed + 2 ? descriptors - fixed : 2;
+    const unsigned before = limits.maxConnections;
+    limits.overLimitAllowance =
+        static_cast<unsigned>(std::min<unsigned long long>(limits.overLimitAllowance, room / 4));
+    limits.maxConnections = static_cast<unsigned>(room - limits.overLimitAllowance);
+    limits.maxConnectionsPerClient =
+        std::min(limits.maxConnectionsPerClient, limits.maxConnections);
+    return "tessarine-service: the limit of " + std::to_string(descriptors) +
+           " open files leaves room for " + std::to_string(limits.maxConnections) +
+           " connections: --max-connections lowered from " + std::to_string(before) + " to " +
+           std::to_string(limits.maxConnections) + "\n";
 }
 
 HttpServer::HttpServer(Config config) : impl_(std::make_unique<Impl>(std::move(config))) {}
@@ -984,4 +1077,28 @@ extern "C" ssize_t recv(int fd, void *buffer, std::size_t length, int flags)
         }
     }
     return receiveRaw(fd, buffer, length, flags);
+}
+
+// And accept4(), for the same reason: out of descriptors, the library would
+// retry at once, for ever, while the client waits.
+extern "C" int accept4(int fd, sockaddr *address, socklen_t *length, int flags)
+{
+    using namespace tessarine::service;
+    if (fd != listeningSocket.load(std::memory_order_relaxed)) {
+        return acceptRaw(fd, address, length, flags);
+    }
+    std::unique_lock<std::mutex> lock(spareMutex);
+    const int client = acceptRaw(fd, address, length, flags);
+    if (client < 0 && (errno == EMFILE || errno == ENFILE)) {
+        refuseWaitingClients(fd);
+        const bool stuck = spareDescriptor < 0;
+        lock.unlock();
+        if (stuck) {
+            // Not even the spare is left (something else took it): accepting
+            // pauses a moment, as nginx's does, rather than spin.
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        errno = EAGAIN;
+    }
+    return client;
 }

@@ -24,6 +24,9 @@ struct HttpLimits
     unsigned keepAliveTimeout = 5;     // s of silence before a connection is closed
     unsigned maxConnections = 1024;    // open at once: 503
     unsigned maxConnectionsPerClient = 32;
+    // Past a cap, this many more connections are still taken, to be told
+    // 503; beyond them, connections are shut without an answer.
+    unsigned overLimitAllowance = 64;
     unsigned threads = 8; // each serves many connections; none waits on a slow client
 };
 
@@ -48,6 +51,12 @@ public:
         LogSink accessLog; // one line per answered request; may be empty
         LogSink errorLog;  // causes of 500s and other faults
     };
+
+    // Fits the connection caps to the descriptors the process may open:
+    // each connection takes one, each thread two, and some are kept for
+    // the database and the log. Returns a line that says what was lowered,
+    // or nothing when the caps fit.
+    static std::string fitToDescriptors(HttpLimits &limits, unsigned long long descriptors);
 
     explicit HttpServer(Config config);
     ~HttpServer();

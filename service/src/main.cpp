@@ -347,13 +347,29 @@ void writeLog(const std::string &line)
 }
 
 // Every connection is a file descriptor; the soft limit is often far below
-// what the connection caps allow.
-void raiseOpenFileLimit()
+// what the connection caps allow. It is raised as far as it may go, and
+// caps that would still not fit are lowered, with one line to say so:
+// otherwise connections would run out of descriptors before the caps, and
+// clients would find the door shut with no 503.
+void fitOpenFileLimit(tessarine::service::HttpLimits &limits)
 {
     rlimit limit{};
-    if (getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur < limit.rlim_max) {
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0) {
+        return;
+    }
+    if (limit.rlim_cur < limit.rlim_max) {
         limit.rlim_cur = limit.rlim_max;
-        setrlimit(RLIMIT_NOFILE, &limit);
+        if (setrlimit(RLIMIT_NOFILE, &limit) != 0) {
+            getrlimit(RLIMIT_NOFILE, &limit);
+        }
+    }
+    if (limit.rlim_cur == RLIM_INFINITY) {
+        return;
+    }
+    const std::string lowered =
+        tessarine::service::HttpServer::fitToDescriptors(limits, limit.rlim_cur);
+    if (!lowered.empty()) {
+        writeLog(lowered);
     }
 }
 
@@ -454,7 +470,7 @@ int main(int argc, char **argv)
     sigaddset(&signals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);
     std::signal(SIGPIPE, SIG_IGN);
-    raiseOpenFileLimit();
+    fitOpenFileLimit(options.limits);
 
     std::string handOverError;
     const int handedOver = handedOverSocket(handOverError);

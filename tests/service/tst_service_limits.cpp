@@ -12,8 +12,12 @@
 
 #include <sqlite3.h>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <csignal>
 #include <memory>
+#include <thread>
 #include <vector>
 
 using tessarine::testing::DatabaseProbe;
@@ -308,6 +312,107 @@ private slots:
         QVERIFY(service.process().waitForFinished(5000));
         QCOMPARE(service.process().exitCode(), 0);
         QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
+    }
+
+    // A hard limit too low for the caps: they are lowered at start, with
+    // one line to say so, and a crowd past them is turned away at once.
+    void capsAreFittedToTheDescriptorLimit()
+    {
+        ServiceProcess service;
+        service.process().setChildProcessModifier([] {
+            const rlimit low{64, 64};
+            setrlimit(RLIMIT_NOFILE, &low);
+        });
+        QVERIFY(service.start({"--max-connections-per-client", "1000"}));
+        QVERIFY(waitForLog(service, "--max-connections lowered from 1024 to "));
+        QCOMPARE(service.stderrText().count("open files leaves room"), 1);
+        const int port = service.port();
+        std::vector<std::unique_ptr<HttpConnection>> crowd;
+        for (int i = 0; i < 100; ++i) {
+            crowd.push_back(std::make_unique<HttpConnection>(port));
+            crowd.back()->send("GET /vorelane/en/index.php HTTP/1.1\r\nHost: 12");
+        }
+        const double before = cpuSeconds(service);
+        HttpConnection late(port);
+        late.send(HttpConnection::request(port, "GET", "/vorelane/en/index.php"));
+        const auto reply = late.read(3000);
+        QVERIFY2(reply.status == 503 || late.closedByServer(1000),
+                 qPrintable(QString::number(reply.status)));
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        QVERIFY(cpuSeconds(service) - before < 0.3);
+        crowd.clear();
+        QVERIFY(servedWithin(port, 5000));
+        QVERIFY(service.stop());
+    }
+
+    // Descriptors run out under the caps (the limit lowered while it runs):
+    // new clients hear 503 at once, and no thread spins on accept().
+    void noDescriptorLeftAnswers503WithoutSpinning()
+    {
+        ServiceProcess service;
+        QVERIFY(service.start({"--max-connections-per-client", "1000"}));
+        const int port = service.port();
+        const auto pid = static_cast<pid_t>(service.process().processId());
+        const auto open = QDir(QString("/proc/%1/fd").arg(pid)).count();
+        const rlimit low{open + 8, open + 8};
+        QCOMPARE(prlimit(pid, RLIMIT_NOFILE, &low, nullptr), 0);
+        std::vector<std::unique_ptr<HttpConnection>> crowd;
+        for (int i = 0; i < 30; ++i) {
+            crowd.push_back(std::make_unique<HttpConnection>(port));
+            crowd.back()->send("GET /vorelane/en/index.php HTTP/1.1\r\nHost: 12");
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        const double before = cpuSeconds(service);
+        HttpConnection late(port);
+        late.send(HttpConnection::request(port, "GET", "/vorelane/en/index.php"));
+        const auto reply = late.read(3000);
+        QCOMPARE(reply.status, 503);
+        QCOMPARE(reply.header("Retry-After"), QByteArray("5"));
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        QVERIFY(cpuSeconds(service) - before < 0.3);
+        QVERIFY(waitForLog(service, "no file descriptor left"));
+        crowd.clear();
+        QVERIFY(servedWithin(port, 5000));
+        QVERIFY(service.stop());
+    }
+
+private:
+    // User and system time the service has used so far.
+    static double cpuSeconds(ServiceProcess &service)
+    {
+        QFile stat(QString("/proc/%1/stat").arg(service.process().processId()));
+        if (!stat.open(QIODevice::ReadOnly)) {
+            return 0;
+        }
+        const QByteArray text = stat.readAll();
+        const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+        // utime and stime are the 14th and 15th fields; the list starts at
+        // the 3rd.
+        return (fields.value(11).toDouble() + fields.value(12).toDouble()) /
+               static_cast<double>(sysconf(_SC_CLK_TCK));
+    }
+
+    static bool waitForLog(ServiceProcess &service, const QString &text)
+    {
+        for (int i = 0; i < 50 && !service.stderrText().contains(text); ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        return service.stderrText().contains(text);
+    }
+
+    // A plain client is served again once the crowd has gone: a few tries,
+    // each answered or refused at once.
+    static bool servedWithin(int port, int ms)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < ms) {
+            if (httpRequest(port, "GET", "/vorelane/en/index.php").status == 200) {
+                return true;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        }
+        return false;
     }
 };
 
