@@ -52,6 +52,12 @@ constexpr std::size_t kDiscardAllowance = 1024 * 1024;
 // How often connections at the total cap are looked over for clients that
 // have left: each look costs a system call per connection.
 constexpr auto kCapSweepInterval = std::chrono::milliseconds(100);
+// The least a client must send of a head or a body, once it has had a few
+// seconds, as Apache's request timeouts ask (MinRate=500): a client that
+// trickles a header line every few seconds holds a place it does not use.
+constexpr std::uint64_t kMinBytesPerSecond = 500;
+constexpr auto kMinRateGrace = std::chrono::seconds(5);
+constexpr auto kMinRateCheckInterval = std::chrono::milliseconds(500);
 
 std::string addressText(const sockaddr *addr)
 {
@@ -225,8 +231,14 @@ private:
         bool trusted = false;
         bool overLimit = false;
         bool counted = false; // holds a place under the caps
+        bool cutOff = false;  // closed by the server, on its way out
         Phase phase = FirstHead;
         Clock::time_point deadline = Clock::time_point::max();
+        Clock::time_point phaseStart;
+        // Bytes read from the socket: counted on the connection's thread,
+        // read by the reaper.
+        std::atomic<std::uint64_t> received{0};
+        std::uint64_t receivedAtPhaseStart = 0;
         std::list<Connection *>::iterator place; // in phases_[phase]
         std::size_t peerIndex = 0;               // in its peer's `counted` list
         // Only on the connection's own thread, in recv().
@@ -278,6 +290,13 @@ private:
     // peer's own list shrinks as its places are freed.
     void releaseLeft(std::vector<Connection *> candidates);
     void uncount(Connection *connection);
+    // Closes a connection the server gives up on; it waits, uncounted, for
+    // the library to see the end of its stream. Called with the lock held.
+    void cut(Connection *connection, std::vector<std::string> &logged);
+    // At the total cap: frees the place of the connection that has sent the
+    // least of a request for the longest.
+    bool evictOne(std::vector<std::string> &logged);
+    void checkRates(Clock::time_point now, std::vector<std::string> &logged);
 
 public:
     // Reads for the library, and checks the framing of what it reads.
@@ -303,6 +322,7 @@ private:
     std::unordered_map<std::string, PeerCount> perPeer_;
     std::size_t counted_ = 0;
     Clock::time_point lastCapSweep_;
+    Clock::time_point lastRateCheck_;
     bool stopping_ = false;
     std::condition_variable wake_;
     std::thread reaper_;
@@ -476,8 +496,11 @@ void HttpServer::Impl::setPhase(Connection *connection, Phase phase)
 {
     const Clock::duration within = allowed(phase);
     std::lock_guard<std::mutex> lock(mutex_);
+    const auto now = Clock::now();
     connection->deadline =
-        within == Clock::duration::max() ? Clock::time_point::max() : Clock::now() + within;
+        within == Clock::duration::max() ? Clock::time_point::max() : now + within;
+    connection->phaseStart = now;
+    connection->receivedAtPhaseStart = connection->received.load(std::memory_order_relaxed);
     // Moves the list node itself: no allocation, and `place` stays valid.
     phases_[phase].splice(phases_[phase].end(), phases_[connection->phase], connection->place);
     connection->phase = phase;
@@ -498,14 +521,12 @@ void HttpServer::Impl::reapLoop()
         for (Phase phase : {FirstHead, NextHead, Body, OverLimit}) {
             std::list<Connection *> &queue = phases_[phase];
             while (!queue.empty() && queue.front()->deadline <= now) {
-                Connection *c = queue.front();
-                ::shutdown(c->socket, SHUT_RDWR);
-                timedOut.push_back(c->peer);
-                // Until the library closes it, it waits like a busy one.
-                c->deadline = Clock::time_point::max();
-                phases_[Busy].splice(phases_[Busy].end(), queue, c->place);
-                c->phase = Busy;
+                cut(queue.front(), timedOut);
             }
+        }
+        if (now - lastRateCheck_ >= kMinRateCheckInterval) {
+            lastRateCheck_ = now;
+            checkRates(now, timedOut);
         }
         if (!timedOut.empty() && config_.accessLog) {
             // Outside the lock: a slow log must not stall the connections.
@@ -517,6 +538,62 @@ void HttpServer::Impl::reapLoop()
         }
         timedOut.clear();
     }
+}
+
+void HttpServer::Impl::cut(Connection *connection, std::vector<std::string> &logged)
+{
+    if (!connection->cutOff) {
+        // Its descriptor goes within moments; its place goes now.
+        connection->cutOff = true;
+        --open_;
+    }
+    ::shutdown(connection->socket, SHUT_RDWR);
+    logged.push_back(connection->peer);
+    uncount(connection);
+    // Until the library closes it, it waits like a busy one.
+    connection->deadline = Clock::time_point::max();
+    phases_[Busy].splice(phases_[Busy].end(), phases_[connection->phase], connection->place);
+    connection->phase = Busy;
+}
+
+// A walk over the heads and bodies under way, twice a second: a thousand
+// comparisons at the very most.
+void HttpServer::Impl::checkRates(Clock::time_point now, std::vector<std::string> &logged)
+{
+    for (Phase phase : {FirstHead, Body}) {
+        std::list<Connection *> &queue = phases_[phase];
+        for (auto it = queue.begin(); it != queue.end();) {
+            Connection *c = *it++;
+            const auto late = now - c->phaseStart - kMinRateGrace;
+            if (late <= Clock::duration::zero()) {
+                break; // the rest entered the phase later still
+            }
+            const auto lateMs = std::chrono::duration_cast<std::chrono::milliseconds>(late).count();
+            const std::uint64_t sent =
+                c->received.load(std::memory_order_relaxed) - c->receivedAtPhaseStart;
+            if (sent * 1000 < kMinBytesPerSecond * static_cast<std::uint64_t>(lateMs)) {
+                cut(c, logged);
+            }
+        }
+    }
+}
+
+// The oldest goes: a client that sends its head at once, as any browser
+// does, is gone from the list long before a crowd could push it to the
+// front, while one that trickles is always there.
+bool HttpServer::Impl::evictOne(std::vector<std::string> &logged)
+{
+    // An idle kept-alive connection has sent nothing of a request; one in
+    // its first head, less than one in its body.
+    for (Phase phase : {NextHead, FirstHead}) {
+        for (Connection *c : phases_[phase]) {
+            if (c->counted && !c->trusted) {
+                cut(c, logged);
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 void HttpServer::Impl::uncount(Connection *connection)
@@ -560,13 +637,22 @@ MHD_Result HttpServer::Impl::acceptPolicy(void *cls, const sockaddr *addr, sockl
     const HttpLimits &l = self->config_.limits;
     const std::string peer = addressText(addr);
     std::lock_guard<std::mutex> lock(self->mutex_);
-    if (self->open_ >= l.maxConnections + l.overLimitAllowance) {
-        return MHD_NO;
-    }
     if (!self->config_.trustedProxies.contains(peer)) {
         const auto it = self->perPeer_.find(rateKeyOf(peer));
         if (it != self->perPeer_.end() &&
             it->second.all >= l.maxConnectionsPerClient + l.overLimitAllowance) {
+            return MHD_NO;
+        }
+    }
+    if (self->open_ >= l.maxConnections + l.overLimitAllowance) {
+        // Every place taken, and every one past the caps: the newcomer
+        // takes the place of one that only waits to be told 503, or of
+        // one that has sent the least of a request for the longest.
+        std::vector<std::string> evicted;
+        std::list<Connection *> &waiting = self->phases_[OverLimit];
+        if (!waiting.empty()) {
+            self->cut(waiting.front(), evicted);
+        } else if (!self->evictOne(evicted)) {
             return MHD_NO;
         }
     }
@@ -619,6 +705,11 @@ void HttpServer::Impl::notifyConnection(void *cls, MHD_Connection *c, void **soc
             }
             self->releaseLeft(std::move(all));
         }
+        if (self->counted_ >= l.maxConnections && !overPeer()) {
+            // Not logged: under a crowd that would be a line per newcomer.
+            std::vector<std::string> evicted;
+            self->evictOne(evicted);
+        }
         connection->overLimit =
             self->counted_ >= l.maxConnections || overPeer() || !connection->watched;
         if (!connection->overLimit) {
@@ -629,6 +720,7 @@ void HttpServer::Impl::notifyConnection(void *cls, MHD_Connection *c, void **soc
         }
         connection->phase = connection->overLimit ? OverLimit : FirstHead;
         connection->deadline = now + self->allowed(connection->phase);
+        connection->phaseStart = now;
         std::list<Connection *> &queue = self->phases_[connection->phase];
         connection->place = queue.insert(queue.end(), connection);
         *socketContext = connection;
@@ -641,7 +733,9 @@ void HttpServer::Impl::notifyConnection(void *cls, MHD_Connection *c, void **soc
     {
         std::lock_guard<std::mutex> lock(self->mutex_);
         self->phases_[connection->phase].erase(connection->place);
-        --self->open_;
+        if (!connection->cutOff) {
+            --self->open_;
+        }
         self->uncount(connection);
         const auto it = self->perPeer_.find(connection->capKey);
         if (it != self->perPeer_.end() && --it->second.all == 0) {
@@ -937,6 +1031,7 @@ ssize_t HttpServer::Impl::received(void *connection, int fd, void *buffer, std::
     if (n <= 0) {
         return n;
     }
+    c->received.fetch_add(static_cast<std::uint64_t>(n), std::memory_order_relaxed);
     const FramingChecker::Verdict v =
         c->framing.feed(static_cast<const char *>(buffer), static_cast<std::size_t>(n));
     if (v.status == 0) {
