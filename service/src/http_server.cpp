@@ -52,10 +52,9 @@ constexpr std::size_t kDiscardAllowance = 1024 * 1024;
 // How often connections at the total cap are looked over for clients that
 // have left: each look costs a system call per connection.
 constexpr auto kCapSweepInterval = std::chrono::milliseconds(100);
-// The least a client must send of a head or a body, once it has had a few
-// seconds, as Apache's request timeouts ask (MinRate=500): a client that
-// trickles a header line every few seconds holds a place it does not use.
-constexpr std::uint64_t kMinBytesPerSecond = 500;
+// A head or a body must come at HttpLimits::minBytesPerSecond once it has
+// had this long: a client that trickles a header line every few seconds
+// holds a place it does not use.
 constexpr auto kMinRateGrace = std::chrono::seconds(5);
 constexpr auto kMinRateCheckInterval = std::chrono::milliseconds(500);
 
@@ -524,7 +523,7 @@ void HttpServer::Impl::reapLoop()
                 cut(queue.front(), timedOut);
             }
         }
-        if (now - lastRateCheck_ >= kMinRateCheckInterval) {
+        if (config_.limits.minBytesPerSecond > 0 && now - lastRateCheck_ >= kMinRateCheckInterval) {
             lastRateCheck_ = now;
             checkRates(now, timedOut);
         }
@@ -571,7 +570,8 @@ void HttpServer::Impl::checkRates(Clock::time_point now, std::vector<std::string
             const auto lateMs = std::chrono::duration_cast<std::chrono::milliseconds>(late).count();
             const std::uint64_t sent =
                 c->received.load(std::memory_order_relaxed) - c->receivedAtPhaseStart;
-            if (sent * 1000 < kMinBytesPerSecond * static_cast<std::uint64_t>(lateMs)) {
+            if (sent * 1000 <
+                config_.limits.minBytesPerSecond * static_cast<std::uint64_t>(lateMs)) {
                 cut(c, logged);
             }
         }

@@ -22,7 +22,10 @@ struct HttpLimits
     unsigned headerTimeout = 10;       // s for a whole request head
     unsigned bodyTimeout = 30;         // s for a whole body
     unsigned keepAliveTimeout = 5;     // s of silence before a connection is closed
-    unsigned maxConnections = 1024;    // open at once: 503
+    // Bytes a second a head or body must come at, once it has had a few
+    // seconds, as Apache's request timeouts ask; 0 for no such limit.
+    unsigned minBytesPerSecond = 500;
+    unsigned maxConnections = 1024; // open at once: 503
     unsigned maxConnectionsPerClient = 32;
     // Past a cap, this many more connections are still taken, to be told
     // 503; beyond them, connections are shut without an answer.

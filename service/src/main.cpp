@@ -66,6 +66,8 @@ constexpr const char *kUsage =
     "  --header-timeout S        seconds for a whole request head (default 10)\n"
     "  --body-timeout S          seconds for a whole request body (default 30)\n"
     "  --keep-alive-timeout S    seconds of silence before a connection closes (default 5)\n"
+    "  --min-rate BYTES          bytes a second a head or body must come at once it has\n"
+    "                            had 5 s, else 408 (default 500; 0: no such limit)\n"
     "  --max-connections N       open connections (default 1024), else 503\n"
     "  --max-connections-per-client N\n"
     "                            open connections from one address (default 32), else 503;\n"
@@ -229,6 +231,7 @@ int parseOptions(int argc, char **argv, Options &options)
         {"--max-body", 0, 1 << 30, [](Options &o, auto n) { o.limits.maxBody = n; }},
         {"--header-timeout", 1, 3600, [](Options &o, auto n) { o.limits.headerTimeout = n; }},
         {"--body-timeout", 1, 3600, [](Options &o, auto n) { o.limits.bodyTimeout = n; }},
+        {"--min-rate", 0, 1 << 30, [](Options &o, auto n) { o.limits.minBytesPerSecond = n; }},
         {"--keep-alive-timeout", 1, 3600,
          [](Options &o, auto n) { o.limits.keepAliveTimeout = n; }},
         {"--max-connections", 1, 1000000, [](Options &o, auto n) { o.limits.maxConnections = n; }},

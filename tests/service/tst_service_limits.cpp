@@ -172,6 +172,33 @@ private slots:
         QVERIFY(cut);
     }
 
+    // A head that trickles in far under the minimum rate is cut long before
+    // its deadline; with the rate lifted it is not.
+    void trickledHeadIsCutAtTheMinimumRate_data()
+    {
+        QTest::addColumn<QString>("rate");
+        QTest::addColumn<bool>("cut");
+        QTest::newRow("default rate") << "500" << true;
+        QTest::newRow("no minimum") << "0" << false;
+    }
+
+    void trickledHeadIsCutAtTheMinimumRate()
+    {
+        QFETCH(QString, rate);
+        QFETCH(bool, cut);
+        ServiceProcess service;
+        QVERIFY(service.start({"--header-timeout", "60", "--min-rate", rate}));
+        HttpConnection c(service.port());
+        c.send("GET /vorelane/en/index.php HTTP/1.1\r\n");
+        bool closed = false;
+        for (int second = 0; second < 8 && !closed; ++second) {
+            c.send("X-Trickle-" + QByteArray::number(second) + ": a\r\n");
+            closed = c.closedByServer(1000);
+        }
+        QCOMPARE(closed, cut);
+        QVERIFY(service.stop());
+    }
+
     void idleConnectionIsClosed()
     {
         HttpConnection c(service_.port());
