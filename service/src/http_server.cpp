@@ -509,7 +509,8 @@ void HttpServer::Impl::setPhase(Connection *connection, Phase phase)
 // bytes never trips the silence timeout, so the time it may take overall is
 // bounded here. shutdown() wakes the connection's thread, which then sees
 // the end of the stream and closes the connection as any other. Each look
-// costs only the connections that are due, never a walk over all of them.
+// costs only the connections that are due; the minimum rate, twice a
+// second, those whose head or body has been under way for a while.
 void HttpServer::Impl::reapLoop()
 {
     std::unique_lock<std::mutex> lock(mutex_);
