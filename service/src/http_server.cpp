@@ -1,5 +1,6 @@
 #include "http_server.hpp"
 
+#include "http_framing.hpp"
 #include "http_support.hpp"
 #include "text.hpp"
 
@@ -9,16 +10,23 @@
 #include <fcntl.h>
 #include <netdb.h>
 #include <netinet/in.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <list>
 #include <mutex>
+#include <new>
 #include <stdexcept>
 #include <thread>
 #include <unordered_map>
@@ -34,15 +42,21 @@ using Clock = std::chrono::steady_clock;
 // again, and how long such a connection may take to send its head.
 constexpr unsigned kRetryAfterSeconds = 5;
 constexpr auto kOverLimitHeadTime = std::chrono::seconds(2);
-// Connections past a cap are still accepted, up to this many more, so that
-// they hear 503 rather than find the door shut; beyond that they are shut.
-constexpr unsigned kOverLimitAllowance = 64;
+// Descriptors kept besides the connections' and the threads': standard
+// streams, the listening socket, the spare one below, the database's files
+// or connections, the log.
+constexpr unsigned kOtherDescriptors = 32;
 // How much of a body past its limit is read and dropped, so that the client
 // can still be told 413, before the connection is simply cut.
 constexpr std::size_t kDiscardAllowance = 1024 * 1024;
 // How often connections at the total cap are looked over for clients that
 // have left: each look costs a system call per connection.
 constexpr auto kCapSweepInterval = std::chrono::milliseconds(100);
+// A head or a body must come at HttpLimits::minBytesPerSecond once it has
+// had this long: a client that trickles a header line every few seconds
+// holds a place it does not use.
+constexpr auto kMinRateGrace = std::chrono::seconds(5);
+constexpr auto kMinRateCheckInterval = std::chrono::milliseconds(500);
 
 std::string addressText(const sockaddr *addr)
 {
@@ -62,11 +76,116 @@ std::string addressText(const sockaddr *addr)
 }
 
 // A decoded path for routing; a malformed escape keeps the raw text, which
-// then matches no route.
+// then matches no route. So does an escaped slash or NUL: decoded, the one
+// would split a name in two and the other cut it short, and either could
+// make a path that is not the one asked for.
 std::string pathOfTarget(std::string_view target)
 {
     const std::string_view raw = target.substr(0, target.find('?'));
+    for (std::size_t at = raw.find('%'); at != std::string_view::npos && at + 2 < raw.size();
+         at = raw.find('%', at + 1)) {
+        const char high = raw[at + 1];
+        const char low = static_cast<char>(raw[at + 2] | 0x20);
+        if ((high == '2' && low == 'f') || (high == '0' && low == '0')) {
+            return std::string(raw);
+        }
+    }
     return percentDecode(raw, false).value_or(std::string(raw));
+}
+
+// The sockets whose bytes are checked before the library reads them, by
+// descriptor: the library reads each with recv(), which this program
+// provides (see below). A slot holds its connection from the moment the
+// library announces it until it closes it, on the connection's own thread.
+std::atomic<void *> *watchedSockets = nullptr;
+std::size_t watchedCount = 0;
+ssize_t (*receiveChecked)(void *connection, int fd, void *buffer, std::size_t length) = nullptr;
+
+ssize_t receiveRaw(int fd, void *buffer, std::size_t length, int flags)
+{
+    return static_cast<ssize_t>(
+        ::syscall(SYS_recvfrom, fd, buffer, length, flags, nullptr, nullptr));
+}
+
+// The listening socket the library accepts on, and a descriptor kept
+// spare: when none is left, it is given up for a moment so that a waiting
+// client can be accepted, told 503 and closed, instead of the library
+// retrying accept() in a loop and the client waiting for nothing.
+std::atomic<int> listeningSocket{-1};
+std::mutex spareMutex;
+int spareDescriptor = -1;
+std::function<void(const std::string &)> outOfDescriptorsLog;
+
+int acceptRaw(int fd, sockaddr *address, socklen_t *length, int flags)
+{
+    return static_cast<int>(::syscall(SYS_accept4, fd, address, length, flags));
+}
+
+void keepSpareDescriptor()
+{
+    std::lock_guard<std::mutex> lock(spareMutex);
+    if (spareDescriptor < 0) {
+        spareDescriptor = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+    }
+}
+
+// Answers the clients waiting on the listening socket with 503 while no
+// descriptor is left, one at a time through the spare one. Bounded: those
+// still waiting after that are taken at the next wake. Called with
+// spareMutex held, which every accept on the listening socket takes, so
+// that no other thread takes the descriptor the spare frees.
+void refuseWaitingClients(int listening)
+{
+    static const char kBusy[] = "HTTP/1.1 503 Service Unavailable\r\nRetry-After: 5\r\n"
+                                "Content-Type: text/plain; charset=utf-8\r\n"
+                                "Content-Length: 48\r\nConnection: close\r\n\r\n"
+                                "The service is out of descriptors; try again.\r\n\r\n";
+    static std::atomic<long long> lastLog{0};
+    if (spareDescriptor < 0) {
+        spareDescriptor = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+    }
+    unsigned refused = 0;
+    for (; refused < 64 && spareDescriptor >= 0; ++refused) {
+        ::close(spareDescriptor);
+        const int client = acceptRaw(listening, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+        if (client >= 0) {
+            (void)::send(client, kBusy, sizeof kBusy - 1, MSG_NOSIGNAL | MSG_DONTWAIT);
+            ::shutdown(client, SHUT_WR);
+            ::close(client);
+        }
+        spareDescriptor = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+        if (client < 0) {
+            break;
+        }
+    }
+    const long long now =
+        std::chrono::duration_cast<std::chrono::seconds>(Clock::now().time_since_epoch()).count();
+    if (refused > 0 && now - lastLog.exchange(now) >= 10 && outOfDescriptorsLog) {
+        outOfDescriptorsLog("tessarine-service: no file descriptor left: new connections are "
+                            "answered 503 until some close (raise the limit or lower "
+                            "--max-connections)\n");
+    }
+}
+
+void watchSockets()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        // One slot per descriptor the process may ever hold; calloc's pages
+        // cost nothing until a descriptor that high is used.
+        rlimit limit{};
+        getrlimit(RLIMIT_NOFILE, &limit);
+        constexpr rlim_t kMostSlots = rlim_t(1) << 20;
+        const rlim_t slots = limit.rlim_max == RLIM_INFINITY
+                                 ? kMostSlots
+                                 : std::min(std::max(limit.rlim_max, limit.rlim_cur), kMostSlots);
+        void *table = std::calloc(slots, sizeof(std::atomic<void *>));
+        if (table == nullptr) {
+            throw std::bad_alloc();
+        }
+        watchedSockets = static_cast<std::atomic<void *> *>(table);
+        watchedCount = slots;
+    });
 }
 
 } // namespace
@@ -101,16 +220,31 @@ private:
 
     struct Connection
     {
-        int watch = -1; // a duplicate of the socket, for shutdown() and peeks
+        Impl *server = nullptr;
+        // Touched only while the connection is in a phase list, under the
+        // lock: the library closes the socket only after it has said so.
         int socket = -1;
+        bool watched = false; // its slot in watchedSockets is its own
         std::string peer;
+        std::string capKey; // the peer, or its /64: what the per-client cap counts
         bool trusted = false;
         bool overLimit = false;
         bool counted = false; // holds a place under the caps
+        bool cutOff = false;  // closed by the server, on its way out
         Phase phase = FirstHead;
         Clock::time_point deadline = Clock::time_point::max();
+        Clock::time_point phaseStart;
+        // Bytes read from the socket: counted on the connection's thread,
+        // read by the reaper.
+        std::atomic<std::uint64_t> received{0};
+        std::uint64_t receivedAtPhaseStart = 0;
         std::list<Connection *>::iterator place; // in phases_[phase]
         std::size_t peerIndex = 0;               // in its peer's `counted` list
+        // Only on the connection's own thread, in recv().
+        FramingChecker framing;
+        int framingFault = 0; // the status to refuse with once the requests before are answered
+        bool framingRefused = false;
+        std::uint64_t answered = 0; // requests the library is done with
     };
 
     struct RequestState
@@ -136,6 +270,7 @@ private:
                              void **requestContext);
     static void completed(void *cls, MHD_Connection *c, void **requestContext,
                           MHD_RequestTerminationCode code);
+    static void libraryLog(void *cls, const char *format, va_list arguments);
 
     MHD_Result onHead(MHD_Connection *c, RequestState &state, const char *method,
                       const char *version);
@@ -154,6 +289,20 @@ private:
     // peer's own list shrinks as its places are freed.
     void releaseLeft(std::vector<Connection *> candidates);
     void uncount(Connection *connection);
+    // Closes a connection the server gives up on; it waits, uncounted, for
+    // the library to see the end of its stream. Called with the lock held.
+    void cut(Connection *connection, std::vector<std::string> &logged);
+    // At the total cap: frees the place of the connection that has sent the
+    // least of a request for the longest.
+    bool evictOne(std::vector<std::string> &logged);
+    void checkRates(Clock::time_point now, std::vector<std::string> &logged);
+
+public:
+    // Reads for the library, and checks the framing of what it reads.
+    static ssize_t received(void *connection, int fd, void *buffer, std::size_t length);
+
+private:
+    void refuseFraming(Connection *connection);
 
     Config config_;
     MHD_Daemon *daemon_ = nullptr;
@@ -172,6 +321,7 @@ private:
     std::unordered_map<std::string, PeerCount> perPeer_;
     std::size_t counted_ = 0;
     Clock::time_point lastCapSweep_;
+    Clock::time_point lastRateCheck_;
     bool stopping_ = false;
     std::condition_variable wake_;
     std::thread reaper_;
@@ -258,6 +408,11 @@ int HttpServer::Impl::serve(int listening)
                                ? ntohs(reinterpret_cast<const sockaddr_in6 *>(&bound)->sin6_port)
                                : ntohs(reinterpret_cast<const sockaddr_in *>(&bound)->sin_port);
 
+    watchSockets();
+    receiveChecked = &Impl::received;
+    keepSpareDescriptor();
+    outOfDescriptorsLog = config_.errorLog;
+    listeningSocket.store(listening);
     const HttpLimits &l = config_.limits;
     // The head lives in the connection's own memory pool: the target, the
     // header lines and libmicrohttpd's bookkeeping for each. A head that
@@ -270,16 +425,18 @@ int HttpServer::Impl::serve(int listening)
     // have room; so its limit is set high enough that no share runs out,
     // and the real cap is the accept policy's.
     const unsigned threads = std::max(1u, l.threads);
-    const unsigned hardCap = (l.maxConnections + kOverLimitAllowance) * threads;
+    const unsigned hardCap = (l.maxConnections + l.overLimitAllowance) * threads;
     daemon_ = MHD_start_daemon(
-        MHD_USE_EPOLL_INTERNAL_THREAD | MHD_USE_TURBO | MHD_ALLOW_SUSPEND_RESUME, 0,
-        &Impl::acceptPolicy, this, &Impl::access, this, MHD_OPTION_LISTEN_SOCKET, listening,
-        MHD_OPTION_THREAD_POOL_SIZE, threads, MHD_OPTION_CONNECTION_LIMIT, hardCap,
-        MHD_OPTION_CONNECTION_TIMEOUT, static_cast<unsigned>(std::max(1u, l.keepAliveTimeout)),
-        MHD_OPTION_CONNECTION_MEMORY_LIMIT, pool, MHD_OPTION_NOTIFY_CONNECTION,
-        &Impl::notifyConnection, this, MHD_OPTION_URI_LOG_CALLBACK, &Impl::uriLog, this,
-        MHD_OPTION_UNESCAPE_CALLBACK, &Impl::keepEscapes, this, MHD_OPTION_NOTIFY_COMPLETED,
-        &Impl::completed, this, MHD_OPTION_END);
+        MHD_USE_EPOLL_INTERNAL_THREAD | MHD_USE_TURBO | MHD_ALLOW_SUSPEND_RESUME |
+            MHD_USE_ERROR_LOG,
+        0, &Impl::acceptPolicy, this, &Impl::access, this, MHD_OPTION_EXTERNAL_LOGGER,
+        &Impl::libraryLog, this, MHD_OPTION_LISTEN_SOCKET, listening, MHD_OPTION_THREAD_POOL_SIZE,
+        threads, MHD_OPTION_CONNECTION_LIMIT, hardCap, MHD_OPTION_CONNECTION_TIMEOUT,
+        static_cast<unsigned>(std::max(1u, l.keepAliveTimeout)), MHD_OPTION_CONNECTION_MEMORY_LIMIT,
+        pool, MHD_OPTION_NOTIFY_CONNECTION, &Impl::notifyConnection, this,
+        MHD_OPTION_URI_LOG_CALLBACK, &Impl::uriLog, this, MHD_OPTION_UNESCAPE_CALLBACK,
+        &Impl::keepEscapes, this, MHD_OPTION_NOTIFY_COMPLETED, &Impl::completed, this,
+        MHD_OPTION_END);
     if (daemon_ == nullptr) {
         ::close(listening);
         throw std::runtime_error("cannot start the HTTP server");
@@ -308,6 +465,7 @@ void HttpServer::Impl::stop()
         unparked_.wait(lock, [this] { return parked_ == 0; });
     }
     std::lock_guard<std::mutex> noResume(resuming_);
+    listeningSocket.store(-1);
     if (daemon_ != nullptr) {
         // Closes the listening socket and every connection; handlers that
         // run finish first, and none of them waits on a client.
@@ -337,8 +495,11 @@ void HttpServer::Impl::setPhase(Connection *connection, Phase phase)
 {
     const Clock::duration within = allowed(phase);
     std::lock_guard<std::mutex> lock(mutex_);
+    const auto now = Clock::now();
     connection->deadline =
-        within == Clock::duration::max() ? Clock::time_point::max() : Clock::now() + within;
+        within == Clock::duration::max() ? Clock::time_point::max() : now + within;
+    connection->phaseStart = now;
+    connection->receivedAtPhaseStart = connection->received.load(std::memory_order_relaxed);
     // Moves the list node itself: no allocation, and `place` stays valid.
     phases_[phase].splice(phases_[phase].end(), phases_[connection->phase], connection->place);
     connection->phase = phase;
@@ -348,7 +509,8 @@ void HttpServer::Impl::setPhase(Connection *connection, Phase phase)
 // bytes never trips the silence timeout, so the time it may take overall is
 // bounded here. shutdown() wakes the connection's thread, which then sees
 // the end of the stream and closes the connection as any other. Each look
-// costs only the connections that are due, never a walk over all of them.
+// costs only the connections that are due; the minimum rate, twice a
+// second, those whose head or body has been under way for a while.
 void HttpServer::Impl::reapLoop()
 {
     std::unique_lock<std::mutex> lock(mutex_);
@@ -359,14 +521,12 @@ void HttpServer::Impl::reapLoop()
         for (Phase phase : {FirstHead, NextHead, Body, OverLimit}) {
             std::list<Connection *> &queue = phases_[phase];
             while (!queue.empty() && queue.front()->deadline <= now) {
-                Connection *c = queue.front();
-                ::shutdown(c->watch, SHUT_RDWR);
-                timedOut.push_back(c->peer);
-                // Until the library closes it, it waits like a busy one.
-                c->deadline = Clock::time_point::max();
-                phases_[Busy].splice(phases_[Busy].end(), queue, c->place);
-                c->phase = Busy;
+                cut(queue.front(), timedOut);
             }
+        }
+        if (config_.limits.minBytesPerSecond > 0 && now - lastRateCheck_ >= kMinRateCheckInterval) {
+            lastRateCheck_ = now;
+            checkRates(now, timedOut);
         }
         if (!timedOut.empty() && config_.accessLog) {
             // Outside the lock: a slow log must not stall the connections.
@@ -380,6 +540,63 @@ void HttpServer::Impl::reapLoop()
     }
 }
 
+void HttpServer::Impl::cut(Connection *connection, std::vector<std::string> &logged)
+{
+    if (!connection->cutOff) {
+        // Its descriptor goes within moments; its place goes now.
+        connection->cutOff = true;
+        --open_;
+    }
+    ::shutdown(connection->socket, SHUT_RDWR);
+    logged.push_back(connection->peer);
+    uncount(connection);
+    // Until the library closes it, it waits like a busy one.
+    connection->deadline = Clock::time_point::max();
+    phases_[Busy].splice(phases_[Busy].end(), phases_[connection->phase], connection->place);
+    connection->phase = Busy;
+}
+
+// A walk over the heads and bodies under way, twice a second: a thousand
+// comparisons at the very most.
+void HttpServer::Impl::checkRates(Clock::time_point now, std::vector<std::string> &logged)
+{
+    for (Phase phase : {FirstHead, Body}) {
+        std::list<Connection *> &queue = phases_[phase];
+        for (auto it = queue.begin(); it != queue.end();) {
+            Connection *c = *it++;
+            const auto late = now - c->phaseStart - kMinRateGrace;
+            if (late <= Clock::duration::zero()) {
+                break; // the rest entered the phase later still
+            }
+            const auto lateMs = std::chrono::duration_cast<std::chrono::milliseconds>(late).count();
+            const std::uint64_t sent =
+                c->received.load(std::memory_order_relaxed) - c->receivedAtPhaseStart;
+            if (sent * 1000 <
+                config_.limits.minBytesPerSecond * static_cast<std::uint64_t>(lateMs)) {
+                cut(c, logged);
+            }
+        }
+    }
+}
+
+// The oldest goes: a client that sends its head at once, as any browser
+// does, is gone from the list long before a crowd could push it to the
+// front, while one that trickles is always there.
+bool HttpServer::Impl::evictOne(std::vector<std::string> &logged)
+{
+    // An idle kept-alive connection has sent nothing of a request; one in
+    // its first head, less than one in its body.
+    for (Phase phase : {NextHead, FirstHead}) {
+        for (Connection *c : phases_[phase]) {
+            if (c->counted && !c->trusted) {
+                cut(c, logged);
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 void HttpServer::Impl::uncount(Connection *connection)
 {
     if (!connection->counted) {
@@ -387,7 +604,7 @@ void HttpServer::Impl::uncount(Connection *connection)
     }
     connection->counted = false;
     --counted_;
-    std::vector<Connection *> &peers = perPeer_[connection->peer].counted;
+    std::vector<Connection *> &peers = perPeer_[connection->capKey].counted;
     Connection *last = peers.back();
     peers[connection->peerIndex] = last;
     last->peerIndex = connection->peerIndex;
@@ -403,14 +620,14 @@ void HttpServer::Impl::releaseLeft(std::vector<Connection *> candidates)
 {
     for (Connection *c : candidates) {
         char byte;
-        const ssize_t n = ::recv(c->watch, &byte, 1, MSG_PEEK | MSG_DONTWAIT);
+        const ssize_t n = receiveRaw(c->socket, &byte, 1, MSG_PEEK | MSG_DONTWAIT);
         const bool left =
             n == 0 || (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR);
         if (left) {
             // Nothing unread and the stream ended (or broke): no request
             // can come any more. The library closes it soon after.
             uncount(c);
-            ::shutdown(c->watch, SHUT_RDWR);
+            ::shutdown(c->socket, SHUT_RDWR);
         }
     }
 }
@@ -421,13 +638,22 @@ MHD_Result HttpServer::Impl::acceptPolicy(void *cls, const sockaddr *addr, sockl
     const HttpLimits &l = self->config_.limits;
     const std::string peer = addressText(addr);
     std::lock_guard<std::mutex> lock(self->mutex_);
-    if (self->open_ >= l.maxConnections + kOverLimitAllowance) {
-        return MHD_NO;
-    }
     if (!self->config_.trustedProxies.contains(peer)) {
-        const auto it = self->perPeer_.find(peer);
+        const auto it = self->perPeer_.find(rateKeyOf(peer));
         if (it != self->perPeer_.end() &&
-            it->second.all >= l.maxConnectionsPerClient + kOverLimitAllowance) {
+            it->second.all >= l.maxConnectionsPerClient + l.overLimitAllowance) {
+            return MHD_NO;
+        }
+    }
+    if (self->open_ >= l.maxConnections + l.overLimitAllowance) {
+        // Every place taken, and every one past the caps: the newcomer
+        // takes the place of one that only waits to be told 503, or of
+        // one that has sent the least of a request for the longest.
+        std::vector<std::string> evicted;
+        std::list<Connection *> &waiting = self->phases_[OverLimit];
+        if (!waiting.empty()) {
+            self->cut(waiting.front(), evicted);
+        } else if (!self->evictOne(evicted)) {
             return MHD_NO;
         }
     }
@@ -445,16 +671,19 @@ void HttpServer::Impl::notifyConnection(void *cls, MHD_Connection *c, void **soc
             MHD_get_connection_info(c, MHD_CONNECTION_INFO_CONNECTION_FD);
         const MHD_ConnectionInfo *addr =
             MHD_get_connection_info(c, MHD_CONNECTION_INFO_CLIENT_ADDRESS);
+        connection->server = self;
         connection->socket = fd != nullptr ? fd->connect_fd : -1;
-        // Our own reference to the socket: shutdown() through it can never
-        // reach a later connection that reuses the number once this one is
-        // closed.
-        connection->watch =
-            connection->socket >= 0 ? ::fcntl(connection->socket, F_DUPFD_CLOEXEC, 0) : -1;
+        if (connection->socket >= 0 &&
+            static_cast<std::size_t>(connection->socket) < watchedCount) {
+            watchedSockets[connection->socket].store(connection, std::memory_order_release);
+            connection->watched = true;
+        }
         connection->peer = addressText(addr != nullptr ? addr->client_addr : nullptr);
         connection->trusted = self->config_.trustedProxies.contains(connection->peer);
         std::lock_guard<std::mutex> lock(self->mutex_);
-        PeerCount &count = self->perPeer_[connection->peer];
+        // One IPv6 client holds a whole /64, as the rate limits count it.
+        connection->capKey = rateKeyOf(connection->peer);
+        PeerCount &count = self->perPeer_[connection->capKey];
         ++count.all;
         ++self->open_;
         const auto overPeer = [&] {
@@ -477,7 +706,13 @@ void HttpServer::Impl::notifyConnection(void *cls, MHD_Connection *c, void **soc
             }
             self->releaseLeft(std::move(all));
         }
-        connection->overLimit = self->counted_ >= l.maxConnections || overPeer();
+        if (self->counted_ >= l.maxConnections && !overPeer()) {
+            // Not logged: under a crowd that would be a line per newcomer.
+            std::vector<std::string> evicted;
+            self->evictOne(evicted);
+        }
+        connection->overLimit =
+            self->counted_ >= l.maxConnections || overPeer() || !connection->watched;
         if (!connection->overLimit) {
             connection->counted = true;
             ++self->counted_;
@@ -486,6 +721,7 @@ void HttpServer::Impl::notifyConnection(void *cls, MHD_Connection *c, void **soc
         }
         connection->phase = connection->overLimit ? OverLimit : FirstHead;
         connection->deadline = now + self->allowed(connection->phase);
+        connection->phaseStart = now;
         std::list<Connection *> &queue = self->phases_[connection->phase];
         connection->place = queue.insert(queue.end(), connection);
         *socketContext = connection;
@@ -498,15 +734,18 @@ void HttpServer::Impl::notifyConnection(void *cls, MHD_Connection *c, void **soc
     {
         std::lock_guard<std::mutex> lock(self->mutex_);
         self->phases_[connection->phase].erase(connection->place);
-        --self->open_;
+        if (!connection->cutOff) {
+            --self->open_;
+        }
         self->uncount(connection);
-        const auto it = self->perPeer_.find(connection->peer);
+        const auto it = self->perPeer_.find(connection->capKey);
         if (it != self->perPeer_.end() && --it->second.all == 0) {
             self->perPeer_.erase(it);
         }
     }
-    if (connection->watch >= 0) {
-        ::close(connection->watch);
+    if (connection->watched) {
+        void *expected = connection;
+        watchedSockets[connection->socket].compare_exchange_strong(expected, nullptr);
     }
     delete connection;
     *socketContext = nullptr;
@@ -767,12 +1006,138 @@ void HttpServer::Impl::completed(void *cls, MHD_Connection *, void **requestCont
     if (state == nullptr) {
         return;
     }
-    if (state->connection != nullptr) {
+    if (Connection *connection = state->connection; connection != nullptr) {
         // The next request's head may follow after a keep-alive pause.
-        self->setPhase(state->connection, NextHead);
+        self->setPhase(connection, NextHead);
+        // Refused bytes followed these requests: the library holds no more
+        // of them, and waits for bytes that will never be read.
+        ++connection->answered;
+        if (connection->framingFault != 0 &&
+            connection->answered >= connection->framing.requests()) {
+            self->refuseFraming(connection);
+        }
     }
     delete state;
     *requestContext = nullptr;
+}
+
+ssize_t HttpServer::Impl::received(void *connection, int fd, void *buffer, std::size_t length)
+{
+    auto *c = static_cast<Connection *>(connection);
+    if (c->framingFault != 0) {
+        c->server->refuseFraming(c);
+        return 0;
+    }
+    const ssize_t n = receiveRaw(fd, buffer, length, 0);
+    if (n <= 0) {
+        return n;
+    }
+    c->received.fetch_add(static_cast<std::uint64_t>(n), std::memory_order_relaxed);
+    const FramingChecker::Verdict v =
+        c->framing.feed(static_cast<const char *>(buffer), static_cast<std::size_t>(n));
+    if (v.status == 0) {
+        return n;
+    }
+    c->framingFault = v.status;
+    if (v.whole > 0) {
+        // Whole requests came before the fault in these bytes: they are
+        // answered first, and the refusal follows the last of them.
+        return static_cast<ssize_t>(v.whole);
+    }
+    // The library holds no whole request unanswered when it reads (it
+    // reads again only once it has answered): the refusal goes out now,
+    // and the library, reading the end of the stream, closes.
+    c->server->refuseFraming(c);
+    return 0;
+}
+
+// Answers a request whose framing is in doubt and ends the connection: the
+// library reads the end of the stream next, and closes it. Nothing after
+// the fault is answered, for nothing after it can be told apart for sure.
+void HttpServer::Impl::refuseFraming(Connection *connection)
+{
+    if (connection->framingRefused) {
+        return;
+    }
+    connection->framingRefused = true;
+    const int status = connection->framingFault;
+    Request request;
+    request.peerAddress = connection->peer;
+    request.clientAddress = connection->peer;
+    Response response;
+    response.status = status;
+    if (config_.refusal) {
+        config_.refusal(request, response, status);
+    }
+    std::string bytes = "HTTP/1.1 " + std::to_string(status) +
+                        (status == 501 ? " Not Implemented" : " Bad Request") + "\r\n";
+    for (const Header &h : response.headers) {
+        bytes += h.name + ": " + h.value + "\r\n";
+    }
+    bytes += "Content-Length: " + std::to_string(response.body.size()) +
+             "\r\nConnection: close\r\n\r\n" + response.body;
+    // The socket's buffer is empty or nearly: what the library sent before
+    // was written out in full before it read again. A client that reads
+    // nothing gets nothing, and is closed all the same.
+    const int fd = connection->socket;
+    (void)::send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+    // Unread bytes left at the close would reset the connection, and the
+    // client could lose the answer; what already came is read and dropped.
+    char sink[16 * 1024];
+    for (int i = 0; i < 4 && receiveRaw(fd, sink, sizeof sink, MSG_DONTWAIT) > 0; ++i) {
+    }
+    // Also wakes the library's thread for this connection, should it be
+    // waiting for bytes: it reads the end of the stream and closes.
+    ::shutdown(fd, SHUT_RDWR);
+    if (config_.accessLog) {
+        config_.accessLog(accessLogLine(connection->peer, {}, {}, status, response.body.size()));
+    }
+}
+
+// What the library says of its own faults, such as the 500 it answers when
+// a connection's memory runs out: one line each, with its cause.
+void HttpServer::Impl::libraryLog(void *cls, const char *format, va_list arguments)
+{
+    auto *self = static_cast<Impl *>(cls);
+    if (!self->config_.errorLog) {
+        return;
+    }
+    char text[512];
+    std::vsnprintf(text, sizeof text, format, arguments);
+    // A client that leaves, resets or dawdles is no fault of the server's;
+    // a crowd of them must not flood the log.
+    for (const char *routine : {"closed by remote", "disconnected", "reset by peer", "Broken pipe",
+                                "timed out", "timeout"}) {
+        if (std::strstr(text, routine) != nullptr) {
+            return;
+        }
+    }
+    std::string line = std::string("tessarine-service: HTTP library: ") + text;
+    while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) {
+        line.pop_back();
+    }
+    std::replace(line.begin(), line.end(), '\n', ' ');
+    self->config_.errorLog(line + "\n");
+}
+
+std::string HttpServer::fitToDescriptors(HttpLimits &limits, unsigned long long descriptors)
+{
+    const unsigned long long threads = std::max(1u, limits.threads);
+    const unsigned long long fixed = 2 * threads + kOtherDescriptors;
+    if (descriptors >= fixed + limits.maxConnections + limits.overLimitAllowance) {
+        return {};
+    }
+    const unsigned long long room = descriptors > fixed + 2 ? descriptors - fixed : 2;
+    const unsigned before = limits.maxConnections;
+    limits.overLimitAllowance =
+        static_cast<unsigned>(std::min<unsigned long long>(limits.overLimitAllowance, room / 4));
+    limits.maxConnections = static_cast<unsigned>(room - limits.overLimitAllowance);
+    limits.maxConnectionsPerClient =
+        std::min(limits.maxConnectionsPerClient, limits.maxConnections);
+    return "tessarine-service: the limit of " + std::to_string(descriptors) +
+           " open files leaves room for " + std::to_string(limits.maxConnections) +
+           " connections: --max-connections lowered from " + std::to_string(before) + " to " +
+           std::to_string(limits.maxConnections) + "\n";
 }
 
 HttpServer::HttpServer(Config config) : impl_(std::make_unique<Impl>(std::move(config))) {}
@@ -795,3 +1160,41 @@ void HttpServer::stop()
 }
 
 } // namespace tessarine::service
+
+// The HTTP library reads its sockets with recv(); this definition is the one
+// it finds. Sockets that are not the server's are read as the C library
+// would, and so are the server's when they are peeked at.
+extern "C" ssize_t recv(int fd, void *buffer, std::size_t length, int flags)
+{
+    using namespace tessarine::service;
+    if (flags == 0 && fd >= 0 && static_cast<std::size_t>(fd) < watchedCount) {
+        if (void *connection = watchedSockets[fd].load(std::memory_order_acquire)) {
+            return receiveChecked(connection, fd, buffer, length);
+        }
+    }
+    return receiveRaw(fd, buffer, length, flags);
+}
+
+// And accept4(), for the same reason: out of descriptors, the library would
+// retry at once, for ever, while the client waits.
+extern "C" int accept4(int fd, sockaddr *address, socklen_t *length, int flags)
+{
+    using namespace tessarine::service;
+    if (fd != listeningSocket.load(std::memory_order_relaxed)) {
+        return acceptRaw(fd, address, length, flags);
+    }
+    std::unique_lock<std::mutex> lock(spareMutex);
+    const int client = acceptRaw(fd, address, length, flags);
+    if (client < 0 && (errno == EMFILE || errno == ENFILE)) {
+        refuseWaitingClients(fd);
+        const bool stuck = spareDescriptor < 0;
+        lock.unlock();
+        if (stuck) {
+            // Not even the spare is left (something else took it): accepting
+            // pauses a moment, as nginx's does, rather than spin.
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        errno = EAGAIN;
+    }
+    return client;
+}

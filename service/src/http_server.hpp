@@ -22,8 +22,14 @@ struct HttpLimits
     unsigned headerTimeout = 10;       // s for a whole request head
     unsigned bodyTimeout = 30;         // s for a whole body
     unsigned keepAliveTimeout = 5;     // s of silence before a connection is closed
-    unsigned maxConnections = 1024;    // open at once: 503
+    // Bytes a second a head or body must come at, once it has had a few
+    // seconds, as Apache's request timeouts ask; 0 for no such limit.
+    unsigned minBytesPerSecond = 500;
+    unsigned maxConnections = 1024; // open at once: 503
     unsigned maxConnectionsPerClient = 32;
+    // Past a cap, this many more connections are still taken, to be told
+    // 503; beyond them, connections are shut without an answer.
+    unsigned overLimitAllowance = 64;
     unsigned threads = 8; // each serves many connections; none waits on a slow client
 };
 
@@ -48,6 +54,12 @@ public:
         LogSink accessLog; // one line per answered request; may be empty
         LogSink errorLog;  // causes of 500s and other faults
     };
+
+    // Fits the connection caps to the descriptors the process may open:
+    // each connection takes one, each thread two, and some are kept for
+    // the database and the log. Returns a line that says what was lowered,
+    // or nothing when the caps fit.
+    static std::string fitToDescriptors(HttpLimits &limits, unsigned long long descriptors);
 
     explicit HttpServer(Config config);
     ~HttpServer();

@@ -55,6 +55,8 @@ constexpr const char *kUsage =
     "  --reading-rate R, --reading-burst N   stored readings (default 5 a second, 100)\n"
     "  --signup-rate R, --signup-burst N     sign-ups (default 0.05 a second, 5)\n"
     "  --message-rate R, --message-burst N   messages (default 0.2 a second, 20)\n"
+    "  --link-rate R, --link-burst N         readings opened by private link, found or\n"
+    "                                        not (default 1 a second, 30)\n"
     "\n"
     "Limits per request and connection:\n"
     "  --max-target BYTES        request target (default 2048), else 414\n"
@@ -64,6 +66,8 @@ constexpr const char *kUsage =
     "  --header-timeout S        seconds for a whole request head (default 10)\n"
     "  --body-timeout S          seconds for a whole request body (default 30)\n"
     "  --keep-alive-timeout S    seconds of silence before a connection closes (default 5)\n"
+    "  --min-rate BYTES          bytes a second a head or body must come at once it has\n"
+    "                            had 5 s, else 408 (default 500; 0: no such limit)\n"
     "  --max-connections N       open connections (default 1024), else 503\n"
     "  --max-connections-per-client N\n"
     "                            open connections from one address (default 32), else 503;\n"
@@ -227,6 +231,7 @@ int parseOptions(int argc, char **argv, Options &options)
         {"--max-body", 0, 1 << 30, [](Options &o, auto n) { o.limits.maxBody = n; }},
         {"--header-timeout", 1, 3600, [](Options &o, auto n) { o.limits.headerTimeout = n; }},
         {"--body-timeout", 1, 3600, [](Options &o, auto n) { o.limits.bodyTimeout = n; }},
+        {"--min-rate", 0, 1 << 30, [](Options &o, auto n) { o.limits.minBytesPerSecond = n; }},
         {"--keep-alive-timeout", 1, 3600,
          [](Options &o, auto n) { o.limits.keepAliveTimeout = n; }},
         {"--max-connections", 1, 1000000, [](Options &o, auto n) { o.limits.maxConnections = n; }},
@@ -241,6 +246,8 @@ int parseOptions(int argc, char **argv, Options &options)
          [](Options &o, auto n) { o.service.rates[RateLimiter::SignUp].burst = n; }},
         {"--message-burst", 1, 1000000,
          [](Options &o, auto n) { o.service.rates[RateLimiter::Message].burst = n; }},
+        {"--link-burst", 1, 1000000,
+         [](Options &o, auto n) { o.service.rates[RateLimiter::Link].burst = n; }},
     };
     struct RateOption
     {
@@ -249,7 +256,8 @@ int parseOptions(int argc, char **argv, Options &options)
     };
     const RateOption rates[] = {{"--reading-rate", RateLimiter::Reading},
                                 {"--signup-rate", RateLimiter::SignUp},
-                                {"--message-rate", RateLimiter::Message}};
+                                {"--message-rate", RateLimiter::Message},
+                                {"--link-rate", RateLimiter::Link}};
     const char *const texts[] = {"--listen",         "--db",
                                  "--public-host",    "--trusted-proxy",
                                  "--token-key-file", "--max-db-size"};
@@ -342,13 +350,29 @@ void writeLog(const std::string &line)
 }
 
 // Every connection is a file descriptor; the soft limit is often far below
-// what the connection caps allow.
-void raiseOpenFileLimit()
+// what the connection caps allow. It is raised as far as it may go, and
+// caps that would still not fit are lowered, with one line to say so:
+// otherwise connections would run out of descriptors before the caps, and
+// clients would find the door shut with no 503.
+void fitOpenFileLimit(tessarine::service::HttpLimits &limits)
 {
     rlimit limit{};
-    if (getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur < limit.rlim_max) {
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0) {
+        return;
+    }
+    if (limit.rlim_cur < limit.rlim_max) {
         limit.rlim_cur = limit.rlim_max;
-        setrlimit(RLIMIT_NOFILE, &limit);
+        if (setrlimit(RLIMIT_NOFILE, &limit) != 0) {
+            getrlimit(RLIMIT_NOFILE, &limit);
+        }
+    }
+    if (limit.rlim_cur == RLIM_INFINITY) {
+        return;
+    }
+    const std::string lowered =
+        tessarine::service::HttpServer::fitToDescriptors(limits, limit.rlim_cur);
+    if (!lowered.empty()) {
+        writeLog(lowered);
     }
 }
 
@@ -449,7 +473,7 @@ int main(int argc, char **argv)
     sigaddset(&signals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);
     std::signal(SIGPIPE, SIG_IGN);
-    raiseOpenFileLimit();
+    fitOpenFileLimit(options.limits);
 
     std::string handOverError;
     const int handedOver = handedOverSocket(handOverError);

@@ -47,13 +47,22 @@ using PgParams = std::vector<std::optional<std::string>>;
 // One connection to PostgreSQL with the service's statements prepared on it.
 // A connection found broken (the server restarted or out of reach) is
 // opened again on its next use, at most once a second, so a database that
-// comes back is used again without a restart of the service.
+// comes back is used again without a restart of the service. No call
+// waits longer than its answer time: a server that is frozen (stopped, a
+// partition, a stuck disk) gets the service's 503 rather than its
+// requests piling up.
 class PgConnection
 {
 public:
     using Statements = std::vector<std::pair<std::string, std::string>>; // name, SQL
 
-    PgConnection(std::string uri, const Statements &statements);
+    // How long any one statement may take, the server's answer included;
+    // past it the connection is dropped and the statement counts as out of
+    // reach. Migrations, which may wait for another instance's, take longer.
+    static constexpr std::chrono::milliseconds kAnswerTime{2000};
+
+    PgConnection(std::string uri, const Statements &statements,
+                 std::chrono::milliseconds answerTime = kAnswerTime);
     PgConnection(const PgConnection &) = delete;
     PgConnection &operator=(const PgConnection &) = delete;
 
@@ -70,6 +79,8 @@ public:
 private:
     [[noreturn]] void fail(const char *what, const std::string &message);
     PgResult check(PGresult *result, const char *what);
+    // Waits, within the answer time, for what a statement just sent gives.
+    PGresult *await(const char *what);
 
     struct Finish
     {
@@ -79,6 +90,7 @@ private:
     const Statements &statements_;
     std::unique_ptr<PGconn, Finish> conn_;
     std::chrono::steady_clock::time_point nextTry_{};
+    std::chrono::milliseconds answerTime_;
 };
 
 } // namespace tessarine::service

@@ -110,7 +110,8 @@ PgStorage::PgStorage(const std::string &uri, const StorageOptions &options)
 {
     {
         static const PgConnection::Statements none;
-        PgConnection setup(uri_, none);
+        // Migrating may wait for another instance's migration.
+        PgConnection setup(uri_, none, std::chrono::seconds(60));
         std::string error;
         if (!setup.ensureOpen(&error)) {
             while (!error.empty() && (error.back() == '\n' || error.back() == ' ')) {

@@ -112,7 +112,7 @@ std::optional<Slot> classifySlotValue(std::string value)
     return std::nullopt;
 }
 
-static bool validIdd(std::string_view idd)
+bool validIdd(std::string_view idd)
 {
     if (idd.empty() || idd.size() > kMaxIddLength) {
         return false;

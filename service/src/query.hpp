@@ -21,6 +21,10 @@ constexpr std::size_t kMaxQueryFieldLength = 64; // raw, before decoding
 constexpr std::size_t kMaxIddLength = 40;
 constexpr std::size_t kMaxFields = 64;
 
+// A draw identifier as readings are stored under: 1 to 40 letters, digits,
+// '-', '_' or '.'.
+bool validIdd(std::string_view idd);
+
 struct Field
 {
     std::string key;

@@ -9,7 +9,7 @@
 
 namespace tessarine::service {
 
-// A token bucket per client and kind of write: `burst` requests at once,
+// A token bucket per client and kind of write (or of private-link try): `burst` requests at once,
 // then `perSecond` on average. A perSecond of 0 means no limit.
 struct Rate
 {
@@ -25,6 +25,7 @@ public:
         Reading,
         SignUp,
         Message,
+        Link, // a reading opened by its private key
         KindCount
     };
     using Clock = std::chrono::steady_clock;

@@ -2,6 +2,7 @@
 
 #include "onde.hpp"
 #include "page_layout.hpp"
+#include "text.hpp"
 #include "vocabulary.hpp"
 
 #include <algorithm>
@@ -22,6 +23,18 @@ void appendString(std::string &out, std::string_view text)
     std::size_t run = 0; // start of the characters that need no escape
     for (std::size_t i = 0; i < text.size(); ++i) {
         const auto c = static_cast<unsigned char>(text[i]);
+        if (c >= 0x80) {
+            // JSON is UTF-8: a byte that is not part of a character, as in
+            // an echoed query, becomes U+FFFD.
+            if (const std::size_t len = utf8SequenceAt(text, i); len != 0) {
+                i += len - 1;
+                continue;
+            }
+            out.append(text.substr(run, i - run));
+            run = i + 1;
+            out += "\\ufffd";
+            continue;
+        }
         if (c >= 0x20 && c != '"' && c != '\\') {
             continue;
         }

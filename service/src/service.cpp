@@ -391,6 +391,19 @@ void Service::handleReading(const Route &route, const std::string &owner, const 
         }
         return;
     }
+    if (req.method == "HEAD") {
+        // What a GET would answer, without its body and without storing:
+        // a HEAD is safe (RFC 9110 9.3.2), and link checkers and caches
+        // send them freely.
+        if (json) {
+            sendJson(res, 200,
+                     readingJson(interpret(parsed.reading, route.ctx.lang), route.ctx.folder));
+        } else {
+            sendHtml(res, 200,
+                     renderReading(route.ctx, parsed.reading, std::nullopt, newRandomToken()));
+        }
+        return;
+    }
     // The page is built while the writer commits; it is sent only once the
     // reading is committed, and a failed commit throws into the 500 page.
     // Meanwhile the server parks the connection instead of a thread waiting
@@ -444,17 +457,29 @@ void Service::handleAnswers(const Route &route, const std::string &owner, const 
         // By idd only the owner's own reading opens; by its private key any
         // reading opens, for whoever was given the link.
         const bool byKey = f.key == "key";
+        // Anyone may try a link: each try costs one from a bucket of the
+        // client's own, so that keys cannot be guessed at speed.
+        if (byKey && !rateAllows(RateLimiter::Link, req, res)) {
+            return;
+        }
+        // No identifier a reading is stored under holds other bytes, and
+        // both databases must not even be asked: a NUL would cut the value
+        // short in one and bytes that are not UTF-8 fail in the other.
         const auto stored =
             byKey ? (isRandomToken(f.value) ? storage_.readingByKey(f.value) : std::nullopt)
-                  : storage_.reading(owner, f.value);
+                  : (validIdd(f.value) ? storage_.reading(owner, f.value) : std::nullopt);
         if (!stored) {
             sendError(req, res, 404,
                       byKey ? std::string(T(route.ctx.lang,
                                             "Ce lien privé n'ouvre aucun tirage enregistré.",
                                             "This private link opens no stored reading."))
-                            : std::string(T(route.ctx.lang, "Aucun tirage n'est enregistré sous « ",
-                                            "No reading is stored under “")) +
-                                  f.value + std::string(T(route.ctx.lang, " ».", "”.")));
+                      : validIdd(f.value)
+                          ? std::string(T(route.ctx.lang, "Aucun tirage n'est enregistré sous « ",
+                                          "No reading is stored under “")) +
+                                f.value + std::string(T(route.ctx.lang, " ».", "”."))
+                          : std::string(T(route.ctx.lang,
+                                          "Aucun tirage n'est enregistré sous cet identifiant.",
+                                          "No reading is stored under this identifier.")));
             return;
         }
         // Shown in the language it was made in, so it reads as it did then.

@@ -31,7 +31,7 @@ struct ServiceConfig
     std::string tokenKey;
     std::int64_t tokenLifetime = 7200; // seconds
     // Per client: readings stored, sign-ups and messages posted.
-    std::array<Rate, RateLimiter::KindCount> rates{{{5, 100}, {0.05, 5}, {0.2, 20}}};
+    std::array<Rate, RateLimiter::KindCount> rates{{{5, 100}, {0.05, 5}, {0.2, 20}, {1, 30}}};
     // Only named in the pages that refuse a request past them.
     std::size_t maxTarget = 2048;
     std::size_t maxBody = 8192;

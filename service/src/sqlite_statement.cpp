@@ -2,20 +2,58 @@
 
 #include "storage.hpp"
 
+#include <sys/statvfs.h>
+#include <unistd.h>
+
 namespace tessarine::service {
 
+std::string unwritableFolder(const std::string &databasePath)
+{
+    const auto slash = databasePath.rfind('/');
+    const std::string folder = slash == std::string::npos ? std::string(".")
+                               : slash == 0               ? std::string("/")
+                                                          : databasePath.substr(0, slash);
+    struct statvfs disk
+    {
+    };
+    if (::statvfs(folder.c_str(), &disk) != 0) {
+        return {};
+    }
+    if ((disk.f_flag & ST_RDONLY) != 0 || ::access(folder.c_str(), W_OK) != 0) {
+        return "the database's folder " + folder + " is read-only";
+    }
+    // Root may use the blocks kept back from others; the service, as
+    // anyone else, finds the disk full once none is free to it.
+    if (disk.f_bavail == 0 || (::geteuid() == 0 && disk.f_bfree == 0)) {
+        return "the disk that holds the database's folder " + folder + " is full";
+    }
+    return {};
+}
+
+// A full disk or a read-only folder is said to be what it is, and passes:
+// writes are refused for now (503) and work again once there is room.
 void failSqlite(sqlite3 *db, const std::string &what)
 {
-    throw StorageError(what + ": " + (db ? sqlite3_errmsg(db) : "out of memory"));
+    const std::string message = db ? sqlite3_errmsg(db) : "out of memory";
+    const int code = db ? (sqlite3_errcode(db) & 0xff) : SQLITE_NOMEM;
+    if (code == SQLITE_FULL || code == SQLITE_READONLY || code == SQLITE_IOERR ||
+        code == SQLITE_CANTOPEN) {
+        const char *file = sqlite3_db_filename(db, "main");
+        const std::string why = file != nullptr ? unwritableFolder(file) : std::string();
+        if (!why.empty()) {
+            throw StorageUnavailable(what + ": " + why);
+        }
+        if (code == SQLITE_FULL) {
+            throw StorageUnavailable(what + ": " + message);
+        }
+    }
+    throw StorageError(what + ": " + message);
 }
 
 void execSqlite(sqlite3 *db, const std::string &sql, const char *what)
 {
-    char *error = nullptr;
-    if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
-        std::string message = error ? error : sqlite3_errmsg(db);
-        sqlite3_free(error);
-        throw StorageError(std::string(what) + ": " + message);
+    if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
+        failSqlite(db, what);
     }
 }
 

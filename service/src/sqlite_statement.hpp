@@ -84,8 +84,13 @@ private:
     std::unique_ptr<sqlite3_stmt, Finalizer> stmt_;
 };
 
-// Throws StorageError with `what` and the connection's last message.
+// Throws StorageError with `what` and the connection's last message;
+// StorageUnavailable, naming the folder, when the disk is full or the
+// folder read-only.
 [[noreturn]] void failSqlite(sqlite3 *db, const std::string &what);
+// Why the folder of the database at this path cannot be written to: full
+// or read-only, in words for the log; empty when neither.
+std::string unwritableFolder(const std::string &databasePath);
 // Runs one or more statements that return nothing of interest.
 void execSqlite(sqlite3 *db, const std::string &sql, const char *what);
 

@@ -167,7 +167,11 @@ void createPrivateFile(const std::string &path)
     if (fd >= 0) {
         ::close(fd);
     } else if (errno != EEXIST) {
-        throw StorageError("cannot create the database " + path + ": " + std::strerror(errno));
+        const std::string why = errno == ENOSPC || errno == EROFS || errno == EACCES
+                                    ? unwritableFolder(path)
+                                    : std::string();
+        throw StorageError("cannot create the database " + path + ": " +
+                           (why.empty() ? std::string(std::strerror(errno)) : why));
     }
 }
 
@@ -179,6 +183,10 @@ SqliteConnection SqliteStorage::open(int flags)
     const int rc = sqlite3_open_v2(path_.c_str(), &raw, flags | SQLITE_OPEN_NOMUTEX, nullptr);
     SqliteConnection db(raw);
     if (rc != SQLITE_OK) {
+        const std::string why = unwritableFolder(path_);
+        if (!why.empty()) {
+            throw StorageError("cannot open the database " + path_ + ": " + why);
+        }
         failSqlite(raw, "cannot open the database " + path_);
     }
     // Other processes (a second service, a test, the sqlite3 shell) may
@@ -194,7 +202,11 @@ SqliteStorage::SqliteStorage(const std::string &path, const StorageOptions &opti
     writeDb_ = open(SQLITE_OPEN_READWRITE);
     sqlite3 *db = writeDb_.get();
     {
-        // A damaged file is refused before anything is written to it.
+        // A damaged file is refused before anything is written to it. Only
+        // what the check finds, or a file that is not a database, is
+        // damage: a full disk or a read-only folder that keeps the check
+        // from running is said to be that, for following the advice given
+        // for damage would throw good data away.
         std::string problems;
         try {
             SqliteStatement check(db, "PRAGMA quick_check");
@@ -202,7 +214,14 @@ SqliteStorage::SqliteStorage(const std::string &path, const StorageOptions &opti
             while (run.step("cannot check the database")) {
                 problems += (problems.empty() ? "" : "; ") + run.text(0);
             }
+        } catch (const StorageUnavailable &) {
+            throw StorageError("cannot open the database " + path_ + ": " +
+                               unwritableFolder(path_));
         } catch (const StorageError &e) {
+            const int code = sqlite3_errcode(db) & 0xff;
+            if (code != SQLITE_CORRUPT && code != SQLITE_NOTADB) {
+                throw;
+            }
             problems = e.what();
         }
         std::replace(problems.begin(), problems.end(), '\n', ' ');

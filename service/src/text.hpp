@@ -14,6 +14,9 @@ std::string htmlEscape(std::string_view text);
 void appendEscaped(std::string &out, std::string_view text);
 
 bool isValidUtf8(std::string_view text);
+// The bytes of the UTF-8 character that starts at `at`; 0 when they are not
+// one (a stray byte, a cut or overlong sequence, a surrogate).
+std::size_t utf8SequenceAt(std::string_view text, std::size_t at);
 
 // Number of code points; only meaningful for valid UTF-8.
 std::size_t utf8Length(std::string_view text);

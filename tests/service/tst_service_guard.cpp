@@ -266,6 +266,26 @@ private slots:
         QCOMPARE(reading(4, {{"X-Forwarded-For", forwardedFor}}).status, ownBucket ? 200 : 429);
         QVERIFY(service.stop());
     }
+
+    // A private key cannot be guessed at speed: every try, found or not,
+    // costs one from the client's own bucket.
+    void privateLinkTriesAreRateLimited()
+    {
+        ServiceProcess service;
+        QVERIFY(service.start({"--link-rate", "0.01", "--link-burst", "3"}));
+        auto open = [&](const QByteArray &key) {
+            return httpRequest(service.port(), "GET", "/vorelane/reponse/en/orbex.php?key=" + key);
+        };
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(open(QByteArray(32, 'a' + i)).status, 404);
+        }
+        const HttpReply limited = open(QByteArray(32, 'f'));
+        QCOMPARE(limited.status, 429);
+        QVERIFY(limited.header("Retry-After").toInt() >= 1);
+        // Lists and readings by idd are no tries.
+        QCOMPARE(httpRequest(service.port(), "GET", "/vorelane/reponse/en/orbex.php").status, 200);
+        QVERIFY(service.stop());
+    }
 };
 
 QTEST_GUILESS_MAIN(TestServiceGuard)

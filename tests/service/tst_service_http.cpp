@@ -4,6 +4,8 @@
 #include "http_client.hpp"
 #include "service_process.hpp"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRegularExpression>
 #include <QtTest>
 
@@ -418,6 +420,16 @@ private slots:
         QTest::newRow("post with a wrong token")
             << QByteArray("POST") << QByteArray("/vorelane/en/ecriture.php")
             << QByteArray("token=0123456789abcdef0123456789abcdef&name=a&text=hi") << 403;
+        // Both databases alike: a byte that is not UTF-8 failed in one, and
+        // a NUL cut the idd short there (opening "0964-140709-7", stored
+        // above).
+        QTest::newRow("idd with a byte that is not UTF-8")
+            << QByteArray("GET") << QByteArray("/vorelane/reponse/en/orbex.php?idd=%FF")
+            << QByteArray() << 404;
+        QTest::newRow("idd with a NUL")
+            << QByteArray("GET")
+            << QByteArray("/vorelane/reponse/en/orbex.php?idd=0964-140709-7%00x") << QByteArray()
+            << 404;
         QTest::newRow("post to a page without a form")
             << QByteArray("POST") << QByteArray("/vorelane/en/index.php")
             << QByteArray("token=TOKEN&name=a&text=hi") << 405;
@@ -438,6 +450,35 @@ private slots:
                  r.body.left(300).constData());
         QVERIFY(counts() == before);
         QVERIFY(!db_->reading("bad-input").has_value());
+    }
+
+    // A HEAD answers what a GET would, and stores nothing.
+    void headOnAReadingStoresNothing()
+    {
+        const QByteArray target = readingTarget("en", "head-only", "EXIST", "180");
+        const HttpReply head = httpRequest(service_.port(), "HEAD", target,
+                                           {qMakePair(QByteArray("Cookie"), cookie_)});
+        QCOMPARE(head.status, 200);
+        QVERIFY(!db_->reading("head-only").has_value());
+        QCOMPARE(get(target).status, 200);
+        QVERIFY(db_->reading("head-only").has_value());
+    }
+
+    // What the JSON echoes of a query is UTF-8 even when the query is not.
+    void jsonErrorsAreValidUtf8()
+    {
+        // An unknown key is named in the error, as sent.
+        const QByteArray target =
+            readingTarget("en", "json-bytes", "EXIST", "180") + "&x%FF%C3%28=1";
+        const HttpReply r =
+            raw(target, {qMakePair(QByteArray("Accept"), QByteArray("application/json"))});
+        QCOMPARE(r.status, 400);
+        QJsonParseError error{};
+        const QJsonDocument doc = QJsonDocument::fromJson(r.body, &error);
+        QCOMPARE(error.error, QJsonParseError::NoError);
+        // Bytes that are not UTF-8 would not survive the round trip.
+        QCOMPARE(QString::fromUtf8(r.body).toUtf8(), r.body);
+        QVERIFY(doc.object().value("error").toString().contains(QChar(0xFFFD)));
     }
 
     void refusedFormKeepsWhatWasTyped()

@@ -12,8 +12,16 @@
 
 #include <sqlite3.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
 #include <csignal>
 #include <memory>
+#include <thread>
 #include <vector>
 
 using tessarine::testing::DatabaseProbe;
@@ -164,6 +172,33 @@ private slots:
         QVERIFY(cut);
     }
 
+    // A head that trickles in far under the minimum rate is cut long before
+    // its deadline; with the rate lifted it is not.
+    void trickledHeadIsCutAtTheMinimumRate_data()
+    {
+        QTest::addColumn<QString>("rate");
+        QTest::addColumn<bool>("cut");
+        QTest::newRow("default rate") << "500" << true;
+        QTest::newRow("no minimum") << "0" << false;
+    }
+
+    void trickledHeadIsCutAtTheMinimumRate()
+    {
+        QFETCH(QString, rate);
+        QFETCH(bool, cut);
+        ServiceProcess service;
+        QVERIFY(service.start({"--header-timeout", "60", "--min-rate", rate}));
+        HttpConnection c(service.port());
+        c.send("GET /vorelane/en/index.php HTTP/1.1\r\n");
+        bool closed = false;
+        for (int second = 0; second < 8 && !closed; ++second) {
+            c.send("X-Trickle-" + QByteArray::number(second) + ": a\r\n");
+            closed = c.closedByServer(1000);
+        }
+        QCOMPARE(closed, cut);
+        QVERIFY(service.stop());
+    }
+
     void idleConnectionIsClosed()
     {
         HttpConnection c(service_.port());
@@ -184,13 +219,15 @@ private slots:
         QFETCH(QStringList, options);
         ServiceProcess service;
         QVERIFY(service.start(options));
+        // Places held mid-body: at the total cap, an idle or trickling head
+        // would give its place to the newcomer, a body under way does not.
         std::vector<std::unique_ptr<HttpConnection>> held;
         for (int i = 0; i < 3; ++i) {
             held.push_back(std::make_unique<HttpConnection>(service.port()));
-            held.back()->send(
-                HttpConnection::request(service.port(), "GET", "/vorelane/en/index.php"));
-            QCOMPARE(held.back()->read().status, 200);
+            held.back()->send("POST /vorelane/en/ecriture.php HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+                              "Content-Length: 100\r\n\r\nname=");
         }
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
         const auto refused = httpRequest(service.port(), "GET", "/vorelane/en/index.php");
         QCOMPARE(refused.status, 503);
         QVERIFY(refused.header("Retry-After").toInt() > 0);
@@ -308,6 +345,207 @@ private slots:
         QVERIFY(service.process().waitForFinished(5000));
         QCOMPARE(service.process().exitCode(), 0);
         QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
+    }
+
+    // A hard limit too low for the caps: they are lowered at start, with
+    // one line to say so, and a crowd past them is turned away at once.
+    void capsAreFittedToTheDescriptorLimit()
+    {
+        ServiceProcess service;
+        service.process().setChildProcessModifier([] {
+            const rlimit low{64, 64};
+            setrlimit(RLIMIT_NOFILE, &low);
+        });
+        QVERIFY(service.start({"--max-connections-per-client", "1000"}));
+        QVERIFY(waitForLog(service, "--max-connections lowered from 1024 to "));
+        QCOMPARE(service.stderrText().count("open files leaves room"), 1);
+        const int port = service.port();
+        std::vector<std::unique_ptr<HttpConnection>> crowd;
+        for (int i = 0; i < 100; ++i) {
+            crowd.push_back(std::make_unique<HttpConnection>(port));
+            crowd.back()->send("GET /vorelane/en/index.php HTTP/1.1\r\nHost: 12");
+        }
+        const double before = cpuSeconds(service);
+        HttpConnection late(port);
+        late.send(HttpConnection::request(port, "GET", "/vorelane/en/index.php"));
+        const auto reply = late.read(3000);
+        QVERIFY2(reply.status == 503 || late.closedByServer(1000),
+                 qPrintable(QString::number(reply.status)));
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        QVERIFY(cpuSeconds(service) - before < 0.3);
+        crowd.clear();
+        QVERIFY(servedWithin(port, 5000));
+        QVERIFY(service.stop());
+    }
+
+    // Descriptors run out under the caps (the limit lowered while it runs):
+    // new clients hear 503 at once, and no thread spins on accept().
+    void noDescriptorLeftAnswers503WithoutSpinning()
+    {
+        ServiceProcess service;
+        QVERIFY(service.start({"--max-connections-per-client", "1000"}));
+        const int port = service.port();
+        const auto pid = static_cast<pid_t>(service.process().processId());
+        const auto open = QDir(QString("/proc/%1/fd").arg(pid)).count();
+        const rlimit low{open + 8, open + 8};
+        QCOMPARE(prlimit(pid, RLIMIT_NOFILE, &low, nullptr), 0);
+        std::vector<std::unique_ptr<HttpConnection>> crowd;
+        for (int i = 0; i < 30; ++i) {
+            crowd.push_back(std::make_unique<HttpConnection>(port));
+            crowd.back()->send("GET /vorelane/en/index.php HTTP/1.1\r\nHost: 12");
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        const double before = cpuSeconds(service);
+        HttpConnection late(port);
+        late.send(HttpConnection::request(port, "GET", "/vorelane/en/index.php"));
+        const auto reply = late.read(3000);
+        QCOMPARE(reply.status, 503);
+        QCOMPARE(reply.header("Retry-After"), QByteArray("5"));
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        QVERIFY(cpuSeconds(service) - before < 0.3);
+        QVERIFY(waitForLog(service, "no file descriptor left"));
+        crowd.clear();
+        QVERIFY(servedWithin(port, 5000));
+        QVERIFY(service.stop());
+    }
+
+    // Forty addresses, each under the per-client cap, together past the
+    // total cap, trickling a header line a second and reopening what is
+    // closed: a plain client beside them is still served nearly always.
+    void aCrowdOfSlowClientsLeavesRoomForOthers()
+    {
+        // First the plainest case: at the total cap, the oldest idle
+        // kept-alive connection gives its place to a newcomer.
+        {
+            ServiceProcess small;
+            QVERIFY(small.start({"--max-connections", "2"}));
+            std::vector<std::unique_ptr<HttpConnection>> idle;
+            for (int i = 0; i < 2; ++i) {
+                idle.push_back(std::make_unique<HttpConnection>(small.port()));
+                idle.back()->send(
+                    HttpConnection::request(small.port(), "GET", "/vorelane/en/index.php"));
+                QCOMPARE(idle.back()->read().status, 200);
+            }
+            QCOMPARE(httpRequest(small.port(), "GET", "/vorelane/en/index.php").status, 200);
+            QVERIFY(idle.front()->closedByServer(2000));
+            QVERIFY(small.stop());
+        }
+        ServiceProcess service;
+        QVERIFY(service.start({"--max-connections", "150"}));
+        const int port = service.port();
+        std::atomic<bool> done{false};
+        std::thread crowd([&] { trickle(port, 40, 6, done); });
+        // Let the crowd fill every place first.
+        std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+        int served = 0;
+        const int tries = 30;
+        for (int i = 0; i < tries; ++i) {
+            const int status = httpRequest(port, "GET", "/vorelane/en/index.php").status;
+            if (status == 200) {
+                ++served;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(150));
+        }
+        done = true;
+        crowd.join();
+        QVERIFY2(served >= tries * 9 / 10, qPrintable(QString("%1 of %2").arg(served).arg(tries)));
+        QVERIFY(service.stop());
+    }
+
+private:
+    // `perAddress` connections from each of 127.0.0.2 onwards, each sending
+    // a header line a second and never ending its head; a closed one is
+    // opened again. Until `done`, and 30 s at the very most.
+    static void trickle(int port, int addresses, int perAddress, const std::atomic<bool> &done)
+    {
+        const QByteArray start =
+            "GET /vorelane/en/index.php HTTP/1.1\r\nHost: 127.0.0.1:" + QByteArray::number(port) +
+            "\r\n";
+        std::vector<int> sockets(static_cast<std::size_t>(addresses * perAddress), -1);
+        const auto open = [&](std::size_t i) {
+            const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+            sockaddr_in from{};
+            from.sin_family = AF_INET;
+            from.sin_addr.s_addr = htonl(0x7f000002u + static_cast<std::uint32_t>(i) /
+                                                           static_cast<std::uint32_t>(perAddress));
+            sockaddr_in to{};
+            to.sin_family = AF_INET;
+            to.sin_port = htons(static_cast<std::uint16_t>(port));
+            to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+            if (::bind(fd, reinterpret_cast<sockaddr *>(&from), sizeof from) != 0 ||
+                ::connect(fd, reinterpret_cast<sockaddr *>(&to), sizeof to) != 0 ||
+                ::send(fd, start.constData(), static_cast<std::size_t>(start.size()),
+                       MSG_NOSIGNAL) < 0) {
+                ::close(fd);
+                return -1;
+            }
+            return fd;
+        };
+        QElapsedTimer clock;
+        clock.start();
+        for (int round = 0; !done && clock.elapsed() < 30000; ++round) {
+            for (std::size_t i = 0; i < sockets.size() && !done; ++i) {
+                int &fd = sockets[i];
+                char byte;
+                if (fd >= 0 && (::recv(fd, &byte, 1, MSG_DONTWAIT) >= 0 || errno != EAGAIN)) {
+                    // Answered or closed: it goes, and comes back.
+                    ::close(fd);
+                    fd = -1;
+                }
+                if (fd < 0) {
+                    fd = open(i);
+                } else if (round % 10 == 0) {
+                    const QByteArray line = "X-Trickle-" + QByteArray::number(round) + ": a\r\n";
+                    ::send(fd, line.constData(), static_cast<std::size_t>(line.size()),
+                           MSG_NOSIGNAL);
+                }
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        for (int fd : sockets) {
+            if (fd >= 0) {
+                ::close(fd);
+            }
+        }
+    }
+
+    // User and system time the service has used so far.
+    static double cpuSeconds(ServiceProcess &service)
+    {
+        QFile stat(QString("/proc/%1/stat").arg(service.process().processId()));
+        if (!stat.open(QIODevice::ReadOnly)) {
+            return 0;
+        }
+        const QByteArray text = stat.readAll();
+        const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+        // utime and stime are the 14th and 15th fields; the list starts at
+        // the 3rd.
+        return (fields.value(11).toDouble() + fields.value(12).toDouble()) /
+               static_cast<double>(sysconf(_SC_CLK_TCK));
+    }
+
+    static bool waitForLog(ServiceProcess &service, const QString &text)
+    {
+        for (int i = 0; i < 50 && !service.stderrText().contains(text); ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        return service.stderrText().contains(text);
+    }
+
+    // A plain client is served again once the crowd has gone: a few tries,
+    // each answered or refused at once.
+    static bool servedWithin(int port, int ms)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < ms) {
+            const int status = httpRequest(port, "GET", "/vorelane/en/index.php").status;
+            if (status == 200) {
+                return true;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        }
+        return false;
     }
 };
 

@@ -15,6 +15,7 @@
 
 using tessarine::testing::DatabaseProbe;
 using tessarine::testing::HttpHeaders;
+using tessarine::testing::HttpReply;
 using tessarine::testing::httpRequest;
 using tessarine::testing::readingTarget;
 using tessarine::testing::ServiceProcess;
@@ -78,6 +79,55 @@ private slots:
                                   15000);
         QVERIFY(body.contains("?idd=before\"") && body.contains("?idd=after\""));
         QVERIFY(!body.contains("while-away"));
+        QVERIFY(service.stop());
+        QVERIFY(service.stderrText().contains("503 for GET /vorelane/traitement/fr/orbex.php"));
+    }
+
+    // Frozen, not gone: its sockets stay open and nothing answers. Every
+    // request that needs it gets 503 with Retry-After instead of hanging
+    // for the whole freeze (the client below gives up after 10 s), pages
+    // that need no database answer, and it all comes back by itself.
+    void frozenDatabaseGives503ThenRecovers()
+    {
+        ServiceProcess service;
+        QVERIFY2(service.start({"--reading-rate", "0"}), qPrintable(service.stderrText()));
+        const int port = service.port();
+        QCOMPARE(getStatus(port, readingTarget("fr", "before-freeze", "JEU", "191")), 200);
+
+        QVERIFY(pgServer("freeze"));
+        struct Thaw
+        {
+            ~Thaw() { pgServer("thaw"); }
+        } thaw;
+        std::vector<std::thread> clients;
+        std::vector<HttpReply> replies(6);
+        for (int i = 0; i < 6; ++i) {
+            clients.emplace_back([&, i] {
+                const QByteArray target =
+                    i < 4 ? readingTarget("fr", "frozen-" + QByteArray::number(i), "JEU", "191")
+                          : QByteArray("/vorelane/reponse/en/orbex.php");
+                replies[static_cast<std::size_t>(i)] =
+                    httpRequest(port, "GET", target, HttpHeaders{{"Cookie", kOwner}});
+            });
+        }
+        QCOMPARE(getStatus(port, "/vorelane/en/index.php"), 200);
+        for (auto &t : clients) {
+            t.join();
+        }
+        for (const HttpReply &r : replies) {
+            QCOMPARE(r.status, 503);
+            QCOMPARE(r.header("Retry-After"), QByteArray("5"));
+        }
+        QVERIFY(pgServer("thaw"));
+
+        QTRY_COMPARE_WITH_TIMEOUT(
+            getStatus(port, readingTarget("fr", "after-freeze", "JEU", "191")), 200, 15000);
+        QByteArray body;
+        QTRY_COMPARE_WITH_TIMEOUT(getStatus(port, "/vorelane/reponse/en/orbex.php", &body), 200,
+                                  15000);
+        // Nothing answered 200 was lost; what was answered 503 may have been
+        // stored all the same, as the server went on.
+        QVERIFY(body.contains("?idd=before-freeze\"") && body.contains("?idd=after-freeze\""));
         QVERIFY(service.stop());
         QVERIFY(service.stderrText().contains("503 for GET /vorelane/traitement/fr/orbex.php"));
     }
