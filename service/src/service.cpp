@@ -396,10 +396,10 @@ void Service::handleReading(const Route &route, const std::string &owner, const 
         // a HEAD is safe (RFC 9110 9.3.2), and link checkers and caches
         // send them freely.
         if (json) {
-            sendJson(res, 200,
+            sendJson(res, route.ctx.lang, 200,
                      readingJson(interpret(parsed.reading, route.ctx.lang), route.ctx.folder));
         } else {
-            sendHtml(res, 200,
+            sendHtml(res, route.ctx.lang, 200,
                      renderReading(route.ctx, parsed.reading, std::nullopt, newRandomToken()));
         }
         return;
