@@ -1,7 +1,12 @@
 #pragma once
 
+#include <QString>
+
 class App;
 class Valeur;
+namespace platform {
+class ServiceLauncher;
+}
 
 namespace startup {
 
@@ -10,5 +15,10 @@ namespace startup {
 // then the open event. The app, the tests, the benchmarks and the
 // screenshot tool all start this way. Returns the board.
 Valeur *start(App &app);
+
+// Starts the service installed beside the app when the app looks for it at
+// `builtIn` (the built-in address) and nothing answers there, and has the
+// failure page's "try again" start it again as long as `service` lives.
+void startBundledService(platform::ServiceLauncher &service, const QString &builtIn);
 
 } // namespace startup
