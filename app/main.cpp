@@ -98,6 +98,9 @@ int main(int argc, char *argv[])
     if (::geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // The app says it stores nothing locally; shader caches would be the
+    // exception.
+    startup::keepNothingOnDisk();
 
     App app(argc, argv);
     nameApplication();

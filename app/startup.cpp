@@ -8,10 +8,42 @@
 #include "session/app.h"
 #include "session/mainmenubar.h"
 
+#include <QApplication>
+#include <QDir>
+#include <QIcon>
+
 namespace startup {
+
+void keepNothingOnDisk()
+{
+    qputenv("QT_DISABLE_SHADER_DISK_CACHE", "1");
+    qputenv("MESA_SHADER_CACHE_DISABLE", "true");
+}
+
+QIcon applicationIcon()
+{
+    // Beside the program in a build, or in the theme of the installation's
+    // share folder; every size there is taken.
+    QIcon icon;
+    const QDir here(QCoreApplication::applicationDirPath());
+    for (const QString &root : {here.filePath(QStringLiteral("icons/hicolor")),
+                                here.filePath(QStringLiteral("../share/icons/hicolor"))}) {
+        const QDir theme(root);
+        for (const QString &size : theme.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            const QString file = theme.filePath(size + QStringLiteral("/apps/tessarine.png"));
+            if (QFileInfo::exists(file))
+                icon.addFile(file);
+        }
+        if (!icon.isNull())
+            break;
+    }
+    return icon;
+}
 
 Valeur *start(App &app)
 {
+    // Taskbars and window switchers show it, not a generic glyph.
+    QApplication::setWindowIcon(applicationIcon());
     MainMenuBar::instance();
     // Before the first window, so that it is connected to every one.
     Navigator::instance();

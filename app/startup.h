@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIcon>
 #include <QString>
 
 class App;
@@ -15,6 +16,14 @@ namespace startup {
 // then the open event. The app, the tests, the benchmarks and the
 // screenshot tool all start this way. Returns the board.
 Valeur *start(App &app);
+
+// Turns off the disk caches that Qt and Mesa would keep under the user's
+// home (compiled shaders), so that the app stores nothing there. Must run
+// before the application object exists.
+void keepNothingOnDisk();
+
+// The app's icon at every size drawn at build time; null when none is found.
+QIcon applicationIcon();
 
 // Starts the service installed beside the app when the app looks for it at
 // `builtIn` (the built-in address) and nothing answers there, and has the
