@@ -1,5 +1,6 @@
 #include "app/startup.h"
 #include "platform/servicelauncher.h"
+#include "platform/singleinstance.h"
 #include "platform/webview.h"
 #include "reading/serviceaddress.h"
 #include "session/app.h"
@@ -110,6 +111,20 @@ int main(int argc, char *argv[])
     // nothing is on screen yet.
     if (const int status = readCommandLine(app))
         return status;
+
+    // One app at a time for this user and display: a second start brings
+    // the first one's window to the front instead of a board on top of it.
+    platform::SingleInstance instance(platform::SingleInstance::currentName());
+    const QString front =
+        platform::SingleInstance::currentName().isEmpty() ? QString() : instance.handOverOrListen();
+    if (!front.isNull()) {
+        std::fprintf(stderr,
+                     "tessarine: already running on this display; brought \"%s\" to "
+                     "the front\n",
+                     qPrintable(front));
+        return 0;
+    }
+    instance.setBringToFront(startup::bringRunningWindowToFront);
 
     // Installed from a package, nothing else starts the service.
     platform::ServiceLauncher service;

@@ -4,6 +4,7 @@
 #include "board/valeur.h"
 #include "platform/servicelauncher.h"
 #include "platform/webview.h"
+#include "platform/windowsteps.h"
 #include "reading/serviceaddress.h"
 #include "session/app.h"
 #include "session/mainmenubar.h"
@@ -38,6 +39,28 @@ QIcon applicationIcon()
             break;
     }
     return icon;
+}
+
+QString bringRunningWindowToFront()
+{
+    QWidget *front = QApplication::activeWindow();
+    if (Valeur *board = Valeur::existing(); !front && board && board->isVisible())
+        front = board;
+    if (!front) {
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        for (QWidget *window : windows) {
+            if (window->isVisible() && window->windowType() == Qt::Window) {
+                front = window;
+                break;
+            }
+        }
+    }
+    if (!front)
+        return {};
+    if (front->isMinimized())
+        front->showNormal();
+    platform::bringToFront(front);
+    return front->windowTitle();
 }
 
 Valeur *start(App &app)

@@ -25,6 +25,11 @@ void keepNothingOnDisk();
 // The app's icon at every size drawn at build time; null when none is found.
 QIcon applicationIcon();
 
+// What a second start of the app does to this one: brings the window in
+// front (the active one, else the board, else any shown window) to the front
+// and returns its title.
+QString bringRunningWindowToFront();
+
 // Starts the service installed beside the app when the app looks for it at
 // `builtIn` (the built-in address) and nothing answers there, and has the
 // failure page's "try again" start it again as long as `service` lives.
