@@ -264,8 +264,16 @@ bool WebView::isOffTheRecord() const
     return !m_backend || m_backend->isOffTheRecord();
 }
 
+void WebView::nameSurface()
+{
+    // The engine's view is what a screen reader lands on inside this one.
+    surface()->setAccessibleName(accessibleName());
+    surface()->setAccessibleDescription(accessibleDescription());
+}
+
 void WebView::engineLoadStarted()
 {
+    nameSurface();
     if (deadline() > 0)
         m_deadline->start(deadline());
     emit loadStarted();
@@ -273,6 +281,7 @@ void WebView::engineLoadStarted()
 
 void WebView::engineLoadFinished(bool ok)
 {
+    nameSurface();
     m_deadline->stop();
     emit loadFinished(ok);
 }

@@ -105,6 +105,8 @@ private:
 
     // The page, or the message that stands for it.
     QWidget *surface() const;
+    // Gives the surface the view's accessible name and description.
+    void nameSurface();
 
     WebBackend *m_backend = nullptr;
     QLabel *m_message = nullptr;

@@ -92,6 +92,8 @@ void TestWebAccessibility::readingPageReachesTheTree()
                   "<tr><td>Raison</td><td>NOEUD+</td></tr></table>"
                   "</body></html>";
     platform::WebView view;
+    view.setAccessibleName(QStringLiteral("Lecture"));
+    view.setAccessibleDescription(QStringLiteral("L'interprétation du tirage"));
     view.resize(600, 500);
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
@@ -105,6 +107,9 @@ void TestWebAccessibility::readingPageReachesTheTree()
     // The engine fills the tree a little after the page has loaded.
     QTRY_VERIFY_WITH_TIMEOUT(
         (tree = runClient(pid), nodes(tree, QStringLiteral("heading")).size() >= 3), 40000);
+    // The page's frame inside the view is named as the view is: a screen
+    // reader arriving there says what it is.
+    QVERIFY2(!tree.contains(QLatin1String("\tfiller\t\t")), qPrintable(tree));
     const QString headings = nodes(tree, QStringLiteral("heading")).join(QLatin1Char('\n'));
     for (const char *heading : {"Votre lecture", "Ouverture", "Obstacle"})
         QVERIFY2(headings.contains(QLatin1String(heading)), qPrintable(headings));
