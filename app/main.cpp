@@ -1,5 +1,7 @@
 #include "app/startup.h"
 #include "platform/servicelauncher.h"
+#include "platform/singleinstance.h"
+#include "platform/webview.h"
 #include "reading/serviceaddress.h"
 #include "session/app.h"
 
@@ -36,10 +38,40 @@ int readCommandLine(const QCoreApplication &app)
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("Symbolic card divination; readings come from a web service."));
-    parser.addHelpOption();
-    parser.addVersionOption();
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
     reading::addServiceAddressOption(parser);
-    parser.process(app);
+    const QCommandLineOption loadTimeout(
+        QStringLiteral("load-timeout"),
+        QStringLiteral("Seconds a page may take to load before the app says why it did not "
+                       "(default 10)."),
+        QStringLiteral("seconds"));
+    parser.addOption(loadTimeout);
+    // A usage error is status 2, as for other command-line programs; 1 is
+    // for a missing display.
+    if (!parser.parse(app.arguments())) {
+        std::fprintf(stderr, "tessarine: %s (see tessarine --help)\n",
+                     qPrintable(parser.errorText()));
+        return 2;
+    }
+    if (parser.isSet(QStringLiteral("help-all")))
+        parser.process(app); // prints Qt's own options too, and exits
+    if (parser.isSet(help))
+        parser.showHelp(0);
+    if (parser.isSet(version))
+        parser.showVersion();
+    if (parser.isSet(loadTimeout)) {
+        bool ok = false;
+        const double seconds = parser.value(loadTimeout).toDouble(&ok);
+        if (!ok || !(seconds > 0 && seconds <= 3600)) {
+            std::fprintf(stderr,
+                         "tessarine: --load-timeout takes seconds from 0 to 3600, not "
+                         "\"%s\"\n",
+                         qPrintable(parser.value(loadTimeout)));
+            return 2;
+        }
+        platform::WebView::setLoadDeadline(int(seconds * 1000));
+    }
     QString error;
     if (!reading::applyServiceAddress(parser, qEnvironmentVariable(reading::ServiceAddressVariable),
                                       &error)) {
@@ -67,6 +99,9 @@ int main(int argc, char *argv[])
     if (::geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // The app says it stores nothing locally; shader caches would be the
+    // exception.
+    startup::keepNothingOnDisk();
 
     App app(argc, argv);
     nameApplication();
@@ -77,10 +112,23 @@ int main(int argc, char *argv[])
     if (const int status = readCommandLine(app))
         return status;
 
+    // One app at a time for this user and display: a second start brings
+    // the first one's window to the front instead of a board on top of it.
+    platform::SingleInstance instance(platform::SingleInstance::currentName());
+    const QString front =
+        platform::SingleInstance::currentName().isEmpty() ? QString() : instance.handOverOrListen();
+    if (!front.isNull()) {
+        std::fprintf(stderr,
+                     "tessarine: already running on this display; brought \"%s\" to "
+                     "the front\n",
+                     qPrintable(front));
+        return 0;
+    }
+    instance.setBringToFront(startup::bringRunningWindowToFront);
+
     // Installed from a package, nothing else starts the service.
     platform::ServiceLauncher service;
-    service.start(reading::serviceBaseAddress(), reading::defaultServiceAddress(),
-                  platform::ServiceLauncher::besideApplication());
+    startup::startBundledService(service, reading::defaultServiceAddress());
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &service,
                      &platform::ServiceLauncher::stop);
 

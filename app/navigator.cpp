@@ -93,6 +93,9 @@ void Navigator::connectSignUp(repinsfr *signUp)
 
 void Navigator::showReading()
 {
+    // Said while the oracle still has the keyboard.
+    if (Valeur *board = Valeur::existing())
+        board->announceCompletedDraw();
     Lecture::showForCompletedDraw();
     if (Valeur *board = Valeur::existing())
         board->hide();

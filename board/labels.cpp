@@ -67,6 +67,9 @@ const PhraseRow Phrases[] = {
      "Click or press Space 33 times: 32 cards, then the reading"},
     {"Langue", "Language"},
     {"La langue du tableau", "The language of the board"},
+    {"carte %1 sur %2", "card %1 of %2"},
+    {"Tirage complet : la lecture s’ouvre", "Draw complete: the reading opens"},
+    {"L’onde du dernier tirage complet", "The onde of the last completed draw"},
 };
 
 // An indicator's band, in the order of cards::Band.
@@ -106,6 +109,19 @@ QString bandName(int card, grid::Language language)
         return text.arg(cards::MiddleBandLast);
     }
     return {};
+}
+
+QString cardAnnouncement(int slot, int card, const QString &code, grid::Language language)
+{
+    QStringList parts = {phrase(Phrase::CardOfDraw, language).arg(slot).arg(grid::Count),
+                         grid::dimensionName(grid::dimensionOf(slot), language),
+                         grid::aspectWord(grid::aspectOf(slot), language)};
+    if (!code.isEmpty())
+        parts << code;
+    // The colour alone: the band's limits would only slow the listener down.
+    parts << inLanguage(Bands[static_cast<int>(cards::bandOf(qMax(card, 0)))], language)
+                 .section(QLatin1Char(','), 0, 0);
+    return parts.join(QStringLiteral(", "));
 }
 
 QString designText(const QString &control)

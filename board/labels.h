@@ -38,8 +38,15 @@ enum class Phrase
     OracleHelp,      // how a draw is made
     LanguageBox,     // the language box's name
     LanguageBoxHelp, // and its description
+    CardOfDraw,      // "card %1 of %2": where a press is in the draw
+    DrawComplete,    // the 33rd press, before the reading opens
+    OndeHelp,        // the hidden onde field's description
 };
 QString phrase(Phrase phrase, grid::Language language);
+
+// What the oracle says after a press put `card` into `slot`: the press's
+// place in the draw, the slot's place, the card's code and its colour.
+QString cardAnnouncement(int slot, int card, const QString &code, grid::Language language);
 
 // What an indicator tells of a card index: the blank card, or its colour
 // band with the band's limits. Empty for a negative index.

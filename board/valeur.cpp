@@ -69,6 +69,12 @@ Valeur::Valeur()
     Layout();
     CreateControls();
     connect(m_model, &DrawModel::cardDrawn, this, &Valeur::showCard);
+    // Heard at each press: the slots take no focus, so their new texts alone
+    // would go unsaid.
+    connect(m_model, &DrawModel::cardDrawn, this, [this](int slot, int card) {
+        m_divina->setAccessibleDescription(
+            labels::cardAnnouncement(slot, card, m_model->slotText(slot), m_language));
+    });
     connect(m_model, &DrawModel::drawCompleted, this,
             [this] { m_cOnde->setText(m_model->ondeText()); });
     connect(m_model, &DrawModel::drawCleared, this, &Valeur::showClearedDraw);
@@ -173,7 +179,6 @@ void Valeur::createControls2()
     m_cOnde->setGeometry(255, 307, 80, 22);
     m_cOnde->setVisible(false);
     m_cOnde->setAccessibleName(QStringLiteral("Onde"));
-    m_cOnde->setAccessibleDescription(QStringLiteral("The onde of the last completed draw"));
     m_controls.insert(m_cOnde->objectName(), m_cOnde);
 
     m_menulangue = new QComboBox(content());
@@ -303,8 +308,14 @@ void Valeur::showSlotTexts()
         m_fields[slot - 1]->setText(m_model->slotText(slot));
 }
 
+void Valeur::announceCompletedDraw()
+{
+    m_divina->setAccessibleDescription(labels::phrase(labels::Phrase::DrawComplete, m_language));
+}
+
 void Valeur::showClearedDraw()
 {
+    m_divina->setAccessibleDescription(labels::phrase(labels::Phrase::OracleHelp, m_language));
     for (int slot = 1; slot <= grid::Count; ++slot)
         showCard(slot);
     m_pb[0]->setValue(0);
@@ -414,6 +425,7 @@ void Valeur::describeControls(grid::Language language)
     }
     m_divina->setAccessibleName(QStringLiteral("Oracle"));
     m_divina->setAccessibleDescription(labels::phrase(labels::Phrase::OracleHelp, language));
+    m_cOnde->setAccessibleDescription(labels::phrase(labels::Phrase::OndeHelp, language));
     m_pb[0]->setAccessibleName(label(QStringLiteral("choix"))->text());
     m_pb[1]->setAccessibleName(label(QStringLiteral("intensite"))->text());
     platform::nameComboBox(m_menulangue, labels::phrase(labels::Phrase::LanguageBox, language),

@@ -48,6 +48,11 @@ public:
     // The 32 slot texts in slot order, as the reading request sends them.
     QStringList slotTexts() const;
 
+    // What the oracle, which has the keyboard during a draw, tells a screen
+    // reader as its description: how to draw, the card a press drew, or that
+    // the draw is complete and its reading opens.
+    void announceCompletedDraw();
+
     // Handlers, named after the control and the event.
     void Divina_Open();
     bool Divina_MouseDown(int x, int y);

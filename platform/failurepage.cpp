@@ -9,9 +9,11 @@ struct FailureTexts
     const char *language;
     const char *title;
     const char *nothingAnswered; // %1: the server's address
+    const char *notTheService;   // %1: the server's address
     const char *whatToDo;
-    const char *startService; // %1: the service's program name
+    const char *tryFirst;
     const char *reload;
+    const char *restart;
     const char *drawKept;
     const char *tryAgain;
 };
@@ -22,9 +24,15 @@ constexpr FailureTexts English = {
     "en",
     "The Tessarine service is not answering",
     "Nothing answered at %1.",
+    "Something answers at %1, but it is not the Tessarine service, or it did not answer in "
+    "time.",
     "What to do",
-    "Start the service: run %1.",
-    "Then reload the page from the menu: \xe2\x80\x9cSave\xe2\x80\x9d in the reading window.",
+    "Choose \xe2\x80\x9cTry again now\xe2\x80\x9d below: Tessarine starts its own service "
+    "when it can.",
+    "Later, reload the reading from the menu: \xe2\x80\x9cSave\xe2\x80\x9d in the "
+    "\xe2\x80\x9c"
+    "English\xe2\x80\x9d menu of the reading window.",
+    "If it still fails, quit Tessarine and open it again from your applications menu.",
     "Your draw is kept.",
     "Try again now",
 };
@@ -35,10 +43,22 @@ constexpr FailureTexts French = {
     "Rien n\xe2\x80\x99"
     "a r\xc3\xa9pondu \xc3\xa0 l\xe2\x80\x99"
     "adresse %1.",
+    "Quelque chose r\xc3\xa9pond \xc3\xa0 l\xe2\x80\x99"
+    "adresse %1, mais ce n\xe2\x80\x99"
+    "est pas le service Tessarine, ou il n\xe2\x80\x99"
+    "a pas r\xc3\xa9pondu \xc3\xa0 temps.",
     "Que faire",
-    "D\xc3\xa9marrez le service\xc2\xa0: lancez %1.",
-    "Puis rechargez la page depuis le menu\xc2\xa0: \xc2\xab\xc2\xa0Sauver\xc2\xa0\xc2\xbb dans la "
-    "fen\xc3\xaatre de lecture.",
+    "Choisissez \xc2\xab\xc2\xa0R\xc3\xa9"
+    "essayer maintenant\xc2\xa0\xc2\xbb ci-dessous\xc2\xa0: Tessarine d\xc3\xa9marre son "
+    "propre service quand il le peut.",
+    "Plus tard, rechargez la lecture depuis le menu\xc2\xa0: "
+    "\xc2\xab\xc2\xa0Sauver\xc2\xa0\xc2\xbb "
+    "dans le menu \xc2\xab\xc2\xa0"
+    "Fran\xc3\xa7"
+    "ais\xc2\xa0\xc2\xbb de la fen\xc3\xaatre de lecture.",
+    "Si cela \xc3\xa9"
+    "choue encore, quittez Tessarine et rouvrez-le depuis le menu des "
+    "applications.",
     "Votre tirage est conserv\xc3\xa9.",
     "R\xc3\xa9"
     "essayer maintenant",
@@ -51,7 +71,7 @@ QString text(const char *utf8)
 
 } // namespace
 
-QString failurePage(const QUrl &address, const QString &languageCode)
+QString failurePage(const QUrl &address, const QString &languageCode, FailureKind kind)
 {
     const FailureTexts &texts =
         languageCode.compare(QLatin1String("FR"), Qt::CaseInsensitive) == 0 ? French : English;
@@ -62,19 +82,21 @@ QString failurePage(const QUrl &address, const QString &languageCode)
                                          QUrl::RemoveQuery | QUrl::RemoveFragment)
                                .toDisplayString()
                                .toHtmlEscaped();
-    const QString program = QStringLiteral("<code>tessarine-service</code>");
+    const char *what =
+        kind == FailureKind::NothingAnswers ? texts.nothingAnswered : texts.notTheService;
     const QString retry = QString::fromLatin1(address.toEncoded()).toHtmlEscaped();
-    return QStringLiteral("<!DOCTYPE html><html lang=\"%1\"><head><meta charset=\"utf-8\">"
-                          "<title>%2</title><style>"
-                          "body{font-family:sans-serif;color:#222;background:#fff;margin:2em auto;"
-                          "max-width:34em;padding:0 1em;line-height:1.5}"
-                          "h1{font-size:1.4em}h2{font-size:1.1em}code{font-size:1.05em}"
-                          "</style></head><body>"
-                          "<h1>%2</h1><p>%3</p><h2>%4</h2><ol><li>%5</li><li>%6</li></ol><p>%7</p>"
-                          "<p><a href=\"%8\">%9</a></p></body></html>")
+    return QStringLiteral(
+               "<!DOCTYPE html><html lang=\"%1\"><head><meta charset=\"utf-8\">"
+               "<title>%2</title><style>"
+               "body{font-family:sans-serif;color:#222;background:#fff;margin:2em auto;"
+               "max-width:34em;padding:0 1em;line-height:1.5}"
+               "h1{font-size:1.4em}h2{font-size:1.1em}code{font-size:1.05em}"
+               "</style></head><body>"
+               "<h1>%2</h1><p>%3</p><h2>%4</h2><ol><li>%5</li><li>%6</li><li>%7</li></ol>"
+               "<p>%8</p><p><a href=\"%9\">%10</a></p></body></html>")
         .arg(text(texts.language), text(texts.title),
-             text(texts.nothingAnswered).arg(QStringLiteral("<strong>%1</strong>").arg(server)),
-             text(texts.whatToDo), text(texts.startService).arg(program), text(texts.reload),
+             text(what).arg(QStringLiteral("<strong>%1</strong>").arg(server)),
+             text(texts.whatToDo), text(texts.tryFirst), text(texts.reload), text(texts.restart),
              text(texts.drawKept), retry, text(texts.tryAgain));
 }
 

@@ -10,6 +10,7 @@
 #include <arpa/inet.h>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -22,6 +23,9 @@
 
 namespace platform {
 namespace {
+
+// How long an HTTP answer to the probe may take at least.
+constexpr int AnswerWaitMs = 1500;
 
 // The numeric loopback address to reach an http address's host at, or an
 // empty string when the host is not this machine's loopback.
@@ -50,9 +54,18 @@ QUrl httpUrl(const QString &address)
     return bare;
 }
 
-// A non-blocking connect, so that a listener whose queue is full cannot hold
+// Waits at most timeoutMs for the socket to be ready for `events`.
+bool ready(int fd, short events, int timeoutMs)
+{
+    pollfd waiting{fd, events, 0};
+    return ::poll(&waiting, 1, timeoutMs) == 1 && (waiting.revents & events);
+}
+
+// Whether an HTTP server answers there: a listener that takes the connection
+// and says nothing, or something other than HTTP, is not a service. The
+// connect does not block, so that a listener whose queue is full cannot hold
 // the app's start-up for the kernel's whole retry time.
-bool connects(const QString &host, int port, int timeoutMs)
+bool answersHttp(const QString &host, int port, int timeoutMs)
 {
     sockaddr_storage address{};
     socklen_t length = 0;
@@ -74,16 +87,25 @@ bool connects(const QString &host, int port, int timeoutMs)
     if (fd < 0)
         return false;
     bool connected = ::connect(fd, reinterpret_cast<sockaddr *>(&address), length) == 0;
-    if (!connected && errno == EINPROGRESS) {
-        pollfd waiting{fd, POLLOUT, 0};
-        if (::poll(&waiting, 1, timeoutMs) == 1) {
-            int error = 0;
-            socklen_t size = sizeof(error);
-            connected = ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &size) == 0 && error == 0;
-        }
+    if (!connected && errno == EINPROGRESS && ready(fd, POLLOUT, timeoutMs)) {
+        int error = 0;
+        socklen_t size = sizeof(error);
+        connected = ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &size) == 0 && error == 0;
+    }
+    bool answered = false;
+    if (connected) {
+        const QByteArray request = "HEAD / HTTP/1.0\r\nHost: " + text + "\r\n\r\n";
+        char status[5] = {};
+        // A busy service may take a moment to answer; a silent listener
+        // never does.
+        answered = ::send(fd, request.constData(), size_t(request.size()), MSG_NOSIGNAL) ==
+                       ssize_t(request.size()) &&
+                   ready(fd, POLLIN, qMax(timeoutMs, AnswerWaitMs)) &&
+                   ::recv(fd, status, sizeof status, MSG_WAITALL) == ssize_t(sizeof status) &&
+                   std::memcmp(status, "HTTP/", sizeof status) == 0;
     }
     ::close(fd);
-    return connected;
+    return answered;
 }
 
 // The end of what the service wrote on stderr, to tell the user why it
@@ -96,7 +118,7 @@ bool serviceAnswers(const QString &address, int timeoutMs)
 {
     const QUrl url = httpUrl(address);
     const QString host = url.isEmpty() ? QString() : loopbackHost(url);
-    return !host.isEmpty() && connects(host, url.port(80), timeoutMs);
+    return !host.isEmpty() && answersHttp(host, url.port(80), timeoutMs);
 }
 
 ServiceLauncher::ServiceLauncher(QObject *parent) : QObject(parent) {}
@@ -121,7 +143,7 @@ ServiceLauncher::Outcome ServiceLauncher::start(const QString &address, const QS
     const QString host = loopbackHost(url);
     if (host.isEmpty())
         return Outcome::NotOurs;
-    if (isRunning() || connects(host, url.port(80), 300))
+    if (isRunning() || answersHttp(host, url.port(80), 300))
         return Outcome::AlreadyAnswering;
     const QFileInfo executable(program);
     if (!executable.isFile() || !executable.isExecutable()) {
@@ -160,6 +182,27 @@ ServiceLauncher::Outcome ServiceLauncher::start(const QString &address, const QS
     m_process->start(program, {QStringLiteral("--listen"), host, QStringLiteral("--port"),
                                QString::number(url.port(80))});
     return Outcome::Started;
+}
+
+void ServiceLauncher::startThen(const QString &address, const QString &builtIn,
+                                const QString &program, const std::function<void()> &then)
+{
+    const bool onItsWay = isRunning() && !m_listening;
+    if (!onItsWay && start(address, builtIn, program) != Outcome::Started) {
+        then();
+        return;
+    }
+    // Whichever comes first, once.
+    auto *waiting = new QObject(this);
+    const auto once = [waiting, then] {
+        if (waiting->property("done").toBool())
+            return;
+        waiting->setProperty("done", true);
+        waiting->deleteLater();
+        then();
+    };
+    connect(this, &ServiceLauncher::ready, waiting, once);
+    connect(this, &ServiceLauncher::ended, waiting, once);
 }
 
 void ServiceLauncher::readOutput()

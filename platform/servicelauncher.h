@@ -5,13 +5,17 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+
 class QProcess;
 
 namespace platform {
 
-// Whether something accepts a TCP connection at the host and port of an
-// http address, waiting at most timeoutMs for a loopback handshake that
-// hangs. Only loopback hosts are asked; any other address gives false.
+// Whether an HTTP server answers at the host and port of an http address:
+// something that accepts the connection but does not answer HTTP is not
+// one. Waits at most timeoutMs for a loopback handshake that hangs, and a
+// little longer for the answer. Only loopback hosts are asked; any other
+// address gives false.
 bool serviceAnswers(const QString &address, int timeoutMs = 300);
 
 // Starts the reference service installed beside the app for this run, when
@@ -39,6 +43,11 @@ public:
     // address: where the app will look; builtIn: the address the program
     // was built with; program: the service's executable.
     Outcome start(const QString &address, const QString &builtIn, const QString &program);
+    // What trying again does: start() when no service of ours is on its way,
+    // then `then` once that service listens or has ended, or at once when
+    // there is nothing to wait for.
+    void startThen(const QString &address, const QString &builtIn, const QString &program,
+                   const std::function<void()> &then);
     // Ends the service it started (SIGTERM, then SIGKILL after a grace
     // period) and waits for it; nothing when it started none.
     void stop();

@@ -5,6 +5,8 @@
 // library and loads the module only when it makes its first web view, so that
 // windows without a page start as fast as a bare window.
 
+#include "platform/failurepage.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QUrl>
@@ -36,7 +38,10 @@ public:
     // Returning true keeps the key from the page.
     virtual bool engineKeyDown(const QString &key) = 0;
     // The page shown in place of one that could not be loaded from `address`.
-    virtual QString engineFailurePage(const QUrl &address) = 0;
+    virtual QString engineFailurePage(const QUrl &address, FailureKind kind) = 0;
+    // The user followed the failure page's link to try `address` again; the
+    // host loads it when it is ready to.
+    virtual void engineRetry(const QUrl &address) = 0;
 
 protected:
     ~WebBackendHost() = default;
@@ -59,6 +64,9 @@ public:
     virtual void back() = 0;
     virtual void forward() = 0;
     virtual void reload() = 0;
+    // Ends the load in progress and shows the host's failure page for it,
+    // as one that did not answer in time; the host hears of the failure.
+    virtual void giveUp() = 0;
     // Empty until a navigation commits.
     virtual QUrl url() const = 0;
     // Sent on this page's requests only; empty sends the engine's own.
@@ -72,7 +80,7 @@ public:
 
 // Raised on every change to the classes above: a module built against another
 // version would call through the wrong table entries.
-constexpr int WebBackendVersion = 2;
+constexpr int WebBackendVersion = 3;
 
 } // namespace platform
 

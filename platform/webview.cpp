@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QLabel>
 #include <QLibrary>
+#include <QPointer>
+#include <QTimer>
 
 #include <utility>
 
@@ -89,7 +91,34 @@ WebBackend *&warmBackend()
     return backend;
 }
 
+int &deadline()
+{
+    static int milliseconds = 10000;
+    return milliseconds;
+}
+
+WebView::RetryPreparation &retryPreparation()
+{
+    static WebView::RetryPreparation preparation;
+    return preparation;
+}
+
 } // namespace
+
+void WebView::setLoadDeadline(int milliseconds)
+{
+    deadline() = milliseconds;
+}
+
+int WebView::loadDeadline()
+{
+    return deadline();
+}
+
+void WebView::setRetryPreparation(RetryPreparation preparation)
+{
+    retryPreparation() = std::move(preparation);
+}
 
 void WebView::setLanguageSource(LanguageSource source)
 {
@@ -138,6 +167,11 @@ WebView::WebView(QWidget *parent) : QWidget(parent)
     }
     if (m_backend) {
         m_unavailableReason.clear();
+        // A server that takes the connection and never answers would
+        // otherwise leave the page blank for minutes.
+        m_deadline = new QTimer(this);
+        m_deadline->setSingleShot(true);
+        connect(m_deadline, &QTimer::timeout, this, [this] { m_backend->giveUp(); });
         setFocusProxy(m_backend->widget());
         m_backend->widget()->show();
         return;
@@ -230,13 +264,25 @@ bool WebView::isOffTheRecord() const
     return !m_backend || m_backend->isOffTheRecord();
 }
 
+void WebView::nameSurface()
+{
+    // The engine's view is what a screen reader lands on inside this one.
+    surface()->setAccessibleName(accessibleName());
+    surface()->setAccessibleDescription(accessibleDescription());
+}
+
 void WebView::engineLoadStarted()
 {
+    nameSurface();
+    if (deadline() > 0)
+        m_deadline->start(deadline());
     emit loadStarted();
 }
 
 void WebView::engineLoadFinished(bool ok)
 {
+    nameSurface();
+    m_deadline->stop();
     emit loadFinished(ok);
 }
 
@@ -250,9 +296,28 @@ bool WebView::engineKeyDown(const QString &key)
     return m_keyDown && m_keyDown(key);
 }
 
-QString WebView::engineFailurePage(const QUrl &address)
+QString WebView::engineFailurePage(const QUrl &address, FailureKind kind)
 {
-    return failurePage(address, language());
+    return failurePage(address, language(), kind);
+}
+
+void WebView::engineRetry(const QUrl &address)
+{
+    // Busy from now: the preparation may take a while. Prepared and loaded
+    // once the engine has finished with the link it was asked to follow.
+    emit loadStarted();
+    QPointer<WebView> self(this);
+    const QString encoded = QString::fromLatin1(address.toEncoded());
+    QTimer::singleShot(0, this, [self, encoded] {
+        const auto load = [self, encoded] {
+            if (self)
+                self->loadAddress(encoded);
+        };
+        if (const RetryPreparation &prepare = retryPreparation())
+            prepare(load);
+        else
+            load();
+    });
 }
 
 } // namespace platform

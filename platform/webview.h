@@ -7,6 +7,7 @@
 #include <functional>
 
 class QLabel;
+class QTimer;
 
 namespace platform {
 
@@ -37,6 +38,18 @@ public:
     using LanguageSource = std::function<QString()>;
     static void setLanguageSource(LanguageSource source);
     static QString language();
+
+    // How long a page may take to load before the view stops it and shows
+    // its failure page instead; 10 s unless set. Zero or less waits for ever.
+    static void setLoadDeadline(int milliseconds);
+    static int loadDeadline();
+
+    // What runs before the failure page's "try again" link loads its address
+    // again, such as starting the service that did not answer; it calls
+    // `proceed` when the address is worth loading. Without one the address
+    // is loaded at once.
+    using RetryPreparation = std::function<void(const std::function<void()> &proceed)>;
+    static void setRetryPreparation(RetryPreparation preparation);
 
     // Starts the rendering engine and one page in the background: nothing is
     // shown and nothing is loaded. The next view made takes that page over,
@@ -87,13 +100,17 @@ private:
     void engineLoadFinished(bool ok) override;
     void engineUrlChanged(const QUrl &url) override;
     bool engineKeyDown(const QString &key) override;
-    QString engineFailurePage(const QUrl &address) override;
+    QString engineFailurePage(const QUrl &address, FailureKind kind) override;
+    void engineRetry(const QUrl &address) override;
 
     // The page, or the message that stands for it.
     QWidget *surface() const;
+    // Gives the surface the view's accessible name and description.
+    void nameSurface();
 
     WebBackend *m_backend = nullptr;
     QLabel *m_message = nullptr;
+    QTimer *m_deadline = nullptr;
     QString m_unavailableReason;
     KeyDownHandler m_keyDown;
     QString m_userAgent;

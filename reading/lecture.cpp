@@ -109,6 +109,10 @@ void Lecture::createControls0()
     m_wheel = new platform::BusyWheel(m_viewer);
     m_wheel->setObjectName(QStringLiteral("WheelLecture"));
     m_wheel->setGeometry(394 - 3, 423 - 40, 32, 35);
+    // On for as long as a page is on its way, whoever started it: a menu, a
+    // link in the page, or the failure page's "try again".
+    connect(m_viewer, &platform::WebView::loadStarted, this, &Lecture::showWheel);
+    connect(m_viewer, &platform::WebView::loadFinished, m_wheel, &QWidget::hide);
 
     m_back = makeBevelButton(content(), "BevelButton1", QStringLiteral("<-"), 3);
     m_forward = makeBevelButton(content(), "BevelButton2", QStringLiteral("->"), 792);
@@ -310,11 +314,18 @@ void Lecture::loadPage(const QString &path)
 
 void Lecture::loadWithWheel(const QString &address)
 {
+    // On before the load is handed over; the view's end of the load, or its
+    // deadline, turns it off. Without an engine nothing would.
+    if (m_viewer->isAvailable())
+        showWheel();
+    m_viewer->loadAddress(address);
+}
+
+void Lecture::showWheel()
+{
     // The web view adds its page surface as a child after the wheel.
     m_wheel->raise();
     m_wheel->setVisible(true);
-    m_viewer->loadAddress(address);
-    m_wheel->setVisible(false);
 }
 
 void Lecture::newDraw(grid::Language language)

@@ -53,8 +53,8 @@ public:
     void PopEnglish_Change();
     void Event_Open() override;
 
-    // The request sequence: wheel on, reading query of the folder loaded,
-    // wheel off.
+    // The request sequence: wheel on, reading query of the folder loaded;
+    // the wheel goes off when the page has loaded or failed.
     void requestReading(const QString &folder);
     // The request sequence for the folder of clangue; an unknown code loads
     // nothing.
@@ -80,6 +80,7 @@ private:
     void runCommand(int index, const QString &folder, grid::Language language);
     void loadPage(const QString &path);
     void loadWithWheel(const QString &address);
+    void showWheel();
     void newDraw(grid::Language language);
 
     platform::WebView *m_viewer = nullptr;

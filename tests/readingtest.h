@@ -101,6 +101,12 @@ private:
 
 using fixture::choose;
 
+// Whether the window's wheel went off, that is its page has loaded or failed.
+inline bool settled(Lecture *window)
+{
+    return QTest::qWaitFor([window] { return !window->WheelLecture()->isVisible(); }, 20000);
+}
+
 // A page that the keyboard can scroll, with one link to stop at.
 inline const QByteArray TallPageWithALink =
     "<html><body><a id=\"link\" href=\"#end\">to the end</a>"

@@ -74,6 +74,10 @@ void TestBoard::window()
     QCOMPARE(m_board->minimumSize(), m_board->maximumSize());
     QVERIFY(m_board->content()->backgroundPicture());
     QCOMPARE(m_board->content()->backgroundPicture(), bkgorbex());
+    // Its own icon, drawn at build time at the sizes taskbars ask for.
+    const QList<QSize> sizes = m_board->windowIcon().availableSizes();
+    for (int side : {16, 22, 24, 32, 48, 64, 128, 256})
+        QVERIFY2(sizes.contains(QSize(side, side)), qPrintable(QString::number(side)));
     // Centred on the (injected) main screen.
     const QPoint centre = m_board->geometry().center();
     QVERIFY(qAbs(centre.x() - 640) <= 2);

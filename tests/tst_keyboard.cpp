@@ -69,6 +69,11 @@ void TestKeyboard::oracleFirstAndFocusedWhenTheBoardOpens()
     m_board->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_board));
     QCOMPARE(QApplication::focusWidget(), m_board->Divina());
+    // With its ring from the start, not only once Tab has been pressed.
+    const QImage oracle = m_board->Divina()->grab().toImage();
+    const QColor ring = m_board->Divina()->palette().color(QPalette::Highlight);
+    for (const QPoint at : {QPoint(1, 90), QPoint(90, 1), QPoint(178, 90), QPoint(90, 178)})
+        QCOMPARE(oracle.pixelColor(at), ring);
 
     const QList<QWidget *> expected = {m_board->Inscription(), m_board->ALire(),
                                        m_board->Achat(),       m_board->quitter(),

@@ -1,9 +1,12 @@
+#include "app/startup.h"
 #include "board/pb.h"
+#include "platform/servicelauncher.h"
 #include "readingtest.h"
 #include "recordingserver.h"
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 
 using namespace readingtest;
 
@@ -46,6 +49,10 @@ private slots:
     void closeShortcutBringsTheBoardBack_data();
     void closeShortcutBringsTheBoardBack();
 
+    // When the service does not answer.
+    void silentServiceShowsTheWheelThenWhy();
+    void tryAgainStartsTheBundledService();
+
 private:
     void completeDraw(int card);
 
@@ -70,6 +77,7 @@ void TestReading::init()
 
 void TestReading::cleanup()
 {
+    platform::WebView::setLoadDeadline(10000);
     platform::setClock(nullptr);
     platform::setMainScreenSize(QSize());
 }
@@ -262,6 +270,8 @@ void TestReading::completedDrawReloadsAHiddenWindow()
 {
     completeDraw(100);
     Lecture *window = Lecture::existing();
+    // The first reading has failed (nothing listens at Base): its wheel is off.
+    QVERIFY(settled(window));
     choose(window->PopEnglish(), 5);
     QVERIFY(!window->isVisible());
 
@@ -380,6 +390,81 @@ void TestReading::closeShortcutBringsTheBoardBack()
     QCOMPARE(m_board->slotTexts(), repeated(QStringLiteral("NOEUD+")));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(closing.isNull());
+}
+
+namespace {
+
+QString pageText(platform::WebView *view)
+{
+    return pagestest::runScript(view,
+                                QStringLiteral("document.body ? document.body.innerText : ''"))
+        .toString();
+}
+
+} // namespace
+
+void TestReading::silentServiceShowsTheWheelThenWhy()
+{
+    // Takes connections (the kernel queues them) and never answers.
+    QTcpServer silent;
+    QVERIFY(silent.listen(QHostAddress::LocalHost, 0));
+    reading::setServiceBaseAddress(QStringLiteral("http://127.0.0.1:%1").arg(silent.serverPort()));
+    constexpr int deadline = 3000;
+    platform::WebView::setLoadDeadline(deadline);
+    completeDraw(cardWithCode(QStringLiteral("NOEUD+")));
+    Lecture *window = Lecture::existing();
+    QVERIFY(window && window->isVisible());
+    // Busy while nothing comes...
+    QVERIFY(window->WheelLecture()->isVisible());
+    QTest::qWait(deadline / 2);
+    QVERIFY(window->WheelLecture()->isVisible());
+    // ...then the app's own page says what is wrong.
+    QVERIFY(QTest::qWaitFor([window] { return !window->WheelLecture()->isVisible(); },
+                            deadline + 10000));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        pageText(window->HTMLViewer2()).contains(QLatin1String("it is not the Tessarine service")),
+        10000);
+}
+
+void TestReading::tryAgainStartsTheBundledService()
+{
+#ifndef TESSARINE_SERVICE_BUILT
+    QSKIP("the service is not part of this build (TESSARINE_WITH_SERVICE=OFF)");
+#endif
+    QTemporaryDir data;
+    qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
+    quint16 port = 0;
+    {
+        QTcpServer probe;
+        QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
+        port = probe.serverPort();
+    }
+    // The built-in address, where the app starts its own service.
+    const QString builtIn = QStringLiteral("http://127.0.0.1:%1").arg(port);
+    reading::setServiceBaseAddress(builtIn);
+    platform::ServiceLauncher service;
+    QSignalSpy ready(&service, &platform::ServiceLauncher::ready);
+    startup::startBundledService(service, builtIn);
+    QVERIFY(ready.wait(10000));
+    // The service went away since, as when another app that started it quit.
+    service.stop();
+    QVERIFY(!platform::serviceAnswers(builtIn));
+
+    completeDraw(cardWithCode(QStringLiteral("NOEUD+")));
+    Lecture *window = Lecture::existing();
+    platform::WebView *view = window->HTMLViewer2();
+    QTRY_VERIFY_WITH_TIMEOUT(pageText(view).contains(QLatin1String("Nothing answered")), 20000);
+    const QString reading = view->requestedAddress();
+
+    QSignalSpy loaded(view, &platform::WebView::loadFinished);
+    pagestest::runScript(view, QStringLiteral("document.querySelector('a').click(); true"));
+    QTRY_VERIFY_WITH_TIMEOUT(!loaded.isEmpty(), 20000);
+    QCOMPARE(loaded.first().first().toBool(), true);
+    QVERIFY(service.isRunning());
+    QCOMPARE(view->url(), QUrl(reading, QUrl::TolerantMode));
+    QVERIFY(!pageText(view).contains(QLatin1String("Nothing answered")));
+    QVERIFY(settled(window));
+    service.stop();
 }
 
 TESSARINE_TEST_MAIN(TestReading)

@@ -188,6 +188,15 @@ void TestReadingAddress::badAddressStopsTheProgram_data()
         << "tessarine: invalid service address \"localhost:8411\" from TESSARINE_SERVICE_URL: its "
            "scheme is not http or https; give an http or https address such as "
            "http://127.0.0.1:8411";
+    // Any usage error is status 2 with one line; 1 is for a missing display.
+    QTest::newRow("unknown option") << QStringList{"--bogus"} << QString()
+                                    << "tessarine: Unknown option 'bogus'. (see tessarine --help)";
+    QTest::newRow("load timeout not a number")
+        << QStringList{"--load-timeout", "soon"} << QString()
+        << "tessarine: --load-timeout takes seconds from 0 to 3600, not \"soon\"";
+    QTest::newRow("load timeout zero") << QStringList{"--load-timeout", "0"} << QString()
+                                       << "tessarine: --load-timeout takes seconds from 0 to "
+                                          "3600, not \"0\"";
 }
 
 void TestReadingAddress::badAddressStopsTheProgram()
@@ -234,6 +243,9 @@ void TestReadingAddress::withoutDisplay_data()
                              << "tessarine " TESSARINE_VERSION "\n"
                              << QString();
     QTest::newRow("no arguments") << QStringList{} << QString() << 1 << QString() << noDisplay;
+    QTest::newRow("unknown option")
+        << QStringList{"--bogus"} << QString() << 2 << QString()
+        << "tessarine: Unknown option 'bogus'. (see tessarine --help)\n";
     QTest::newRow("bad address first")
         << QStringList{} << "localhost:8411" << 2 << QString()
         << "tessarine: invalid service address \"localhost:8411\" from TESSARINE_SERVICE_URL: "

@@ -183,13 +183,16 @@ void TestReadingWindow::openingRunsOneRequestSequence()
     const QString query =
         expectedQuery("en", globe::ID, DrawModel::shared()->slotTexts(), QString());
     QCOMPARE(window->HTMLViewer2()->requestedAddress(), query);
-    // Wheel on before the load is handed over, off right after it.
-    QCOMPARE(log.entries.size(), 2);
+    // Wheel on before the load is handed over, and on until it has failed
+    // (nothing listens at Base).
+    QCOMPARE(log.entries.size(), 1);
     QVERIFY(log.entries[0].on);
     QVERIFY(log.entries[0].requested.isEmpty());
+    QVERIFY(window->WheelLecture()->isVisible());
+    QVERIFY(settled(window));
+    QCOMPARE(log.entries.size(), 2);
     QVERIFY(!log.entries[1].on);
     QCOMPARE(log.entries[1].requested, query);
-    QVERIFY(!window->WheelLecture()->isVisible());
 }
 
 void TestReadingWindow::windowAndControls()
@@ -221,7 +224,7 @@ void TestReadingWindow::windowAndControls()
     QCOMPARE(wheel->parentWidget(), window->HTMLViewer2());
     QCOMPARE(wheel->size(), QSize(32, 35));
     QCOMPARE(wheel->mapTo(window->content(), QPoint(0, 0)), QPoint(394, 423));
-    QVERIFY(!wheel->isVisible());
+    QVERIFY(settled(window));
 
     struct Button
     {
@@ -337,9 +340,11 @@ void TestReadingWindow::pageCommands()
     // The menu's folder holds whatever the language code says.
     Lecture *window = openWith(french ? QStringLiteral("EN") : QStringLiteral("FR"));
     QComboBox *menu = french ? window->PopFrancais() : window->PopEnglish();
+    QVERIFY(settled(window));
     WheelLog log(QStringLiteral("WheelLecture"));
     choose(menu, index);
     QCOMPARE(window->HTMLViewer2()->requestedAddress(), Base + path);
+    QVERIFY(settled(window));
     QCOMPARE(log.entries.size(), 2);
     QVERIFY(log.entries[0].on && log.entries[0].requested != Base + path);
     QVERIFY(!log.entries[1].on && log.entries[1].requested == Base + path);
@@ -352,6 +357,7 @@ void TestReadingWindow::choosingTheSameItemAgainRunsItAgain()
 {
     Lecture *window = Lecture::instance();
     choose(window->PopEnglish(), 1);
+    QVERIFY(settled(window));
     WheelLog log(QStringLiteral("WheelLecture"));
     choose(window->PopEnglish(), 1);
     QCOMPARE(log.switchedOn(), 1);
@@ -379,11 +385,12 @@ void TestReadingWindow::reloadUsesTheMenusFolder()
 
     App::instance()->clangue = french ? QStringLiteral("EN") : QStringLiteral("FR");
     opened->HTMLViewer2()->loadAddress(QString());
+    QVERIFY(settled(opened));
     WheelLog log(QStringLiteral("WheelLecture"));
     choose(french ? opened->PopFrancais() : opened->PopEnglish(), 8);
     QCOMPARE(opened->HTMLViewer2()->requestedAddress(), opening);
     QCOMPARE(log.switchedOn(), 1);
-    QVERIFY(!opened->WheelLecture()->isVisible());
+    QVERIFY(settled(opened));
 }
 
 void TestReadingWindow::quitEndsTheProgram_data()

@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QSignalSpy>
@@ -48,6 +49,8 @@ private slots:
     void startsAndStopsItsOwn_data();
     void startsAndStopsItsOwn();
     void leavesOneThatAnswers();
+    void silentListenerIsNotAService();
+    void tryingAgainWaitsForTheService();
     void leavesOtherAddressesAlone_data();
     void leavesOtherAddressesAlone();
     void serviceThatCannotRun_data();
@@ -113,17 +116,67 @@ void TestServiceLauncher::startsAndStopsItsOwn()
 
 void TestServiceLauncher::leavesOneThatAnswers()
 {
-    QTcpServer someoneElse;
-    QVERIFY(someoneElse.listen(QHostAddress::LocalHost, 0));
-    const QString there = address(someoneElse.serverPort());
+    // Someone else's service, in a process of its own: the probe waits for
+    // its answer, which a server in this thread could not give.
+    const int port = freePort();
+    QProcess someoneElse;
+    someoneElse.start(service(), {QStringLiteral("--port"), QString::number(port)});
+    QVERIFY(someoneElse.waitForReadyRead(10000));
+    const QString there = address(port);
     {
         ServiceLauncher launcher;
         QCOMPARE(launcher.start(there, there, service()), Outcome::AlreadyAnswering);
         QVERIFY(!launcher.isRunning());
         launcher.stop();
     }
-    QVERIFY(someoneElse.isListening());
+    QCOMPARE(someoneElse.state(), QProcess::Running);
     QVERIFY(platform::serviceAnswers(there));
+    someoneElse.terminate();
+    QVERIFY(someoneElse.waitForFinished(5000));
+}
+
+void TestServiceLauncher::silentListenerIsNotAService()
+{
+    // Takes connections in the kernel's queue and never answers them.
+    QTcpServer squatter;
+    QVERIFY(squatter.listen(QHostAddress::LocalHost, 0));
+    const QString there = address(squatter.serverPort());
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(!platform::serviceAnswers(there));
+    QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
+
+    // So the app tries its own service, which cannot have the port and says
+    // why; the squatter is left alone.
+    ServiceLauncher launcher;
+    QSignalSpy ended(&launcher, &ServiceLauncher::ended);
+    QCOMPARE(launcher.start(there, there, service()), Outcome::Started);
+    QVERIFY(ended.wait(10000));
+    QVERIFY(squatter.isListening());
+}
+
+void TestServiceLauncher::tryingAgainWaitsForTheService()
+{
+    const int port = freePort();
+    ServiceLauncher launcher;
+    int called = 0;
+    launcher.startThen(address(port), address(port), service(), [&] {
+        ++called;
+        // Called once it listens, not before.
+        QVERIFY(platform::serviceAnswers(address(port)));
+    });
+    QCOMPARE(called, 0);
+    QTRY_COMPARE_WITH_TIMEOUT(called, 1, 10000);
+    // With the service answering, at once.
+    launcher.startThen(address(port), address(port), service(), [&] { ++called; });
+    QCOMPARE(called, 2);
+    // And when nothing can be started, at once too.
+    launcher.stop();
+    launcher.startThen(address(port), address(port), QStringLiteral("/nonexistent/x"),
+                       [&] { ++called; });
+    QCOMPARE(called, 3);
+    QTest::qWait(200);
+    QCOMPARE(called, 3);
 }
 
 void TestServiceLauncher::leavesOtherAddressesAlone_data()

@@ -1,4 +1,8 @@
+#include "board/labels.h"
+#include "board/valeur.h"
 #include "fixture.h"
+#include "platform/canvas.h"
+#include "platform/random.h"
 #include "platform/webview.h"
 #include "recordingserver.h"
 
@@ -56,6 +60,7 @@ class TestWebAccessibility : public QObject
 private slots:
     void initTestCase();
     void readingPageReachesTheTree();
+    void eachPressIsHeard();
 };
 
 void TestWebAccessibility::initTestCase()
@@ -87,6 +92,8 @@ void TestWebAccessibility::readingPageReachesTheTree()
                   "<tr><td>Raison</td><td>NOEUD+</td></tr></table>"
                   "</body></html>";
     platform::WebView view;
+    view.setAccessibleName(QStringLiteral("Lecture"));
+    view.setAccessibleDescription(QStringLiteral("L'interprétation du tirage"));
     view.resize(600, 500);
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
@@ -100,11 +107,60 @@ void TestWebAccessibility::readingPageReachesTheTree()
     // The engine fills the tree a little after the page has loaded.
     QTRY_VERIFY_WITH_TIMEOUT(
         (tree = runClient(pid), nodes(tree, QStringLiteral("heading")).size() >= 3), 40000);
+    // The page's frame inside the view is named as the view is: a screen
+    // reader arriving there says what it is.
+    QVERIFY2(!tree.contains(QLatin1String("\tfiller\t\t")), qPrintable(tree));
     const QString headings = nodes(tree, QStringLiteral("heading")).join(QLatin1Char('\n'));
     for (const char *heading : {"Votre lecture", "Ouverture", "Obstacle"})
         QVERIFY2(headings.contains(QLatin1String(heading)), qPrintable(headings));
     QVERIFY2(tree.contains(QLatin1String("Le premier aspect de la question.")), qPrintable(tree));
     QVERIFY2(tree.contains(QLatin1String("NOEUD+")), qPrintable(tree));
+}
+
+void TestWebAccessibility::eachPressIsHeard()
+{
+    platform::ScriptedRandom random({}, 0.5);
+    Valeur *board = fixture::start(&random);
+    board->menulangue()->setCurrentIndex(0);
+    board->menulangue()->setCurrentIndex(1); // English
+    board->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(board));
+    board->Divina()->setFocus();
+
+    // A screen reader listening to this program while the user presses Space.
+    QProcess client;
+    client.start(Python,
+                 {Client, QStringLiteral("listen"),
+                  QString::number(QCoreApplication::applicationPid()), QStringLiteral("8")});
+    QVERIFY(QTest::qWaitFor([&] { return client.canReadLine(); }, 20000));
+    QCOMPARE(client.readLine(), QByteArray("listening\n"));
+    constexpr int presses = 3;
+    for (int press = 0; press < presses; ++press) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QTest::qWait(300);
+    }
+    QVERIFY(QTest::qWaitFor([&] { return client.state() == QProcess::NotRunning; }, 30000));
+    QCOMPARE(client.exitCode(), 0);
+
+    QStringList heard;
+    for (const QString &line : QString::fromUtf8(client.readAllStandardOutput()).split('\n')) {
+        const QStringList fields = line.split(QLatin1Char('\t'));
+        if (fields.size() == 4 && fields[0].endsWith(QLatin1String("accessible-description")) &&
+            fields[2] == QLatin1String("Oracle"))
+            heard << fields[3];
+    }
+    // One announcement per press, each saying which card went where.
+    QCOMPARE(heard.size(), presses);
+    for (int slot = 1; slot <= presses; ++slot) {
+        QVERIFY2(heard[slot - 1].startsWith(QStringLiteral("card %1 of 32, ").arg(slot)),
+                 qPrintable(heard[slot - 1]));
+        QCOMPARE(heard[slot - 1],
+                 labels::cardAnnouncement(slot, board->draw().GV[slot],
+                                          board->model()->slotText(slot), grid::Language::English));
+    }
+    QVERIFY2(heard[0].startsWith(QLatin1String("card 1 of 32, Active/Passive, Opening, ")),
+             qPrintable(heard[0]));
+    fixture::closeAllWindows();
 }
 
 TESSARINE_TEST_MAIN(TestWebAccessibility)

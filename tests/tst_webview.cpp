@@ -3,9 +3,14 @@
 #include "recordingserver.h"
 #include "webscript.h"
 
+#include <QElapsedTimer>
 #include <QLoggingCategory>
 #include <QSignalSpy>
 #include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
+
+#include <memory>
 
 namespace {
 
@@ -48,6 +53,9 @@ private slots:
     void reloadAfterTheServiceStarts_data();
     void reloadAfterTheServiceStarts();
     void serverErrorPageIsKept();
+    void somethingElseAnswers_data();
+    void somethingElseAnswers();
+    void tryAgainPreparesFirst();
     void pageDialogsNeverBlock();
     void leavingAPageIsNeverHeld();
     void cleanup();
@@ -56,6 +64,8 @@ private slots:
 void TestWebView::cleanup()
 {
     platform::WebView::setLanguageSource(nullptr);
+    platform::WebView::setLoadDeadline(10000);
+    platform::WebView::setRetryPreparation(nullptr);
 }
 
 void TestWebView::profileIsOffTheRecord()
@@ -143,17 +153,20 @@ void TestWebView::failurePageInTheLanguage_data()
     QTest::addColumn<QString>("htmlLanguage");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("reload");
+    QTest::addColumn<QString>("what");
 
     QTest::newRow("French") << QStringLiteral("FR") << QStringLiteral("fr")
                             << QStringLiteral("Le service Tessarine ne répond pas")
-                            << QStringLiteral("Sauver");
+                            << QStringLiteral("Sauver")
+                            << QStringLiteral("Rien n’a répondu à l’adresse");
     QTest::newRow("English") << QStringLiteral("EN") << QStringLiteral("en")
                              << QStringLiteral("The Tessarine service is not answering")
-                             << QStringLiteral("Save");
+                             << QStringLiteral("“Save”") << QStringLiteral("Nothing answered at");
     // The service has Spanish pages, but the program speaks only these two.
     QTest::newRow("Spanish reads English")
         << QStringLiteral("ES") << QStringLiteral("en")
-        << QStringLiteral("The Tessarine service is not answering") << QStringLiteral("Save");
+        << QStringLiteral("The Tessarine service is not answering") << QStringLiteral("“Save”")
+        << QStringLiteral("Nothing answered at");
 }
 
 void TestWebView::failurePageInTheLanguage()
@@ -162,6 +175,7 @@ void TestWebView::failurePageInTheLanguage()
     QFETCH(QString, htmlLanguage);
     QFETCH(QString, title);
     QFETCH(QString, reload);
+    QFETCH(QString, what);
     platform::WebView::setLanguageSource([language] { return language; });
 
     const QString server = QStringLiteral("http://127.0.0.1:%1").arg(refusedPort());
@@ -181,7 +195,10 @@ void TestWebView::failurePageInTheLanguage()
     // The server that did not answer, and what brings it back.
     QVERIFY2(text.contains(server + QLatin1Char('.')), qPrintable(text));
     QVERIFY(!text.contains(QLatin1String("orbex.php")));
-    QVERIFY(text.contains(QLatin1String("tessarine-service")));
+    QVERIFY2(text.contains(what), qPrintable(text));
+    // Advice for someone who started the app from a menu: the reload item,
+    // no command to type.
+    QVERIFY(!text.contains(QLatin1String("tessarine-service")));
     QVERIFY(text.contains(reload));
     for (const char *unrelated : {"prox", "firewall", "pare-feu", "ERR_", "refused"})
         QVERIFY2(!text.contains(QLatin1String(unrelated), Qt::CaseInsensitive), unrelated);
@@ -216,13 +233,13 @@ void TestWebView::reloadAfterTheServiceStarts()
     view.loadAddress(address);
     QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, 20000);
     QCOMPARE(done.takeFirst().first().toBool(), false);
-    QTRY_VERIFY_WITH_TIMEOUT(pageText(view).contains(QLatin1String("tessarine-service")), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(pageText(view).contains(QLatin1String("Nothing answered")), 10000);
 
     // Reloading while the service is still away shows the same page again.
     view.reload();
     QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, 20000);
     QCOMPARE(done.takeFirst().first().toBool(), false);
-    QTRY_VERIFY_WITH_TIMEOUT(pageText(view).contains(QLatin1String("tessarine-service")), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(pageText(view).contains(QLatin1String("Nothing answered")), 10000);
 
     RecordingServer service(port);
     QVERIFY(service.isListening());
@@ -253,6 +270,98 @@ void TestWebView::serverErrorPageIsKept()
     view.loadAddress(server.base() + QStringLiteral("/broken"));
     QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, 20000);
     QTRY_COMPARE_WITH_TIMEOUT(pageText(view), QStringLiteral("The service's own error"), 10000);
+}
+
+// A listener at the address that is not the service: one that takes the
+// connection and never says a word, one that speaks something else, one that
+// hangs up at once.
+void TestWebView::somethingElseAnswers_data()
+{
+    QTest::addColumn<QByteArray>("answer");
+    QTest::addColumn<bool>("hangUp");
+    QTest::newRow("silent") << QByteArray() << false;
+    QTest::newRow("not HTTP") << QByteArray("SSH-2.0-OpenSSH_9.2\r\n") << true;
+    QTest::newRow("hangs up") << QByteArray() << true;
+}
+
+void TestWebView::somethingElseAnswers()
+{
+    QFETCH(QByteArray, answer);
+    QFETCH(bool, hangUp);
+    QTcpServer listener;
+    QVERIFY(listener.listen(QHostAddress::LocalHost, 0));
+    QList<QTcpSocket *> held;
+    connect(&listener, &QTcpServer::newConnection, this, [&] {
+        while (QTcpSocket *socket = listener.nextPendingConnection()) {
+            held << socket;
+            if (!answer.isEmpty())
+                socket->write(answer);
+            if (hangUp)
+                socket->disconnectFromHost();
+        }
+    });
+    constexpr int deadline = 2000;
+    platform::WebView::setLoadDeadline(deadline);
+    platform::WebView view;
+    QSignalSpy started(&view, &platform::WebView::loadStarted);
+    QSignalSpy done(&view, &platform::WebView::loadFinished);
+    const QString address = QStringLiteral("http://127.0.0.1:%1/vorelane/traitement/en/orbex.php")
+                                .arg(listener.serverPort());
+    QElapsedTimer clock;
+    clock.start();
+    view.loadAddress(address);
+    // The deadline ends a load nobody answers; the engine's own waits are
+    // minutes long.
+    QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, deadline + 15000);
+    QCOMPARE(done.first().first().toBool(), false);
+    QVERIFY2(clock.elapsed() < deadline + 10000, qPrintable(QString::number(clock.elapsed())));
+    QTRY_VERIFY_WITH_TIMEOUT(pageText(view).contains(QLatin1String("Something answers at")), 10000);
+    const QString text = pageText(view);
+    QVERIFY2(text.contains(QStringLiteral("127.0.0.1:%1, but it is not the Tessarine service")
+                               .arg(listener.serverPort())),
+             qPrintable(text));
+    QCOMPARE(view.url(), QUrl(address));
+    QCOMPARE(started.count(), 1);
+    // Nothing more is reported once the failure page shows.
+    QTest::qWait(500);
+    QCOMPARE(done.count(), 1);
+    qDeleteAll(held);
+}
+
+void TestWebView::tryAgainPreparesFirst()
+{
+    const quint16 port = refusedPort();
+    const QString address = QStringLiteral("http://127.0.0.1:%1/reading").arg(port);
+    // What the app does: start the service, then load.
+    std::unique_ptr<RecordingServer> service;
+    int prepared = 0;
+    platform::WebView::setRetryPreparation([&](const std::function<void()> &proceed) {
+        ++prepared;
+        service = std::make_unique<RecordingServer>(port);
+        service->page = "<html><h1>Reading</h1></html>";
+        QTimer::singleShot(200, proceed);
+    });
+    platform::WebView view;
+    QSignalSpy done(&view, &platform::WebView::loadFinished);
+    QSignalSpy started(&view, &platform::WebView::loadStarted);
+    view.loadAddress(address);
+    QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(pageText(view).contains(QLatin1String("Nothing answered")), 10000);
+    done.clear();
+    started.clear();
+
+    // The link, followed as a user would with the keyboard.
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    evaluate(view, QStringLiteral("document.querySelector('a').click()"));
+    QTRY_COMPARE_WITH_TIMEOUT(prepared, 1, 10000);
+    // Busy from the moment the user asked.
+    QVERIFY(!started.isEmpty());
+    QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, 20000);
+    QCOMPARE(done.first().first().toBool(), true);
+    QCOMPARE(pageText(view), QStringLiteral("Reading"));
+    QCOMPARE(service->requests.size(), 1);
+    QCOMPARE(view.url(), QUrl(address));
 }
 
 void TestWebView::pageDialogsNeverBlock()

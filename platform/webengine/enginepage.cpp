@@ -30,6 +30,13 @@ EnginePage::EnginePage(QWebEngineProfile *profile, QObject *parent)
     : QWebEnginePage(profile, parent)
 {}
 
+bool EnginePage::acceptNavigationRequest(const QUrl &url, NavigationType type, bool isMainFrame)
+{
+    if (type == NavigationTypeLinkClicked && isMainFrame && linkFollowed && linkFollowed(url))
+        return false;
+    return QWebEnginePage::acceptNavigationRequest(url, type, isMainFrame);
+}
+
 void EnginePage::javaScriptAlert(const QUrl &securityOrigin, const QString &message)
 {
     qCInfo(webLog).noquote() << "alert from" << securityOrigin.toDisplayString() << ":" << message;

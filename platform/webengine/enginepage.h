@@ -2,6 +2,8 @@
 
 #include <QWebEnginePage>
 
+#include <functional>
+
 namespace platform {
 
 // A page that cannot hold the program: its script dialogs (alert, confirm,
@@ -15,7 +17,12 @@ class EnginePage : public QWebEnginePage
 public:
     EnginePage(QWebEngineProfile *profile, QObject *parent);
 
+    // Asked for every link the user follows in the main frame; returning
+    // true keeps the page where it is.
+    std::function<bool(const QUrl &url)> linkFollowed;
+
 protected:
+    bool acceptNavigationRequest(const QUrl &url, NavigationType type, bool isMainFrame) override;
     void javaScriptAlert(const QUrl &securityOrigin, const QString &message) override;
     bool javaScriptConfirm(const QUrl &securityOrigin, const QString &message) override;
     bool javaScriptPrompt(const QUrl &securityOrigin, const QString &message,

@@ -53,9 +53,43 @@ QWebEngineProfile *EngineView::sharedProfile()
     return profile;
 }
 
+namespace {
+
+// Chromium's network errors that mean nothing took the connection; any other
+// failure came from something that did, but not as the service would.
+bool nothingAnswered(const QWebEngineLoadingInfo &info)
+{
+    if (info.errorDomain() == QWebEngineLoadingInfo::DnsErrorDomain)
+        return true;
+    switch (qAbs(info.errorCode())) {
+    case 102: // connection refused
+    case 104: // connection failed
+    case 105: // name not resolved
+    case 106: // internet disconnected
+    case 109: // address unreachable
+    case 118: // connection timed out
+    case 137: // name resolution failed
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
 EngineView::EngineView(WebBackendHost *host, QWidget *parent) : QWebEngineView(parent), m_host(host)
 {
-    setPage(new EnginePage(sharedProfile(), this));
+    auto *enginePage = new EnginePage(sharedProfile(), this);
+    // The failure page's one link tries again: the host may have something
+    // to set right first, such as starting the service.
+    enginePage->linkFollowed = [this](const QUrl &url) {
+        if (!m_host || !showingFailurePage())
+            return false;
+        m_retryRefused = true;
+        m_host->engineRetry(url);
+        return true;
+    };
+    setPage(enginePage);
     connect(page(), &QWebEnginePage::loadingChanged, this, &EngineView::loadingChanged);
     connect(this, &QWebEngineView::urlChanged, this, [this](const QUrl &url) {
         if (m_host)
@@ -70,10 +104,30 @@ void EngineView::loadingChanged(const QWebEngineLoadingInfo &info)
         return;
     // The failure page is loaded as data under the failed address.
     const bool failurePage = page()->requestedUrl().scheme() == QLatin1String("data");
+    // The engine starts and stops the navigation that the failure page's
+    // link asked for, which the host has taken over.
+    if (m_retryRefused) {
+        if (info.status() == QWebEngineLoadingInfo::LoadStartedStatus)
+            return;
+        if (qAbs(info.errorCode()) == 3) { // aborted
+            m_retryRefused = false;
+            return;
+        }
+    }
+    if (m_givenUp && (info.status() == QWebEngineLoadingInfo::LoadStoppedStatus ||
+                      info.status() == QWebEngineLoadingInfo::LoadFailedStatus)) {
+        showFailurePage(std::exchange(m_loading, QUrl()), FailureKind::NotTheService);
+        return;
+    }
     switch (info.status()) {
     case QWebEngineLoadingInfo::LoadStartedStatus:
-        if (!failurePage)
+        if (!failurePage) {
             m_replacingFailure = false;
+            m_givenUp = false;
+        }
+        // Also a retry that leaves the failure page.
+        if (info.url().scheme() != QLatin1String("data"))
+            m_loading = info.url();
         if (!m_replacingFailure)
             m_host->engineLoadStarted();
         return;
@@ -81,24 +135,51 @@ void EngineView::loadingChanged(const QWebEngineLoadingInfo &info)
     case QWebEngineLoadingInfo::LoadStoppedStatus:
         if (failurePage) {
             // Back or forward to a failure page is still a failed load.
+            m_loading.clear();
             if (!std::exchange(m_replacingFailure, false))
                 m_host->engineLoadFinished(false);
             if (!m_afterFailurePage.isEmpty())
                 replaceFailurePage(std::exchange(m_afterFailurePage, QUrl()));
             return;
         }
+        m_loading.clear();
         m_host->engineLoadFinished(info.status() == QWebEngineLoadingInfo::LoadSucceededStatus);
         return;
     case QWebEngineLoadingInfo::LoadFailedStatus:
-        m_host->engineLoadFinished(false);
         // A server that answered with an error status has its own page to
         // show; anything else means nothing usable answered.
         if (!failurePage && info.errorDomain() != QWebEngineLoadingInfo::HttpStatusCodeDomain) {
-            m_replacingFailure = true;
-            setHtml(m_host->engineFailurePage(info.url()), info.url());
+            m_loading.clear();
+            showFailurePage(info.url(), nothingAnswered(info) ? FailureKind::NothingAnswers
+                                                              : FailureKind::NotTheService);
+            return;
         }
+        m_loading.clear();
+        m_host->engineLoadFinished(false);
         return;
     }
+}
+
+void EngineView::showFailurePage(const QUrl &url, FailureKind kind)
+{
+    m_givenUp = false;
+    m_host->engineLoadFinished(false);
+    m_replacingFailure = true;
+    setHtml(m_host->engineFailurePage(url, kind), url);
+}
+
+void EngineView::giveUp()
+{
+    if (m_givenUp || m_replacingFailure || m_loading.isEmpty())
+        return;
+    // The stopped load's end shows the failure page; should the engine not
+    // report it, the page comes anyway.
+    m_givenUp = true;
+    page()->triggerAction(QWebEnginePage::Stop);
+    QTimer::singleShot(1000, this, [this] {
+        if (m_givenUp && m_host)
+            showFailurePage(std::exchange(m_loading, QUrl()), FailureKind::NotTheService);
+    });
 }
 
 bool EngineView::failurePageOnItsWay() const

@@ -29,6 +29,7 @@ public:
     void back() override;
     void forward() override;
     void reload() override;
+    void giveUp() override;
     QUrl url() const override;
     void setUserAgent(const QByteArray &userAgent) override;
     void triggerEdit(EditAction action) override;
@@ -53,6 +54,7 @@ private:
     bool showingFailurePage() const;
     bool failurePageOnItsWay() const;
     void replaceFailurePage(const QUrl &url);
+    void showFailurePage(const QUrl &url, FailureKind kind);
 
     WebBackendHost *m_host;
     QPointer<QWidget> m_watchedProxy;
@@ -63,6 +65,11 @@ private:
     // What was asked for while the failure page was still on its way: it
     // would have been lost under that page, so it follows it instead.
     QUrl m_afterFailurePage;
+    // The address of the load in progress, and whether it was given up: its
+    // end then brings the failure page rather than a report of its own.
+    QUrl m_loading;
+    bool m_givenUp = false;
+    bool m_retryRefused = false;
 };
 
 } // namespace platform

@@ -74,6 +74,7 @@ constexpr const char *kUsage =
     "                            trusted proxies are not counted\n"
     "  --threads N               server threads (default 8)\n"
     "  --help                    show this help and exit\n"
+    "  --version                 show the version and exit\n"
     "\n"
     "Once listening it prints \"listening on ADDR:PORT\" on standard output,\n"
     "then one access-log line per request on standard error. SIGINT or SIGTERM\n"
@@ -263,8 +264,9 @@ int parseOptions(int argc, char **argv, Options &options)
                                  "--token-key-file", "--max-db-size"};
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        if (arg == "--help" || arg == "-h") {
-            std::cout << kUsage;
+        if (arg == "--help" || arg == "-h" || arg == "--version") {
+            std::cout << (arg == "--version" ? "tessarine-service " TESSARINE_VERSION "\n"
+                                             : kUsage);
             return -1;
         }
         const auto number = std::find_if(std::begin(numbers), std::end(numbers),

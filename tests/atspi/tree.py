@@ -6,6 +6,11 @@
   tree.py PID      prints the accessibility tree of the program with that
                    process id: one line per node, its depth, role, name and
                    text, tab-separated
+  tree.py listen PID SECONDS
+                   prints "listening", then for SECONDS one line per
+                   description or name change that the program with that
+                   process id sends: the event, the object's role, name and
+                   description, tab-separated, as a screen reader hears them
 """
 import sys
 
@@ -55,7 +60,32 @@ def dump(node, depth, seen):
         dump(child, depth + 1, seen)
 
 
+def listen(pid, seconds):
+    clean = lambda s: " ".join((s or "").split())
+
+    def heard(event):
+        try:
+            source = event.source
+            if source is None or source.get_process_id() != pid:
+                return
+            print(f"{event.type}\t{source.get_role_name()}\t{clean(source.get_name())}\t"
+                  f"{clean(source.get_description())}", flush=True)
+        except GLib.Error:
+            pass
+
+    listener = Atspi.EventListener.new(heard)
+    for kind in ("object:property-change:accessible-description",
+                 "object:property-change:accessible-name"):
+        listener.register(kind)
+    print("listening", flush=True)
+    GLib.timeout_add(int(seconds * 1000), lambda: Atspi.event_quit() or False)
+    Atspi.event_main()
+    return 0
+
+
 def main():
+    if len(sys.argv) == 4 and sys.argv[1] == "listen":
+        return listen(int(sys.argv[2]), float(sys.argv[3]))
     if len(sys.argv) != 2:
         print(__doc__, file=sys.stderr)
         return 2

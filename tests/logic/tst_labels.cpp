@@ -11,6 +11,8 @@ class TestLabels : public QObject
 private slots:
     void bandNameAtTheLimits_data();
     void bandNameAtTheLimits();
+    void cardAnnouncement_data();
+    void cardAnnouncement();
 };
 
 void TestLabels::bandNameAtTheLimits_data()
@@ -42,6 +44,35 @@ void TestLabels::bandNameAtTheLimits()
     QFETCH(QString, french);
     QCOMPARE(labels::bandName(card, grid::Language::English), english);
     QCOMPARE(labels::bandName(card, grid::Language::French), french);
+}
+
+void TestLabels::cardAnnouncement_data()
+{
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<int>("card");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<bool>("french");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("first press") << 1 << 5 << "RENCOF+" << false
+                                 << "card 1 of 32, Active/Passive, Opening, RENCOF+, red";
+    QTest::newRow("French") << 1 << 5 << "RENCOF+" << true
+                            << "carte 1 sur 32, Actif/Passif, Ouverture, RENCOF+, rouge";
+    QTest::newRow("last slot, green")
+        << 32 << 300 << "NOEUD+" << false << "card 32 of 32, Global, Answer, NOEUD+, green";
+    QTest::newRow("blank card: no code")
+        << 2 << 0 << "" << false << "card 2 of 32, Active/Passive, Obstacle, empty";
+}
+
+void TestLabels::cardAnnouncement()
+{
+    QFETCH(int, slot);
+    QFETCH(int, card);
+    QFETCH(QString, code);
+    QFETCH(bool, french);
+    QFETCH(QString, said);
+    QCOMPARE(labels::cardAnnouncement(slot, card, code,
+                                      french ? grid::Language::French : grid::Language::English),
+             said);
 }
 
 QTEST_GUILESS_MAIN(TestLabels)
