@@ -35,6 +35,11 @@ public:
     std::int64_t messageCount() override;
     bool consumeNonce(std::string_view nonce, std::int64_t expiresAt) override;
     std::string integrityCheck() override;
+    void checkReady() override
+    {
+        checkQuota();
+        readingCount({});
+    }
 
     static constexpr int kSchemaVersion = 2;
 

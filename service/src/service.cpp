@@ -94,7 +94,8 @@ PageContext contextForPath(std::string_view path)
 
 Service::Service(Storage &storage, ServiceConfig config)
     : storage_(storage), config_(std::move(config)),
-      tokens_(config_.tokenKey, config_.tokenLifetime), rateLimiter_(config_.rates)
+      tokens_(config_.tokenKey, config_.tokenLifetime), rateLimiter_(config_.rates),
+      readiness_(storage)
 {
     for (std::string &host : config_.publicHosts) {
         host = hostNameOf(host);
@@ -150,6 +151,9 @@ void Service::handle(const Request &req, Response &res)
         sendError(req, res, 421,
                   std::string(T(lang, "Ce service ne répond pas sous ce nom.",
                                 "This service does not answer under this name.")));
+        return;
+    }
+    if (answerProbe(req, res, readiness_)) {
         return;
     }
     if (req.method != "GET" && req.method != "HEAD" && req.method != "POST") {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "form_tokens.hpp"
+#include "health.hpp"
 #include "pages.hpp"
 #include "paths.hpp"
 #include "rate_limiter.hpp"
@@ -97,6 +98,7 @@ private:
     ServiceConfig config_;
     FormTokens tokens_;
     RateLimiter rateLimiter_;
+    Readiness readiness_;
     std::unordered_map<std::string, Route> routes_;
 };
 

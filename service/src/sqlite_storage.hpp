@@ -36,6 +36,11 @@ public:
     std::int64_t messageCount() override;
     bool consumeNonce(std::string_view nonce, std::int64_t expiresAt) override;
     std::string integrityCheck() override;
+    void checkReady() override
+    {
+        checkQuota();
+        readingCount({});
+    }
 
     // The schema this code writes; older files are migrated at start.
     static constexpr int kSchemaVersion = 2;

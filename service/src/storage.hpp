@@ -174,6 +174,10 @@ public:
     // otherwise.
     virtual std::string integrityCheck() = 0;
 
+    // Returns when the database answers and would take a write now; throws
+    // StorageError with the reason otherwise (out of reach, past its quota).
+    virtual void checkReady() { readingCount({}); }
+
 protected:
     Storage() = default;
 };

@@ -220,7 +220,13 @@ void TestStack::startsServesAndStops()
     QCOMPARE(started.size(), 3);
     for (qint64 pid : started)
         QVERIFY(running(pid));
-    QCOMPARE(runStack(QStringLiteral("status")), 0);
+    QByteArray status;
+    QCOMPARE(runStack(QStringLiteral("status"), &status), 0);
+    QCOMPARE(status.count(", ready\n"), 2);
+    // Through nginx, the probes answer the machine itself.
+    const Reply ready = get(port, "/readyz");
+    QCOMPARE(ready.status, 200);
+    QCOMPARE(ready.body, QByteArray("ready\n"));
 
     // Pages come from both instances; nginx names no version. A client's
     // own X-Forwarded-For is not believed: the instances see nginx's peer.
