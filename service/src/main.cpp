@@ -1,5 +1,6 @@
 // tessarine-service: the reference interpretation service for Tessarine.
 
+#include "backup.hpp"
 #include "http_server.hpp"
 #include "http_support.hpp"
 #include "service.hpp"
@@ -70,6 +71,10 @@ constexpr const char *kUsage =
     "                            trusted proxies are not counted\n"
     "  --threads N               server threads (default 8)\n"
     "  --help                    show this help and exit\n"
+    "\n"
+    "  tessarine-service backup --db PATH OUT\n"
+    "                            copy the SQLite database PATH to OUT while the\n"
+    "                            service runs; a restore is a copy of OUT back\n"
     "\n"
     "Once listening it prints \"listening on ADDR:PORT\" on standard output,\n"
     "then one access-log line per request on standard error. SIGINT or SIGTERM\n"
@@ -412,6 +417,9 @@ int main(int argc, char **argv)
     // took them again for the next page. A megabyte per heap stays kept.
     mallopt(M_TRIM_THRESHOLD, 1024 * 1024);
 #endif
+    if (argc > 1 && std::strcmp(argv[1], "backup") == 0) {
+        return tessarine::service::runBackupCommand(argc - 1, argv + 1);
+    }
     Options options;
     const int parsed = parseOptions(argc, argv, options);
     if (parsed == -1) {

@@ -310,6 +310,35 @@ void TestStack::formsAndHostsAcrossInstances()
             303);
     }
     QCOMPARE(get(port, "/vorelane/fr/index.php", "Host: attacker.example\r\n").status, 421);
+
+    // A backup taken while the instances run restores every message.
+    QByteArray backupOut;
+    QCOMPARE(runStack(QStringLiteral("backup"), &backupOut), 0);
+    const QString backup = QString::fromUtf8(backupOut.trimmed());
+    QVERIFY2(QFile::exists(backup), backupOut.constData());
+    QFile database(m_dir->filePath(QStringLiteral("database")));
+    QVERIFY(database.open(QIODevice::ReadOnly));
+    const QString live = QString::fromUtf8(database.readAll().trimmed());
+    QCOMPARE(backup.endsWith(QLatin1String(".dump")),
+             live.startsWith(QLatin1String("postgresql://")));
+    if (backup.endsWith(QLatin1String(".dump"))) {
+        const QString restored = live.left(live.lastIndexOf('/')) + QStringLiteral("/restored");
+        QCOMPARE(
+            QProcess::execute(QStringLiteral("psql"),
+                              {QStringLiteral("-qX"), QStringLiteral("-d"), live,
+                               QStringLiteral("-c"), QStringLiteral("CREATE DATABASE restored")}),
+            0);
+        QCOMPARE(QProcess::execute(
+                     QStringLiteral("pg_restore"),
+                     {QStringLiteral("--no-owner"), QStringLiteral("-d"), restored, backup}),
+                 0);
+        QProcess count;
+        count.start(QStringLiteral("psql"),
+                    {QStringLiteral("-qXtA"), QStringLiteral("-d"), restored, QStringLiteral("-c"),
+                     QStringLiteral("SELECT count(*) FROM messages")});
+        QVERIFY(count.waitForFinished(30000));
+        QCOMPARE(count.readAllStandardOutput().trimmed(), QByteArray("3"));
+    }
     QCOMPARE(runStack(QStringLiteral("stop")), 0);
 }
 
