@@ -3,6 +3,7 @@
 #include "backup.hpp"
 #include "http_server.hpp"
 #include "http_support.hpp"
+#include "personal_data.hpp"
 #include "service.hpp"
 
 #include <algorithm>
@@ -51,6 +52,8 @@ constexpr const char *kUsage =
     "  --token-key-file PATH     key that signs form tokens, at least 32 bytes; instances\n"
     "                            behind one proxy share it (default: random at start)\n"
     "  --token-lifetime S        seconds a form stays valid (default 7200)\n"
+    "  --keep-days N             delete readings saved more than N days ago, in the\n"
+    "                            background (default: kept until their owner deletes them)\n"
     "\n"
     "Rates per client address (429 past them; a rate of 0 means no limit):\n"
     "  --reading-rate R, --reading-burst N   stored readings (default 5 a second, 100)\n"
@@ -93,6 +96,7 @@ struct Options
     tessarine::service::AddressSet trustedProxies;
     tessarine::service::ServiceConfig service;
     std::string tokenKeyFile;
+    std::int64_t keepDays = 0; // 0: readings are kept until their owner deletes them
 };
 
 bool makeDirectories(const std::string &path)
@@ -238,6 +242,8 @@ int parseOptions(int argc, char **argv, Options &options)
         {"--max-connections-per-client", 1, 1000000,
          [](Options &o, auto n) { o.limits.maxConnectionsPerClient = n; }},
         {"--threads", 1, 256, [](Options &o, auto n) { o.limits.threads = n; }},
+        {"--keep-days", 1, 36500,
+         [](Options &o, auto n) { o.keepDays = static_cast<std::int64_t>(n); }},
         {"--token-lifetime", 10, 366 * 86400,
          [](Options &o, auto n) { o.service.tokenLifetime = static_cast<std::int64_t>(n); }},
         {"--reading-burst", 1, 1000000,
@@ -479,6 +485,14 @@ int main(int argc, char **argv)
         config.maxTarget = options.limits.maxTarget;
         config.maxBody = options.limits.maxBody;
         tessarine::service::Service service(*storage, config);
+        std::unique_ptr<tessarine::service::Retention> retention;
+        if (options.keepDays > 0) {
+            tessarine::service::Retention::Options keep;
+            keep.keepSeconds = options.keepDays * 86400;
+            keep.log = writeLog;
+            retention = std::make_unique<tessarine::service::Retention>(*storage, keep);
+            retention->start();
+        }
 
         tessarine::service::HttpServer::Config http;
         http.limits = options.limits;

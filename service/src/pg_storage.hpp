@@ -26,6 +26,9 @@ public:
     std::optional<StoredReading> readingByKey(std::string_view key) override;
     ListPage<StoredReading> readings(std::string_view owner, const PageRequest &page) override;
     std::int64_t readingCount(std::string_view owner) override;
+    std::int64_t deleteReadings(std::string_view owner,
+                                std::optional<std::string_view> idd) override;
+    std::int64_t deleteReadingsSavedBefore(std::int64_t cutoff, int limit) override;
     void addSignUp(std::string_view name, std::string_view email, std::string_view folder,
                    std::int64_t now) override;
     std::int64_t signUpCount() override;

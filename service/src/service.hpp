@@ -79,8 +79,14 @@ private:
     void handleAnswers(const Route &route, const std::string &owner, const Request &req,
                        Response &res);
     void handleRead(const Route &route, const Request &req, Response &res);
+    // A person's own readings (personal_data.cpp): all of them as one file,
+    // and the posts that delete one or all.
+    void handleExport(const Route &route, const std::string &owner, Response &res);
+    void handleErasure(const Route &route, const Request &req, Response &res);
     void handleFormPost(const Route &route, const Request &req, Response &res);
     bool postAllowed(const Request &req) const;
+    // 403 for a post whose token or origin is not this service's.
+    void sendFormRefused(const Request &req, Response &res, Lang lang) const;
     bool rateAllows(RateLimiter::Kind kind, const Request &req, Response &res);
     // Every page and answer names its language, which a page shown in the
     // language it was made in may not share with its address.

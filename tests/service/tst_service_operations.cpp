@@ -5,9 +5,18 @@
 #include "service_process.hpp"
 #include "test_database.hpp"
 
+#include "personal_data.hpp"
+#include "storage.hpp"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <sqlite3.h>
 
 #include <atomic>
 #include <mutex>
@@ -24,6 +33,57 @@ using tessarine::testing::TestDatabase;
 namespace {
 
 const QByteArray kOwner = "tessarine_owner=00112233445566778899aabbccddeeff";
+const QByteArray kOther = "tessarine_owner=ffeeddccbbaa99887766554433221100";
+const QByteArray kList = "/vorelane/reponse/fr/orbex.php";
+
+HttpReply get(int port, const QByteArray &target, const QByteArray &cookie)
+{
+    return httpRequest(port, "GET", target, HttpHeaders{{"Cookie", cookie}});
+}
+
+HttpReply post(int port, const QByteArray &body, const QByteArray &cookie,
+               const HttpHeaders &more = {})
+{
+    HttpHeaders headers{{"Cookie", cookie}, {"Content-Type", "application/x-www-form-urlencoded"}};
+    return httpRequest(port, "POST", kList, headers + more, body);
+}
+
+QByteArray tokenIn(const QByteArray &page)
+{
+    static const QRegularExpression re("name=\"token\" value=\"([0-9a-f]+)\"");
+    return re.match(QString::fromUtf8(page)).captured(1).toUtf8();
+}
+
+// The private link a reading page shows.
+QByteArray privateLinkIn(const QByteArray &page)
+{
+    static const QRegularExpression re("(/vorelane/reponse/[a-z]+/orbex\\.php\\?key=[0-9a-f]{32})");
+    return re.match(QString::fromUtf8(page)).captured(1).toUtf8();
+}
+
+// Stores a reading for `cookie` and returns its private link.
+QByteArray store(int port, const QByteArray &idd, const QByteArray &cookie,
+                 const QByteArray &onde = "191")
+{
+    const HttpReply reply = get(port, readingTarget("fr", idd, "JEU", onde), cookie);
+    return reply.status == 200 ? privateLinkIn(reply.body) : QByteArray();
+}
+
+// Moves a stored reading's save time back, as if it had been stored then.
+bool ageReading(const QString &location, const QByteArray &idd, int seconds)
+{
+    const QByteArray sql = "UPDATE readings SET saved_at = saved_at - " +
+                           QByteArray::number(seconds) + " WHERE idd = '" + idd + "'";
+    if (location.startsWith("postgres")) {
+        return tessarine::testing::postgresColumn(location, sql).has_value();
+    }
+    sqlite3 *db = nullptr;
+    const bool ok = sqlite3_open(location.toUtf8().constData(), &db) == SQLITE_OK &&
+                    sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr) == SQLITE_OK &&
+                    sqlite3_changes(db) == 1;
+    sqlite3_close(db);
+    return ok;
+}
 
 int runService(const QStringList &args, QByteArray *out = nullptr, QByteArray *err = nullptr)
 {
@@ -213,6 +273,206 @@ private slots:
         // A failed backup leaves nothing behind.
         QVERIFY(!QFile::exists(dir.filePath("out.db")));
         QVERIFY(!QFile::exists(dir.filePath("out.db.partial")));
+    }
+
+    void exportHoldsAllTheOwnersReadingsAndNoOneElses()
+    {
+        ServiceProcess service;
+        QVERIFY(service.start({"--reading-rate", "0"}));
+        const int port = service.port();
+        QByteArrayList links;
+        for (const QByteArray idd : {"one", "two", "three"}) {
+            links << store(port, idd, kOwner, idd == "two" ? "" : "191");
+            QVERIFY(!links.last().isEmpty());
+        }
+        QVERIFY(!store(port, "theirs", kOther).isEmpty());
+
+        const HttpReply reply = get(port, kList + "?export=json", kOwner);
+        QCOMPARE(reply.status, 200);
+        QVERIFY(reply.header("Content-Type").startsWith("application/json"));
+        QVERIFY2(reply.header("Content-Disposition").startsWith("attachment; filename="),
+                 reply.header("Content-Disposition").constData());
+        QJsonParseError error;
+        const QJsonObject root = QJsonDocument::fromJson(reply.body, &error).object();
+        QCOMPARE(error.error, QJsonParseError::NoError);
+        QCOMPARE(root["count"].toInt(), 3);
+        const QJsonArray readings = root["readings"].toArray();
+        QCOMPARE(readings.size(), 3);
+        // Newest first, each with what was stored and its own link.
+        QStringList idds;
+        for (const QJsonValue &value : readings) {
+            const QJsonObject r = value.toObject();
+            idds << r["idd"].toString();
+            QCOMPARE(r["folder"].toString(), QStringLiteral("fr"));
+            QVERIFY(QRegularExpression("^\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\dZ$")
+                        .match(r["saved_at"].toString())
+                        .hasMatch());
+            QCOMPARE(r["slots"].toObject().size(), 32);
+            QCOMPARE(r["slots"].toObject()["ouac"].toString(), QStringLiteral("JEU"));
+            QVERIFY(links.contains(r["private_link"].toString().toUtf8()));
+        }
+        QCOMPARE(idds, (QStringList{"three", "two", "one"}));
+        QVERIFY(readings[1].toObject()["onde"].isNull());
+        QCOMPARE(readings[0].toObject()["onde"].toInt(), 191);
+
+        const QJsonObject theirs =
+            QJsonDocument::fromJson(get(port, kList + "?export=json", kOther).body).object();
+        QCOMPARE(theirs["count"].toInt(), 1);
+        QCOMPARE(theirs["readings"].toArray()[0].toObject()["idd"].toString(),
+                 QStringLiteral("theirs"));
+        QVERIFY(service.stop());
+    }
+
+    void deletingOneReadingIsTheOwnersAlone()
+    {
+        ServiceProcess service;
+        QVERIFY(service.start({"--reading-rate", "0"}));
+        const int port = service.port();
+        const QByteArray link = store(port, "gone", kOwner);
+        QVERIFY(!store(port, "kept", kOwner).isEmpty());
+        QVERIFY(!store(port, "gone", kOther).isEmpty());
+        QCOMPARE(get(port, link, kOther).status, 200);
+
+        // Another owner's form cannot reach this owner's reading: 404, as
+        // for an idd nobody stored, and nothing goes.
+        const QByteArray theirToken = tokenIn(get(port, kList, kOther).body);
+        QVERIFY(!theirToken.isEmpty());
+        const HttpReply foreign = post(port, "token=" + theirToken + "&idd=nobody", kOther);
+        QCOMPARE(foreign.status, 404);
+
+        const QByteArray page = get(port, kList, kOwner).body;
+        QVERIFY(page.contains("name=\"idd\" value=\"gone\""));
+        QVERIFY(page.contains("Supprimer"));
+        const QByteArray token = tokenIn(page);
+        const HttpReply done = post(port, "token=" + token + "&idd=gone", kOwner);
+        QCOMPARE(done.status, 303);
+        QVERIFY(done.header("Location").endsWith(kList + "?deleted=1"));
+        QVERIFY(get(port, kList + "?deleted=1", kOwner).body.contains("1 tirage supprimé."));
+
+        QCOMPARE(get(port, kList + "?idd=gone", kOwner).status, 404);
+        QCOMPARE(get(port, link, kOther).status, 404);
+        QCOMPARE(get(port, kList + "?idd=kept", kOwner).status, 200);
+        // The other owner's reading of the same idd stays.
+        QCOMPARE(get(port, kList + "?idd=gone", kOther).status, 200);
+        // A form is sent once.
+        QCOMPARE(post(port, "token=" + token + "&idd=kept", kOwner).status, 403);
+        QCOMPARE(get(port, kList + "?idd=kept", kOwner).status, 200);
+        QVERIFY(service.stop());
+    }
+
+    void deletingEverythingAsksFirst()
+    {
+        ServiceProcess service;
+        QVERIFY(service.start({"--reading-rate", "0"}));
+        const int port = service.port();
+        const QByteArray link = store(port, "a", kOwner);
+        QVERIFY(!store(port, "b", kOwner).isEmpty());
+        QVERIFY(!store(port, "c", kOther).isEmpty());
+
+        const HttpReply asked =
+            post(port, "token=" + tokenIn(get(port, kList, kOwner).body) + "&all=1", kOwner);
+        QCOMPARE(asked.status, 200);
+        // French spacing: a no-break space before the question mark.
+        QVERIFY2(asked.body.contains("Supprimer vos 2 tirages enregistrés\u202f?") ||
+                     asked.body.contains("Supprimer vos 2 tirages enregistrés\u00a0?"),
+                 asked.body.constData());
+        QCOMPARE(get(port, kList + "?idd=a", kOwner).status, 200);
+
+        const HttpReply done =
+            post(port, "token=" + tokenIn(asked.body) + "&all=1&confirm=1", kOwner);
+        QCOMPARE(done.status, 303);
+        QVERIFY(done.header("Location").endsWith("?deleted=2"));
+        QCOMPARE(get(port, kList + "?idd=a", kOwner).status, 404);
+        QCOMPARE(get(port, link, kOther).status, 404);
+        const QByteArray list = get(port, kList + "?deleted=2", kOwner).body;
+        QVERIFY(list.contains("2 tirages supprimés."));
+        QVERIFY(list.contains("Aucun tirage enregistré"));
+        QCOMPARE(get(port, kList + "?idd=c", kOther).status, 200);
+        QVERIFY(service.stop());
+    }
+
+    void erasureRefusesBadPosts_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QByteArray>("origin");
+        QTest::addColumn<int>("status");
+        QTest::newRow("no token") << QByteArray("idd=a") << QByteArray() << 403;
+        QTest::newRow("forged token") << QByteArray("token=00ff&idd=a") << QByteArray() << 403;
+        QTest::newRow("another site")
+            << QByteArray("token=TOKEN&idd=a") << QByteArray("http://attacker.example") << 403;
+        QTest::newRow("one and all")
+            << QByteArray("token=TOKEN&idd=a&all=1&confirm=1") << QByteArray() << 400;
+        QTest::newRow("neither") << QByteArray("token=TOKEN") << QByteArray() << 400;
+    }
+
+    void erasureRefusesBadPosts()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(QByteArray, origin);
+        QFETCH(int, status);
+        ServiceProcess service;
+        QVERIFY(service.start());
+        QVERIFY(!store(service.port(), "a", kOwner).isEmpty());
+        body.replace("TOKEN", tokenIn(get(service.port(), kList, kOwner).body));
+        HttpHeaders more;
+        if (!origin.isEmpty()) {
+            more.append({"Origin", origin});
+        }
+        QCOMPARE(post(service.port(), body, kOwner, more).status, status);
+        QCOMPARE(get(service.port(), kList + "?idd=a", kOwner).status, 200);
+        QVERIFY(service.stop());
+    }
+
+    void retentionDeletesOnlyWhatIsPastItsTime()
+    {
+        // The clock is injected: readings stored now are judged as the
+        // days go by, in batches smaller than what is due.
+        TestDatabase database;
+        QVERIFY2(!database.location().isEmpty(), qPrintable(database.error()));
+        const auto storage = tessarine::service::openStorage(database.location().toStdString());
+        const std::int64_t now = std::time(nullptr);
+        for (int i = 0; i < 5; ++i) {
+            const QByteArray target =
+                readingTarget("fr", "r" + QByteArray::number(i), "JEU", "191");
+            const tessarine::service::Reading reading =
+                tessarine::service::parseReadingQuery(
+                    target.mid(target.indexOf('?') + 1).toStdString())
+                    .reading;
+            const std::string key(32, static_cast<char>('a' + i));
+            tessarine::service::ReadingToStore item{&reading, "owner", "fr", key, now};
+            storage->saveReading(item);
+        }
+        std::int64_t clock = now + 29 * 86400;
+        tessarine::service::Retention::Options options;
+        options.keepSeconds = 30 * 86400;
+        options.batch = 2;
+        options.pause = std::chrono::milliseconds(1);
+        options.clock = [&clock] { return clock; };
+        tessarine::service::Retention retention(*storage, options);
+        QCOMPARE(retention.runOnce(), 0);
+        QCOMPARE(storage->readingCount("owner"), 5);
+        clock = now + 31 * 86400;
+        QCOMPARE(retention.runOnce(), 5);
+        QCOMPARE(storage->readingCount("owner"), 0);
+        QCOMPARE(retention.runOnce(), 0);
+    }
+
+    void keepDaysDeletesOldReadingsByItself()
+    {
+        ServiceProcess service;
+        QVERIFY(service.start({"--reading-rate", "0"}));
+        const QByteArray link = store(service.port(), "old", kOwner);
+        QVERIFY(!store(service.port(), "recent", kOwner).isEmpty());
+        QVERIFY(service.stop());
+        QVERIFY(ageReading(service.databasePath(), "old", 3 * 86400));
+
+        ServiceProcess again(service.databasePath());
+        QVERIFY(again.start({"--keep-days", "2"}));
+        QTRY_COMPARE_WITH_TIMEOUT(get(again.port(), kList + "?idd=old", kOwner).status, 404, 10000);
+        QCOMPARE(get(again.port(), link, kOther).status, 404);
+        QCOMPARE(get(again.port(), kList + "?idd=recent", kOwner).status, 200);
+        QVERIFY(again.stop());
+        QVERIFY(again.stderrText().contains("deleted 1 readings older than 2 days"));
     }
 };
 
