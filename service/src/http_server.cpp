@@ -118,6 +118,8 @@ private:
         Connection *connection = nullptr;
         Request request;
         bool headSeen = false;
+        // From the first byte of the head, for the access log's duration.
+        std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
         int refusal = 0; // a status decided before the body was read
         std::size_t discarded = 0;
         // Parked: the answer waits for work on another thread.
@@ -753,7 +755,10 @@ MHD_Result HttpServer::Impl::answer(MHD_Connection *c, RequestState &state, Resp
         config_.accessLog(
             accessLogLine(state.request.clientAddress.empty() ? state.request.peerAddress
                                                               : state.request.clientAddress,
-                          state.request.method, state.request.target, response.status, bodyBytes));
+                          state.request.method, state.request.target, response.status, bodyBytes,
+                          std::chrono::duration<double>(std::chrono::steady_clock::now() -
+                                                        state.started)
+                              .count()));
     }
     MHD_destroy_response(r);
     return queued;

@@ -3,6 +3,7 @@
 #include "backup.hpp"
 #include "http_server.hpp"
 #include "http_support.hpp"
+#include "json_log.hpp"
 #include "personal_data.hpp"
 #include "service.hpp"
 
@@ -52,6 +53,9 @@ constexpr const char *kUsage =
     "  --token-key-file PATH     key that signs form tokens, at least 32 bytes; instances\n"
     "                            behind one proxy share it (default: random at start)\n"
     "  --token-lifetime S        seconds a form stays valid (default 7200)\n"
+    "  --log-format FORMAT       text (default): one line per request as below; json: one\n"
+    "                            JSON object per line (time, level, client, method, path,\n"
+    "                            query, status, bytes, duration_seconds, cause)\n"
     "  --keep-days N             delete readings saved more than N days ago, in the\n"
     "                            background (default: kept until their owner deletes them)\n"
     "\n"
@@ -96,6 +100,7 @@ struct Options
     tessarine::service::AddressSet trustedProxies;
     tessarine::service::ServiceConfig service;
     std::string tokenKeyFile;
+    tessarine::service::LogFormat logFormat = tessarine::service::LogFormat::Text;
     std::int64_t keepDays = 0; // 0: readings are kept until their owner deletes them
 };
 
@@ -261,9 +266,9 @@ int parseOptions(int argc, char **argv, Options &options)
     const RateOption rates[] = {{"--reading-rate", RateLimiter::Reading},
                                 {"--signup-rate", RateLimiter::SignUp},
                                 {"--message-rate", RateLimiter::Message}};
-    const char *const texts[] = {"--listen",         "--db",
-                                 "--public-host",    "--trusted-proxy",
-                                 "--token-key-file", "--max-db-size"};
+    const char *const texts[] = {
+        "--listen",         "--db",          "--public-host", "--trusted-proxy",
+        "--token-key-file", "--max-db-size", "--log-format"};
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--help" || arg == "-h") {
@@ -322,6 +327,14 @@ int parseOptions(int argc, char **argv, Options &options)
                 return 2;
             }
             options.service.publicHosts.push_back(v);
+        } else if (arg == "--log-format") {
+            if (std::strcmp(v, "text") != 0 && std::strcmp(v, "json") != 0) {
+                std::cerr << "tessarine-service: --log-format must be text or json, not '" << v
+                          << "'\n";
+                return 2;
+            }
+            options.logFormat = std::strcmp(v, "json") == 0 ? tessarine::service::LogFormat::Json
+                                                            : tessarine::service::LogFormat::Text;
         } else if (arg == "--token-key-file") {
             options.tokenKeyFile = v;
         } else if (!options.trustedProxies.add(v)) {
@@ -334,7 +347,7 @@ int parseOptions(int argc, char **argv, Options &options)
     return 0;
 }
 
-void writeLog(const std::string &line)
+void writeRaw(const std::string &line)
 {
     // One write per line: lines from concurrent requests never interleave.
     const char *data = line.data();
@@ -349,6 +362,17 @@ void writeLog(const std::string &line)
         }
         data += n;
         left -= static_cast<std::size_t>(n);
+    }
+}
+
+// Lines of the service's own (causes of errors, warnings); access lines come
+// already in the chosen format.
+void writeLog(const std::string &line)
+{
+    if (tessarine::service::logFormat() == tessarine::service::LogFormat::Json) {
+        writeRaw(tessarine::service::jsonMessageLine(line));
+    } else {
+        writeRaw(line);
     }
 }
 
@@ -434,6 +458,7 @@ int main(int argc, char **argv)
     if (parsed != 0) {
         return parsed;
     }
+    tessarine::service::setLogFormat(options.logFormat);
     if (!options.tokenKeyFile.empty()) {
         options.service.tokenKey = readKeyFile(options.tokenKeyFile);
         if (options.service.tokenKey.empty()) {
@@ -502,7 +527,7 @@ int main(int argc, char **argv)
         http.refusal = [&service](const tessarine::service::Request &req,
                                   tessarine::service::Response &res,
                                   int status) { service.refuse(req, res, status); };
-        http.accessLog = writeLog;
+        http.accessLog = writeRaw;
         http.errorLog = writeLog;
         tessarine::service::HttpServer server(std::move(http));
         int port = 0;
@@ -530,6 +555,6 @@ int main(int argc, char **argv)
         std::cerr << "tessarine-service: " << e.what() << "\n";
         return 1;
     }
-    std::cerr << "tessarine-service: stopped\n";
+    writeLog("tessarine-service: stopped\n");
     return 0;
 }

@@ -135,6 +135,9 @@ private slots:
                                    "--max-connections",
                                    "--max-connections-per-client",
                                    "--threads",
+                                   "--log-format",
+                                   "--keep-days",
+                                   "backup --db PATH OUT",
                                    "--help"}) {
             QVERIFY2(out.contains(option), option);
         }
@@ -155,6 +158,8 @@ private slots:
         QTest::newRow("zero connections") << QStringList{"--max-connections", "0"};
         QTest::newRow("size not a number") << QStringList{"--max-db-size", "lots"};
         QTest::newRow("size with an unknown unit") << QStringList{"--max-db-size", "5T"};
+        QTest::newRow("unknown log format") << QStringList{"--log-format", "xml"};
+        QTest::newRow("keep no days") << QStringList{"--keep-days", "0"};
     }
 
     void badOptionsAreUsageErrors()

@@ -474,6 +474,77 @@ private slots:
         QVERIFY(again.stop());
         QVERIFY(again.stderrText().contains("deleted 1 readings older than 2 days"));
     }
+
+    void logsNeverHoldAKeyOrACookie_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::newRow("text") << QStringLiteral("text");
+        QTest::newRow("json") << QStringLiteral("json");
+    }
+
+    void logsNeverHoldAKeyOrACookie()
+    {
+        QFETCH(QString, format);
+        ServiceProcess service;
+        QVERIFY(service.start({"--log-format", format}));
+        const int port = service.port();
+        const QByteArray link = store(port, "private", kOwner);
+        QVERIFY(!link.isEmpty());
+        const QByteArray key = link.mid(link.indexOf("key=") + 4);
+        QCOMPARE(get(port, link, kOther).status, 200);
+        QCOMPARE(get(port, link + "&x=1", kOther).status, 200);
+        // A cookie the service gives is no more logged than one it is sent.
+        const HttpReply fresh = httpRequest(port, "GET", "/vorelane/fr/index.php");
+        const QByteArray given = fresh.header("Set-Cookie").split(';').first().split('=').last();
+        QCOMPARE(given.size(), 32);
+        QCOMPARE(httpRequest(port, "GET", "/vorelane/fr/index.php",
+                             HttpHeaders{{"Host", "attacker.example"}})
+                     .status,
+                 421);
+        QVERIFY(service.stop());
+        const QString log = service.stderrText();
+        for (const QByteArray &secret :
+             {key, kOwner.split('=').last(), kOther.split('=').last(), given}) {
+            QVERIFY2(!log.contains(QString::fromUtf8(secret)), qPrintable(log));
+        }
+        QVERIFY2(log.contains("key=-"), qPrintable(log));
+        if (format == "text") {
+            return;
+        }
+
+        // One object per line, every line.
+        const QStringList lines = log.split('\n', Qt::SkipEmptyParts);
+        QVERIFY(lines.size() >= 6);
+        static const QRegularExpression rfc3339(
+            "^\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d(\\.\\d+)?Z$");
+        QList<QJsonObject> requests;
+        for (const QString &line : lines) {
+            QJsonParseError error;
+            const QJsonDocument doc = QJsonDocument::fromJson(line.toUtf8(), &error);
+            QVERIFY2(error.error == QJsonParseError::NoError && doc.isObject(), qPrintable(line));
+            const QJsonObject o = doc.object();
+            QVERIFY2(rfc3339.match(o["time"].toString()).hasMatch(), qPrintable(line));
+            QVERIFY(!o["level"].toString().isEmpty());
+            if (o.contains("status")) {
+                requests << o;
+            }
+        }
+        QCOMPARE(lines.last().contains("\"message\":\"stopped\""), true);
+        const QJsonObject opened = requests[1];
+        QCOMPARE(opened["client"].toString(), QStringLiteral("127.0.0.1"));
+        QCOMPARE(opened["method"].toString(), QStringLiteral("GET"));
+        QCOMPARE(opened["path"].toString(), QStringLiteral("/vorelane/reponse/fr/orbex.php"));
+        QCOMPARE(opened["query"].toString(), QStringLiteral("key=-"));
+        QCOMPARE(opened["status"].toInt(), 200);
+        QVERIFY(opened["bytes"].toInt() > 1000);
+        QVERIFY(opened["duration_seconds"].toDouble() >= 0);
+        QVERIFY(!opened.contains("cause"));
+        QCOMPARE(requests[2]["query"].toString(), QStringLiteral("key=-&x=1"));
+        const QJsonObject refused = requests.last();
+        QCOMPARE(refused["status"].toInt(), 421);
+        QCOMPARE(refused["cause"].toString(), QStringLiteral("host"));
+        QCOMPARE(refused["level"].toString(), QStringLiteral("warning"));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestServiceOperations)
