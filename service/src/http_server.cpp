@@ -1,6 +1,7 @@
 #include "http_server.hpp"
 
 #include "http_support.hpp"
+#include "metrics.hpp"
 #include "text.hpp"
 
 #include <microhttpd.h>
@@ -459,6 +460,7 @@ void HttpServer::Impl::notifyConnection(void *cls, MHD_Connection *c, void **soc
         PeerCount &count = self->perPeer_[connection->peer];
         ++count.all;
         ++self->open_;
+        metrics::connectionOpened();
         const auto overPeer = [&] {
             return !connection->trusted && count.counted.size() >= l.maxConnectionsPerClient;
         };
@@ -501,6 +503,7 @@ void HttpServer::Impl::notifyConnection(void *cls, MHD_Connection *c, void **soc
         std::lock_guard<std::mutex> lock(self->mutex_);
         self->phases_[connection->phase].erase(connection->place);
         --self->open_;
+        metrics::connectionClosed();
         self->uncount(connection);
         const auto it = self->perPeer_.find(connection->peer);
         if (it != self->perPeer_.end() && --it->second.all == 0) {
@@ -752,13 +755,12 @@ MHD_Result HttpServer::Impl::answer(MHD_Connection *c, RequestState &state, Resp
     }
     const MHD_Result queued = MHD_queue_response(c, static_cast<unsigned>(response.status), r);
     if (config_.accessLog) {
-        config_.accessLog(
-            accessLogLine(state.request.clientAddress.empty() ? state.request.peerAddress
-                                                              : state.request.clientAddress,
-                          state.request.method, state.request.target, response.status, bodyBytes,
-                          std::chrono::duration<double>(std::chrono::steady_clock::now() -
-                                                        state.started)
-                              .count()));
+        config_.accessLog(accessLogLine(
+            state.request.clientAddress.empty() ? state.request.peerAddress
+                                                : state.request.clientAddress,
+            state.request.method, state.request.target, response.status, bodyBytes,
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - state.started)
+                .count()));
     }
     MHD_destroy_response(r);
     return queued;

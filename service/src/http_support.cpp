@@ -1,6 +1,7 @@
 #include "http_support.hpp"
 
 #include "json_log.hpp"
+#include "metrics.hpp"
 #include "text.hpp"
 
 #include <ctime>
@@ -98,6 +99,8 @@ bool sameOrigin(std::string_view origin, std::string_view host)
 std::string accessLogLine(std::string_view client, std::string_view method, std::string_view target,
                           int status, std::size_t bodyBytes, double seconds)
 {
+    // Every answered, refused and timed-out request passes here once.
+    metrics::observeRequest(target, status, seconds);
     if (logFormat() == LogFormat::Json) {
         return jsonAccessLine(client, method, target, status, bodyBytes, seconds);
     }

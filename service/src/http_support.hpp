@@ -25,7 +25,7 @@ bool sameOrigin(std::string_view origin, std::string_view host);
 // Whatever the client sent stays on one line and cannot forge another; a
 // private link's key is never written (json_log.hpp). With --log-format
 // json, one JSON object instead; `seconds` is the request's duration, when
-// known.
+// known. Counts the request in the metrics as well.
 std::string accessLogLine(std::string_view client, std::string_view method, std::string_view target,
                           int status, std::size_t bodyBytes, double seconds = -1);
 

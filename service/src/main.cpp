@@ -4,6 +4,7 @@
 #include "http_server.hpp"
 #include "http_support.hpp"
 #include "json_log.hpp"
+#include "metrics.hpp"
 #include "personal_data.hpp"
 #include "service.hpp"
 
@@ -56,6 +57,9 @@ constexpr const char *kUsage =
     "  --log-format FORMAT       text (default): one line per request as below; json: one\n"
     "                            JSON object per line (time, level, client, method, path,\n"
     "                            query, status, bytes, duration_seconds, cause)\n"
+    "  --metrics-listen ADDR:PORT\n"
+    "                            serve Prometheus metrics at /metrics on this loopback\n"
+    "                            address, apart from the pages (default: off)\n"
     "  --keep-days N             delete readings saved more than N days ago, in the\n"
     "                            background (default: kept until their owner deletes them)\n"
     "\n"
@@ -101,7 +105,9 @@ struct Options
     tessarine::service::ServiceConfig service;
     std::string tokenKeyFile;
     tessarine::service::LogFormat logFormat = tessarine::service::LogFormat::Text;
-    std::int64_t keepDays = 0; // 0: readings are kept until their owner deletes them
+    std::int64_t keepDays = 0;
+    std::string metricsAddress; // empty: no metrics listener
+    int metricsPort = 0;        // 0: readings are kept until their owner deletes them
 };
 
 bool makeDirectories(const std::string &path)
@@ -268,7 +274,7 @@ int parseOptions(int argc, char **argv, Options &options)
                                 {"--message-rate", RateLimiter::Message}};
     const char *const texts[] = {
         "--listen",         "--db",          "--public-host", "--trusted-proxy",
-        "--token-key-file", "--max-db-size", "--log-format"};
+        "--token-key-file", "--max-db-size", "--log-format",  "--metrics-listen"};
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--help" || arg == "-h") {
@@ -327,6 +333,14 @@ int parseOptions(int argc, char **argv, Options &options)
                 return 2;
             }
             options.service.publicHosts.push_back(v);
+        } else if (arg == "--metrics-listen") {
+            if (!tessarine::service::metrics::parseLoopbackAddress(v, options.metricsAddress,
+                                                                   options.metricsPort)) {
+                std::cerr << "tessarine-service: --metrics-listen needs a loopback ADDR:PORT "
+                             "such as 127.0.0.1:9411 or [::1]:9411, not '"
+                          << v << "'\n";
+                return 2;
+            }
         } else if (arg == "--log-format") {
             if (std::strcmp(v, "text") != 0 && std::strcmp(v, "json") != 0) {
                 std::cerr << "tessarine-service: --log-format must be text or json, not '" << v
@@ -374,6 +388,25 @@ void writeLog(const std::string &line)
     } else {
         writeRaw(line);
     }
+}
+
+// The SQLite file and its WAL, measured when metrics are scraped.
+std::string databaseSizeGauges(const std::string &path)
+{
+    const auto size = [](const std::string &file) {
+        struct stat st
+        {
+        };
+        return stat(file.c_str(), &st) == 0 ? static_cast<long long>(st.st_size) : 0LL;
+    };
+    return "# HELP tessarine_database_bytes Size of the SQLite database file.\n"
+           "# TYPE tessarine_database_bytes gauge\n"
+           "tessarine_database_bytes " +
+           std::to_string(size(path)) +
+           "\n# HELP tessarine_wal_bytes Size of the SQLite write-ahead log.\n"
+           "# TYPE tessarine_wal_bytes gauge\n"
+           "tessarine_wal_bytes " +
+           std::to_string(size(path + "-wal")) + "\n";
 }
 
 // Every connection is a file descriptor; the soft limit is often far below
@@ -525,8 +558,12 @@ int main(int argc, char **argv)
         http.handler = [&service](const tessarine::service::Request &req,
                                   tessarine::service::Response &res) { service.handle(req, res); };
         http.refusal = [&service](const tessarine::service::Request &req,
-                                  tessarine::service::Response &res,
-                                  int status) { service.refuse(req, res, status); };
+                                  tessarine::service::Response &res, int status) {
+            if (status == 503) {
+                tessarine::service::metrics::refused(tessarine::service::metrics::Refusal::Cap);
+            }
+            service.refuse(req, res, status);
+        };
         http.accessLog = writeRaw;
         http.errorLog = writeLog;
         tessarine::service::HttpServer server(std::move(http));
@@ -537,6 +574,21 @@ int main(int argc, char **argv)
         } catch (const std::exception &e) {
             std::cerr << "tessarine-service: " << e.what() << "\n";
             return 1;
+        }
+        tessarine::service::metrics::Server metricsServer(
+            [sqlite = !tessarine::service::isPostgresLocation(options.db), db = options.db] {
+                return sqlite ? databaseSizeGauges(db) : std::string();
+            });
+        if (!options.metricsAddress.empty()) {
+            try {
+                const int metricsPort =
+                    metricsServer.start(options.metricsAddress, options.metricsPort);
+                std::cout << "metrics on " << options.metricsAddress << ":" << metricsPort
+                          << std::endl;
+            } catch (const std::exception &e) {
+                std::cerr << "tessarine-service: " << e.what() << "\n";
+                return 1;
+            }
         }
         std::cout << "listening on " << options.listen << ":" << port << std::endl;
 

@@ -4,6 +4,7 @@
 #include "forms.hpp"
 #include "http_support.hpp"
 #include "interpretation.hpp"
+#include "metrics.hpp"
 #include "ownership.hpp"
 #include "paths.hpp"
 #include "reading_json.hpp"
@@ -188,6 +189,7 @@ void Service::guarded(Lang lang, const Request &req, Response &res,
     try {
         answer();
     } catch (const StorageFull &e) {
+        metrics::storageFault(metrics::StorageFault::Full);
         res = Response{};
         sendUnavailable(req, res, e.what(), "3600",
                         T(lang,
@@ -197,6 +199,7 @@ void Service::guarded(Lang lang, const Request &req, Response &res,
                           "The service has reached its storage limit and stores nothing more "
                           "for now; nothing was stored. Pages can still be read."));
     } catch (const StorageUnavailable &e) {
+        metrics::storageFault(metrics::StorageFault::Unavailable);
         res = Response{};
         sendUnavailable(req, res, e.what(), "5",
                         T(lang,

@@ -545,6 +545,64 @@ private slots:
         QCOMPARE(refused["cause"].toString(), QStringLiteral("host"));
         QCOMPARE(refused["level"].toString(), QStringLiteral("warning"));
     }
+
+    void metricsCountWhatHappensAndPassPromtool()
+    {
+        ServiceProcess service;
+        QVERIFY(service.start({"--reading-rate", "0", "--metrics-listen", "127.0.0.1:0"}));
+        const auto match = QRegularExpression("metrics on 127\\.0\\.0\\.1:(\\d+)")
+                               .match(QString::fromUtf8(service.stdoutText()));
+        QVERIFY2(match.hasMatch(), service.stdoutText().constData());
+        const int metricsPort = match.captured(1).toInt();
+        const int port = service.port();
+        for (const QByteArray idd : {"m1", "m2", "m3"}) {
+            QVERIFY(!store(port, idd, kOwner).isEmpty());
+        }
+        QCOMPARE(httpRequest(port, "GET", "/vorelane/fr/index.php",
+                             HttpHeaders{{"Host", "attacker.example"}})
+                     .status,
+                 421);
+        // Only on its own listener.
+        QCOMPARE(httpRequest(port, "GET", "/metrics").status, 404);
+        QCOMPARE(httpRequest(metricsPort, "GET", "/other").status, 404);
+
+        const HttpReply reply = httpRequest(metricsPort, "GET", "/metrics");
+        QCOMPARE(reply.status, 200);
+        QVERIFY(reply.header("Content-Type").startsWith("text/plain; version=0.0.4"));
+        QProcess promtool;
+        promtool.start("promtool", {"check", "metrics"});
+        QVERIFY2(promtool.waitForStarted(10000), "promtool is missing: scripts/setup installs it");
+        promtool.write(reply.body);
+        promtool.closeWriteChannel();
+        QVERIFY(promtool.waitForFinished(30000));
+        QVERIFY2(promtool.exitCode() == 0,
+                 (promtool.readAllStandardOutput() + promtool.readAllStandardError() + reply.body)
+                     .constData());
+
+        QMap<QByteArray, double> samples;
+        for (const QByteArray &line : reply.body.split('\n')) {
+            if (!line.isEmpty() && !line.startsWith('#')) {
+                const int space = line.lastIndexOf(' ');
+                samples.insert(line.left(space), line.mid(space + 1).toDouble());
+            }
+        }
+        QCOMPARE(samples.value("tessarine_readings_stored_total"), 3.0);
+        QCOMPARE(samples.value("tessarine_requests_total{route=\"reading\",status=\"200\"}"), 3.0);
+        QCOMPARE(samples.value("tessarine_requests_total{route=\"page\",status=\"421\"}"), 1.0);
+        QCOMPARE(samples.value("tessarine_refusals_total{cause=\"host\"}"), 1.0);
+        QCOMPARE(samples.value("tessarine_refusals_total{cause=\"rate\"}"), 0.0);
+        QCOMPARE(samples.value("tessarine_request_duration_seconds_count{route=\"reading\"}"), 3.0);
+        QVERIFY(samples.value("tessarine_request_duration_seconds_sum{route=\"reading\"}") > 0);
+        QCOMPARE(samples.value("tessarine_commit_batch_readings_sum"), 3.0);
+        QVERIFY(samples.value("tessarine_commit_duration_seconds_count") >= 1);
+        QVERIFY(samples.contains("tessarine_open_connections"));
+        QVERIFY(samples.contains("tessarine_storage_errors_total{kind=\"unavailable\"}"));
+        QVERIFY(reply.body.contains("tessarine_build_info{version=\""));
+        if (!TestDatabase::postgresWanted()) {
+            QVERIFY(samples.value("tessarine_database_bytes") > 0);
+        }
+        QVERIFY(service.stop());
+    }
 };
 
 QTEST_GUILESS_MAIN(TestServiceOperations)
