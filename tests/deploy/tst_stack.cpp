@@ -2,6 +2,8 @@
 // answers through nginx from every instance, and stops leaving nothing
 // running, also when its start fails half way.
 
+#include "service_process.hpp"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -254,6 +256,22 @@ void TestStack::startsServesAndStops()
     QCOMPARE(sheet.status, 200);
     QCOMPARE(sheet.header("Cache-Control"), QByteArray("public, max-age=31536000, immutable"));
     QVERIFY(sheet.header("Set-Cookie").isEmpty());
+
+    // Pages and JSON are compressed for clients that ask, and only for them.
+    const QByteArray reading = tessarine::testing::readingTarget("fr", "gz", "JEU", "191");
+    for (const QByteArray &accept : {QByteArray("text/html"), QByteArray("application/json")}) {
+        const Reply plain = get(port, reading, "Accept: " + accept + "\r\n");
+        QCOMPARE(plain.status, 200);
+        QVERIFY(plain.header("Content-Encoding").isEmpty());
+        const Reply packed =
+            get(port, reading, "Accept: " + accept + "\r\nAccept-Encoding: gzip\r\n");
+        QCOMPARE(packed.status, 200);
+        QCOMPARE(packed.header("Content-Encoding"), QByteArray("gzip"));
+        QVERIFY(packed.header("Vary").contains("Accept-Encoding"));
+        QVERIFY2(packed.body.size() * 3 < plain.body.size(),
+                 QByteArray::number(packed.body.size()) + " of " +
+                     QByteArray::number(plain.body.size()));
+    }
 
     // One instance gone: the other answers everything.
     ::kill(static_cast<pid_t>(started[0]), SIGKILL);
