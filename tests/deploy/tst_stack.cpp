@@ -6,8 +6,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -135,6 +140,7 @@ private slots:
     void formsAndHostsAcrossInstances();
     void greedyClientGetsPlain429();
     void failedStartLeavesNothingRunning();
+    void prometheusScrapesTheInstances();
 
 private:
     int runStack(const QString &command, QByteArray *out = nullptr);
@@ -393,6 +399,58 @@ void TestStack::failedStartLeavesNothingRunning()
     if (const int database = databasePort())
         QVERIFY(!accepts(database));
     QVERIFY(runStack(QStringLiteral("status")) != 0);
+}
+
+// A real Prometheus server scrapes both instances' metrics and answers a
+// query on the readings they stored.
+void TestStack::prometheusScrapesTheInstances()
+{
+    const QString prometheus = QStandardPaths::findExecutable(QStringLiteral("prometheus"));
+    QVERIFY2(!prometheus.isEmpty(), "prometheus is missing: scripts/setup installs it");
+    QByteArray out;
+    QCOMPARE(runStack(QStringLiteral("start"), &out), 0);
+    const QMap<QString, int> ports = addresses(out);
+    QVERIFY2(ports.contains("instance 1 metrics") && ports.contains("instance 2 metrics"),
+             out.constData());
+    const int port = ports["nginx"];
+    for (int i = 0; i < 4; ++i) {
+        const QByteArray target = tessarine::testing::readingTarget(
+            "fr", "scraped-" + QByteArray::number(i), "JEU", "191");
+        QCOMPARE(get(port, target).status, 200);
+    }
+
+    // A port of its own for Prometheus' web server.
+    QTcpServer probe;
+    QVERIFY(probe.listen(QHostAddress::LocalHost));
+    const int web = probe.serverPort();
+    probe.close();
+    const QString folder = m_dir->filePath(QStringLiteral("prometheus"));
+    QVERIFY(QDir().mkpath(folder));
+    QFile config(folder + QStringLiteral("/prometheus.yml"));
+    QVERIFY(config.open(QIODevice::WriteOnly));
+    config.write("global:\n  scrape_interval: 1s\nscrape_configs:\n  - job_name: tessarine\n"
+                 "    static_configs:\n      - targets: ['127.0.0.1:" +
+                 QByteArray::number(ports["instance 1 metrics"]) +
+                 "', '127.0.0.1:" + QByteArray::number(ports["instance 2 metrics"]) + "']\n");
+    config.close();
+    QProcess server;
+    server.setProcessChannelMode(QProcess::MergedChannels);
+    server.start(prometheus, {QStringLiteral("--config.file=") + config.fileName(),
+                              QStringLiteral("--storage.tsdb.path=") + folder + "/data",
+                              QStringLiteral("--web.listen-address=127.0.0.1:%1").arg(web)});
+    QVERIFY(server.waitForStarted(10000));
+    const auto query = [&] {
+        const Reply reply =
+            get(web, "/api/v1/query?query=sum(tessarine_readings_stored_total)%20and%20"
+                     "count(up%3D%3D1)%3D%3D2");
+        const QJsonArray result =
+            QJsonDocument::fromJson(reply.body).object()["data"].toObject()["result"].toArray();
+        return result.isEmpty() ? QString() : result[0].toObject()["value"].toArray()[1].toString();
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(query(), QStringLiteral("4"), 30000);
+    server.terminate();
+    QVERIFY(server.waitForFinished(10000));
+    QCOMPARE(runStack(QStringLiteral("stop")), 0);
 }
 
 QTEST_GUILESS_MAIN(TestStack)
