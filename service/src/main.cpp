@@ -7,6 +7,7 @@
 #include "metrics.hpp"
 #include "personal_data.hpp"
 #include "service.hpp"
+#include "systemd_notify.hpp"
 
 #include <algorithm>
 #include <arpa/inet.h>
@@ -523,6 +524,8 @@ int main(int argc, char **argv)
     std::signal(SIGPIPE, SIG_IGN);
     raiseOpenFileLimit();
 
+    // Before any thread starts: it unsets the variables it takes.
+    tessarine::service::SystemdNotifier notifier;
     std::string handOverError;
     const int handedOver = handedOverSocket(handOverError);
     if (!handOverError.empty()) {
@@ -591,9 +594,14 @@ int main(int argc, char **argv)
             }
         }
         std::cout << "listening on " << options.listen << ":" << port << std::endl;
+        notifier.ready();
+        notifier.startWatchdog([address = options.listen, port] {
+            return tessarine::service::answersHealthz(address, port, 5000);
+        });
 
         int received = 0;
         sigwait(&signals, &received);
+        notifier.stopping();
         // Nothing a client does may hold the stop up: should a handler still
         // be waiting on the database after this long, every committed row is
         // already safe, so the process simply ends.

@@ -8,6 +8,7 @@
 #include "personal_data.hpp"
 #include "storage.hpp"
 
+#include <QDeadlineTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -16,7 +17,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <poll.h>
 #include <sqlite3.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <mutex>
@@ -158,6 +163,43 @@ private slots:
         QCOMPARE(ready.body.count('\n'), 1);
         QCOMPARE(httpRequest(service.port(), "GET", "/healthz").status, 200);
         QVERIFY(service.stop());
+    }
+
+    void systemdHearsReadyWatchdogAndStopping()
+    {
+        // The unit's side of the notify protocol: one datagram socket.
+        QTemporaryDir dir;
+        const QByteArray path = dir.filePath("notify").toUtf8();
+        const int fd = ::socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::memcpy(address.sun_path, path.constData(), static_cast<std::size_t>(path.size()));
+        QCOMPARE(::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
+        const auto received = [fd](int timeoutMs) {
+            QByteArrayList messages;
+            QDeadlineTimer deadline(timeoutMs);
+            pollfd p{fd, POLLIN, 0};
+            while (::poll(&p, 1, static_cast<int>(deadline.remainingTime())) == 1) {
+                char buffer[256];
+                const ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
+                messages << QByteArray(buffer, static_cast<int>(std::max<ssize_t>(n, 0)));
+            }
+            return messages;
+        };
+
+        ServiceProcess service;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("NOTIFY_SOCKET", QString::fromUtf8(path));
+        environment.insert("WATCHDOG_USEC", "200000");
+        service.process().setProcessEnvironment(environment);
+        QVERIFY(service.start());
+        const QByteArrayList running = received(1000);
+        QVERIFY2(!running.isEmpty() && running.first() == "READY=1", running.join(' ').constData());
+        // Fed every half period while the service answers its own /healthz.
+        QVERIFY2(running.count("WATCHDOG=1") >= 5, running.join(' ').constData());
+        QVERIFY(service.stop());
+        QVERIFY(received(500).contains("STOPPING=1"));
+        ::close(fd);
     }
 
     void backupDuringWritesHoldsEveryAnsweredReading()
