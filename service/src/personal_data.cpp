@@ -106,6 +106,9 @@ std::string deleteReadingForm(const PageContext &ctx, std::string_view token, st
 
 std::string personalDataSection(const PageContext &ctx, std::string_view token, std::int64_t total)
 {
+    if (total == 0) {
+        return {};
+    }
     const Lang l = ctx.lang;
     const std::string base = pagePath(Page::Answers, ctx.folder);
     std::string out = "<section class=\"personal-data\">\n<h2>";
@@ -114,13 +117,10 @@ std::string personalDataSection(const PageContext &ctx, std::string_view token, 
     out += typeset(std::string(T(l,
                                  "Ces tirages ne sont visibles que par vous, et par qui reçoit "
                                  "le lien privé de l'un d'eux.",
-                                 "Only you can see these readings, and whoever you give the "
-                                 "private link of one of them.")),
+                                 "Only you can see these readings, along with anyone you give "
+                                 "a reading's private link to.")),
                    l);
     out += "</p>\n";
-    if (total == 0) {
-        return out + "</section>\n";
-    }
     out += "<p>" +
            link(base + "?export=json",
                 T(l, "Télécharger tous mes tirages (JSON)", "Download all my readings (JSON)")) +
