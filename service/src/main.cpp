@@ -410,6 +410,20 @@ std::string databaseSizeGauges(const std::string &path)
            std::to_string(size(path + "-wal")) + "\n";
 }
 
+// The PostgreSQL database's size, asked of the server at each scrape;
+// nothing when it cannot be reached (storage_errors_total tells that).
+std::string serverSizeGauge(tessarine::service::Storage &storage)
+{
+    try {
+        return "# HELP tessarine_database_bytes Size of the database on its server.\n"
+               "# TYPE tessarine_database_bytes gauge\n"
+               "tessarine_database_bytes " +
+               std::to_string(storage.databaseBytes()) + "\n";
+    } catch (const tessarine::service::StorageError &) {
+        return {};
+    }
+}
+
 // Every connection is a file descriptor; the soft limit is often far below
 // what the connection caps allow.
 void raiseOpenFileLimit()
@@ -579,8 +593,9 @@ int main(int argc, char **argv)
             return 1;
         }
         tessarine::service::metrics::Server metricsServer(
-            [sqlite = !tessarine::service::isPostgresLocation(options.db), db = options.db] {
-                return sqlite ? databaseSizeGauges(db) : std::string();
+            [sqlite = !tessarine::service::isPostgresLocation(options.db), db = options.db,
+             &storage = *storage] {
+                return sqlite ? databaseSizeGauges(db) : serverSizeGauge(storage);
             });
         if (!options.metricsAddress.empty()) {
             try {

@@ -38,6 +38,10 @@ public:
     std::int64_t messageCount() override;
     bool consumeNonce(std::string_view nonce, std::int64_t expiresAt) override;
     std::string integrityCheck() override;
+    std::int64_t databaseBytes() override
+    {
+        return runPooled("size", {}, "cannot measure the database").integer(0, 0);
+    }
     void checkReady() override
     {
         checkQuota();

@@ -186,6 +186,10 @@ public:
     // StorageError with the reason otherwise (out of reach, past its quota).
     virtual void checkReady() { readingCount({}); }
 
+    // The database's size in bytes as the server reports it, for metrics;
+    // -1 where the file system tells it better (SQLite). Throws StorageError.
+    virtual std::int64_t databaseBytes() { return -1; }
+
 protected:
     Storage() = default;
 };

@@ -640,9 +640,7 @@ private slots:
         QVERIFY(samples.contains("tessarine_open_connections"));
         QVERIFY(samples.contains("tessarine_storage_errors_total{kind=\"unavailable\"}"));
         QVERIFY(reply.body.contains("tessarine_build_info{version=\""));
-        if (!TestDatabase::postgresWanted()) {
-            QVERIFY(samples.value("tessarine_database_bytes") > 0);
-        }
+        QVERIFY(samples.value("tessarine_database_bytes") > 0);
         QVERIFY(service.stop());
     }
 };
