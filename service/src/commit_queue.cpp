@@ -1,5 +1,9 @@
 #include "commit_queue.hpp"
 
+#include "metrics.hpp"
+
+#include <chrono>
+
 namespace tessarine::service {
 
 CommitQueue::CommitQueue(CommitBatch commit) : commit_(std::move(commit))
@@ -51,9 +55,14 @@ void CommitQueue::run()
         }
         batch.swap(queue_);
         lock.unlock();
+        const auto started = std::chrono::steady_clock::now();
         try {
             commit_(batch);
+            metrics::observeCommit(
+                batch.size(),
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
         } catch (...) {
+            metrics::storageFault(metrics::StorageFault::Commit);
             // A commit routine that gave up without settling an item still
             // owes its request an answer.
             for (auto &item : batch) {

@@ -2,6 +2,7 @@
 
 #include "http_framing.hpp"
 #include "http_support.hpp"
+#include "metrics.hpp"
 #include "text.hpp"
 
 #include <microhttpd.h>
@@ -252,6 +253,8 @@ private:
         Connection *connection = nullptr;
         Request request;
         bool headSeen = false;
+        // From the first byte of the head, for the access log's duration.
+        std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
         int refusal = 0; // a status decided before the body was read
         std::size_t discarded = 0;
         // Parked: the answer waits for work on another thread.
@@ -546,6 +549,7 @@ void HttpServer::Impl::cut(Connection *connection, std::vector<std::string> &log
         // Its descriptor goes within moments; its place goes now.
         connection->cutOff = true;
         --open_;
+        metrics::connectionClosed();
     }
     ::shutdown(connection->socket, SHUT_RDWR);
     logged.push_back(connection->peer);
@@ -686,6 +690,7 @@ void HttpServer::Impl::notifyConnection(void *cls, MHD_Connection *c, void **soc
         PeerCount &count = self->perPeer_[connection->capKey];
         ++count.all;
         ++self->open_;
+        metrics::connectionOpened();
         const auto overPeer = [&] {
             return !connection->trusted && count.counted.size() >= l.maxConnectionsPerClient;
         };
@@ -736,6 +741,7 @@ void HttpServer::Impl::notifyConnection(void *cls, MHD_Connection *c, void **soc
         self->phases_[connection->phase].erase(connection->place);
         if (!connection->cutOff) {
             --self->open_;
+            metrics::connectionClosed();
         }
         self->uncount(connection);
         const auto it = self->perPeer_.find(connection->capKey);
@@ -989,10 +995,12 @@ MHD_Result HttpServer::Impl::answer(MHD_Connection *c, RequestState &state, Resp
     }
     const MHD_Result queued = MHD_queue_response(c, static_cast<unsigned>(response.status), r);
     if (config_.accessLog) {
-        config_.accessLog(
-            accessLogLine(state.request.clientAddress.empty() ? state.request.peerAddress
-                                                              : state.request.clientAddress,
-                          state.request.method, state.request.target, response.status, bodyBytes));
+        config_.accessLog(accessLogLine(
+            state.request.clientAddress.empty() ? state.request.peerAddress
+                                                : state.request.clientAddress,
+            state.request.method, state.request.target, response.status, bodyBytes,
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - state.started)
+                .count()));
     }
     MHD_destroy_response(r);
     return queued;

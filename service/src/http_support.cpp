@@ -1,5 +1,7 @@
 #include "http_support.hpp"
 
+#include "json_log.hpp"
+#include "metrics.hpp"
 #include "text.hpp"
 
 #include <ctime>
@@ -95,8 +97,13 @@ bool sameOrigin(std::string_view origin, std::string_view host)
 }
 
 std::string accessLogLine(std::string_view client, std::string_view method, std::string_view target,
-                          int status, std::size_t bodyBytes)
+                          int status, std::size_t bodyBytes, double seconds)
 {
+    // Every answered, refused and timed-out request passes here once.
+    metrics::observeRequest(target, status, seconds);
+    if (logFormat() == LogFormat::Json) {
+        return jsonAccessLine(client, method, target, status, bodyBytes, seconds);
+    }
     char when[32];
     const std::time_t t = std::time(nullptr);
     std::tm tm{};
@@ -117,7 +124,7 @@ std::string accessLogLine(std::string_view client, std::string_view method, std:
     } else {
         sanitiseForLog(line, method, 16);
         line += ' ';
-        sanitiseForLog(line, target, 512);
+        sanitiseForLog(line, redactedTarget(target), 512);
     }
     line += "\" ";
     line += std::to_string(status);

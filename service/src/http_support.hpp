@@ -22,8 +22,11 @@ bool sameOrigin(std::string_view origin, std::string_view host);
 
 // One access-log line, newline included:
 //   127.0.0.1 [2026-12-13T05:10:20Z] "GET /vorelane/fr/index.php" 200 3255
-// Whatever the client sent stays on one line and cannot forge another.
+// Whatever the client sent stays on one line and cannot forge another; a
+// private link's key is never written (json_log.hpp). With --log-format
+// json, one JSON object instead; `seconds` is the request's duration, when
+// known. Counts the request in the metrics as well.
 std::string accessLogLine(std::string_view client, std::string_view method, std::string_view target,
-                          int status, std::size_t bodyBytes);
+                          int status, std::size_t bodyBytes, double seconds = -1);
 
 } // namespace tessarine::service

@@ -1,8 +1,13 @@
 // tessarine-service: the reference interpretation service for Tessarine.
 
+#include "backup.hpp"
 #include "http_server.hpp"
 #include "http_support.hpp"
+#include "json_log.hpp"
+#include "metrics.hpp"
+#include "personal_data.hpp"
 #include "service.hpp"
+#include "systemd_notify.hpp"
 
 #include <algorithm>
 #include <arpa/inet.h>
@@ -50,6 +55,14 @@ constexpr const char *kUsage =
     "  --token-key-file PATH     key that signs form tokens, at least 32 bytes; instances\n"
     "                            behind one proxy share it (default: random at start)\n"
     "  --token-lifetime S        seconds a form stays valid (default 7200)\n"
+    "  --log-format FORMAT       text (default): one line per request as below; json: one\n"
+    "                            JSON object per line (time, level, client, method, path,\n"
+    "                            query, status, bytes, duration_seconds, cause)\n"
+    "  --metrics-listen ADDR:PORT\n"
+    "                            serve Prometheus metrics at /metrics on this loopback\n"
+    "                            address, apart from the pages (default: off)\n"
+    "  --keep-days N             delete readings saved more than N days ago, in the\n"
+    "                            background (default: kept until their owner deletes them)\n"
     "\n"
     "Rates per client address (429 past them; a rate of 0 means no limit):\n"
     "  --reading-rate R, --reading-burst N   stored readings (default 5 a second, 100)\n"
@@ -76,6 +89,10 @@ constexpr const char *kUsage =
     "  --help                    show this help and exit\n"
     "  --version                 show the version and exit\n"
     "\n"
+    "  tessarine-service backup --db PATH OUT\n"
+    "                            copy the SQLite database PATH to OUT while the\n"
+    "                            service runs; a restore is a copy of OUT back\n"
+    "\n"
     "Once listening it prints \"listening on ADDR:PORT\" on standard output,\n"
     "then one access-log line per request on standard error. SIGINT or SIGTERM\n"
     "stops it within two seconds, whatever the clients do.\n"
@@ -93,6 +110,10 @@ struct Options
     tessarine::service::AddressSet trustedProxies;
     tessarine::service::ServiceConfig service;
     std::string tokenKeyFile;
+    tessarine::service::LogFormat logFormat = tessarine::service::LogFormat::Text;
+    std::int64_t keepDays = 0;
+    std::string metricsAddress; // empty: no metrics listener
+    int metricsPort = 0;        // 0: readings are kept until their owner deletes them
 };
 
 bool makeDirectories(const std::string &path)
@@ -239,6 +260,8 @@ int parseOptions(int argc, char **argv, Options &options)
         {"--max-connections-per-client", 1, 1000000,
          [](Options &o, auto n) { o.limits.maxConnectionsPerClient = n; }},
         {"--threads", 1, 256, [](Options &o, auto n) { o.limits.threads = n; }},
+        {"--keep-days", 1, 36500,
+         [](Options &o, auto n) { o.keepDays = static_cast<std::int64_t>(n); }},
         {"--token-lifetime", 10, 366 * 86400,
          [](Options &o, auto n) { o.service.tokenLifetime = static_cast<std::int64_t>(n); }},
         {"--reading-burst", 1, 1000000,
@@ -259,9 +282,9 @@ int parseOptions(int argc, char **argv, Options &options)
                                 {"--signup-rate", RateLimiter::SignUp},
                                 {"--message-rate", RateLimiter::Message},
                                 {"--link-rate", RateLimiter::Link}};
-    const char *const texts[] = {"--listen",         "--db",
-                                 "--public-host",    "--trusted-proxy",
-                                 "--token-key-file", "--max-db-size"};
+    const char *const texts[] = {
+        "--listen",         "--db",          "--public-host", "--trusted-proxy",
+        "--token-key-file", "--max-db-size", "--log-format",  "--metrics-listen"};
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--help" || arg == "-h" || arg == "--version") {
@@ -321,6 +344,22 @@ int parseOptions(int argc, char **argv, Options &options)
                 return 2;
             }
             options.service.publicHosts.push_back(v);
+        } else if (arg == "--metrics-listen") {
+            if (!tessarine::service::metrics::parseLoopbackAddress(v, options.metricsAddress,
+                                                                   options.metricsPort)) {
+                std::cerr << "tessarine-service: --metrics-listen needs a loopback ADDR:PORT "
+                             "such as 127.0.0.1:9411 or [::1]:9411, not '"
+                          << v << "'\n";
+                return 2;
+            }
+        } else if (arg == "--log-format") {
+            if (std::strcmp(v, "text") != 0 && std::strcmp(v, "json") != 0) {
+                std::cerr << "tessarine-service: --log-format must be text or json, not '" << v
+                          << "'\n";
+                return 2;
+            }
+            options.logFormat = std::strcmp(v, "json") == 0 ? tessarine::service::LogFormat::Json
+                                                            : tessarine::service::LogFormat::Text;
         } else if (arg == "--token-key-file") {
             options.tokenKeyFile = v;
         } else if (!options.trustedProxies.add(v)) {
@@ -333,7 +372,7 @@ int parseOptions(int argc, char **argv, Options &options)
     return 0;
 }
 
-void writeLog(const std::string &line)
+void writeRaw(const std::string &line)
 {
     // One write per line: lines from concurrent requests never interleave.
     const char *data = line.data();
@@ -348,6 +387,50 @@ void writeLog(const std::string &line)
         }
         data += n;
         left -= static_cast<std::size_t>(n);
+    }
+}
+
+// Lines of the service's own (causes of errors, warnings); access lines come
+// already in the chosen format.
+void writeLog(const std::string &line)
+{
+    if (tessarine::service::logFormat() == tessarine::service::LogFormat::Json) {
+        writeRaw(tessarine::service::jsonMessageLine(line));
+    } else {
+        writeRaw(line);
+    }
+}
+
+// The SQLite file and its WAL, measured when metrics are scraped.
+std::string databaseSizeGauges(const std::string &path)
+{
+    const auto size = [](const std::string &file) {
+        struct stat st
+        {
+        };
+        return stat(file.c_str(), &st) == 0 ? static_cast<long long>(st.st_size) : 0LL;
+    };
+    return "# HELP tessarine_database_bytes Size of the SQLite database file.\n"
+           "# TYPE tessarine_database_bytes gauge\n"
+           "tessarine_database_bytes " +
+           std::to_string(size(path)) +
+           "\n# HELP tessarine_wal_bytes Size of the SQLite write-ahead log.\n"
+           "# TYPE tessarine_wal_bytes gauge\n"
+           "tessarine_wal_bytes " +
+           std::to_string(size(path + "-wal")) + "\n";
+}
+
+// The PostgreSQL database's size, asked of the server at each scrape;
+// nothing when it cannot be reached (storage_errors_total tells that).
+std::string serverSizeGauge(tessarine::service::Storage &storage)
+{
+    try {
+        return "# HELP tessarine_database_bytes Size of the database on its server.\n"
+               "# TYPE tessarine_database_bytes gauge\n"
+               "tessarine_database_bytes " +
+               std::to_string(storage.databaseBytes()) + "\n";
+    } catch (const tessarine::service::StorageError &) {
+        return {};
     }
 }
 
@@ -438,6 +521,9 @@ int main(int argc, char **argv)
     // took them again for the next page. A megabyte per heap stays kept.
     mallopt(M_TRIM_THRESHOLD, 1024 * 1024);
 #endif
+    if (argc > 1 && std::strcmp(argv[1], "backup") == 0) {
+        return tessarine::service::runBackupCommand(argc - 1, argv + 1);
+    }
     Options options;
     const int parsed = parseOptions(argc, argv, options);
     if (parsed == -1) {
@@ -446,6 +532,7 @@ int main(int argc, char **argv)
     if (parsed != 0) {
         return parsed;
     }
+    tessarine::service::setLogFormat(options.logFormat);
     if (!options.tokenKeyFile.empty()) {
         options.service.tokenKey = readKeyFile(options.tokenKeyFile);
         if (options.service.tokenKey.empty()) {
@@ -477,6 +564,8 @@ int main(int argc, char **argv)
     std::signal(SIGPIPE, SIG_IGN);
     fitOpenFileLimit(options.limits);
 
+    // Before any thread starts: it unsets the variables it takes.
+    tessarine::service::SystemdNotifier notifier;
     std::string handOverError;
     const int handedOver = handedOverSocket(handOverError);
     if (!handOverError.empty()) {
@@ -497,6 +586,14 @@ int main(int argc, char **argv)
         config.maxTarget = options.limits.maxTarget;
         config.maxBody = options.limits.maxBody;
         tessarine::service::Service service(*storage, config);
+        std::unique_ptr<tessarine::service::Retention> retention;
+        if (options.keepDays > 0) {
+            tessarine::service::Retention::Options keep;
+            keep.keepSeconds = options.keepDays * 86400;
+            keep.log = writeLog;
+            retention = std::make_unique<tessarine::service::Retention>(*storage, keep);
+            retention->start();
+        }
 
         tessarine::service::HttpServer::Config http;
         http.limits = options.limits;
@@ -504,9 +601,13 @@ int main(int argc, char **argv)
         http.handler = [&service](const tessarine::service::Request &req,
                                   tessarine::service::Response &res) { service.handle(req, res); };
         http.refusal = [&service](const tessarine::service::Request &req,
-                                  tessarine::service::Response &res,
-                                  int status) { service.refuse(req, res, status); };
-        http.accessLog = writeLog;
+                                  tessarine::service::Response &res, int status) {
+            if (status == 503) {
+                tessarine::service::metrics::refused(tessarine::service::metrics::Refusal::Cap);
+            }
+            service.refuse(req, res, status);
+        };
+        http.accessLog = writeRaw;
         http.errorLog = writeLog;
         tessarine::service::HttpServer server(std::move(http));
         int port = 0;
@@ -517,10 +618,31 @@ int main(int argc, char **argv)
             std::cerr << "tessarine-service: " << e.what() << "\n";
             return 1;
         }
+        tessarine::service::metrics::Server metricsServer(
+            [sqlite = !tessarine::service::isPostgresLocation(options.db), db = options.db,
+             &storage = *storage] {
+                return sqlite ? databaseSizeGauges(db) : serverSizeGauge(storage);
+            });
+        if (!options.metricsAddress.empty()) {
+            try {
+                const int metricsPort =
+                    metricsServer.start(options.metricsAddress, options.metricsPort);
+                std::cout << "metrics on " << options.metricsAddress << ":" << metricsPort
+                          << std::endl;
+            } catch (const std::exception &e) {
+                std::cerr << "tessarine-service: " << e.what() << "\n";
+                return 1;
+            }
+        }
         std::cout << "listening on " << options.listen << ":" << port << std::endl;
+        notifier.ready();
+        notifier.startWatchdog([address = options.listen, port] {
+            return tessarine::service::answersHealthz(address, port, 5000);
+        });
 
         int received = 0;
         sigwait(&signals, &received);
+        notifier.stopping();
         // Nothing a client does may hold the stop up: should a handler still
         // be waiting on the database after this long, every committed row is
         // already safe, so the process simply ends.
@@ -534,6 +656,6 @@ int main(int argc, char **argv)
         std::cerr << "tessarine-service: " << e.what() << "\n";
         return 1;
     }
-    std::cerr << "tessarine-service: stopped\n";
+    writeLog("tessarine-service: stopped\n");
     return 0;
 }

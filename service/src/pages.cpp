@@ -1,5 +1,7 @@
 #include "pages.hpp"
 
+#include "personal_data.hpp"
+
 #include "page_layout.hpp"
 #include "paths.hpp"
 #include "phrases.hpp"
@@ -187,11 +189,13 @@ std::string renderReference(const PageContext &ctx)
 }
 
 std::string renderAnswers(const PageContext &ctx, const std::vector<StoredReading> &rows,
-                          const Pager &pager, std::int64_t total)
+                          const Pager &pager, std::int64_t total, std::string_view token,
+                          std::optional<std::int64_t> deleted)
 {
     const Lang l = ctx.lang;
     const std::string base = pagePath(Page::Answers, ctx.folder);
-    std::string body = "<p class=\"lead\">";
+    std::string body = deleted ? deletedNotice(ctx, *deleted) : std::string();
+    body += "<p class=\"lead\">";
     if (total == 0) {
         body += T(l,
                   "Aucun tirage enregistré pour l'instant. Chaque tirage complet s'enregistre ici "
@@ -213,7 +217,11 @@ std::string renderAnswers(const PageContext &ctx, const std::vector<StoredReadin
         body += T(l, "Enregistré", "Saved");
         body += "</th><th>";
         body += T(l, "Langue", "Language");
-        body += "</th><th>Onde</th></tr></thead>\n<tbody>\n";
+        body += "</th><th>Onde</th>";
+        body += token.empty() ? ""
+                              : "<th><span class=\"visually-hidden\">" +
+                                    std::string(T(l, "Supprimer", "Delete")) + "</span></th>";
+        body += "</tr></thead>\n<tbody>\n";
         for (const StoredReading &row : rows) {
             body += "<tr><td>";
             body += link(base + "?idd=" + percentEncode(row.idd), row.idd);
@@ -239,10 +247,16 @@ std::string renderAnswers(const PageContext &ctx, const std::vector<StoredReadin
             } else {
                 body += "—";
             }
+            if (!token.empty()) {
+                body += "</td><td>" + deleteReadingForm(ctx, token, row.idd);
+            }
             body += "</td></tr>\n";
         }
         body += "</tbody>\n</table>\n";
         body += pagerLinks(base, pager, l);
+    }
+    if (!token.empty()) {
+        body += personalDataSection(ctx, token, total);
     }
     return layout(ctx, T(l, "Tirages enregistrés", "Stored readings"), "page-answers", Nav::Answers,
                   body);

@@ -55,8 +55,11 @@ std::string renderPurchase(const PageContext &ctx);
 // One of the five above for its page, or nothing for a page whose content
 // depends on stored data or on the request.
 std::optional<std::string> renderFixedPage(Page page, const PageContext &ctx);
+// With a token, each reading gets a delete button and the page the forms
+// that export or delete them all; `deleted` says how many just went.
 std::string renderAnswers(const PageContext &ctx, const std::vector<StoredReading> &rows,
-                          const Pager &pager, std::int64_t total);
+                          const Pager &pager, std::int64_t total, std::string_view token = {},
+                          std::optional<std::int64_t> deleted = std::nullopt);
 std::string renderSignUp(const PageContext &ctx, std::string_view token, const FormState &form,
                          std::optional<std::string> welcomedName);
 std::string renderRead(const PageContext &ctx, const std::vector<Message> &messages,

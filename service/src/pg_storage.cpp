@@ -72,6 +72,10 @@ PgConnection::Statements statementList()
         {"use_nonce", "INSERT INTO used_nonces VALUES ($1, $2) ON CONFLICT DO NOTHING"},
         {"drop_nonces", "DELETE FROM used_nonces WHERE expires_at < $1"},
         {"size", "SELECT pg_database_size(current_database())"},
+        {"delete_one", "DELETE FROM readings WHERE owner = $1 AND idd = $2"},
+        {"delete_all", "DELETE FROM readings WHERE owner = $1"},
+        {"delete_expired", "DELETE FROM readings WHERE seq IN (SELECT seq FROM readings "
+                           "WHERE saved_at < $1 ORDER BY seq LIMIT $2)"},
     };
 }
 

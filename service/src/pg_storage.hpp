@@ -26,6 +26,9 @@ public:
     std::optional<StoredReading> readingByKey(std::string_view key) override;
     ListPage<StoredReading> readings(std::string_view owner, const PageRequest &page) override;
     std::int64_t readingCount(std::string_view owner) override;
+    std::int64_t deleteReadings(std::string_view owner,
+                                std::optional<std::string_view> idd) override;
+    std::int64_t deleteReadingsSavedBefore(std::int64_t cutoff, int limit) override;
     void addSignUp(std::string_view name, std::string_view email, std::string_view folder,
                    std::int64_t now) override;
     std::int64_t signUpCount() override;
@@ -35,6 +38,15 @@ public:
     std::int64_t messageCount() override;
     bool consumeNonce(std::string_view nonce, std::int64_t expiresAt) override;
     std::string integrityCheck() override;
+    std::int64_t databaseBytes() override
+    {
+        return runPooled("size", {}, "cannot measure the database").integer(0, 0);
+    }
+    void checkReady() override
+    {
+        checkQuota();
+        readingCount({});
+    }
 
     static constexpr int kSchemaVersion = 2;
 

@@ -4,6 +4,7 @@
 #include "forms.hpp"
 #include "http_support.hpp"
 #include "interpretation.hpp"
+#include "metrics.hpp"
 #include "ownership.hpp"
 #include "paths.hpp"
 #include "reading_json.hpp"
@@ -94,7 +95,8 @@ PageContext contextForPath(std::string_view path)
 
 Service::Service(Storage &storage, ServiceConfig config)
     : storage_(storage), config_(std::move(config)),
-      tokens_(config_.tokenKey, config_.tokenLifetime), rateLimiter_(config_.rates)
+      tokens_(config_.tokenKey, config_.tokenLifetime), rateLimiter_(config_.rates),
+      readiness_(storage)
 {
     for (std::string &host : config_.publicHosts) {
         host = hostNameOf(host);
@@ -152,6 +154,9 @@ void Service::handle(const Request &req, Response &res)
                                 "This service does not answer under this name.")));
         return;
     }
+    if (answerProbe(req, res, readiness_)) {
+        return;
+    }
     if (req.method != "GET" && req.method != "HEAD" && req.method != "POST") {
         res.setHeader("Allow", "GET, HEAD, POST");
         sendError(req, res, 405,
@@ -184,6 +189,7 @@ void Service::guarded(Lang lang, const Request &req, Response &res,
     try {
         answer();
     } catch (const StorageFull &e) {
+        metrics::storageFault(metrics::StorageFault::Full);
         res = Response{};
         sendUnavailable(req, res, e.what(), "3600",
                         T(lang,
@@ -193,6 +199,7 @@ void Service::guarded(Lang lang, const Request &req, Response &res,
                           "The service has reached its storage limit and stores nothing more "
                           "for now; nothing was stored. Pages can still be read."));
     } catch (const StorageUnavailable &e) {
+        metrics::storageFault(metrics::StorageFault::Unavailable);
         res = Response{};
         sendUnavailable(req, res, e.what(), "5",
                         T(lang,
@@ -450,7 +457,16 @@ void Service::handleAnswers(const Route &route, const std::string &owner, const 
 {
     const std::string_view query = req.rawQuery();
     const FieldsResult fields = parseFields(query, true, kMaxIddLength);
+    std::optional<std::int64_t> deleted;
     for (const Field &f : fields.fields) {
+        if (f.key == "export" && f.value == "json") {
+            handleExport(route, owner, res);
+            return;
+        }
+        if (f.key == "deleted" && !f.value.empty() && f.value.size() <= 9 &&
+            f.value.find_first_not_of("0123456789") == std::string::npos) {
+            deleted = std::stoll(f.value);
+        }
         if (f.key != "idd" && f.key != "key") {
             continue;
         }
@@ -501,7 +517,9 @@ void Service::handleAnswers(const Route &route, const std::string &owner, const 
     }
     const std::int64_t total = storage_.readingCount(owner);
     const auto page = storage_.readings(owner, pageRequest(query, kReadingsPerPage));
-    sendHtml(res, route.ctx.lang, 200, renderAnswers(route.ctx, page.rows, pagerOf(page), total));
+    sendHtml(
+        res, route.ctx.lang, 200,
+        renderAnswers(route.ctx, page.rows, pagerOf(page), total, tokens_.issue(now()), deleted));
 }
 
 void Service::handleRead(const Route &route, const Request &req, Response &res)
@@ -538,6 +556,10 @@ bool Service::postAllowed(const Request &req) const
 
 void Service::handlePost(const Route &route, const Request &req, Response &res)
 {
+    if (!route.stylesheet && route.page == Page::Answers) {
+        handleErasure(route, req, res);
+        return;
+    }
     if (route.stylesheet || (route.page != Page::SignUp && route.page != Page::Write)) {
         res.setHeader("Allow", "GET, HEAD");
         sendError(req, res, 405,
@@ -552,19 +574,22 @@ void Service::handlePost(const Route &route, const Request &req, Response &res)
     handleFormPost(route, req, res);
 }
 
+void Service::sendFormRefused(const Request &req, Response &res, Lang lang) const
+{
+    sendError(req, res, 403,
+              std::string(T(lang,
+                            "Ce formulaire ne vient pas de ce service, a déjà été envoyé ou "
+                            "a expiré. Rechargez la page et envoyez-le de nouveau.",
+                            "This form did not come from this service, was already sent or "
+                            "has expired. Reload the page and send it again.")));
+}
+
 void Service::handleFormPost(const Route &route, const Request &req, Response &res)
 {
     const Lang lang = route.ctx.lang;
     FormPost post = readFormPost(req.body);
     const FormTokens::Checked token = tokens_.check(post.token, now());
-    auto refuseForm = [&] {
-        sendError(req, res, 403,
-                  std::string(T(lang,
-                                "Ce formulaire ne vient pas de ce service, a déjà été envoyé ou "
-                                "a expiré. Rechargez la page et envoyez-le de nouveau.",
-                                "This form did not come from this service, was already sent or "
-                                "has expired. Reload the page and send it again.")));
-    };
+    auto refuseForm = [&] { sendFormRefused(req, res, lang); };
     // Refused before anything else is looked at, so a forged post learns
     // nothing about which of its fields would have passed.
     if (!postAllowed(req) || token.verdict != FormTokens::Verdict::Valid) {

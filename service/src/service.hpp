@@ -1,6 +1,7 @@
 #pragma once
 
 #include "form_tokens.hpp"
+#include "health.hpp"
 #include "pages.hpp"
 #include "paths.hpp"
 #include "rate_limiter.hpp"
@@ -78,8 +79,14 @@ private:
     void handleAnswers(const Route &route, const std::string &owner, const Request &req,
                        Response &res);
     void handleRead(const Route &route, const Request &req, Response &res);
+    // A person's own readings (personal_data.cpp): all of them as one file,
+    // and the posts that delete one or all.
+    void handleExport(const Route &route, const std::string &owner, Response &res);
+    void handleErasure(const Route &route, const Request &req, Response &res);
     void handleFormPost(const Route &route, const Request &req, Response &res);
     bool postAllowed(const Request &req) const;
+    // 403 for a post whose token or origin is not this service's.
+    void sendFormRefused(const Request &req, Response &res, Lang lang) const;
     bool rateAllows(RateLimiter::Kind kind, const Request &req, Response &res);
     // Every page and answer names its language, which a page shown in the
     // language it was made in may not share with its address.
@@ -97,6 +104,7 @@ private:
     ServiceConfig config_;
     FormTokens tokens_;
     RateLimiter rateLimiter_;
+    Readiness readiness_;
     std::unordered_map<std::string, Route> routes_;
 };
 

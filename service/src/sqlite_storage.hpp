@@ -27,6 +27,9 @@ public:
     std::optional<StoredReading> readingByKey(std::string_view key) override;
     ListPage<StoredReading> readings(std::string_view owner, const PageRequest &page) override;
     std::int64_t readingCount(std::string_view owner) override;
+    std::int64_t deleteReadings(std::string_view owner,
+                                std::optional<std::string_view> idd) override;
+    std::int64_t deleteReadingsSavedBefore(std::int64_t cutoff, int limit) override;
     void addSignUp(std::string_view name, std::string_view email, std::string_view folder,
                    std::int64_t now) override;
     std::int64_t signUpCount() override;
@@ -36,6 +39,11 @@ public:
     std::int64_t messageCount() override;
     bool consumeNonce(std::string_view nonce, std::int64_t expiresAt) override;
     std::string integrityCheck() override;
+    void checkReady() override
+    {
+        checkQuota();
+        readingCount({});
+    }
 
     // The schema this code writes; older files are migrated at start.
     static constexpr int kSchemaVersion = 2;

@@ -154,6 +154,14 @@ public:
     virtual std::optional<StoredReading> readingByKey(std::string_view key) = 0;
     virtual ListPage<StoredReading> readings(std::string_view owner, const PageRequest &page) = 0;
     virtual std::int64_t readingCount(std::string_view owner) = 0;
+    // Deletes the owner's reading of this idd, or all the owner's readings
+    // when there is no idd; returns how many went. Allowed past the quota,
+    // since deleting is how space comes back.
+    virtual std::int64_t deleteReadings(std::string_view owner,
+                                        std::optional<std::string_view> idd) = 0;
+    // Deletes at most `limit` readings saved before `cutoff` (seconds since
+    // the epoch), oldest first; fewer than `limit` means none older is left.
+    virtual std::int64_t deleteReadingsSavedBefore(std::int64_t cutoff, int limit) = 0;
 
     virtual void addSignUp(std::string_view name, std::string_view email, std::string_view folder,
                            std::int64_t now) = 0;
@@ -173,6 +181,14 @@ public:
     // "ok" when the database is sound, the database's list of problems
     // otherwise.
     virtual std::string integrityCheck() = 0;
+
+    // Returns when the database answers and would take a write now; throws
+    // StorageError with the reason otherwise (out of reach, past its quota).
+    virtual void checkReady() { readingCount({}); }
+
+    // The database's size in bytes as the server reports it, for metrics;
+    // -1 where the file system tells it better (SQLite). Throws StorageError.
+    virtual std::int64_t databaseBytes() { return -1; }
 
 protected:
     Storage() = default;

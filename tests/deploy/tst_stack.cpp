@@ -2,10 +2,17 @@
 // answers through nginx from every instance, and stops leaving nothing
 // running, also when its start fails half way.
 
+#include "service_process.hpp"
+
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -133,6 +140,7 @@ private slots:
     void formsAndHostsAcrossInstances();
     void greedyClientGetsPlain429();
     void failedStartLeavesNothingRunning();
+    void prometheusScrapesTheInstances();
 
 private:
     int runStack(const QString &command, QByteArray *out = nullptr);
@@ -220,7 +228,13 @@ void TestStack::startsServesAndStops()
     QCOMPARE(started.size(), 3);
     for (qint64 pid : started)
         QVERIFY(running(pid));
-    QCOMPARE(runStack(QStringLiteral("status")), 0);
+    QByteArray status;
+    QCOMPARE(runStack(QStringLiteral("status"), &status), 0);
+    QCOMPARE(status.count(", ready\n"), 2);
+    // Through nginx, the probes answer the machine itself.
+    const Reply ready = get(port, "/readyz");
+    QCOMPARE(ready.status, 200);
+    QCOMPARE(ready.body, QByteArray("ready\n"));
 
     // Pages come from both instances; nginx names no version. A client's
     // own X-Forwarded-For is not believed: the instances see nginx's peer.
@@ -248,6 +262,22 @@ void TestStack::startsServesAndStops()
     QCOMPARE(sheet.status, 200);
     QCOMPARE(sheet.header("Cache-Control"), QByteArray("public, max-age=31536000, immutable"));
     QVERIFY(sheet.header("Set-Cookie").isEmpty());
+
+    // Pages and JSON are compressed for clients that ask, and only for them.
+    const QByteArray reading = tessarine::testing::readingTarget("fr", "gz", "JEU", "191");
+    for (const QByteArray &accept : {QByteArray("text/html"), QByteArray("application/json")}) {
+        const Reply plain = get(port, reading, "Accept: " + accept + "\r\n");
+        QCOMPARE(plain.status, 200);
+        QVERIFY(plain.header("Content-Encoding").isEmpty());
+        const Reply packed =
+            get(port, reading, "Accept: " + accept + "\r\nAccept-Encoding: gzip\r\n");
+        QCOMPARE(packed.status, 200);
+        QCOMPARE(packed.header("Content-Encoding"), QByteArray("gzip"));
+        QVERIFY(packed.header("Vary").contains("Accept-Encoding"));
+        QVERIFY2(packed.body.size() * 3 < plain.body.size(),
+                 QByteArray::number(packed.body.size()) + " of " +
+                     QByteArray::number(plain.body.size()));
+    }
 
     // One instance gone: the other answers everything.
     ::kill(static_cast<pid_t>(started[0]), SIGKILL);
@@ -304,6 +334,35 @@ void TestStack::formsAndHostsAcrossInstances()
             303);
     }
     QCOMPARE(get(port, "/vorelane/fr/index.php", "Host: attacker.example\r\n").status, 421);
+
+    // A backup taken while the instances run restores every message.
+    QByteArray backupOut;
+    QCOMPARE(runStack(QStringLiteral("backup"), &backupOut), 0);
+    const QString backup = QString::fromUtf8(backupOut.trimmed());
+    QVERIFY2(QFile::exists(backup), backupOut.constData());
+    QFile database(m_dir->filePath(QStringLiteral("database")));
+    QVERIFY(database.open(QIODevice::ReadOnly));
+    const QString live = QString::fromUtf8(database.readAll().trimmed());
+    QCOMPARE(backup.endsWith(QLatin1String(".dump")),
+             live.startsWith(QLatin1String("postgresql://")));
+    if (backup.endsWith(QLatin1String(".dump"))) {
+        const QString restored = live.left(live.lastIndexOf('/')) + QStringLiteral("/restored");
+        QCOMPARE(
+            QProcess::execute(QStringLiteral("psql"),
+                              {QStringLiteral("-qX"), QStringLiteral("-d"), live,
+                               QStringLiteral("-c"), QStringLiteral("CREATE DATABASE restored")}),
+            0);
+        QCOMPARE(QProcess::execute(
+                     QStringLiteral("pg_restore"),
+                     {QStringLiteral("--no-owner"), QStringLiteral("-d"), restored, backup}),
+                 0);
+        QProcess count;
+        count.start(QStringLiteral("psql"),
+                    {QStringLiteral("-qXtA"), QStringLiteral("-d"), restored, QStringLiteral("-c"),
+                     QStringLiteral("SELECT count(*) FROM messages")});
+        QVERIFY(count.waitForFinished(30000));
+        QCOMPARE(count.readAllStandardOutput().trimmed(), QByteArray("3"));
+    }
     QCOMPARE(runStack(QStringLiteral("stop")), 0);
 }
 
@@ -340,6 +399,58 @@ void TestStack::failedStartLeavesNothingRunning()
     if (const int database = databasePort())
         QVERIFY(!accepts(database));
     QVERIFY(runStack(QStringLiteral("status")) != 0);
+}
+
+// A real Prometheus server scrapes both instances' metrics and answers a
+// query on the readings they stored.
+void TestStack::prometheusScrapesTheInstances()
+{
+    const QString prometheus = QStandardPaths::findExecutable(QStringLiteral("prometheus"));
+    QVERIFY2(!prometheus.isEmpty(), "prometheus is missing: scripts/setup installs it");
+    QByteArray out;
+    QCOMPARE(runStack(QStringLiteral("start"), &out), 0);
+    const QMap<QString, int> ports = addresses(out);
+    QVERIFY2(ports.contains("instance 1 metrics") && ports.contains("instance 2 metrics"),
+             out.constData());
+    const int port = ports["nginx"];
+    for (int i = 0; i < 4; ++i) {
+        const QByteArray target = tessarine::testing::readingTarget(
+            "fr", "scraped-" + QByteArray::number(i), "JEU", "191");
+        QCOMPARE(get(port, target).status, 200);
+    }
+
+    // A port of its own for Prometheus' web server.
+    QTcpServer probe;
+    QVERIFY(probe.listen(QHostAddress::LocalHost));
+    const int web = probe.serverPort();
+    probe.close();
+    const QString folder = m_dir->filePath(QStringLiteral("prometheus"));
+    QVERIFY(QDir().mkpath(folder));
+    QFile config(folder + QStringLiteral("/prometheus.yml"));
+    QVERIFY(config.open(QIODevice::WriteOnly));
+    config.write("global:\n  scrape_interval: 1s\nscrape_configs:\n  - job_name: tessarine\n"
+                 "    static_configs:\n      - targets: ['127.0.0.1:" +
+                 QByteArray::number(ports["instance 1 metrics"]) +
+                 "', '127.0.0.1:" + QByteArray::number(ports["instance 2 metrics"]) + "']\n");
+    config.close();
+    QProcess server;
+    server.setProcessChannelMode(QProcess::MergedChannels);
+    server.start(prometheus, {QStringLiteral("--config.file=") + config.fileName(),
+                              QStringLiteral("--storage.tsdb.path=") + folder + "/data",
+                              QStringLiteral("--web.listen-address=127.0.0.1:%1").arg(web)});
+    QVERIFY(server.waitForStarted(10000));
+    const auto query = [&] {
+        const Reply reply =
+            get(web, "/api/v1/query?query=sum(tessarine_readings_stored_total)%20and%20"
+                     "count(up%3D%3D1)%3D%3D2");
+        const QJsonArray result =
+            QJsonDocument::fromJson(reply.body).object()["data"].toObject()["result"].toArray();
+        return result.isEmpty() ? QString() : result[0].toObject()["value"].toArray()[1].toString();
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(query(), QStringLiteral("4"), 30000);
+    server.terminate();
+    QVERIFY(server.waitForFinished(10000));
+    QCOMPARE(runStack(QStringLiteral("stop")), 0);
 }
 
 QTEST_GUILESS_MAIN(TestStack)

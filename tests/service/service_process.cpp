@@ -54,6 +54,7 @@ bool ServiceProcess::start(const QStringList &extraArguments)
         out += process_.readAllStandardOutput();
         const auto match = line.match(QString::fromUtf8(out));
         if (match.hasMatch()) {
+            stdout_ = out;
             port_ = match.captured(1).toInt();
             return port_ > 0;
         }

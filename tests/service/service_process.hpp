@@ -44,6 +44,8 @@ public:
     // A file path or a PostgreSQL URI, as DatabaseProbe takes it.
     QString databasePath() const { return dbPath_; }
     QString stderrText();
+    // What the service printed on standard output up to its "listening on" line.
+    QByteArray stdoutText() const { return stdout_; }
     QProcess &process() { return process_; }
 
     static QString binaryPath();
@@ -54,6 +56,7 @@ private:
     QString dbPath_;
     QProcess process_;
     QByteArray stderr_;
+    QByteArray stdout_;
     int port_ = 0;
 };
 

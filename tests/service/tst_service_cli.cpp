@@ -135,6 +135,10 @@ private slots:
                                    "--max-connections",
                                    "--max-connections-per-client",
                                    "--threads",
+                                   "--log-format",
+                                   "--keep-days",
+                                   "--metrics-listen",
+                                   "backup --db PATH OUT",
                                    "--help"}) {
             QVERIFY2(out.contains(option), option);
         }
@@ -155,6 +159,14 @@ private slots:
         QTest::newRow("zero connections") << QStringList{"--max-connections", "0"};
         QTest::newRow("size not a number") << QStringList{"--max-db-size", "lots"};
         QTest::newRow("size with an unknown unit") << QStringList{"--max-db-size", "5T"};
+        QTest::newRow("unknown log format") << QStringList{"--log-format", "xml"};
+        QTest::newRow("keep no days") << QStringList{"--keep-days", "0"};
+        QTest::newRow("metrics on every address")
+            << QStringList{"--metrics-listen", "0.0.0.0:9411"};
+        QTest::newRow("metrics off the machine")
+            << QStringList{"--metrics-listen", "10.0.0.1:9411"};
+        QTest::newRow("metrics without a port") << QStringList{"--metrics-listen", "127.0.0.1"};
+        QTest::newRow("metrics on a name") << QStringList{"--metrics-listen", "localhost:9411"};
     }
 
     void badOptionsAreUsageErrors()

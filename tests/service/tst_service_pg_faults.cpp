@@ -62,8 +62,14 @@ private slots:
         const int port = service.port();
         QCOMPARE(getStatus(port, readingTarget("fr", "before", "JEU", "191")), 200);
 
+        QCOMPARE(getStatus(port, "/readyz"), 200);
+
         QVERIFY(pgServer("halt"));
         QByteArray body;
+        // Within its deadline, whether libpq fails at once or waits.
+        QCOMPARE(getStatus(port, "/readyz", &body), 503);
+        QVERIFY2(body.startsWith("not ready: "), body.constData());
+        QCOMPARE(getStatus(port, "/healthz"), 200);
         QCOMPARE(getStatus(port, readingTarget("fr", "while-away", "JEU", "191"), &body), 503);
         QVERIFY(body.contains("cannot be reached") || body.contains("injoignable"));
         QCOMPARE(getStatus(port, "/vorelane/reponse/en/orbex.php"), 503);
@@ -73,6 +79,7 @@ private slots:
 
         // Back without a restart of the service, and nothing was lost. A
         // connection that failed tries again after a second.
+        QTRY_COMPARE_WITH_TIMEOUT(getStatus(port, "/readyz"), 200, 15000);
         QTRY_COMPARE_WITH_TIMEOUT(getStatus(port, readingTarget("fr", "after", "JEU", "191")), 200,
                                   15000);
         QTRY_COMPARE_WITH_TIMEOUT(getStatus(port, "/vorelane/reponse/en/orbex.php", &body), 200,
