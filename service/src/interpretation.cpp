@@ -137,7 +137,9 @@ void Writer::readPlaces()
         DimensionReading &dim = in_.dimensions[static_cast<std::size_t>(d)];
         std::vector<int> missing;
         int openingValence = 0;
-        int before = 0; // the valences of the places read so far
+        int lastValence = 0;     // the card just before, while there is one
+        int obstacleValence = 0; // none while the obstacle is blank or not drawn
+        int before = 0;          // the valences of the places read so far
         const Concept *previous = nullptr;
         int sum = 0;
         int cards = 0;
@@ -157,11 +159,13 @@ void Writer::readPlaces()
             if (c.kind == SlotKind::Blank) {
                 s.sentence = sentence(p_.blank[static_cast<std::size_t>(a)], salt, w);
                 previous = nullptr;
+                lastValence = 0;
             } else {
                 sum += c.index;
                 ++cards;
                 w.x = c.concept;
                 const Variants *frames = nullptr;
+                bool joined = false;
                 switch (a) {
                 case 0:
                     frames = &p_.opening[static_cast<std::size_t>(valenceIndex(c.valence))];
@@ -174,15 +178,32 @@ void Writer::readPlaces()
                                      : c.valence > 0 ? 2
                                                      : 3;
                     frames = &p_.obstacle[static_cast<std::size_t>(turn)];
+                    obstacleValence = c.valence;
                     break;
                 }
                 case 2:
-                    frames = &p_.reason[static_cast<std::size_t>(turnIndex(c.valence, before))];
+                    // A card that goes the way the card before it went is
+                    // no "yet", whatever came earlier.
+                    if (c.valence != 0 && c.valence == lastValence) {
+                        before = 0;
+                    }
+                    // An obstacle and a reason that go the same way are one
+                    // thought, said in one sentence: "and all the more so
+                    // since".
+                    joined = c.valence != 0 && c.valence == obstacleValence &&
+                             !p_.reasonJoined[c.valence > 0 ? 1 : 0].empty();
+                    frames =
+                        joined ? &p_.reasonJoined[c.valence > 0 ? 1 : 0]
+                               : &p_.reason[static_cast<std::size_t>(turnIndex(c.valence, before))];
                     break;
                 default:
+                    if (c.valence != 0 && c.valence == lastValence) {
+                        before = 0;
+                    }
                     frames = &p_.answer[static_cast<std::size_t>(turnIndex(c.valence, before))];
                 }
                 before += c.valence;
+                lastValence = c.valence;
                 // The frame first, then a clause this page has not yet put
                 // in that frame.
                 const std::string_view frame = chooser_.pick(*frames, salt + 2);
@@ -207,8 +228,31 @@ void Writer::readPlaces()
                 }
                 previous = c.concept;
                 w.set('c', cl);
+                // The Answer says what to do, from what its card means.
+                std::string advice;
+                if (a == kAspectsPerDimension - 1) {
+                    fillPattern(advice,
+                                chooser_.pick(own != nullptr
+                                                  ? own->advice[static_cast<std::size_t>(c.state)]
+                                                  : p_.advice[static_cast<std::size_t>(
+                                                        stateIndex(c.nature, c.state))],
+                                              salt + 3),
+                                w, g_);
+                    w.set('a', advice);
+                }
                 in_.frames.emplace_back(frame.data(), clausePattern.data());
                 s.sentence = filled(frame, w);
+                if (joined && !dim.paragraph.empty() && dim.paragraph.back() == '.') {
+                    // The reason continues the obstacle's sentence.
+                    const std::size_t obstacle = static_cast<std::size_t>(i - 1);
+                    dim.paragraph.pop_back();
+                    dim.paragraph += s.sentence;
+                    std::string &first = in_.places[obstacle].sentence;
+                    first.pop_back();
+                    first += s.sentence;
+                    s.sentence = first;
+                    continue;
+                }
             }
             if (!dim.paragraph.empty()) {
                 dim.paragraph += ' ';
@@ -261,9 +305,30 @@ void Writer::readRemarks()
             k = end;
         }
         const std::string places = joined(where);
+        // In an opposite, where the meaning is full and where it is not,
+        // each said in its own words.
+        std::string strong;
+        std::string weakPlaces;
+        if (rep.opposite) {
+            std::vector<std::string> full;
+            std::vector<std::string> other;
+            for (int i : rep.places) {
+                Words pw;
+                pw.set('w', p_.aspectPlain[static_cast<std::size_t>(i % kAspectsPerDimension)]);
+                pw.set('d', p_.dimension[static_cast<std::size_t>(i / kAspectsPerDimension)]);
+                std::string place;
+                fillPattern(place, p_.placeIn, pw, g_);
+                (f_.places[static_cast<std::size_t>(i)].state == 0 ? full : other)
+                    .push_back(std::move(place));
+            }
+            strong = joined(full);
+            weakPlaces = joined(other);
+        }
         Words w;
         w.x = rep.concept;
         w.set('w', places);
+        w.set('u', strong);
+        w.set('v', weakPlaces);
         const std::size_t times = std::min<std::size_t>(rep.places.size(), 12);
         w.set('n', p_.count[times]);
         const auto salt = static_cast<std::uint32_t>(300 + r);
@@ -375,13 +440,18 @@ void Writer::readSynthesis()
         w.x = theme;
         in_.themeKind = std::string(kThemeKeys[static_cast<int>(f_.theme)]);
         const Variants *list = &p_.theme[static_cast<std::size_t>(static_cast<int>(f_.theme))];
+        std::string times;
         if (f_.theme == ThemeKind::Recurrence) {
             // What the meaning does over its places: a recurring fear that
             // is leaving is not a recurring burden.
             int net = 0;
+            int count = 0;
             for (const CardFact &c : f_.places) {
                 net += c.concept == theme ? c.valence : 0;
+                count += c.concept == theme ? 1 : 0;
             }
+            times = p_.count[static_cast<std::size_t>(std::min(count, 12))];
+            w.set('n', times);
             if (net < 0) {
                 list = &p_.recurrence[natureOf(*theme) == Nature::Quality ? 3 : 0];
             } else if (net > 0) {
@@ -425,8 +495,10 @@ void Writer::readSynthesis()
         // kind Answers, or the reverse, is a "but".
         const bool kind = f_.lean >= Lean::RatherGood;
         const bool hard = f_.lean <= Lean::RatherHard;
+        const Variants &one = p_.closingOne[static_cast<std::size_t>(valenceIndex(c.valence))];
         const Variants &closing =
-            kind && c.valence < 0 ? p_.closingAgainst[0]
+            f_.answers == 1 && !one.empty() ? one
+            : kind && c.valence < 0         ? p_.closingAgainst[0]
             : hard && c.valence > 0
                 ? p_.closingAgainst[1]
                 : p_.closing[static_cast<std::size_t>(static_cast<int>(f_.lean))];
