@@ -107,7 +107,9 @@ void readDimensions(DrawFacts &f)
             helped = helped ||
                      (c.kind == SlotKind::Card && c.valence > 0 && c.nature != Nature::Affliction);
         }
-        if (s > 0 && helped &&
+        // Nor does one whose cards pull both ways carry the draw: its
+        // remark says nothing is settled there.
+        if (s > 0 && helped && t != Tone::Mixed &&
             (f.carrying < 0 || s > f.score[static_cast<std::size_t>(f.carrying)])) {
             f.carrying = d;
         }
