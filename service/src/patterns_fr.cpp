@@ -332,11 +332,13 @@ PatternSet makeFrench()
          "{D}, les quatre cartes sont {c}, mais les afflictions qu'elles nomment s'estompent, et c'est un soulagement, non un manque."},
     }};
     p.colour = {"rouges", "orange", "vertes"};
+    // Le nom du groupe, en capitales sur le plateau, crierait dans une
+    // phrase : on nomme ses deux dimensions.
     p.groupLean = {{
-        {"Le groupe {g} ({d}) penche vers la difficulté : la plupart de ses cartes nomment quelque chose à travailler.",
-         "Le groupe {g} ({d}) est celui où le tirage pèse le plus lourd."},
-        {"Le groupe {g} ({d}) penche du bon côté : la plupart de ses cartes jouent en votre faveur.",
-         "Le groupe {g} ({d}) est celui où le tirage vous soutient le plus."},
+        {"Dans les dimensions {d}, le tirage penche vers la difficulté : la plupart des cartes y nomment quelque chose à travailler.",
+         "C'est dans les dimensions {d} que le tirage pèse le plus lourd, et c'est là qu'il vous demande de l'attention."},
+        {"Dans les dimensions {d}, le tirage penche du bon côté : la plupart des cartes y jouent en votre faveur.",
+         "C'est dans les dimensions {d} que le tirage vous soutient le plus, et vous pouvez vous y appuyer."},
     }};
     p.noRemarks = "Aucune carte ne revient et aucun écho ne se dessine d'une place à l'autre : chaque place se lit pour elle-même.";
     p.placeIn = "{w} {d}";
