@@ -179,12 +179,12 @@ PatternSet makeFrench()
     // Une seule phrase à deux-points par paragraphe : celle de la réponse,
     // qui dit quoi faire. Les autres s'enchaînent sans.
     p.opening = {{
-        {"{M}, tout commence sur un terrain difficile, car {c}.", "{M}, {c}, et c'est de là que vous partez.", "{M}, les choses commencent mal, car {c}.", "{M}, d'emblée, {c}.", "{M}, la première carte appelle à la vigilance, car {c}.", "{M}, le départ demande de l'audace, car {c}."},
+        {"{M}, tout commence sur un terrain difficile, car {c}.", "{M}, {c}, et c'est de là que vous partez.", "{M}, {c}, si bien que les choses commencent mal.", "{M}, d'emblée, {c}.", "{M}, la première carte appelle à la vigilance, car {c}.", "{M}, le départ demande de l'audace, car {c}."},
         {"{M}, au départ, {c}.", "{M}, d'abord, {c}.", "{M}, la première carte peut tourner dans les deux sens, et {c}.", "{M}, le premier signe est à double tranchant, car {c}.", "{M}, rien n'est joué au départ, et {c}."},
-        {"{M}, les choses s'ouvrent bien, car {c}.", "{M}, {c}, et c'est un bon départ.", "{M}, vous partez du bon pied, car {c}.", "{M}, la première carte est de votre côté, car {c}.", "{M}, d'emblée, {c}, et c'est une bonne nouvelle.", "{M}, le départ est prometteur, car {c}."},
+        {"{M}, les choses s'ouvrent bien, car {c}.", "{M}, {c}, et c'est un bon départ.", "{M}, vous partez du bon pied ; {c}.", "{M}, la première carte est de votre côté, car {c}.", "{M}, d'emblée, {c}, et c'est une bonne nouvelle.", "{M}, le départ est prometteur, car {c}."},
     }};
     p.obstacle = {{
-        {"Mais {c}, et c'est cela qui vous retient.", "Pourtant {c}, et là est la difficulté.", "Le revers, c'est que {c}.", "Mais quelque chose freine l'élan, car {c}."},
+        {"Mais {c}, et c'est cela qui vous retient.", "Pourtant {c}, et là est la difficulté.", "Le revers, c'est que {c}.", "Mais {c}, et l'élan s'en trouve freiné."},
         {"De plus, {c}.", "Et {c}, ce qui n'arrange rien.", "À cela s'ajoute que {c}.", "Ensuite, {c}, et la difficulté s'accroît."},
         {"Rien ne vous freine vraiment, car {c}.", "Peu de choses vous retiennent, et {c}.", "Ce qui pourrait vous freiner joue plutôt pour vous, car {c}.", "{C}, si bien que rien ne vous retient vraiment.", "Ce qui aurait pu vous freiner devient un appui, car {c}.", "La voie est plutôt dégagée, car {c}.", "De ce côté, pas de vraie résistance, puisqu'ici {c}."},
         {"Ensuite, {c}, et il faudra en tenir compte.", "Reste que {c}.", "{C}, et il faut faire avec.", "Ce qui vous freine demande à être compris plus que combattu, car {c}.", "Entre-temps, {c}, et ce n'est ni un frein ni un appui.", "À côté de cela, {c}.", "Puis {c}, ce qui demande un peu de patience."},
@@ -203,11 +203,11 @@ PatternSet makeFrench()
         {", et au fond {c}.", ", d'autant plus que {c}.", ", et à la racine, {c}."},
     }};
     p.answer = {{
-        {"En réponse, {c} : {a}.", "La réponse demande du travail, car {c} : {a}.", "Pour la suite, {c}, et le conseil est clair : {a}.", "La réponse ne viendra pas toute seule, car {c} : {a}.", "Reste la réponse, où {c} : {a}."},
+        {"En réponse, {c} : {a}.", "En réponse, {c}, ce qui demande du travail : {a}.", "Pour la suite, {c}, et le conseil est clair : {a}.", "{C}, et la réponse ne viendra pas toute seule : {a}.", "Reste la réponse, où {c} : {a}."},
         {"Côté réponse, {c} : {a}.", "Quant à la réponse, {c} : {a}.", "Pour la suite, {c}, et tout dépend de la manière dont vous l'accueillez : {a}.", "Reste la réponse, où {c}, et c'est à vous d'en faire quelque chose : {a}.", "En réponse, {c}, ce qui laisse le choix ouvert : {a}."},
-        {"La réponse est de votre côté, car {c} : {a}.", "Pour la suite, {c}, et c'est de bon augure : {a}.", "En réponse, {c}, ce qui ouvre une voie : {a}.", "Ici, la réponse vous est favorable, car {c} : {a}.", "Reste la réponse, où {c}, et c'est un appui : {a}."},
-        {"Mais la réponse demande du travail, car {c} : {a}.", "Pourtant la réponse se mérite, car {c} : {a}.", "Malgré tout, {c}, et la réponse demandera de l'effort : {a}.", "En réponse pourtant, {c} : {a}."},
-        {"Et pourtant la réponse est à portée de main, car {c} : {a}.", "La réponse, pourtant, est de votre côté, car {c} : {a}.", "Malgré tout, {c}, et c'est là votre chance : {a}.", "En réponse pourtant, {c}, et cela change tout : {a}."},
+        {"La réponse est de votre côté, car {c} : {a}.", "Pour la suite, {c}, et c'est de bon augure : {a}.", "En réponse, {c}, ce qui ouvre une voie : {a}.", "Ici, {c}, et la réponse vous est favorable : {a}.", "Reste la réponse, où {c}, et c'est un appui : {a}."},
+        {"Mais en réponse, {c}, et cela demande du travail : {a}.", "Pourtant la réponse se mérite, car {c} : {a}.", "Malgré tout, {c}, et la réponse demandera de l'effort : {a}.", "En réponse pourtant, {c} : {a}."},
+        {"Et pourtant, en réponse, {c}, et la solution est à portée de main : {a}.", "La réponse, pourtant, est de votre côté, car {c} : {a}.", "Malgré tout, {c}, et c'est là votre chance : {a}.", "En réponse pourtant, {c}, et cela change tout : {a}."},
     }};
     p.blank = {{
         {"{M}, l'ouverture reste muette : la carte blanche laisse la porte sans nom, à vous de voir ce qui s'y présentera."},
