@@ -199,8 +199,8 @@ PatternSet makeFrench()
         {"Pourtant la racine est saine, car {c}.", "En dessous, pourtant, {c}.", "La raison, elle, laisse espérer, car {c}.", "Au fond pourtant, {c}, et c'est rassurant."},
     }};
     p.reasonJoined = {{
-        {", d'autant que {c}.", ", et plus profondément, {c}.", ", sans compter que {c}."},
-        {", et au fond {c}.", ", d'autant plus que {c}.", ", et à la racine, {c}."},
+        {", d'autant que {c}.", " ; plus profondément, {c}.", ", sans compter que {c}."},
+        {", d'autant plus que {c}.", " ; plus profondément, {c}.", " ; à la racine, {c}."},
     }};
     p.answer = {{
         {"En réponse, {c} : {a}.", "En réponse, {c}, ce qui demande du travail : {a}.", "Pour la suite, {c}, et le conseil est clair : {a}.", "{C}, et la réponse ne viendra pas toute seule : {a}.", "Reste la réponse, où {c} : {a}."},
@@ -267,7 +267,7 @@ PatternSet makeFrench()
          "{X} est le fil de ce tirage : on {le x} retrouve {n} fois, et c'est un appui."},
         {"{X} revient {n} fois dans ce tirage, mais comme quelque chose qui vous quitte.",
          "Les cartes reviennent {n} fois {à x}, et chaque fois {il x} desserre sa prise."},
-        {"{X} revient {n} fois, rarement entier{e x} : le plus souvent absent{e x} ou fragilisé{e x}.",
+        {"{X} revient {n} fois, rarement au complet : le plus souvent absent{e x} ou fragilisé{e x}.",
          "Les cartes reviennent {n} fois {à x}, et le plus souvent pour dire qu'{il x} vous fait défaut."},
     }};
     p.carriesAndWork = {
@@ -316,7 +316,7 @@ PatternSet makeFrench()
                      "{X} reparaît {n} fois, {w}, un fil qui court à travers tout le tirage."};
     p.opposite = {{
         {"{X} est pleinement là {u}, mais {a} ou fragile {v} : ce que vous avez d'un côté peut servir de l'autre.",
-         "{X} est entier{e x} {u}, mais vacille {v} : la même qualité, acquise ici, reste à gagner là.",
+         "{X} est bien présent{e x} {u}, mais vacille {v} : la même qualité, acquise ici, reste à gagner là.",
          "{X} ne se montre pas partout de la même façon, plein{e x} {u}, mais {a} {v}, et c'est là qu'{il x} demande du soin."},
         {"{X} pèse de tout son poids {u}, mais recule {v} : {il x} perd du terrain, pas encore partout."},
         {"{X} est pleinement présent{e x} {u}, absent{e x} ou à rebours {v} : {il x} va et vient."},
