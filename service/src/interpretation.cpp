@@ -141,6 +141,7 @@ void Writer::readPlaces()
         int obstacleValence = 0; // none while the obstacle is blank or not drawn
         int before = 0;          // the valences of the places read so far
         const Concept *previous = nullptr;
+        const char *lastClause = nullptr;
         int sum = 0;
         int cards = 0;
         for (int a = 0; a < kAspectsPerDimension; ++a) {
@@ -213,6 +214,11 @@ void Writer::readPlaces()
                         ? own->clause[static_cast<std::size_t>(c.state)]
                         : p_.clause[static_cast<std::size_t>(stateIndex(c.nature, c.state))],
                     salt + 1, [&](std::string_view v) {
+                        // Nor the clause of the place just before: "supports
+                        // you; deeper down, ... supports you".
+                        if (v.data() == lastClause) {
+                            return false;
+                        }
                         return std::find(in_.frames.begin(), in_.frames.end(),
                                          std::pair<const void *, const void *>(
                                              frame.data(), v.data())) == in_.frames.end();
@@ -227,6 +233,7 @@ void Writer::readPlaces()
                     fillPattern(cl, clausePattern, w, g_);
                 }
                 previous = c.concept;
+                lastClause = clausePattern.data();
                 w.set('c', cl);
                 // The Answer says what to do, from what its card means.
                 std::string advice;
