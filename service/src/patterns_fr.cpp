@@ -210,10 +210,10 @@ PatternSet makeFrench()
         {"Et pourtant, en réponse, {c}, et la solution est à portée de main : {a}.", "La réponse, pourtant, est de votre côté, car {c} : {a}.", "Malgré tout, {c}, et c'est là votre chance : {a}.", "En réponse pourtant, {c}, et cela change tout : {a}."},
     }};
     p.blank = {{
-        {"{M}, l'ouverture reste muette : la carte blanche laisse la porte sans nom, à vous de voir ce qui s'y présentera."},
-        {"À la place de l'obstacle, un silence : la carte blanche ne dresse rien sur votre route."},
-        {"La raison se tait : la carte blanche ne dit pas pourquoi, et peut-être n'y a-t-il rien à expliquer."},
-        {"La réponse est un silence : la carte blanche laisse la question ouverte, et rien ne presse."},
+        {"{M}, l'ouverture reste muette ; la carte blanche laisse la porte sans nom, et c'est à vous de voir ce qui s'y présentera."},
+        {"À la place de l'obstacle, un silence ; la carte blanche ne dresse rien devant vous."},
+        {"La raison se tait ; la carte blanche ne dit pas pourquoi, et peut-être n'y a-t-il rien à expliquer."},
+        {"La réponse est un silence ; la carte blanche laisse la question ouverte, et rien ne presse."},
     }};
     p.notDrawnAll = "Aucune carte n'a encore été tirée ici.";
     p.notDrawnOne = {"La carte de l'ouverture reste à tirer.", "La carte de l'obstacle reste à tirer.", "La carte de la raison reste à tirer.", "La carte de la réponse reste à tirer."};
@@ -250,7 +250,7 @@ PatternSet makeFrench()
         // Manque
         {"Ce tirage parle de ce qui vous manque, et d'abord {de x}.",
          "Vos cartes désignent des qualités encore à conquérir, dont {x}.",
-         "Ce tirage vous demande surtout de gagner ce qui vous fait défaut, à commencer par {x}."},
+         "Ce tirage vous demande surtout d'acquérir ce qui vous fait défaut, à commencer par {x}."},
         // Retour, ni pesant ni porteur
         {"{X} revient {n} fois dans ce tirage, tantôt présent{e x}, tantôt en retrait.",
          "{X} est le fil de ce tirage : on {le x} retrouve {n} fois, sous des jours différents.",
