@@ -186,7 +186,7 @@ PatternSet makeFrench()
     p.obstacle = {{
         {"Mais {c}, et c'est cela qui vous retient.", "Pourtant {c}, et là est la difficulté.", "Le revers, c'est que {c}.", "Mais {c}, et l'élan s'en trouve freiné."},
         {"De plus, {c}.", "Et {c}, ce qui n'arrange rien.", "À cela s'ajoute que {c}.", "Ensuite, {c}, et la difficulté s'accroît."},
-        {"Rien ne vous freine vraiment, car {c}.", "Peu de choses vous retiennent, et {c}.", "Ce qui pourrait vous freiner joue plutôt pour vous, car {c}.", "{C}, si bien que rien ne vous retient vraiment.", "Ce qui aurait pu vous freiner devient un appui, car {c}.", "La voie est plutôt dégagée, car {c}.", "De ce côté, pas de vraie résistance, puisqu'ici {c}."},
+        {"Rien ne vous freine vraiment, car {c}.", "Peu de choses vous retiennent, et {c}.", "Ce qui pourrait vous freiner joue plutôt pour vous, car {c}.", "{C}, si bien que rien ne vous retient vraiment.", "Ce qui aurait pu vous freiner devient un appui, car {c}.", "Rien ne fait vraiment obstacle, car {c}.", "De ce côté, pas de vraie résistance, puisqu'ici {c}."},
         {"Ensuite, {c}, et il faudra en tenir compte.", "Reste que {c}.", "{C}, et il faut faire avec.", "Ce qui vous freine demande à être compris plus que combattu, car {c}.", "Entre-temps, {c}, et ce n'est ni un frein ni un appui.", "À côté de cela, {c}.", "Puis {c}, ce qui demande un peu de patience."},
     }};
     p.reason = {{
@@ -205,7 +205,7 @@ PatternSet makeFrench()
     p.answer = {{
         {"En réponse, {c} : {a}.", "En réponse, {c}, ce qui demande du travail : {a}.", "Pour la suite, {c}, et le conseil est clair : {a}.", "{C}, et la réponse ne viendra pas toute seule : {a}.", "Reste la réponse, où {c} : {a}."},
         {"Côté réponse, {c} : {a}.", "Quant à la réponse, {c} : {a}.", "Pour la suite, {c}, et tout dépend de la manière dont vous l'accueillez : {a}.", "Reste la réponse, où {c}, et c'est à vous d'en faire quelque chose : {a}.", "En réponse, {c}, ce qui laisse le choix ouvert : {a}."},
-        {"La réponse est de votre côté, car {c} : {a}.", "Pour la suite, {c}, et c'est de bon augure : {a}.", "En réponse, {c}, ce qui ouvre une voie : {a}.", "Ici, {c}, et la réponse vous est favorable : {a}.", "Reste la réponse, où {c}, et c'est un appui : {a}."},
+        {"La réponse est de votre côté, car {c} : {a}.", "Pour la suite, {c}, et c'est de bon augure : {a}.", "En réponse, {c}, ce qui vous donne de l'élan : {a}.", "Ici, {c}, et la réponse vous est favorable : {a}.", "Reste la réponse, où {c}, et c'est un appui : {a}."},
         {"Mais en réponse, {c}, et cela demande du travail : {a}.", "Pourtant la réponse se mérite, car {c} : {a}.", "Malgré tout, {c}, et la réponse demandera de l'effort : {a}.", "En réponse pourtant, {c} : {a}."},
         {"Et pourtant, en réponse, {c}, et la solution est à portée de main : {a}.", "La réponse, pourtant, est de votre côté, car {c} : {a}.", "Malgré tout, {c}, et c'est là votre chance : {a}.", "En réponse pourtant, {c}, et cela change tout : {a}."},
     }};
@@ -292,7 +292,7 @@ PatternSet makeFrench()
         {"Les cartes de la Réponse demandent un peu d'effort : {a}.", "Là où le tirage répond, le travail l'emporte sur la facilité ; alors {a}."},
         {"Les cartes de la Réponse se partagent entre appuis et épreuves, et le choix vous revient : {a}.", "Là où le tirage répond, il pèse autant d'un côté que de l'autre : {a}."},
         {"Les cartes de la Réponse vous sont plutôt favorables : {a}.", "Là où le tirage répond, il penche du bon côté ; alors {a}."},
-        {"Les cartes de la Réponse vous sont nettement favorables : {a}.", "Là où le tirage répond, il ouvre la voie : {a}."},
+        {"Les cartes de la Réponse vous sont nettement favorables : {a}.", "Là où le tirage répond, il vous est nettement favorable : {a}."},
     }};
     p.closingOne = {{
         {"La seule carte de Réponse tirée appelle à l'effort : {a}."},
@@ -301,7 +301,7 @@ PatternSet makeFrench()
     }};
     p.closingAgainst = {{
         {"Les cartes de la Réponse vous sont plutôt favorables, mais l'une d'elles demande du soin : {a}.", "Là où le tirage répond, il est bienveillant, sauf en un point : {a}."},
-        {"Les cartes de la Réponse demandent un effort, mais l'une d'elles ouvre un chemin : {a}.", "Là où le tirage répond, il est exigeant, mais une carte montre la voie : {a}."},
+        {"Les cartes de la Réponse demandent un effort, mais l'une d'elles vous tend la main : {a}.", "Là où le tirage répond, il est exigeant, mais une carte vous vient en aide : {a}."},
     }};
     p.unfinished = {"Ce tirage n'est pas encore terminé : seules les cartes déjà tirées sont lues ici, et ce qu'elles disent peut changer avec les suivantes."};
     p.unfinishedOne = {"Ce tirage ne fait que commencer : sa première carte est lue ici, et les suivantes en diront plus."};
