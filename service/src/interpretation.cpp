@@ -85,6 +85,7 @@ public:
 
 private:
     std::string notDrawn(const std::vector<int> &aspects) const;
+    std::string placesText(const std::vector<int> &places) const;
 
     Interpretation &in_;
     const DrawFacts &f_;
@@ -282,6 +283,32 @@ void Writer::readPlaces()
     }
 }
 
+// Places in one dimension are named together: "as the Reason and the
+// Answer in the Active/Passive dimension".
+std::string Writer::placesText(const std::vector<int> &places) const
+{
+    std::vector<std::string> where;
+    for (std::size_t k = 0; k < places.size();) {
+        const int d = places[k] / kAspectsPerDimension;
+        std::vector<std::string> aspects;
+        std::size_t end = k;
+        while (end < places.size() && places[end] / kAspectsPerDimension == d) {
+            aspects.emplace_back(
+                p_.aspectPlain[static_cast<std::size_t>(places[end] % kAspectsPerDimension)]);
+            ++end;
+        }
+        const std::string list = joined(aspects);
+        Words w;
+        w.set('w', list);
+        w.set('d', p_.dimension[static_cast<std::size_t>(d)]);
+        std::string place;
+        fillPattern(place, p_.placeIn, w, g_);
+        where.push_back(std::move(place));
+        k = end;
+    }
+    return joined(where);
+}
+
 void Writer::readRemarks()
 {
     std::vector<std::string> pairs;
@@ -290,46 +317,19 @@ void Writer::readRemarks()
     std::string pairPlaces;
     for (std::size_t r = 0; r < f_.repeats.size(); ++r) {
         const Repeat &rep = f_.repeats[r];
-        // Places in one dimension are named together: "as the Reason and
-        // the Answer in the Active/Passive dimension".
-        std::vector<std::string> where;
-        for (std::size_t k = 0; k < rep.places.size();) {
-            const int d = rep.places[k] / kAspectsPerDimension;
-            std::vector<std::string> aspects;
-            std::size_t end = k;
-            while (end < rep.places.size() && rep.places[end] / kAspectsPerDimension == d) {
-                aspects.emplace_back(p_.aspectPlain[static_cast<std::size_t>(
-                    rep.places[end] % kAspectsPerDimension)]);
-                ++end;
-            }
-            const std::string list = joined(aspects);
-            Words w;
-            w.set('w', list);
-            w.set('d', p_.dimension[static_cast<std::size_t>(d)]);
-            std::string place;
-            fillPattern(place, p_.placeIn, w, g_);
-            where.push_back(std::move(place));
-            k = end;
-        }
-        const std::string places = joined(where);
+        const std::string places = placesText(rep.places);
         // In an opposite, where the meaning is full and where it is not,
         // each said in its own words.
         std::string strong;
         std::string weakPlaces;
         if (rep.opposite) {
-            std::vector<std::string> full;
-            std::vector<std::string> other;
+            std::vector<int> full;
+            std::vector<int> other;
             for (int i : rep.places) {
-                Words pw;
-                pw.set('w', p_.aspectPlain[static_cast<std::size_t>(i % kAspectsPerDimension)]);
-                pw.set('d', p_.dimension[static_cast<std::size_t>(i / kAspectsPerDimension)]);
-                std::string place;
-                fillPattern(place, p_.placeIn, pw, g_);
-                (f_.places[static_cast<std::size_t>(i)].state == 0 ? full : other)
-                    .push_back(std::move(place));
+                (f_.places[static_cast<std::size_t>(i)].state == 0 ? full : other).push_back(i);
             }
-            strong = joined(full);
-            weakPlaces = joined(other);
+            strong = placesText(full);
+            weakPlaces = placesText(other);
         }
         Words w;
         w.x = rep.concept;

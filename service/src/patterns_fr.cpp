@@ -24,7 +24,7 @@ PatternSet makeFrench()
         {"{x} s'estompe", "{x} desserre son étreinte", "{x} recule", "{x} pèse de moins en moins"},
         {"{x} se retourne contre {lui x}-même", "{x} se défait de l'intérieur"},
         // Une figure, une chose.
-        {"{x} est pleinement présent{e x}", "{x} mène le jeu", "{x} est au cœur de l'affaire"},
+        {"{x} est pleinement présent{e x}", "{x} tient les rênes", "{x} est au cœur de l'affaire"},
         {"{x} se fait attendre", "{x} reste introuvable"},
         {"{x} s'éloigne", "{x} compte moins qu'avant", "{x} pèse moins"},
         {"{x} se présente à rebours", "{x} montre son autre visage"},
