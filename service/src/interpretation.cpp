@@ -168,6 +168,11 @@ void Writer::readPlaces()
                 w.x = c.concept;
                 const Variants *frames = nullptr;
                 bool joined = false;
+                // A "yet" answers the card just before where it leans, the
+                // run of the dimension where it does not: a hard card after
+                // a kind one is a turn, whatever came earlier, and a card
+                // that goes the way of the one before is none.
+                const int against = lastValence != 0 ? lastValence : before;
                 switch (a) {
                 case 0:
                     frames = &p_.opening[static_cast<std::size_t>(valenceIndex(c.valence))];
@@ -184,25 +189,18 @@ void Writer::readPlaces()
                     break;
                 }
                 case 2:
-                    // A card that goes the way the card before it went is
-                    // no "yet", whatever came earlier.
-                    if (c.valence != 0 && c.valence == lastValence) {
-                        before = 0;
-                    }
                     // An obstacle and a reason that go the same way are one
                     // thought, said in one sentence: "and all the more so
                     // since".
                     joined = c.valence != 0 && c.valence == obstacleValence &&
                              !p_.reasonJoined[c.valence > 0 ? 1 : 0].empty();
                     frames =
-                        joined ? &p_.reasonJoined[c.valence > 0 ? 1 : 0]
-                               : &p_.reason[static_cast<std::size_t>(turnIndex(c.valence, before))];
+                        joined
+                            ? &p_.reasonJoined[c.valence > 0 ? 1 : 0]
+                            : &p_.reason[static_cast<std::size_t>(turnIndex(c.valence, against))];
                     break;
                 default:
-                    if (c.valence != 0 && c.valence == lastValence) {
-                        before = 0;
-                    }
-                    frames = &p_.answer[static_cast<std::size_t>(turnIndex(c.valence, before))];
+                    frames = &p_.answer[static_cast<std::size_t>(turnIndex(c.valence, against))];
                 }
                 before += c.valence;
                 lastValence = c.valence;
