@@ -187,7 +187,7 @@ PatternSet makeFrench()
         {"Mais {c}, et c'est cela qui vous retient.", "Pourtant {c}, et là est la difficulté.", "Le revers, c'est que {c}.", "Mais {c}, et l'élan s'en trouve freiné."},
         {"De plus, {c}.", "Et {c}, ce qui n'arrange rien.", "À cela s'ajoute que {c}.", "Ensuite, {c}, et la difficulté s'accroît."},
         {"Rien ne vous freine vraiment, car {c}.", "Peu de choses vous retiennent, et {c}.", "Ce qui pourrait vous freiner joue plutôt pour vous, car {c}.", "{C}, si bien que rien ne vous retient vraiment.", "Ce qui aurait pu vous freiner devient un appui, car {c}.", "Rien ne fait vraiment obstacle, car {c}.", "De ce côté, pas de vraie résistance, puisqu'ici {c}."},
-        {"Ensuite, {c}, et il faudra en tenir compte.", "Reste que {c}.", "{C}, et il faut faire avec.", "Ce qui vous freine demande à être compris plus que combattu, car {c}.", "Entre-temps, {c}, et ce n'est ni un frein ni un appui.", "À côté de cela, {c}.", "Puis {c}, ce qui demande un peu de patience."},
+        {"Ensuite, {c}, et il faudra en tenir compte.", "Par ailleurs, {c}.", "{C}, et il faut faire avec.", "Ce qui vous freine demande à être compris plus que combattu, car {c}.", "Entre-temps, {c}, et ce n'est ni un frein ni un appui.", "À côté de cela, {c}.", "Puis {c}, ce qui demande un peu de patience."},
     }};
     p.reason = {{
         {"C'est que {c}.", "À la racine, {c}.", "Le souci vient de plus loin, car {c}.", "Au fond, {c}.", "Plus profondément, {c}."},
