@@ -107,7 +107,9 @@ void readDimensions(DrawFacts &f)
             helped = helped ||
                      (c.kind == SlotKind::Card && c.valence > 0 && c.nature != Nature::Affliction);
         }
-        if (s > 0 && helped &&
+        // Nor does one whose cards pull both ways carry the draw: its
+        // remark says nothing is settled there.
+        if (s > 0 && helped && t != Tone::Mixed &&
             (f.carrying < 0 || s > f.score[static_cast<std::size_t>(f.carrying)])) {
             f.carrying = d;
         }
@@ -301,13 +303,14 @@ void readKeyCards(DrawFacts &f)
         f.adviceSlot = pickSlot(
             f, 10, [&](const CardFact &c, int i) { return i % kFactsAspects == 3 && fresh(c); });
     }
-    if (f.adviceSlot < 0) {
-        f.adviceSlot = pickSlot(f, 11, [&](const CardFact &c, int) { return fresh(c); });
-    }
-    // A draw of one meaning throughout still gets its advice.
+    // The advice speaks for the Answers: an Answer already named is better
+    // than an Opening given out as one.
     if (f.adviceSlot < 0) {
         f.adviceSlot =
             pickSlot(f, 13, [&](const CardFact &, int i) { return i % kFactsAspects == 3; });
+    }
+    if (f.adviceSlot < 0) {
+        f.adviceSlot = pickSlot(f, 11, [&](const CardFact &c, int) { return fresh(c); });
     }
 }
 

@@ -85,6 +85,7 @@ public:
 
 private:
     std::string notDrawn(const std::vector<int> &aspects) const;
+    std::string placesText(const std::vector<int> &places) const;
 
     Interpretation &in_;
     const DrawFacts &f_;
@@ -137,8 +138,11 @@ void Writer::readPlaces()
         DimensionReading &dim = in_.dimensions[static_cast<std::size_t>(d)];
         std::vector<int> missing;
         int openingValence = 0;
-        int before = 0; // the valences of the places read so far
+        int lastValence = 0;     // the card just before, while there is one
+        int obstacleValence = 0; // none while the obstacle is blank or not drawn
+        int before = 0;          // the valences of the places read so far
         const Concept *previous = nullptr;
+        const char *lastClause = nullptr;
         int sum = 0;
         int cards = 0;
         for (int a = 0; a < kAspectsPerDimension; ++a) {
@@ -157,11 +161,18 @@ void Writer::readPlaces()
             if (c.kind == SlotKind::Blank) {
                 s.sentence = sentence(p_.blank[static_cast<std::size_t>(a)], salt, w);
                 previous = nullptr;
+                lastValence = 0;
             } else {
                 sum += c.index;
                 ++cards;
                 w.x = c.concept;
                 const Variants *frames = nullptr;
+                bool joined = false;
+                // A "yet" answers the card just before where it leans, the
+                // run of the dimension where it does not: a hard card after
+                // a kind one is a turn, whatever came earlier, and a card
+                // that goes the way of the one before is none.
+                const int against = lastValence != 0 ? lastValence : before;
                 switch (a) {
                 case 0:
                     frames = &p_.opening[static_cast<std::size_t>(valenceIndex(c.valence))];
@@ -174,15 +185,25 @@ void Writer::readPlaces()
                                      : c.valence > 0 ? 2
                                                      : 3;
                     frames = &p_.obstacle[static_cast<std::size_t>(turn)];
+                    obstacleValence = c.valence;
                     break;
                 }
                 case 2:
-                    frames = &p_.reason[static_cast<std::size_t>(turnIndex(c.valence, before))];
+                    // An obstacle and a reason that go the same way are one
+                    // thought, said in one sentence: "and all the more so
+                    // since".
+                    joined = c.valence != 0 && c.valence == obstacleValence &&
+                             !p_.reasonJoined[c.valence > 0 ? 1 : 0].empty();
+                    frames =
+                        joined
+                            ? &p_.reasonJoined[c.valence > 0 ? 1 : 0]
+                            : &p_.reason[static_cast<std::size_t>(turnIndex(c.valence, against))];
                     break;
                 default:
-                    frames = &p_.answer[static_cast<std::size_t>(turnIndex(c.valence, before))];
+                    frames = &p_.answer[static_cast<std::size_t>(turnIndex(c.valence, against))];
                 }
                 before += c.valence;
+                lastValence = c.valence;
                 // The frame first, then a clause this page has not yet put
                 // in that frame.
                 const std::string_view frame = chooser_.pick(*frames, salt + 2);
@@ -192,6 +213,11 @@ void Writer::readPlaces()
                         ? own->clause[static_cast<std::size_t>(c.state)]
                         : p_.clause[static_cast<std::size_t>(stateIndex(c.nature, c.state))],
                     salt + 1, [&](std::string_view v) {
+                        // Nor the clause of the place just before: "supports
+                        // you; deeper down, ... supports you".
+                        if (v.data() == lastClause) {
+                            return false;
+                        }
                         return std::find(in_.frames.begin(), in_.frames.end(),
                                          std::pair<const void *, const void *>(
                                              frame.data(), v.data())) == in_.frames.end();
@@ -206,9 +232,33 @@ void Writer::readPlaces()
                     fillPattern(cl, clausePattern, w, g_);
                 }
                 previous = c.concept;
+                lastClause = clausePattern.data();
                 w.set('c', cl);
+                // The Answer says what to do, from what its card means.
+                std::string advice;
+                if (a == kAspectsPerDimension - 1) {
+                    fillPattern(advice,
+                                chooser_.pick(own != nullptr
+                                                  ? own->advice[static_cast<std::size_t>(c.state)]
+                                                  : p_.advice[static_cast<std::size_t>(
+                                                        stateIndex(c.nature, c.state))],
+                                              salt + 3),
+                                w, g_);
+                    w.set('a', advice);
+                }
                 in_.frames.emplace_back(frame.data(), clausePattern.data());
                 s.sentence = filled(frame, w);
+                if (joined && !dim.paragraph.empty() && dim.paragraph.back() == '.') {
+                    // The reason continues the obstacle's sentence.
+                    const std::size_t obstacle = static_cast<std::size_t>(i - 1);
+                    dim.paragraph.pop_back();
+                    dim.paragraph += s.sentence;
+                    std::string &first = in_.places[obstacle].sentence;
+                    first.pop_back();
+                    first += s.sentence;
+                    s.sentence = first;
+                    continue;
+                }
             }
             if (!dim.paragraph.empty()) {
                 dim.paragraph += ' ';
@@ -231,6 +281,32 @@ void Writer::readPlaces()
     }
 }
 
+// Places in one dimension are named together: "as the Reason and the
+// Answer in the Active/Passive dimension".
+std::string Writer::placesText(const std::vector<int> &places) const
+{
+    std::vector<std::string> where;
+    for (std::size_t k = 0; k < places.size();) {
+        const int d = places[k] / kAspectsPerDimension;
+        std::vector<std::string> aspects;
+        std::size_t end = k;
+        while (end < places.size() && places[end] / kAspectsPerDimension == d) {
+            aspects.emplace_back(
+                p_.aspectPlain[static_cast<std::size_t>(places[end] % kAspectsPerDimension)]);
+            ++end;
+        }
+        const std::string list = joined(aspects);
+        Words w;
+        w.set('w', list);
+        w.set('d', p_.dimension[static_cast<std::size_t>(d)]);
+        std::string place;
+        fillPattern(place, p_.placeIn, w, g_);
+        where.push_back(std::move(place));
+        k = end;
+    }
+    return joined(where);
+}
+
 void Writer::readRemarks()
 {
     std::vector<std::string> pairs;
@@ -239,31 +315,25 @@ void Writer::readRemarks()
     std::string pairPlaces;
     for (std::size_t r = 0; r < f_.repeats.size(); ++r) {
         const Repeat &rep = f_.repeats[r];
-        // Places in one dimension are named together: "as the Reason and
-        // the Answer in the Active/Passive dimension".
-        std::vector<std::string> where;
-        for (std::size_t k = 0; k < rep.places.size();) {
-            const int d = rep.places[k] / kAspectsPerDimension;
-            std::vector<std::string> aspects;
-            std::size_t end = k;
-            while (end < rep.places.size() && rep.places[end] / kAspectsPerDimension == d) {
-                aspects.emplace_back(p_.aspectPlain[static_cast<std::size_t>(
-                    rep.places[end] % kAspectsPerDimension)]);
-                ++end;
+        const std::string places = placesText(rep.places);
+        // In an opposite, where the meaning is full and where it is not,
+        // each said in its own words.
+        std::string strong;
+        std::string weakPlaces;
+        if (rep.opposite) {
+            std::vector<int> full;
+            std::vector<int> other;
+            for (int i : rep.places) {
+                (f_.places[static_cast<std::size_t>(i)].state == 0 ? full : other).push_back(i);
             }
-            const std::string list = joined(aspects);
-            Words w;
-            w.set('w', list);
-            w.set('d', p_.dimension[static_cast<std::size_t>(d)]);
-            std::string place;
-            fillPattern(place, p_.placeIn, w, g_);
-            where.push_back(std::move(place));
-            k = end;
+            strong = placesText(full);
+            weakPlaces = placesText(other);
         }
-        const std::string places = joined(where);
         Words w;
         w.x = rep.concept;
         w.set('w', places);
+        w.set('u', strong);
+        w.set('v', weakPlaces);
         const std::size_t times = std::min<std::size_t>(rep.places.size(), 12);
         w.set('n', p_.count[times]);
         const auto salt = static_cast<std::uint32_t>(300 + r);
@@ -375,13 +445,18 @@ void Writer::readSynthesis()
         w.x = theme;
         in_.themeKind = std::string(kThemeKeys[static_cast<int>(f_.theme)]);
         const Variants *list = &p_.theme[static_cast<std::size_t>(static_cast<int>(f_.theme))];
+        std::string times;
         if (f_.theme == ThemeKind::Recurrence) {
             // What the meaning does over its places: a recurring fear that
             // is leaving is not a recurring burden.
             int net = 0;
+            int count = 0;
             for (const CardFact &c : f_.places) {
                 net += c.concept == theme ? c.valence : 0;
+                count += c.concept == theme ? 1 : 0;
             }
+            times = p_.count[static_cast<std::size_t>(std::min(count, 12))];
+            w.set('n', times);
             if (net < 0) {
                 list = &p_.recurrence[natureOf(*theme) == Nature::Quality ? 3 : 0];
             } else if (net > 0) {
@@ -425,8 +500,10 @@ void Writer::readSynthesis()
         // kind Answers, or the reverse, is a "but".
         const bool kind = f_.lean >= Lean::RatherGood;
         const bool hard = f_.lean <= Lean::RatherHard;
+        const Variants &one = p_.closingOne[static_cast<std::size_t>(valenceIndex(c.valence))];
         const Variants &closing =
-            kind && c.valence < 0 ? p_.closingAgainst[0]
+            f_.answers == 1 && !one.empty() ? one
+            : kind && c.valence < 0         ? p_.closingAgainst[0]
             : hard && c.valence > 0
                 ? p_.closingAgainst[1]
                 : p_.closing[static_cast<std::size_t>(static_cast<int>(f_.lean))];

@@ -14,27 +14,27 @@ PatternSet makeFrench()
     // clang-format off
     p.clause = {{
         // Une qualité : pleine, en manque, affaiblie, inversée.
-        {"{x} est pleinement présent{e x}", "vous pouvez compter sur {x}", "{x} est à l'œuvre", "{x} tient bon", "{x} est là, intact{e x}"},
-        {"{x} fait défaut", "{x} n'a pas encore trouvé sa place", "{x} manque", "{x} n'a guère de place"},
-        {"{x} s'affaiblit", "{x} est encore là, mais s'estompe", "{x} s'use", "{x} tient, moins qu'avant"},
-        {"{x} s'est retourné{e x} contre son propre but", "{x} est dévoyé{e x}", "{x} joue à contre-sens"},
+        {"{x} est pleinement présent{e x}", "{x} vous soutient", "{x} est à l'œuvre", "{x} tient bon", "{x} est bien là"},
+        {"{x} fait défaut", "{x} vous manque encore", "{x} est absent{e x} pour l'instant", "il vous manque {x}"},
+        {"{x} s'affaiblit", "{x} s'effrite", "{x} tient encore, mais moins fermement", "{x} perd de sa force"},
+        {"{x} est dévoyé{e x}", "{x} se retourne contre vous", "{x} a pris un mauvais pli"},
         // Une affliction.
-        {"{x} est pleinement à l'œuvre", "{x} pèse sur vous", "{x} a le dessus", "{x} est là, et bien là"},
-        {"{x} est absent{e x}", "il n'y a nulle trace {de x}"},
-        {"{x} s'estompe", "{x} perd de son emprise", "{x} s'attarde, mais de moins en moins", "{x} est sur le départ"},
+        {"{x} pèse sur vous", "{x} a le dessus", "{x} occupe le terrain", "{x} est bien présent{e x}"},
+        {"{x} ne vous atteint pas", "il n'y a nulle trace {de x}"},
+        {"{x} s'estompe", "{x} desserre son étreinte", "{x} recule", "{x} pèse de moins en moins"},
         {"{x} se retourne contre {lui x}-même", "{x} se défait de l'intérieur"},
         // Une figure, une chose.
-        {"{x} est pleinement présent{e x}", "{x} se tient au centre", "{x} occupe toute la place"},
+        {"{x} est pleinement présent{e x}", "{x} tient les rênes", "{x} est au cœur de l'affaire"},
         {"{x} se fait attendre", "{x} reste introuvable"},
-        {"{x} s'éloigne", "{x} compte moins qu'avant", "{x} se retire"},
+        {"{x} s'éloigne", "{x} compte moins qu'avant", "{x} pèse moins"},
         {"{x} se présente à rebours", "{x} montre son autre visage"},
         // Une personne.
-        {"{x} est pleinement présent{e x}", "{x} se tient au centre des choses", "{x} a son mot à dire"},
+        {"{x} est pleinement présent{e x}", "{x} a son mot à dire", "{x} tient une grande place"},
         {"{x} manque", "l'absence {de x} se fait sentir"},
         {"{x} prend du recul", "{x} compte moins qu'avant", "{x} s'éloigne"},
         {"{x} joue son rôle à l'envers", "{x} pèse là où {il x} devrait porter"},
         // Un événement.
-        {"{x} est en route", "{x} a lieu maintenant", "{x} est tout{e x} proche"},
+        {"{x} s'annonce", "{x} a lieu maintenant", "{x} est tout{e x} proche"},
         {"{x} se fait attendre", "{x} n'est pas encore venu{e x}"},
         {"{x} passe déjà", "{x} est derrière vous plus que devant", "{x} suit son cours jusqu'au bout"},
         {"{x} prend un tour inattendu", "{x} ne se passe pas comme prévu"},
@@ -42,8 +42,8 @@ PatternSet makeFrench()
     p.advice = {{
         {"appuyez-vous sur {x}", "bâtissez sur {x}", "faites confiance {à x} et laissez-{le x} agir"},
         {"faites une place {à x}", "donnez {à x} une place dans vos journées", "allez au-devant {de x}"},
-        {"prenez soin {de x} avant qu'{il x} ne s'efface", "ménagez {x} tant qu'{il x} est là", "renouvelez {x} avant qu'{il x} ne s'épuise"},
-        {"remettez {x} au service de son but", "redressez {x}"},
+        {"prenez soin {de x} avant qu'{il x} ne s'efface", "ménagez {x} tant qu'{il x} est là", "entretenez {x} chaque jour, sans attendre qu'{il x} s'épuise"},
+        {"rendez {à x} son vrai sens", "ne laissez pas {x} tourner à l'excès"},
         {"nommez {x} pour {le x} désarmer", "regardez {x} en face plutôt que de {le x} fuir", "ne laissez pas {x} décider à votre place"},
         {"gardez le chemin libre {de x}", "restez à l'écart {de x}"},
         {"laissez partir {x}", "ne ranimez pas {x}", "laissez {à x} le temps de s'en aller"},
@@ -51,7 +51,7 @@ PatternSet makeFrench()
         {"accueillez ce qui vient par {x}", "composez avec {x} plutôt que contre {lui x}"},
         {"laissez une place {à x}", "soyez patient avec {x}"},
         {"prenez ce que {x} offre encore", "profitez {de x} tant qu'{il x} est là"},
-        {"remettez {x} à l'endroit", "regardez {x} sous son autre jour"},
+        {"regardez {x} sous son autre jour", "voyez ce que {x} vous montre d'autre"},
         {"écoutez {x}", "faites la paix avec {x}"},
         {"laissez {à x} une place où revenir", "ne comblez pas trop vite la place {de x}"},
         {"dites {à x} ce qui doit être dit pendant qu'il est temps", "laissez {x} s'éloigner à son rythme"},
@@ -65,6 +65,98 @@ PatternSet makeFrench()
     // monde : « le nœud fait défaut » ou « l'existence est dévoyée » ne
     // disent rien.
     p.own = {
+        // Des sens que les phrases de leur espèce trahissent : « le recul
+        // s'éloigne », « la maladie est là », « le karma se retire ».
+        {"Illness",
+         {{{"votre corps vous envoie un signal à écouter", "{x} vous rappelle que le corps a ses limites"},
+           {"la santé tient bon", "{x} vous épargne"},
+           {"le corps se remet peu à peu", "{x} relâche sa prise"},
+           {"ce qui vous affaiblissait commence à vous apprendre quelque chose"}}},
+         {{{"écoutez ce que votre corps vous dit, et prenez-en soin", "ralentissez, et accordez à votre corps le repos qu'il demande"},
+           {"gardez les habitudes qui vous tiennent en forme", "continuez de prendre soin de votre santé"},
+           {"laissez à votre corps le temps de se remettre", "reprenez des forces sans brusquer votre corps"},
+           {"retenez ce que cette fatigue vous a appris", "écoutez ce que votre corps a fini par vous dire"}}}},
+        {"Stepping back",
+         {{{"vous savez prendre du recul", "vous voyez les choses avec du recul"},
+           {"vous manquez de recul", "le recul vous fait défaut"},
+           {"vous perdez du recul", "vous avez de moins en moins de recul"},
+           {"à force de recul, vous vous tenez trop loin", "le recul tourne à l'indifférence"}}},
+         {{{"gardez cette distance qui vous fait voir clair", "regardez la situation de haut avant d'agir"},
+           {"faites un pas de côté avant de trancher", "laissez passer une nuit avant de décider"},
+           {"retrouvez de la distance avant qu'elle ne vous manque tout à fait", "accordez-vous un moment de retrait"},
+           {"rapprochez-vous de ce qui vous concerne au lieu de le regarder de loin", "engagez-vous au lieu d'observer"}}}},
+        {"Karma",
+         {{{"les suites de vos actes sont au cœur de l'affaire", "vos actes passés reviennent vers vous"},
+           {"vos actes passés pèsent peu ici"},
+           {"les suites de vos actes pèsent moins"},
+           {"les suites de vos actes prennent un tour inattendu"}}},
+         {{{"agissez en pensant à ce qui en découlera", "semez aujourd'hui ce que vous voudrez récolter"},
+           {"agissez sans attendre de retour", "faites le bien pour lui-même"},
+           {"soldez ce qui reste de vos actes passés", "tournez la page de vos actes passés"},
+           {"regardez ce que vos actes passés vous renvoient", "réparez ce qui peut l'être"}}}},
+        {"Judgement",
+         {{{"le jugement a le dernier mot", "vous tranchez avec netteté"},
+           {"vous hésitez à trancher", "le jugement se fait attendre"},
+           {"vous jugez moins sévèrement", "le poids du jugement s'allège"},
+           {"le jugement tourne à la sévérité"}}},
+         {{{"tranchez, puis tenez-vous-en à votre choix", "fiez-vous à votre discernement"},
+           {"prenez le temps de vous faire un avis", "rassemblez les faits avant de juger"},
+           {"laissez tomber les verdicts qui ne servent plus", "jugez-vous avec plus d'indulgence"},
+           {"jugez les actes, pas les personnes", "revoyez un jugement trop sévère"}}}},
+        {"Journey",
+         {{{"un voyage se prépare", "{x} s'annonce"},
+           {"{x} se fait attendre", "le moment de partir n'est pas encore venu"},
+           {"{x} touche à sa fin", "{x} est derrière vous plus que devant"},
+           {"{x} prend un tour inattendu"}}},
+         {{{"préparez vos bagages, au propre comme au figuré", "osez partir"},
+           {"laissez mûrir l'envie de partir", "préparez le terrain d'un départ"},
+           {"tirez le meilleur de la fin du voyage", "préparez votre retour"},
+           {"restez souple sur l'itinéraire", "acceptez le détour"}}}},
+        {"Counsel",
+         {{{"on vous conseille bien", "les bons avis ne vous manquent pas"},
+           {"personne ne vous conseille", "il vous manque un avis éclairé"},
+           {"les avis qu'on vous donne portent moins"},
+           {"les conseils qu'on vous donne vous égarent"}}},
+         {{{"suivez les avis de ceux qui vous connaissent bien", "écoutez ceux qui vous veulent du bien"},
+           {"demandez l'avis de quelqu'un de confiance", "ne tranchez pas sans avoir pris conseil"},
+           {"écoutez les avis qu'on vous donne tant qu'ils portent encore", "retournez voir ceux qui vous conseillaient bien"},
+           {"triez les avis reçus, et gardez ceux qui vous ressemblent", "fiez-vous à votre propre voix"}}}},
+        {"Limit",
+         {{{"tout tient à une limite que vous ne franchissez pas", "une limite nette s'impose"},
+           {"rien ne vous borne", "vous ne savez pas où vous arrêter"},
+           {"la limite s'assouplit"},
+           {"la limite vous enferme plus qu'elle ne vous protège"}}},
+         {{{"respectez la limite que vous vous êtes donnée", "sachez dire non"},
+           {"fixez-vous une limite claire", "décidez où vous vous arrêtez"},
+           {"redéfinissez vos limites avant qu'elles ne s'effacent", "rappelez à chacun où passe la limite"},
+           {"déplacez une limite qui ne vous protège plus", "osez franchir une limite devenue inutile"}}}},
+        {"Persuasion",
+         {{{"l'art de convaincre mène le jeu"},
+           {"vous peinez à convaincre"},
+           {"vos arguments portent moins"},
+           {"l'art de convaincre tourne à la manipulation"}}},
+         {{{"défendez votre point de vue, on vous écoutera", "prenez la parole"},
+           {"préparez vos arguments avant de parler", "écoutez avant de chercher à convaincre"},
+           {"appuyez vos mots sur des faits", "choisissez vos mots avec soin"},
+           {"convainquez sans forcer", "laissez à l'autre la liberté de dire non"}}}},
+        {"Consequence",
+         {{{"les suites de vos choix sont au cœur de l'affaire"},
+           {"vos choix restent sans suite pour l'instant"},
+           {"les suites de vos choix pèsent moins"},
+           {"vos choix ont des suites inattendues"}}},
+         {{{"mesurez les suites avant de choisir", "assumez ce que vos choix entraînent"},
+           {"donnez une suite à vos décisions", "passez de la décision à l'acte"},
+           {"refermez ce que vos choix passés ont ouvert", "laissez retomber les suites d'un vieux choix"},
+           {"accueillez ce qui découle de vos choix sans vous en vouloir", "tirez parti de l'inattendu"}}}},
+        {"Non-violence",
+         {{{"la douceur est votre force", "vous avancez avec douceur"},
+           {"la douceur vous fait défaut"},
+           {"votre douceur s'use"},
+           {"la douceur tourne à la passivité"}}},
+         {{{"répondez avec douceur, c'est votre force", "gardez votre calme, il désarme"},
+           {"désarmez plutôt que de frapper", "cherchez l'apaisement avant la victoire"},
+           {"préservez votre calme avant qu'il ne s'épuise", "éloignez-vous de ce qui vous échauffe"},
+           {"soyez doux sans vous laisser faire", "posez vos limites sans hausser le ton"}}}},
         {"Knot",
          {{{"{x} est serré", "{x} tient tout ensemble et tout à l'écart"},
            {"il n'y a pas de nœud à défaire", "{x} s'est défait"},
@@ -77,62 +169,68 @@ PatternSet makeFrench()
         {"Existence",
          {{{"{x} est vécue pleinement", "{x} vous appartient pleinement"},
            {"{x} semble mince, comme vécue de loin", "{x} se déroule sans vous"},
-           {"la saveur de {x} s'estompe", "{x} vous file entre les doigts"},
+           {"la saveur de {x} s'estompe", "votre présence au monde se relâche"},
            {"{x} est vécue à rebours", "{x} passe à côté de vous"}}},
          {{{"vivez pleinement votre existence, jour après jour"},
            {"revenez à votre propre existence, ici et maintenant"},
            {"rendez sa saveur à l'existence avant qu'elle ne s'efface"},
            {"remettez l'existence dans son propre sens"}}}},
     };
+    // Une seule phrase à deux-points par paragraphe : celle de la réponse,
+    // qui dit quoi faire. Les autres s'enchaînent sans.
     p.opening = {{
-        {"{M}, tout commence sur un terrain difficile : {c}.", "{M}, la première carte appelle à la vigilance : {c}.", "L'entrée dans {k} est rude : {c}.", "{M}, le départ se fait en montée : {c}.", "{M}, la première carte est rude : {c}.", "{M}, le départ demande de l'audace : {c}."},
-        {"{M}, la première carte laisse la route ouverte : {c}.", "{M}, tout commence par une question : {c}.", "Ce qui ouvre {k} n'est ni un don ni une épreuve : {c}.", "{M}, rien n'est joué au départ : {c}.", "{M}, la première carte peut tourner dans les deux sens : {c}.", "{M}, le départ reste ouvert : {c}."},
-        {"{M}, les choses s'ouvrent bien : {c}.", "{M}, l'entrée est favorable : {c}.", "La première carte {de k} est un cadeau : {c}.", "{M}, vous partez avec un atout : {c}.", "{M}, la première carte est de votre côté : {c}.", "{M}, le départ est prometteur : {c}."},
+        {"{M}, tout commence sur un terrain difficile, car {c}.", "{M}, {c}, et c'est de là que vous partez.", "{M}, {c}, si bien que les choses commencent mal.", "{M}, d'emblée, {c}.", "{M}, la première carte appelle à la vigilance, car {c}.", "{M}, le départ demande de l'audace, car {c}."},
+        {"{M}, au départ, {c}.", "{M}, d'abord, {c}.", "{M}, la première carte peut tourner dans les deux sens, et {c}.", "{M}, le premier signe est à double tranchant, car {c}.", "{M}, rien n'est joué au départ, et {c}."},
+        {"{M}, les choses s'ouvrent bien, car {c}.", "{M}, {c}, et c'est un bon départ.", "{M}, vous partez du bon pied ; {c}.", "{M}, la première carte est de votre côté, car {c}.", "{M}, d'emblée, {c}, et c'est une bonne nouvelle.", "{M}, le départ est prometteur, car {c}."},
     }};
     p.obstacle = {{
-        {"Mais {c}, et c'est cela qui vous retient.", "Pourtant {c} : là est la difficulté.", "Puis vient l'accroc : {c}.", "Puis la route se durcit : {c}."},
-        {"De plus, {c}, ce qui barre le passage.", "Et {c} : le chemin se resserre.", "L'obstacle n'arrange rien : {c}.", "L'obstacle s'y ajoute : {c}."},
-        {"Ce qui pourrait vous barrer la route joue plutôt pour vous : {c}.", "Peu de choses vous freinent : {c}.", "L'obstacle est léger : {c}.", "Rien ne barre vraiment la route ici : {c}.", "L'obstacle se révèle un allié : {c}."},
-        {"Sur le chemin, il faut compter avec ceci : {c}.", "Ensuite, {c}, ce qui ralentit les choses.", "L'obstacle demande à être compris plus que combattu : {c}.", "Quelque chose s'interpose : {c}.", "L'obstacle n'est ni ami ni ennemi : {c}.", "Ce qui se dresse sur la route est ambigu : {c}."},
+        {"Mais {c}, et c'est cela qui vous retient.", "Pourtant {c}, et là est la difficulté.", "Le revers, c'est que {c}.", "Mais {c}, et l'élan s'en trouve freiné."},
+        {"De plus, {c}.", "Et {c}, ce qui n'arrange rien.", "À cela s'ajoute que {c}.", "Ensuite, {c}, et la difficulté s'accroît."},
+        {"Rien ne vous freine vraiment, car {c}.", "Peu de choses vous retiennent, et {c}.", "Ce qui pourrait vous freiner joue plutôt pour vous, car {c}.", "{C}, si bien que rien ne vous retient vraiment.", "Ce qui aurait pu vous freiner devient un appui, car {c}.", "Rien ne fait vraiment obstacle, car {c}.", "De ce côté, pas de vraie résistance, puisqu'ici {c}."},
+        {"Ensuite, {c}, et il faudra en tenir compte.", "Par ailleurs, {c}.", "{C}, et il faut faire avec.", "Ce qui vous freine demande à être compris plus que combattu, car {c}.", "Entre-temps, {c}, et ce n'est ni un frein ni un appui.", "À côté de cela, {c}.", "Puis {c}, ce qui demande un peu de patience."},
     }};
     p.reason = {{
-        {"C'est que {c}.", "La cause est plus profonde : {c}.", "À la racine, {c}.", "Le souci vient de plus loin : {c}.", "Derrière ce qui coince, {c}.", "Tout revient à ceci : {c}."},
-        {"Derrière cela, {c}.", "La raison n'est pas celle qu'on croit : {c}.", "Ce qui l'explique, c'est que {c}.", "L'explication est nuancée : {c}.", "À la source, {c}."},
-        {"C'est possible parce que {c}.", "Au fond, {c}.", "Et la raison est rassurante : {c}.", "La raison en est bonne : {c}.", "Ce qui le permet, c'est que {c}.", "Ce qui aide, c'est que {c}."},
+        {"C'est que {c}.", "À la racine, {c}.", "Le souci vient de plus loin, car {c}.", "Au fond, {c}.", "Plus profondément, {c}."},
+        {"Derrière cela, {c}.", "En arrière-plan, {c}.", "Sous la surface, {c}.", "À la source, {c}.", "Derrière tout cela, {c}.", "Plus bas, {c}."},
+        {"Au fond, {c}, et c'est un appui.", "Ce qui aide, c'est que {c}.", "Plus profondément, {c}, et cela vous sert.", "À la racine, {c}, ce qui rassure."},
         // À rebours de ce qui précède : une raison difficile après de bonnes
         // cartes, une bonne après des cartes difficiles.
-        {"Pourtant, en dessous, {c}.", "Mais la racine est moins claire : {c}.", "Quelque chose cloche pourtant en dessous : {c}."},
-        {"Pourtant la racine est saine : {c}.", "En dessous, pourtant, {c}.", "La raison, elle, laisse espérer : {c}."},
+        {"Pourtant, en dessous, {c}.", "Mais la racine est moins claire, car {c}.", "Sous la surface, pourtant, {c}.", "Mais au fond, {c}."},
+        {"Pourtant la racine est saine, car {c}.", "En dessous, pourtant, {c}.", "La raison, elle, laisse espérer, car {c}.", "Au fond pourtant, {c}, et c'est rassurant."},
+    }};
+    p.reasonJoined = {{
+        {", d'autant que {c}.", " ; plus profondément, {c}.", ", sans compter que {c}."},
+        {", d'autant plus que {c}.", " ; plus profondément, {c}.", " ; à la racine, {c}."},
     }};
     p.answer = {{
-        {"La réponse demande du travail : {c}.", "La réponse se mérite : {c}.", "La réponse demandera de l'effort : {c}.", "La réponse ne viendra pas toute seule : {c}.", "Pour la réponse, il y a du travail : {c}."},
-        {"La réponse dépend de vous : {c}.", "Quant à la réponse, {c}.", "La réponse tient à la manière dont vous le prenez : {c}.", "La réponse est à façonner : {c}.", "La réponse reste ouverte : {c}.", "La réponse peut pencher d'un côté ou de l'autre : {c}."},
-        {"La réponse est donc à portée de main : {c}.", "La réponse vient aisément : {c}.", "D'où une réponse claire : {c}.", "La réponse est de votre côté : {c}.", "Ici, la réponse vous est favorable : {c}.", "La réponse est douce : {c}."},
-        {"Mais la réponse demande du travail : {c}.", "Pourtant la réponse se mérite : {c}.", "Et pourtant la réponse n'est pas donnée : {c}.", "Malgré tout, la réponse demandera de l'effort : {c}."},
-        {"Et pourtant la réponse est à portée de main : {c}.", "La réponse, pourtant, est de votre côté : {c}.", "Malgré tout, la réponse vient aisément : {c}."},
+        {"En réponse, {c} : {a}.", "En réponse, {c}, ce qui demande du travail : {a}.", "Pour la suite, {c}, et le conseil est clair : {a}.", "{C}, et la réponse ne viendra pas toute seule : {a}.", "Reste la réponse, où {c} : {a}."},
+        {"Côté réponse, {c} : {a}.", "Quant à la réponse, {c} : {a}.", "Pour la suite, {c}, et tout dépend de la manière dont vous l'accueillez : {a}.", "Reste la réponse, où {c}, et c'est à vous d'en faire quelque chose : {a}.", "En réponse, {c}, ce qui laisse le choix ouvert : {a}."},
+        {"La réponse est de votre côté, car {c} : {a}.", "Pour la suite, {c}, et c'est de bon augure : {a}.", "En réponse, {c}, ce qui vous donne de l'élan : {a}.", "Ici, {c}, et la réponse vous est favorable : {a}.", "Reste la réponse, où {c}, et c'est un appui : {a}."},
+        {"Mais en réponse, {c}, et cela demande du travail : {a}.", "Pourtant la réponse se mérite, car {c} : {a}.", "Malgré tout, {c}, et la réponse demandera de l'effort : {a}.", "En réponse pourtant, {c} : {a}."},
+        {"Et pourtant, en réponse, {c}, et la solution est à portée de main : {a}.", "La réponse, pourtant, est de votre côté, car {c} : {a}.", "Malgré tout, {c}, et c'est là votre chance : {a}.", "En réponse pourtant, {c}, et cela change tout : {a}."},
     }};
     p.blank = {{
-        {"{M}, l'ouverture reste muette : la carte blanche laisse la porte sans nom, à vous de voir ce qui s'y présentera."},
-        {"À la place de l'obstacle, un silence : la carte blanche ne dresse rien sur votre route."},
-        {"La raison se tait : la carte blanche ne dit pas pourquoi, et peut-être n'y a-t-il rien à expliquer."},
-        {"La réponse est un silence : la carte blanche laisse la question ouverte, et rien ne presse."},
+        {"{M}, l'ouverture reste muette ; la carte blanche laisse la porte sans nom, et c'est à vous de voir ce qui s'y présentera."},
+        {"À la place de l'obstacle, un silence ; la carte blanche ne dresse rien devant vous."},
+        {"La raison se tait ; la carte blanche ne dit pas pourquoi, et peut-être n'y a-t-il rien à expliquer."},
+        {"La réponse est un silence ; la carte blanche laisse la question ouverte, et rien ne presse."},
     }};
-    p.notDrawnAll = "Aucune carte n'est encore tirée ici.";
-    p.notDrawnOne = {"L'ouverture n'est pas encore tirée.", "L'obstacle n'est pas encore tiré.", "La raison n'est pas encore tirée.", "La réponse n'est pas encore tirée."};
-    p.notDrawnMany = {"{W} ne sont pas encore tirées.", "{W} ne sont pas encore tirés."};
+    p.notDrawnAll = "Aucune carte n'a encore été tirée ici.";
+    p.notDrawnOne = {"La carte de l'ouverture reste à tirer.", "La carte de l'obstacle reste à tirer.", "La carte de la raison reste à tirer.", "La carte de la réponse reste à tirer."};
+    p.notDrawnMany = {"Restent à tirer {w}.", "Restent à tirer {w}."};
     p.aspectWithArticle = {"l'ouverture", "l'obstacle", "la raison", "la réponse"};
-    p.domain = {"dans ce que vous faites et ce que vous laissez faire", "dans vos attachements et vos affections",
+    p.domain = {"dans vos actes", "dans vos attachements",
                 "dans ce que vous ressentez", "dans votre façon de penser et de décider", "dans vos liens avec les autres",
-                "dans votre recul et votre jugement", "dans votre vie proche",
-                "dans le cours plus large de votre vie"};
-    // The board's names are adjectives in the masculine: "le domaine"
-    // agrees with them, where "la dimension Émotionnel" would not.
+                "dans votre recul et votre jugement", "dans votre quotidien",
+                "sur la durée de votre vie"};
     p.domainLead = {"dans l'action comme dans le laisser-faire", "en amour et en attachement",
                     "dans vos émotions", "dans votre réflexion", "avec les autres",
                     "dans votre jugement", "au plus près de vous", "sur le long cours de votre vie"};
-    p.dimension = {"le domaine Actif/Passif", "le domaine Affectif", "le domaine Émotionnel",
-                   "le domaine Rationnel", "le domaine Social", "le domaine Sage",
-                   "le domaine Local", "le domaine Global"};
+    // Une place se dit dans la langue du lecteur, pas dans celle du
+    // plateau : « en réponse dans vos relations ».
+    p.dimension = {"dans vos actes", "dans vos attachements", "dans vos émotions",
+                   "dans votre réflexion", "dans vos relations", "dans votre jugement",
+                   "dans votre quotidien", "sur la durée de votre vie"};
     p.count = {"zéro", "une", "deux", "trois", "quatre", "cinq", "six", "sept", "huit", "neuf", "dix", "onze", "douze"};
 
     p.theme = {{
@@ -143,39 +241,39 @@ PatternSet makeFrench()
          "Ce qui ressort, c'est ce que vous possédez déjà, {x} avant tout."},
         // Poids
         {"Ce tirage est alourdi par ce qui vous pèse, et {x} en est la part la plus lourde.",
-         "Beaucoup de choses pèsent ici sur vous, et {x} en tête.",
+         "Beaucoup de choses pèsent ici sur vous, {x} en tête.",
          "Les cartes s'attardent sur ce qui fait mal, et {x} lui donne un nom."},
         // Soulagement
         {"C'est un tirage de soulagement : ce qui vous pesait s'en va, comme le montre {x}.",
          "Les vieux fardeaux desserrent leur prise, et {x} en fait partie.",
          "Les cartes parlent d'un poids qui se lève : {x} ne vous tient plus comme avant."},
         // Manque
-        {"Ce tirage parle de ce qui manque, et {x} est le manque qu'il nomme le plus clairement.",
+        {"Ce tirage parle de ce qui vous manque, et d'abord {de x}.",
          "Vos cartes désignent des qualités encore à conquérir, dont {x}.",
-         "Ce que le tirage demande reste à bâtir, à commencer par {x}."},
-        // Retour
-        {"Un même sens traverse tout le tirage : {x} revient sans cesse.",
-         "Les cartes reviennent toujours {à x}, et c'est le cœur de cette lecture.",
-         "{X} est le fil de ce tirage : on {le x} retrouve de place en place."},
+         "Ce tirage vous demande surtout d'acquérir ce qui vous fait défaut, à commencer par {x}."},
+        // Retour, ni pesant ni porteur
+        {"{X} revient {n} fois dans ce tirage, tantôt présent{e x}, tantôt en retrait.",
+         "{X} est le fil de ce tirage : on {le x} retrouve {n} fois, sous des jours différents.",
+         "Les cartes reviennent {n} fois {à x}, et c'est le cœur de cette lecture."},
         // Équilibre
         {"Votre tirage tient en équilibre les acquis et les épreuves, et {x} se trouve en son centre.",
          "Rien ne domine ce tirage : les cartes favorables et difficiles se répondent autour {de x}.",
          "C'est un tirage aux poids égaux, où {x} peut faire pencher la balance."},
     }};
     p.recurrence = {{
-        {"Un même sens traverse tout le tirage et pèse sur lui : {x} revient sans cesse.",
-         "{X} est le fil de ce tirage, et un fil pesant : on {le x} retrouve de place en place."},
-        {"Un même sens traverse tout le tirage, et il joue pour vous : {x} revient sans cesse.",
-         "{X} est le fil de ce tirage, et un fil porteur : on {le x} retrouve de place en place."},
-        {"{X} revient sans cesse dans ce tirage, mais comme quelque chose qui vous quitte.",
-         "Les cartes reviennent toujours {à x}, et chaque fois {il x} desserre sa prise."},
-        {"{X} traverse tout le tirage, plus souvent en manque que présent{e x}.",
-         "Les cartes reviennent toujours {à x}, et surtout à son manque."},
+        {"{X} revient {n} fois dans ce tirage, et chaque fois {il x} pèse.",
+         "{X} est le fil de ce tirage, un fil pesant : on {le x} retrouve {n} fois."},
+        {"{X} revient {n} fois dans ce tirage, et chaque fois {il x} joue pour vous.",
+         "{X} est le fil de ce tirage : on {le x} retrouve {n} fois, et c'est un appui."},
+        {"{X} revient {n} fois dans ce tirage, mais comme quelque chose qui vous quitte.",
+         "Les cartes reviennent {n} fois {à x}, et chaque fois {il x} desserre sa prise."},
+        {"{X} revient {n} fois, rarement au complet : le plus souvent absent{e x} ou fragilisé{e x}.",
+         "Les cartes reviennent {n} fois {à x}, et le plus souvent pour dire qu'{il x} vous fait défaut."},
     }};
     p.carriesAndWork = {
         "Le tirage vous porte {m}, où {y} vous aide le plus, tandis qu'il reste à faire {k}.",
         "C'est {m} que vous êtes le plus solide, grâce {à y} ; {k}, il reste du chemin.",
-        "{Y} fait votre force {m} ; l'effort est à fournir {k}.",
+        "{Y} fait votre force {m} ; le travail est à faire {k}.",
     };
     p.carriesOnly = {
         "Le tirage vous porte {m}, où {y} vous aide le plus.",
@@ -183,82 +281,89 @@ PatternSet makeFrench()
     };
     p.workOnly = {
         "Aucun pan de votre vie ne vous porte nettement, et c'est {k} que le travail est le plus grand ; {y} reste un appui.",
-        "Le travail se trouve {k}, et {y} est ce sur quoi vous pouvez compter.",
+        "C'est {k} qu'il y a le plus à faire ; votre appui, c'est {y}.",
     };
     p.even = {
         "Aucun pan de votre vie ne vous porte ni ne vous freine nettement ; {y} donne le ton.",
         "Les dimensions s'équilibrent, et {y} est la carte à garder en tête.",
     };
     p.closing = {{
-        {"Vos réponses appellent surtout à l'effort : {a}.", "Les réponses sont exigeantes, et le conseil est simple : {a}."},
-        {"Les réponses demandent un peu d'effort : {a}.", "Vos réponses penchent vers le travail plus que vers la facilité ; alors {a}."},
-        {"Vos réponses se tiennent en équilibre ; le conseil : {a}.", "Les réponses pèsent autant d'un côté que de l'autre, le choix vous revient : {a}."},
-        {"Vos réponses penchent du bon côté ; alors {a}.", "Les réponses vous sont plutôt favorables : {a}."},
-        {"Vos réponses penchent nettement du bon côté : {a}.", "Les réponses ouvrent la voie, et le conseil en découle : {a}."},
+        {"Les cartes de la Réponse appellent surtout à l'effort ; d'abord, {a}.", "Là où le tirage répond, il demande de l'effort : {a}."},
+        {"Les cartes de la Réponse demandent un peu d'effort : {a}.", "Là où le tirage répond, le travail l'emporte sur la facilité ; alors {a}."},
+        {"Les cartes de la Réponse se partagent entre appuis et épreuves, et le choix vous revient : {a}.", "Là où le tirage répond, il pèse autant d'un côté que de l'autre : {a}."},
+        {"Les cartes de la Réponse vous sont plutôt favorables : {a}.", "Là où le tirage répond, il penche du bon côté ; alors {a}."},
+        {"Les cartes de la Réponse vous sont nettement favorables : {a}.", "Là où le tirage répond, il vous est nettement favorable : {a}."},
+    }};
+    p.closingOne = {{
+        {"La seule carte de Réponse tirée appelle à l'effort : {a}."},
+        {"La seule carte de Réponse tirée laisse le choix ouvert : {a}."},
+        {"La seule carte de Réponse tirée vous est favorable : {a}."},
     }};
     p.closingAgainst = {{
-        {"Vos réponses penchent du bon côté, mais l'une d'elles demande du soin : {a}.", "La plupart de vos réponses sont bienveillantes, mais l'une appelle à la vigilance : {a}."},
-        {"Vos réponses demandent un effort, mais l'une d'elles ouvre un chemin : {a}.", "Les réponses sont exigeantes, mais l'une montre la voie : {a}."},
+        {"Les cartes de la Réponse vous sont plutôt favorables, mais l'une d'elles demande du soin : {a}.", "Là où le tirage répond, il est bienveillant, sauf en un point : {a}."},
+        {"Les cartes de la Réponse demandent un effort, mais l'une d'elles vous tend la main : {a}.", "Là où le tirage répond, il est exigeant, mais une carte vous vient en aide : {a}."},
     }};
     p.unfinished = {"Ce tirage n'est pas encore terminé : seules les cartes déjà tirées sont lues ici, et ce qu'elles disent peut changer avec les suivantes."};
     p.unfinishedOne = {"Ce tirage ne fait que commencer : sa première carte est lue ici, et les suivantes en diront plus."};
-    p.nothingDrawn = {"Aucune carte n'est encore tirée : la lecture commencera avec le premier clic sur l'oracle."};
+    p.nothingDrawn = {"Aucune carte n'a encore été tirée : la lecture commencera avec le premier clic sur l'oracle."};
 
-    p.repeat = {"{X} revient deux fois : {w}.", "{X} apparaît deux fois : {w}."};
-    p.repeats = {"Plusieurs sens reviennent deux fois : {w}.", "Certains sens reparaissent deux fois : {w}."};
+    p.repeat = {"{X} revient deux fois, {w}, signe qu'{il x} compte ici plus qu'ailleurs.", "{X} apparaît deux fois, {w} : le tirage y revient à dessein."};
+    p.repeats = {"Plusieurs cartes reviennent deux fois, et ce sont les sens sur lesquels le tirage insiste : {w}.", "Quelques sens reviennent deux fois, comme des échos : {w}."};
     p.repeatItem = "{x}, {w}";
     p.itemJoin = " ; ";
     p.lastItemJoin = " ; et ";
     p.repeatTheme = {"{X} revient {n} fois, {w} : le tirage y insiste.",
                      "{X} reparaît {n} fois, {w}, un fil qui court à travers tout le tirage."};
     p.opposite = {{
-        {"{X} se montre à la fois plein{e x} et {a}, {w} : le tirage vous demande d'en trouver la juste mesure.",
-         "{X} est pleinement là à une place et {a} à une autre, {w} : cherchez-en la juste mesure.",
-         "{X} se montre tantôt plein{e x}, tantôt {a}, {w} : sa juste mesure reste à trouver."},
-        {"{X} est à la fois à l'œuvre et en retrait, {w} : {il x} perd du terrain, mais pas encore partout."},
-        {"{X} se montre à la fois pleinement présent{e x} et absent{e x} ou à rebours, {w} : {il x} va et vient."},
+        {"{X} est pleinement là {u}, mais {a} ou fragile {v} : ce que vous avez d'un côté peut servir de l'autre.",
+         "{X} est bien présent{e x} {u}, mais vacille {v} : la même qualité, acquise ici, reste à gagner là.",
+         "{X} ne se montre pas partout de la même façon, plein{e x} {u}, mais {a} {v}, et c'est là qu'{il x} demande du soin."},
+        {"{X} pèse de tout son poids {u}, mais recule {v} : {il x} perd du terrain, pas encore partout."},
+        {"{X} est pleinement présent{e x} {u}, absent{e x} ou à rebours {v} : {il x} va et vient."},
     }};
     p.oneBand = {{
-        {"Les quatre cartes {de d} sont {c}, et elles pèsent : ce pan de votre vie demande le plus de soin.",
-         "{D} : quatre cartes {c}, et chacune demande un effort."},
-        {"Les quatre cartes {de d} sont {c}, mais elles tirent dans des sens opposés : rien n'y est joué.",
-         "{D} : quatre cartes {c}, dont les sens vont dans les deux directions."},
-        {"Les quatre cartes {de d} sont {c}, et elles jouent pour vous : ce pan de votre vie est sur un sol ferme.",
-         "{D} : quatre cartes {c}, et leurs qualités sont présentes et agissent."},
-        {"Les quatre cartes {de d} sont {c}, et c'est ici une bonne nouvelle : ce qui vous pesait s'en va.",
-         "{D} : quatre cartes {c}, mais les afflictions qu'elles nomment s'estompent ; un soulagement, non un manque."},
+        {"{D}, les quatre cartes sont {c}, et elles pèsent : c'est là que votre vie demande le plus de soin.",
+         "{D}, les quatre cartes sont {c}, et chacune demande un effort."},
+        {"{D}, les quatre cartes sont {c}, mais elles tirent dans des sens opposés : rien n'y est joué.",
+         "{D}, les quatre cartes sont {c}, et leurs sens vont dans les deux directions."},
+        {"{D}, les quatre cartes sont {c}, et elles jouent pour vous : vous êtes là sur un sol ferme.",
+         "{D}, les quatre cartes sont {c}, et leurs qualités sont présentes et agissent."},
+        {"{D}, les quatre cartes sont {c}, et c'est une bonne nouvelle : ce qui vous pesait s'en va.",
+         "{D}, les quatre cartes sont {c}, mais les afflictions qu'elles nomment s'estompent, et c'est un soulagement, non un manque."},
     }};
     p.colour = {"rouges", "orange", "vertes"};
+    // Le nom du groupe, en capitales sur le plateau, crierait dans une
+    // phrase : on nomme ses deux dimensions.
     p.groupLean = {{
-        {"Le groupe {g} ({d}) penche vers la difficulté : la plupart de ses cartes nomment quelque chose à travailler.",
-         "Le groupe {g} ({d}) est celui où le tirage pèse le plus lourd."},
-        {"Le groupe {g} ({d}) penche du bon côté : la plupart de ses cartes jouent en votre faveur.",
-         "Le groupe {g} ({d}) est celui où le tirage vous soutient le plus."},
+        {"Dans les dimensions {d}, le tirage penche vers la difficulté : la plupart des cartes y nomment quelque chose à travailler.",
+         "C'est dans les dimensions {d} que le tirage pèse le plus lourd, et c'est là qu'il vous demande de l'attention."},
+        {"Dans les dimensions {d}, le tirage penche du bon côté : la plupart des cartes y jouent en votre faveur.",
+         "C'est dans les dimensions {d} que le tirage vous soutient le plus, et vous pouvez vous y appuyer."},
     }};
-    p.noRemarks = "Aucune carte ne revient, aucune dimension ne tient dans une seule couleur et aucun groupe ne penche d'un côté : chaque place se lit pour elle-même.";
-    p.placeIn = "comme {w} dans {d}";
-    p.weak = {"en manque", "inversé{e x}"};
-    p.aspectPlain = {"Ouverture", "Obstacle", "Raison", "Réponse"};
+    p.noRemarks = "Aucune carte ne revient et aucun écho ne se dessine d'une place à l'autre : chaque place se lit pour elle-même.";
+    p.placeIn = "{w} {d}";
+    p.weak = {"absent{e x}", "dévoyé{e x}"};
+    p.aspectPlain = {"à l'ouverture", "comme obstacle", "à la racine", "en réponse"};
 
     p.onde = {{
-        {{{"Une onde très basse, aussi rude que vos réponses : un temps de dépouillement, où {x} montre par où commencer."},
-          {"Une onde très basse, quand vos réponses tiennent l'équilibre : un temps de dépouillement, avec {x} en son centre."},
-          {"Une onde très basse face à des réponses favorables : le temps est maigre, mais il passera, et {x} est la carte à suivre."}}},
-        {{{"Une onde basse, à l'image de vos réponses : un temps de travail sur soi, et {x} fait partie de ce travail."},
-          {"Une onde basse auprès de réponses équilibrées : un temps pour travailler sur soi, avec {x} en vue."},
-          {"Une onde basse, quand vos réponses penchent du bon côté : les qualités sont à conquérir plus qu'à cueillir, et {x} fait partie de l'histoire."}}},
-        {{{"Une onde médiane, quand vos réponses demandent un effort : un temps d'épreuves, avec {x} en leur cœur."},
-          {"Une onde médiane, comme vos réponses : un temps d'équilibre, où {x} peut faire pencher les choses d'un côté ou de l'autre."},
-          {"Une onde médiane, quand vos réponses penchent du bon côté : ce qui est noué peut se dénouer, et {x} montre comment."}}},
-        {{{"Une onde haute, même si vos réponses demandent un effort : le temps est favorable, et c'est sur {x} qu'il faut travailler."},
-          {"Une onde haute auprès de réponses équilibrées : un temps favorable, où {x} compte le plus."},
-          {"Une onde haute, en accord avec vos réponses : un temps favorable, avec {x} en son centre."}}},
-        {{{"Une onde très haute, même si vos réponses demandent encore un effort : un temps d'accomplissement, dont {x} est la clé."},
-          {"Une onde très haute auprès de réponses équilibrées : un temps d'accomplissement, avec {x} en son cœur."},
-          {"Une onde très haute, aussi claire que vos réponses : un temps d'accomplissement, dont {x} donne le ton."}}},
+        {{{"Une onde très basse, aussi rude que les cartes de la Réponse : un temps de dépouillement, où tout se joue autour {de x}."},
+          {"Une onde très basse, associée à des Réponses partagées : un temps de dépouillement, où {x} donne le ton."},
+          {"Une onde très basse malgré des Réponses favorables : le temps est maigre, mais il passera, et {x} reste la carte à suivre."}}},
+        {{{"Une onde basse, à l'image des cartes de la Réponse : un temps de travail sur soi, et {x} fait partie de ce travail."},
+          {"Une onde basse, associée à des Réponses partagées : un temps pour travailler sur soi, autour {de x}."},
+          {"Une onde basse, alors que les Réponses penchent du bon côté : ce qui est bon se conquiert plus qu'il ne se cueille, et {x} fait partie de l'histoire."}}},
+        {{{"Une onde moyenne, et des Réponses qui demandent un effort : un temps d'épreuves, où tout tourne autour {de x}."},
+          {"Une onde moyenne, comme les Réponses : un temps d'équilibre, où {x} peut faire pencher les choses d'un côté ou de l'autre."},
+          {"Une onde moyenne, et des Réponses qui penchent du bon côté : ce qui est noué peut se dénouer, et {x} dit où regarder."}}},
+        {{{"Une onde haute, même si les Réponses demandent un effort : le temps est favorable, et c'est autour {de x} qu'il faut travailler."},
+          {"Une onde haute, associée à des Réponses partagées : un temps favorable, où {x} compte le plus."},
+          {"Une onde haute, en accord avec les Réponses : un temps favorable, où tout tourne autour {de x}."}}},
+        {{{"Une onde très haute, même si les Réponses demandent encore un effort : un temps d'accomplissement, où {x} a son mot à dire."},
+          {"Une onde très haute, associée à des Réponses partagées : un temps d'accomplissement, où tout se joue autour {de x}."},
+          {"Une onde très haute, aussi claire que les Réponses : un temps d'accomplissement, dont {x} donne le ton."}}},
     }};
     p.ondeFigure = "L'onde, {n}, est {b} : {p}.";
-    p.ondeNotRead = "L'onde reçue ({n}) appartient au tirage précédent : elle n'est pas lue ici.";
+    p.ondeNotRead = "L'onde reçue ({n}) vient du tirage précédent : elle ne sera lue qu'une fois les 32 cartes de ce tirage-ci tirées.";
     p.ondeNotYet = "L'onde n'est pas encore calculée : elle apparaît quand un tirage est complet, 32 cartes puis un dernier clic.";
     // clang-format on
     return p;

@@ -103,6 +103,11 @@ struct PatternSet
     // were not hard), 3 hard after good cards, 4 good after hard ones.
     std::array<Variants, 5> reason;
     std::array<Variants, 5> answer;
+    // A reason that goes the obstacle's way continues its sentence, from
+    // its first character (", all the more since {c}."): 0 both hard, 1 both
+    // good. Empty: every reason is a sentence of its own. The answer's
+    // frames may say {a}, what to do about the answer's card.
+    std::array<Variants, 2> reasonJoined;
     // The blank card in each place, a whole sentence; {m} the domain.
     std::array<Variants, 4> blank;
     // Places not drawn yet: all four; one, by aspect; several ({w}), by
@@ -118,7 +123,8 @@ struct PatternSet
     std::array<std::string_view, 8> dimension; // "the Social dimension"
     std::array<std::string_view, 13> count;    // "three"
 
-    // The synthesis: the theme by ThemeKind ({x} its card); where the draw
+    // The synthesis: the theme by ThemeKind ({x} its card, {n} how many
+    // times a recurring meaning is drawn); where the draw
     // carries ({m}, {y} the card) and asks for work ({k}); how the Answers
     // lean, by Lean, with the advice {a} that follows.
     std::array<Variants, 6> theme;
@@ -131,6 +137,9 @@ struct PatternSet
     Variants workOnly;
     Variants even;
     std::array<Variants, 5> closing;
+    // The same when a single Answer card is drawn, which no plural fits:
+    // by its valence (0 adverse, 1 mixed, 2 favourable). Empty: closing.
+    std::array<Variants, 3> closingOne;
     // When the advice's card goes against the lean: 0 a hard card among
     // kind Answers, 1 a kind card among hard ones.
     std::array<Variants, 2> closingAgainst;
@@ -138,7 +147,8 @@ struct PatternSet
     Variants unfinishedOne;
     Variants nothingDrawn;
 
-    // Remarks: {x} the concept, {w} its places, {n} how many times.
+    // Remarks: {x} the concept, {w} its places, {n} how many times; in an
+    // opposite, {u} the places where it is full and {v} the others.
     Variants repeat;               // one meaning twice
     Variants repeats;              // several meanings twice each: {w} the items
     std::string_view repeatItem;   // {x}, {w} its places

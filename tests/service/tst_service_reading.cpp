@@ -390,7 +390,7 @@ private slots:
         QCOMPARE(en.onde.text, std::string("The onde received (183) belongs to the previous "
                                            "draw, so it is not read here."));
         const Interpretation fr = interpret(readingOf(kTenCards, "183", Lang::Fr), Lang::Fr);
-        std::string expected = "La raison et la réponse ne sont pas encore tirées.";
+        std::string expected = "Restent à tirer la raison et la réponse.";
         QVERIFY(fr.dimensions[2].paragraph.find(expected) != std::string::npos);
     }
 

@@ -398,6 +398,7 @@ private slots:
             common.set('m', p.domain[4]).set('k', p.dimension[4]).set('d', p.dimension[4]);
             common.set('w', p.aspectPlain[0]).set('n', p.count[3]).set('g', "TEMPORAL");
             common.set('b', "low").set('p', "lower than half").set('a', "rest");
+            common.set('u', p.aspectPlain[1]).set('v', p.aspectPlain[2]);
             for (const Concept *c : concepts) {
                 for (int m = 0; m < kMarkCount; ++m) {
                     const int state = stateIndex(natureOf(*c), stateOf(static_cast<Mark>(m)));
