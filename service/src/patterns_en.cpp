@@ -23,7 +23,7 @@ PatternSet makeEnglish()
         {"{x} is fading", "{x} is losing its hold", "{x} lingers, but less and less", "{x} is on its way out", "{x} is easing"},
         {"{x} cuts both ways", "{x} is not what it seems", "{x} shows an unexpected side"},
         // A figure or a thing.
-        {"{x} is very much present", "{x} looms large", "{x} is at the heart of things"},
+        {"{x} is very much present", "{x} looms large", "{x} plays a large part"},
         {"{x} is nowhere to be seen", "there is no sign of {x}", "{x} plays no part for now"},
         {"{x} is receding", "{x} is fading into the background", "{x} matters less than it did"},
         {"{x} shows its other face", "{x} shows its darker side", "{x} is out of joint"},
@@ -40,7 +40,7 @@ PatternSet makeEnglish()
     }};
     p.advice = {{
         {"build on {x}", "lean on {x}", "make the most of {x}"},
-        {"make room for {x}", "give {x} a place in your days", "work on bringing {x} into your life"},
+        {"make room for {x}", "give {x} a place in your days", "seek out {x}"},
         {"look after {x} before it fades", "tend {x} while it is still there", "do not let {x} slip away"},
         {"put {x} to better use", "ask yourself where {x} has gone astray"},
         {"face {x} rather than run from it", "do not let {x} decide for you", "see {x} for what it is"},
@@ -103,9 +103,9 @@ PatternSet makeEnglish()
            {"accept the end of a cycle as it comes, not as you planned it"}}}},
     };
     p.opening = {{
-        {"{M}, things get off to a hard start: {c}.", "{M}, the first card calls for care, because {c}.", "{M}, the beginning is uphill: {c}.", "{M}, you start from a difficult place, as {c}.", "{M}, it begins with a difficulty: {c}.", "{M}, the start takes nerve, for {c}."},
-        {"{M}, things start on an open note: {c}.", "{M}, it all begins with a question: {c}.", "{M}, the start is neither easy nor hard, since {c}.", "{M}, nothing is settled at first: {c}.", "{M}, the beginning could go either way, as {c}.", "{M}, the start is open: {c}."},
-        {"{M}, things start well: {c}.", "{M}, you begin on firm ground, since {c}.", "{M}, the start is in your favour: {c}.", "{M}, {c}, which is a good start.", "{M}, the beginning is on your side, as {c}.", "{M}, the start is promising: {c}."},
+        {"Things get off to a hard start {m}: {c}.", "{M}, the first card calls for care, because {c}.", "{M}, the beginning is uphill: {c}.", "{M}, you start from a difficult place, as {c}.", "{M}, it begins with a difficulty: {c}.", "The start takes nerve {m}, for {c}."},
+        {"{M}, things start on an open note: {c}.", "It all begins with a question {m}: {c}.", "{M}, the start is neither easy nor hard, since {c}.", "{M}, nothing is settled at first: {c}.", "{M}, the beginning could go either way, as {c}.", "Nothing is decided yet {m}: {c}."},
+        {"{M}, things start well: {c}.", "{M}, you begin on firm ground, since {c}.", "The start is in your favour {m}: {c}.", "{M}, {c}, which is a good start.", "{M}, the beginning is on your side, as {c}.", "{M}, the start is promising: {c}."},
     }};
     p.obstacle = {{
         {"But {c}, and that holds you back.", "Yet {c}, and there lies the difficulty.", "Then comes the snag: {c}.", "What holds you back is that {c}."},
@@ -116,7 +116,7 @@ PatternSet makeEnglish()
     p.reason = {{
         {"This is because {c}.", "The cause runs deeper: {c}.", "At the root of it, {c}.", "The trouble goes further back: {c}.", "Behind it all, {c}.", "It comes down to this: {c}."},
         {"Behind this, {c}.", "Part of the reason is that {c}.", "The cause is less clear-cut: {c}.", "Beneath the surface, {c}.", "At the source, {c}."},
-        {"This holds because {c}.", "Underneath it all, {c}.", "The reason is reassuring: {c}.", "All this rests on firm ground: {c}.", "What makes it possible is that {c}.", "It helps that {c}."},
+        {"Deeper down, {c}.", "Underneath it all, {c}.", "The cause is reassuring: {c}.", "At bottom, {c}.", "What helps is that {c}.", "It helps that {c}."},
         // Against what came before: a hard reason after good cards, a good
         // one after hard cards.
         {"Yet underneath, {c}.", "The root is less bright: {c}.", "Still, something is amiss underneath: {c}."},
@@ -210,7 +210,7 @@ PatternSet makeEnglish()
     };
     p.closing = {{
         {"Your Answers call above all for effort, so start here: {a}.", "The way forward is uphill, and the first step is this: {a}."},
-        {"The way forward asks for some effort, so {a}.", "Your Answers lean towards work more than ease, so {a}."},
+        {"The way forward asks for some effort, so {a}.", "Your Answers call for some effort, so {a}."},
         {"Your Answers hold each other in balance; one piece of advice: {a}.", "The way forward could go either way, and the choice is yours: {a}."},
         {"Your Answers lean towards the good, so {a}.", "The way forward is rather kind to you: {a}."},
         {"Your Answers lean clearly towards the good: {a}.", "The way forward is open, and this is how to take it: {a}."},
@@ -256,7 +256,7 @@ PatternSet makeEnglish()
          "The {d} dimensions, taken together, are where the draw gives you the most support."},
     }};
     p.noRemarks = "No meaning comes up twice, and no part of your life leans clearly one way: each card speaks for itself.";
-    p.placeIn = "{w} in {d}";
+    p.placeIn = "as {w} in {d}";
     p.weak = {"lacking", "reversed"};
     p.aspectPlain = {"the Opening", "the Obstacle", "the Reason", "the Answer"};
 

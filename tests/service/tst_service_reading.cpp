@@ -227,7 +227,7 @@ private slots:
         // In the middle band both sides are given: "lower than 59 %" alone
         // would read as low.
         QTest::newRow("start of middle")
-            << 175 << 2 << "higher than 38% and lower than 59% of complete draws";
+            << 175 << 2 << "higher than 38% of complete draws; 59% score higher";
         QTest::newRow("median") << 180 << 2 << "right in the middle of complete draws";
         QTest::newRow("start of high") << 186 << 3 << "higher than 61% of complete draws";
         QTest::newRow("start of very high") << 197 << 4 << "higher than 81% of complete draws";
@@ -262,8 +262,9 @@ private slots:
         QVERIFY(
             opposite.filter("Patience")
                 .first()
-                .contains("the Reason and the Answer in what you do and the Opening in love and "
-                          "attachment"));
+                .contains(
+                    "as the Reason and the Answer in what you do and as the Opening in love and "
+                    "attachment"));
         QVERIFY(opposite.filter("Patience").first().contains("right balance"));
         const QStringList repeats = remarksOf(RemarkKind::Repeat);
         QCOMPARE(repeats.filter("Patience").size(), 0);
@@ -400,11 +401,11 @@ private slots:
         QTest::addColumn<QString>("fr");
         QTest::addColumn<QString>("en");
         QTest::newRow("none") << 0 << "inachevé, 0 carte sur 32"
-                              << "unfinished, 0 cards out of 32";
+                              << "unfinished: 0 of 32 cards drawn";
         QTest::newRow("one") << 1 << "inachevé, 1 carte sur 32"
-                             << "unfinished, 1 card out of 32";
+                             << "unfinished: 1 of 32 cards drawn";
         QTest::newRow("ten") << 10 << "inachevé, 10 cartes sur 32"
-                             << "unfinished, 10 cards out of 32";
+                             << "unfinished: 10 of 32 cards drawn";
     }
 
     void unfinishedCountAgrees()
