@@ -137,13 +137,13 @@ PatternSet makeEnglish()
         {"The way forward is left unsaid: the blank card leaves the question open, and nothing is urgent."},
     }};
     p.notDrawnAll = "No card has been drawn here yet.";
-    p.notDrawnOne = {"The opening hasn't been drawn yet.", "The obstacle hasn't been drawn yet.", "The reason hasn't been drawn yet.", "The answer hasn't been drawn yet."};
+    p.notDrawnOne = {"The Opening hasn't been drawn yet.", "The Obstacle hasn't been drawn yet.", "The Reason hasn't been drawn yet.", "The Answer hasn't been drawn yet."};
     p.notDrawnMany = {"{W} haven't been drawn yet.", "{W} haven't been drawn yet."};
-    p.aspectWithArticle = {"the opening", "the obstacle", "the reason", "the answer"};
+    p.aspectWithArticle = {"the Opening", "the Obstacle", "the Reason", "the Answer"};
     p.domain = {"in what you do and what you let happen", "in your attachments and affections",
                 "in what you feel", "in how you think and decide", "in your ties with others",
-                "in your distance and judgement", "in your life close at hand",
-                "in the wider course of your life"};
+                "in how you stand back and judge", "in your everyday life",
+                "in the longer course of your life"};
     p.domainLead = {"in what you do and allow to happen", "in love and attachment", "in your feelings",
                     "in your thinking", "with others", "in your judgement", "close to home",
                     "in the longer run of your life"};
@@ -238,7 +238,7 @@ PatternSet makeEnglish()
         {"{X} shows up both fully present and missing or turned around, {w}: {it x} comes and goes."},
     }};
     p.oneBand = {{
-        {"In {d}, all four cards are {c}, and they do weigh: that part of your life needs the most care.",
+        {"In {d}, all four cards are {c}, and all four ask for effort: this is the part of your life that needs the most care.",
          "All four cards for {d} are {c}, and each of them asks for effort."},
         {"In {d}, all four cards are {c}, but they pull different ways: nothing there is settled.",
          "All four cards for {d} are {c}, and their meanings cut both ways."},
@@ -261,16 +261,16 @@ PatternSet makeEnglish()
     p.aspectPlain = {"the Opening", "the Obstacle", "the Reason", "the Answer"};
 
     p.onde = {{
-        {{{"A very low onde, as hard as your Answers: a time to pare things down, and {x} shows where to begin."},
+        {{{"A very low onde, as hard as your Answers: a time to pare things down, and {x} shows where to begin.", "A very low onde and hard Answers: strip things back to what matters, starting with {x}."},
           {"A very low onde, though your Answers hold steady: a time to pare things down, with {x} at its centre."},
           {"A very low onde, yet your Answers lean towards the good: a lean time, but it will pass, and {x} is the card to watch."}}},
-        {{{"A low onde that matches your Answers: a time of inner work, and {x} is part of that work."},
+        {{{"A low onde that matches your Answers: a time of inner work, and {x} is part of that work.", "A low onde, and demanding Answers: a time for patient work on yourself, beginning with {x}."},
           {"A low onde beside balanced Answers: a time for working on yourself, with {x} in view."},
           {"A low onde, while your Answers lean towards the good: what you need is to be won rather than gathered, and {x} is part of the story."}}},
-        {{{"A middling onde, and your Answers ask for effort: a testing time, with {x} at its heart."},
-          {"A middling onde, like your Answers: a time of balance, in which {x} can tip things either way."},
-          {"A middling onde, while your Answers lean towards the good: what is tangled can be straightened out, and {x} shows how."}}},
-        {{{"A high onde, though your Answers ask for effort: the time is favourable, and {x} is what to work on."},
+        {{{"A middling onde, and your Answers ask for effort: a testing time, with {x} at its heart.", "A middling onde beside demanding Answers: a time to hold steady and work on {x}."},
+          {"A middling onde, like your Answers: a time of balance, in which {x} can tip things either way.", "A middling onde and Answers that weigh evenly: nothing is decided yet, and {x} will count."},
+          {"A middling onde, while your Answers lean towards the good: what is tangled can be straightened out, and {x} shows how.", "A middling onde, but kind Answers: the time is ordinary, the outlook good, and {x} is the card to keep in mind."}}},
+        {{{"A high onde, though your Answers ask for effort: the time is favourable, and {x} is what to work on.", "A high onde beside demanding Answers: the moment favours you, so put your effort into {x}."},
           {"A high onde beside balanced Answers: a favourable time, in which {x} matters most."},
           {"A high onde that agrees with your Answers: a favourable time, and {x} is at its centre."}}},
         {{{"A very high onde, though your Answers still ask for effort: a time of fulfilment, and {x} is the key to it."},
