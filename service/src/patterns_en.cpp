@@ -149,7 +149,7 @@ PatternSet makeEnglish()
                     "in the longer run of your life"};
     // A dimension inside a sentence is the part of life it reads, never
     // "the Social dimension": the page talks to a person, not about a board.
-    p.dimension = {"what you do", "love and attachment", "your feelings", "your thinking",
+    p.dimension = {"what you do or let happen", "love and attachment", "your feelings", "your thinking",
                    "your ties with others", "your judgement", "your life close to home",
                    "the longer run of your life"};
     p.count = {"no", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine", "ten", "eleven", "twelve"};
@@ -239,13 +239,13 @@ PatternSet makeEnglish()
     }};
     p.oneBand = {{
         {"In {d}, all four cards are {c}, and all four ask for effort: this is the part of your life that needs the most care.",
-         "All four cards for {d} are {c}, and each of them asks for effort."},
+         "In {d}, the four cards are all {c}, and each of them asks for effort."},
         {"In {d}, all four cards are {c}, but they pull different ways: nothing there is settled.",
-         "All four cards for {d} are {c}, and their meanings cut both ways."},
+         "In {d}, the four cards are all {c}, and their meanings cut both ways."},
         {"In {d}, all four cards are {c}, and they work for you: that part of your life is on solid ground.",
-         "All four cards for {d} are {c}, and the qualities they name are there to draw on."},
+         "In {d}, the four cards are all {c}, and the qualities they name are there to draw on."},
         {"In {d}, all four cards are {c}, and here that is good news: what weighed on you is leaving.",
-         "All four cards for {d} are {c}, yet the afflictions they name are fading: this is relief, not lack."},
+         "In {d}, the four cards are all {c}, yet the afflictions they name are fading: this is relief, not lack."},
     }};
     p.colour = {"red", "orange", "green"};
     // The group's name stays on the board: in prose it would shout.
@@ -272,7 +272,7 @@ PatternSet makeEnglish()
           {"A middling onde, while your Answers lean towards the good: what is tangled can be straightened out, and {x} shows how.", "A middling onde, but kind Answers: the time is ordinary, the outlook good, and {x} is the card to keep in mind."}}},
         {{{"A high onde, though your Answers ask for effort: the time is favourable, and {x} is what to work on.", "A high onde beside demanding Answers: the moment favours you, so put your effort into {x}."},
           {"A high onde beside balanced Answers: a favourable time, in which {x} matters most."},
-          {"A high onde that agrees with your Answers: a favourable time, and {x} is at its centre."}}},
+          {"A high onde that agrees with your Answers: a favourable time, in which {x} has its part to play.", "A high onde and kind Answers: the time is with you, and {x} is worth your attention."}}},
         {{{"A very high onde, though your Answers still ask for effort: a time of fulfilment, and {x} is the key to it."},
           {"A very high onde beside balanced Answers: a time of fulfilment, with {x} at its heart."},
           {"A very high onde, as bright as your Answers: a time of fulfilment, and {x} sets its tone."}}},

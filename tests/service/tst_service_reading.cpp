@@ -262,9 +262,8 @@ private slots:
         QVERIFY(
             opposite.filter("Patience")
                 .first()
-                .contains(
-                    "as the Reason and the Answer in what you do and as the Opening in love and "
-                    "attachment"));
+                .contains("as the Reason and the Answer in what you do or let happen and as the "
+                          "Opening in love and attachment"));
         QVERIFY(opposite.filter("Patience").first().contains("right balance"));
         const QStringList repeats = remarksOf(RemarkKind::Repeat);
         QCOMPARE(repeats.filter("Patience").size(), 0);
