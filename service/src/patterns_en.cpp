@@ -235,7 +235,7 @@ PatternSet makeEnglish()
          "{X} is full in one place and {a} in another, {w}: look for the right balance.",
          "{X} shows up both full and {a}, {w}: the right balance is still to be found."},
         {"{X} is both strong and in retreat, {w}: it is losing ground, but not everywhere yet."},
-        {"{X} shows up both fully present and missing or turned around, {w}: {it x} comes and goes."},
+        {"{X} is fully present in one place and {a} in another, {w}: {it x} comes and goes."},
     }};
     p.oneBand = {{
         {"In {d}, all four cards are {c}, and all four ask for effort: this is the part of your life that needs the most care.",
