@@ -105,7 +105,7 @@ PatternSet makeEnglish()
     p.opening = {{
         {"Things get off to a hard start {m}: {c}.", "{M}, the first card calls for care, because {c}.", "{M}, the beginning is uphill: {c}.", "{M}, you start from a difficult place, as {c}.", "{M}, it begins with a difficulty: {c}.", "The start takes nerve {m}, for {c}."},
         {"{M}, things start on an open note: {c}.", "It all begins with a question {m}: {c}.", "{M}, the start is neither easy nor hard, since {c}.", "{M}, nothing is settled at first: {c}.", "{M}, the beginning could go either way, as {c}.", "Nothing is decided yet {m}: {c}."},
-        {"{M}, things start well: {c}.", "{M}, you begin on firm ground, since {c}.", "The start is in your favour {m}: {c}.", "{M}, {c}, which is a good start.", "{M}, the beginning is on your side, as {c}.", "{M}, the start is promising: {c}."},
+        {"{M}, things start well: {c}.", "{M}, you begin on firm ground, since {c}.", "Things look up from the start {m}: {c}.", "{M}, {c}, which is a good start.", "{M}, the beginning is on your side, as {c}.", "{M}, the start is promising: {c}."},
     }};
     p.obstacle = {{
         {"But {c}, and that holds you back.", "Yet {c}, and there lies the difficulty.", "Then comes the snag: {c}.", "What holds you back is that {c}."},
@@ -145,7 +145,7 @@ PatternSet makeEnglish()
                 "in how you stand back and judge", "in your everyday life",
                 "in the longer course of your life"};
     p.domainLead = {"in what you do and allow to happen", "in love and attachment", "in your feelings",
-                    "in your thinking", "with others", "in your judgement", "close to home",
+                    "in your thinking", "in your dealings with others", "in your judgement", "close to home",
                     "in the longer run of your life"};
     // A dimension inside a sentence is the part of life it reads, never
     // "the Social dimension": the page talks to a person, not about a board.
