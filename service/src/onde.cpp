@@ -119,11 +119,11 @@ std::string_view ondeBandText(int band, Lang lang)
         "Un temps d'accomplissement\u00A0: le tirage porte ses qualités à leur plein."};
     static constexpr std::array<std::string_view, kOndeBandCount> en = {
         "A time to pare things down: the draw leans towards what is missing, and naming what is "
-        "missing is how the road takes shape.",
-        "A time of inner work: the qualities are there to be won rather than gathered.",
-        "A time of trials and balance: what is knotted now can be untied.",
-        "A favourable time: the qualities are present and only ask to act.",
-        "A time of fulfilment: the draw carries its qualities to their full."};
+        "missing is how the way forward appears.",
+        "A time of inner work: qualities are to be won rather than gathered.",
+        "A time of trials and balance: what is tangled now can still be straightened out.",
+        "A favourable time: your qualities are there and ready to act.",
+        "A time of fulfilment: the draw brings its qualities to their fullest."};
     return (lang == Lang::Fr ? fr : en)[static_cast<std::size_t>(band)];
 }
 
