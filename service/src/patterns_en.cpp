@@ -62,8 +62,9 @@ PatternSet makeEnglish()
     }};
     // Meanings that the clauses of their kind do not fit: a knot is a
     // situation to untie, existence is being alive in the world, stepping
-    // back is something you do, and an ending cannot "pass": "the knot is
-    // missing", "stepping back is moving away" say nothing or raise a laugh.
+    // back is something you do, an ending cannot "pass" and the unexpected
+    // cannot "take an unexpected turn": "the knot is missing", "stepping back
+    // is moving away" say nothing or raise a laugh.
     p.own = {
         {"Knot",
          {{{"{x} is pulled tight", "{x} holds everything together and apart"},
@@ -92,6 +93,15 @@ PatternSet makeEnglish()
            {"make time for stepping back before you decide"},
            {"keep stepping back now and then, before the habit fades"},
            {"make sure stepping back is not a way of running away"}}}},
+        {"The unexpected",
+         {{{"{x} is on its way", "{x} is close at hand"},
+           {"{x} keeps you waiting", "nothing unexpected is in sight"},
+           {"{x} is mostly behind you", "the surprises are wearing off"},
+           {"{x} catches you off guard", "{x} comes at the worst moment"}}},
+         {{{"be ready for {x}"},
+           {"leave a door open to {x}"},
+           {"settle what {x} stirred up"},
+           {"meet {x} calmly, and adapt"}}}},
         {"Term",
          {{{"a cycle is coming to its close", "{x} is here"},
            {"the cycle you are in is not over yet", "{x} has not come yet"},
