@@ -95,7 +95,7 @@ std::string_view ondeBandName(int band, Lang lang)
     static constexpr std::array<std::string_view, kOndeBandCount> fr = {
         "Onde très basse", "Onde basse", "Onde médiane", "Onde haute", "Onde très haute"};
     static constexpr std::array<std::string_view, kOndeBandCount> en = {
-        "Very low onde", "Low onde", "Middle onde", "High onde", "Very high onde"};
+        "Very low onde", "Low onde", "Mid-range onde", "High onde", "Very high onde"};
     return (lang == Lang::Fr ? fr : en)[static_cast<std::size_t>(band)];
 }
 
@@ -104,7 +104,7 @@ std::string_view ondeBandAdjective(int band, Lang lang)
     static constexpr std::array<std::string_view, kOndeBandCount> fr = {
         "très basse", "basse", "médiane", "haute", "très haute"};
     static constexpr std::array<std::string_view, kOndeBandCount> en = {
-        "very low", "low", "in the middle", "high", "very high"};
+        "very low", "low", "mid-range", "high", "very high"};
     return (lang == Lang::Fr ? fr : en)[static_cast<std::size_t>(band)];
 }
 
@@ -118,12 +118,12 @@ std::string_view ondeBandText(int band, Lang lang)
         "Un temps favorable\u00A0: les qualités sont présentes et ne demandent qu'à agir.",
         "Un temps d'accomplissement\u00A0: le tirage porte ses qualités à leur plein."};
     static constexpr std::array<std::string_view, kOndeBandCount> en = {
-        "A time of stripping back: the draw leans towards what is missing, and naming what is "
-        "missing is how the road takes shape.",
-        "A time of inner work: the qualities are there to be won rather than gathered.",
-        "A time of trials and balance: what is knotted now can be untied.",
-        "A favourable time: the qualities are present and only ask to act.",
-        "A time of fulfilment: the draw carries its qualities to their full."};
+        "A time to pare things down: the draw leans towards what is missing, and naming what is "
+        "missing is how the way forward appears.",
+        "A time of inner work: qualities are to be won rather than gathered.",
+        "A time of trials and balance: what is tangled now can still be straightened out.",
+        "A favourable time: your qualities are there and ready to act.",
+        "A time of fulfilment: the draw brings its qualities to their fullest."};
     return (lang == Lang::Fr ? fr : en)[static_cast<std::size_t>(band)];
 }
 
@@ -151,8 +151,8 @@ std::string ondePlaceText(int onde, Lang lang)
     }
     if (ondeBand(onde) == 2) {
         return std::string(fr ? "plus haute que " : "higher than ") + percentText(below, lang) +
-               (fr ? " des tirages complets et plus basse que " : " and lower than ") +
-               percentText(above, lang) + (fr ? "" : " of complete draws");
+               (fr ? " des tirages complets et plus basse que " : " of complete draws; ") +
+               percentText(above, lang) + (fr ? "" : " score higher");
     }
     if (below >= above) {
         return std::string(fr ? "plus haute que " : "higher than ") + percentText(below, lang) +

@@ -13,56 +13,58 @@ PatternSet makeEnglish()
     // clang-format off
     p.clause = {{
         // A quality: full, lacking, waning, reversed.
-        {"{x} is fully present", "you can count on {x}", "{x} is at work", "{x} stands firm", "{x} is there in full"},
-        {"{x} is missing", "{x} has not yet found its place", "{x} is wanting", "there is little room for {x}"},
-        {"{x} is waning", "{x} is still there but fading", "{x} is wearing thin", "{x} holds, though less than it did"},
-        {"{x} has turned against its own aim", "{x} is bent out of shape", "{x} works the wrong way round"},
+        {"{x} is fully present", "you can count on {x}", "{x} serves you well", "{x} is strong in you", "{x} is plainly there"},
+        {"{x} is missing", "{x} is lacking", "there is little room for {x}", "{x} is in short supply"},
+        {"{x} is waning", "{x} is fading", "{x} is wearing thin", "{x} is not what it was"},
+        {"{x} has gone astray", "{x} is misdirected", "{x} works against you", "{x} is put to the wrong use"},
         // An affliction.
-        {"{x} is fully at work", "{x} weighs on you", "{x} has the upper hand", "{x} is there, and strong"},
-        {"{x} is absent", "there is no trace of {x}"},
-        {"{x} is fading", "{x} is losing its hold", "{x} lingers, but less and less", "{x} is on its way out"},
-        {"{x} is turning against itself", "{x} is coming undone from within"},
+        {"{x} weighs on you", "{x} has the upper hand", "{x} runs deep", "{x} has a firm hold on you"},
+        {"{x} is absent", "there is no trace of {x}", "you are free of {x}"},
+        {"{x} is fading", "{x} is losing its hold", "{x} lingers, but less and less", "{x} is on its way out", "{x} is easing"},
+        {"{x} cuts both ways", "{x} is not what it seems", "{x} shows an unexpected side"},
         // A figure or a thing.
-        {"{x} is fully present", "{x} stands at the centre", "{x} takes up the whole place"},
-        {"{x} is slow to come", "{x} is nowhere to be seen"},
-        {"{x} is receding", "{x} counts for less than before", "{x} is moving away"},
-        {"{x} comes the wrong way round", "{x} shows its other face"},
+        {"{x} is very much present", "{x} looms large", "{x} plays a large part"},
+        {"{x} is nowhere to be seen", "there is no sign of {x}", "{x} plays no part for now"},
+        {"{x} is receding", "{x} is fading into the background", "{x} matters less than it did"},
+        {"{x} shows its other face", "{x} shows its darker side", "{x} is out of joint"},
         // A person.
-        {"{x} is fully present", "{x} stands at the centre of things", "{x} has {its x} full say"},
-        {"{x} is missing", "you feel the absence of {x}"},
-        {"{x} is stepping back", "{x} counts for less than {it x} did", "{x} is drifting away"},
-        {"{x} plays {its x} part the wrong way round", "{x} weighs where {it x} should carry"},
+        {"{x} is very much present", "{x} has {its x} full say", "{x} plays a large part"},
+        {"{x} is missing", "you feel the absence of {x}", "{x} is absent from the picture"},
+        {"{x} is stepping back", "{x} plays a smaller part than {it x} did", "{x} is drifting away"},
+        {"{x} stands in your way rather than beside you", "{x} weighs on you where {it x} should support you", "{x} is a burden rather than a help"},
         // An event.
         {"{x} is on its way", "{x} is happening now", "{x} is close at hand"},
         {"{x} keeps you waiting", "{x} has not come yet"},
-        {"{x} is already passing", "{x} lies behind you more than ahead", "{x} is running its course"},
-        {"{x} takes an unexpected turn", "{x} goes otherwise than planned"},
+        {"{x} is mostly behind you", "{x} lies behind you more than ahead", "{x} is running its course"},
+        {"{x} takes an unexpected turn", "{x} does not go as planned"},
     }};
     p.advice = {{
-        {"lean on {x}", "build on {x}", "trust {x} and let it work"},
-        {"make room for {x}", "give {x} a place in your days", "go looking for {x}"},
-        {"look after {x} before it fades", "tend {x} while it is still there", "renew {x} before it runs out"},
-        {"set {x} right again", "bring {x} back to its proper aim"},
-        {"name {x} to disarm it", "face {x} rather than flee it", "do not let {x} decide for you"},
-        {"keep the way clear of {x}", "stay free of {x}"},
+        {"build on {x}", "lean on {x}", "make the most of {x}"},
+        {"make room for {x}", "give {x} a place in your days", "seek out {x}"},
+        {"look after {x} before it fades", "tend {x} while it is still there", "do not let {x} slip away"},
+        {"put {x} to better use", "ask yourself where {x} has gone astray"},
+        {"face {x} rather than run from it", "do not let {x} decide for you", "see {x} for what it is"},
+        {"stay free of {x}", "keep {x} at a distance"},
         {"let {x} go", "do not stir {x} up again", "give {x} time to leave"},
         {"learn what {x} has taught you", "turn what {x} cost you into a lesson"},
         {"welcome what comes through {x}", "work with {x} rather than against it"},
-        {"leave room for {x}", "be patient with {x}"},
-        {"take what {x} still offers", "use {x} while it is there"},
-        {"turn {x} the right way round", "look at {x} from its other side"},
+        {"leave room for {x}", "do not force {x}"},
+        {"take what {x} still offers", "make the most of {x} while it lasts"},
+        {"look at {x} from its other side", "ask what {x} is really showing you"},
         {"listen to {x}", "make peace with {x}"},
-        {"leave {x} a place to come back to", "do not fill the place of {x} too soon"},
+        {"leave {x} a place to come back to", "do not rush to fill the place of {x}"},
         {"say what you need to say to {x} while there is time", "let {x} go at {its x} own pace"},
         {"talk openly with {x}", "set things right with {x}"},
         {"be ready for {x}", "meet {x} with open eyes"},
         {"let {x} come in its own time", "prepare the ground for {x}"},
-        {"let {x} end well", "close {x} gracefully"},
-        {"adapt to {x}", "let {x} surprise you"},
+        {"let {x} run its course", "see {x} through calmly"},
+        {"adapt to {x}", "stay flexible as {x} unfolds"},
     }};
-    // The knot is a situation to untie, existence being present in the
-    // world: "the knot is missing" or "existence is bent out of shape" say
-    // nothing.
+    // Meanings that the clauses of their kind do not fit: a knot is a
+    // situation to untie, existence is being alive in the world, stepping
+    // back is something you do, an ending cannot "pass" and the unexpected
+    // cannot "take an unexpected turn": "the knot is missing", "stepping back
+    // is moving away" say nothing or raise a laugh.
     p.own = {
         {"Knot",
          {{{"{x} is pulled tight", "{x} holds everything together and apart"},
@@ -76,60 +78,90 @@ PatternSet makeEnglish()
         {"Existence",
          {{{"{x} is lived to the full", "{x} is fully yours"},
            {"{x} feels thin, as if lived from a distance", "{x} goes on without you"},
-           {"the savour of {x} is fading", "{x} is slipping through your fingers"},
+           {"your zest for {x} is fading", "{x} is slipping through your fingers"},
            {"{x} is lived against its grain", "{x} runs beside you rather than through you"}}},
          {{{"live your existence fully, day by day"},
            {"come back to your own existence, here and now"},
-           {"restore the savour of existence before it fades"},
-           {"bring existence back to its own grain"}}}},
+           {"find your zest for existence again before it fades"},
+           {"live your existence on your own terms again"}}}},
+        {"Stepping back",
+         {{{"you are able to step back", "you can see things from a distance"},
+           {"you find it hard to step back", "you lack the distance to see clearly"},
+           {"you are losing the ability to step back", "your perspective is narrowing"},
+           {"{x} has turned into avoidance", "you keep your distance where you should engage"}}},
+         {{{"keep the perspective that stepping back gives you"},
+           {"make time for stepping back before you decide"},
+           {"keep stepping back now and then, before the habit fades"},
+           {"make sure stepping back is not a way of running away"}}}},
+        {"The unexpected",
+         {{{"{x} is on its way", "{x} is close at hand"},
+           {"{x} keeps you waiting", "nothing unexpected is in sight"},
+           {"{x} is mostly behind you", "the surprises are wearing off"},
+           {"{x} catches you off guard", "{x} comes at the worst moment"}}},
+         {{{"be ready for {x}"},
+           {"leave a door open to {x}"},
+           {"settle what {x} stirred up"},
+           {"meet {x} calmly, and adapt"}}}},
+        {"Term",
+         {{{"a cycle is coming to its close", "{x} is here"},
+           {"the cycle you are in is not over yet", "{x} has not come yet"},
+           {"{x} is mostly behind you", "a cycle is closing quietly"},
+           {"a cycle ends otherwise than you expected", "{x} comes in an unexpected way"}}},
+         {{{"let the end of a cycle be an end, and make room for what follows"},
+           {"see the present cycle through: the end of a cycle will come in its time"},
+           {"turn towards what comes after the end of a cycle"},
+           {"accept the end of a cycle as it comes, not as you planned it"}}}},
     };
     p.opening = {{
-        {"{M}, things start on a hard footing: {c}.", "{M}, the first card calls for care: {c}.", "The way into {k} is a steep one: {c}.", "{M}, the beginning is uphill: {c}.", "{M}, the first card is a hard one: {c}.", "{M}, the start takes nerve: {c}."},
-        {"{M}, the first card leaves the road open: {c}.", "{M}, it all begins with a question: {c}.", "What opens {k} is neither gift nor trial: {c}.", "{M}, nothing is settled at first: {c}.", "{M}, the first card could go either way: {c}.", "{M}, the start is open: {c}."},
-        {"{M}, things open well: {c}.", "{M}, the way in is a good one: {c}.", "The first card of {k} is a gift: {c}.", "{M}, you start with an asset: {c}.", "{M}, the first card is on your side: {c}.", "{M}, the start is promising: {c}."},
+        {"Things get off to a hard start {m}: {c}.", "{M}, the first card calls for care, because {c}.", "{M}, the beginning is uphill: {c}.", "{M}, you start from a difficult place, as {c}.", "{M}, it begins with a difficulty: {c}.", "The start takes nerve {m}, for {c}."},
+        {"{M}, things start on an open note: {c}.", "It all begins with a question {m}: {c}.", "{M}, the start is neither easy nor hard, since {c}.", "{M}, nothing is settled at first: {c}.", "{M}, the beginning could go either way, as {c}.", "Nothing is decided yet {m}: {c}."},
+        {"{M}, things start well: {c}.", "{M}, you begin on firm ground, since {c}.", "Things look up from the start {m}: {c}.", "{M}, {c}, which is a good start.", "{M}, the beginning is on your side, as {c}.", "{M}, the start is promising: {c}."},
     }};
     p.obstacle = {{
-        {"But {c}, and that is what holds you back.", "Yet {c}: there lies the difficulty.", "Then comes the snag: {c}.", "Then the road turns harder: {c}."},
-        {"On top of that, {c}, which blocks the way.", "And {c}: the way narrows.", "What stands in the way makes it harder still: {c}.", "The obstacle adds to it: {c}."},
-        {"What could stand in your way works for you instead: {c}.", "Little stands in your way: {c}.", "The obstacle is a light one: {c}.", "Nothing much bars the road here: {c}.", "The obstacle turns out to be an ally: {c}."},
-        {"In the way stands something to reckon with: {c}.", "Then {c}, which slows things down.", "The obstacle asks to be understood more than fought: {c}.", "Something stands in between: {c}.", "The obstacle is neither friend nor foe: {c}.", "What stands in the way is ambiguous: {c}."},
+        {"But {c}, and that holds you back.", "Yet {c}, and there lies the difficulty.", "Then comes the snag: {c}.", "What holds you back is that {c}."},
+        {"To make matters harder, {c}.", "And {c}, which narrows the way.", "What stands in your way is that {c}.", "On top of this, {c}."},
+        {"What could hold you back works for you instead: {c}.", "Little stands in your way, since {c}.", "The obstacle is a light one: {c}.", "Nothing much holds you back here, as {c}.", "What might have hindered you now helps: {c}."},
+        {"Something stands in the way: {c}.", "Then {c}, which slows things down.", "The obstacle asks to be understood more than fought: {c}.", "What stands in the way is harder to read: {c}.", "The obstacle is neither friend nor foe: {c}.", "The difficulty is an ambiguous one: {c}."},
     }};
     p.reason = {{
-        {"This is because {c}.", "The cause runs deeper: {c}.", "At the root of it, {c}.", "The trouble comes from further back: {c}.", "Behind the trouble, {c}.", "It comes down to this: {c}."},
-        {"Behind this, {c}.", "The reason lies elsewhere than it seems: {c}.", "What explains it is that {c}.", "The explanation is mixed: {c}.", "At the source, {c}."},
-        {"This holds because {c}.", "Underneath it all, {c}.", "And the reason is reassuring: {c}.", "The reason is a good one: {c}.", "What makes it possible is that {c}.", "It helps that {c}."},
+        {"This is because {c}.", "The cause runs deeper: {c}.", "At the root of it, {c}.", "The trouble goes further back: {c}.", "Behind it all, {c}.", "It comes down to this: {c}."},
+        {"Behind this, {c}.", "Part of the reason is that {c}.", "The cause is less clear-cut: {c}.", "Beneath the surface, {c}.", "At the source, {c}."},
+        {"Deeper down, {c}.", "Underneath it all, {c}.", "The cause is reassuring: {c}.", "At bottom, {c}.", "What helps is that {c}.", "It helps that {c}."},
         // Against what came before: a hard reason after good cards, a good
         // one after hard cards.
-        {"Yet underneath, {c}.", "The root is less bright: {c}.", "Still, something is off underneath: {c}."},
-        {"Yet the root is sound: {c}.", "Underneath, though, {c}.", "The reason, at least, gives hope: {c}."},
+        {"Yet underneath, {c}.", "The root is less bright: {c}.", "Still, something is amiss underneath: {c}."},
+        {"Yet the root is sound: {c}.", "Underneath, though, {c}.", "The cause, at least, gives hope: {c}."},
     }};
+    // The Answer is read as the way forward: the reader asked no question.
     p.answer = {{
-        {"The answer asks for work: {c}.", "The answer has to be earned: {c}.", "The answer will take effort: {c}.", "The answer will not come by itself: {c}.", "For the answer, there is work ahead: {c}."},
-        {"The answer depends on you: {c}.", "As for the answer, {c}.", "The answer lies in how you take it: {c}.", "The answer is yours to shape: {c}.", "The answer is still open: {c}.", "The answer can go either way: {c}."},
-        {"So the answer is within reach: {c}.", "The answer comes easily: {c}.", "Hence a clear answer: {c}.", "The answer is on your side: {c}.", "Here the answer is a kind one: {c}.", "The answer is a gentle one: {c}."},
-        {"But the answer asks for work: {c}.", "Yet the answer has to be earned: {c}.", "And yet the answer is not given: {c}.", "Even so, the answer will take effort: {c}."},
-        {"And yet the answer is within reach: {c}.", "Still, the answer is on your side: {c}.", "Even so, the answer comes easily: {c}."},
+        {"To move forward, you will have to face this: {c}.", "The way forward is uphill, for {c}.", "What you need to work on is plain: {c}.", "Moving on will take effort, since {c}.", "The way ahead has to be earned: {c}."},
+        {"Where you go from here depends on you: {c}.", "The way forward is yours to shape: {c}.", "The way forward lies in how you take this: {c}.", "What comes next is still open, as {c}.", "The next step could go either way: {c}.", "How you move on is up to you: {c}."},
+        {"The way forward is open: {c}.", "You can move forward with confidence, for {c}.", "The way ahead is clear, since {c}.", "What comes next is on your side: {c}.", "You can go on lightly from here: {c}.", "The next step comes easily, as {c}."},
+        {"But moving forward will take work: {c}.", "Yet the way ahead has to be earned: {c}.", "Still, the way forward is not given: {c}.", "Even so, moving on will take effort, for {c}."},
+        {"And yet the way forward is open: {c}.", "Still, the way ahead looks kinder, as {c}.", "Even so, you can move forward with confidence: {c}."},
     }};
     p.blank = {{
-        {"{M}, the opening stays silent: the blank card leaves the door unnamed, and it is yours to see what comes through it."},
+        {"{M}, the opening stays silent: the blank card names no door, and it is yours to see what comes through."},
         {"Where the obstacle would be there is silence: the blank card puts nothing in your way."},
         {"The reason stays silent: the blank card does not say why, and perhaps there is nothing to explain."},
-        {"The answer is a silence: the blank card leaves the question open, and nothing is urgent."},
+        {"The way forward is left unsaid: the blank card leaves the question open, and nothing is urgent."},
     }};
     p.notDrawnAll = "No card has been drawn here yet.";
-    p.notDrawnOne = {"The opening is not drawn yet.", "The obstacle is not drawn yet.", "The reason is not drawn yet.", "The answer is not drawn yet."};
-    p.notDrawnMany = {"{W} are not drawn yet.", "{W} are not drawn yet."};
-    p.aspectWithArticle = {"the opening", "the obstacle", "the reason", "the answer"};
+    p.notDrawnOne = {"The Opening hasn't been drawn yet.", "The Obstacle hasn't been drawn yet.", "The Reason hasn't been drawn yet.", "The Answer hasn't been drawn yet."};
+    p.notDrawnMany = {"{W} haven't been drawn yet.", "{W} haven't been drawn yet."};
+    p.aspectWithArticle = {"the Opening", "the Obstacle", "the Reason", "the Answer"};
     p.domain = {"in what you do and what you let happen", "in your attachments and affections",
                 "in what you feel", "in how you think and decide", "in your ties with others",
-                "in your distance and judgement", "in your life close at hand",
-                "in the wider course of your life"};
-    p.domainLead = {"in action and in letting be", "in love and attachment", "in your feelings",
-                    "in your thinking", "with others", "in your judgement", "close to home",
+                "in how you stand back and judge", "in your everyday life",
+                "in the longer course of your life"};
+    p.domainLead = {"in what you do and allow to happen", "in love and attachment", "in your feelings",
+                    "in your thinking", "in your dealings with others", "in your judgement", "close to home",
                     "in the longer run of your life"};
-    p.dimension = {"the Active/Passive dimension", "the Affective dimension", "the Emotional dimension",
-                   "the Rational dimension", "the Social dimension", "the Sage dimension",
-                   "the Local dimension", "the Global dimension"};
+    // A dimension inside a sentence is the part of life it reads, never
+    // "the Social dimension": the page talks to a person, not about a board.
+    p.dimension = {"what you do or let happen", "love and attachment", "your feelings", "your thinking",
+                   "your ties with others", "your judgement", "your life close to home",
+                   "the longer run of your life"};
     p.count = {"no", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine", "ten", "eleven", "twelve"};
 
     p.theme = {{
@@ -147,17 +179,17 @@ PatternSet makeEnglish()
          "Old burdens are loosening their grip, and {x} is one of them.",
          "The cards speak of a weight being lifted: {x} no longer holds you as it did."},
         // Lack
-        {"This draw is about what is missing, and {x} is the want it names most clearly.",
-         "Your cards point to qualities still to be won, {x} among them.",
-         "What the draw asks for is there to be built, beginning with {x}."},
+        {"This draw is about what is missing, and above all {x}.",
+         "Your cards point to qualities you have yet to win, {x} among them.",
+         "Above all, this draw asks you to build up {x}."},
         // Recurrence
         {"One meaning runs through the whole draw: {x} comes back again and again.",
          "The cards keep returning to {x}, and that is the heart of this reading.",
          "{X} is the thread of this draw: it appears in place after place."},
         // Balance
-        {"Your draw holds gains and trials in balance, and {x} sits at its centre.",
+        {"Your draw holds gains and trials in balance, with {x} at its centre.",
          "Nothing dominates this draw: good and hard cards answer each other around {x}.",
-         "This is a draw of even weights, where {x} tips the scale one way or the other."},
+         "This is a draw of even weights, and {x} could tip the scale either way."},
     }};
     p.recurrence = {{
         {"One meaning runs through the whole draw and weighs on it: {x} comes back again and again.",
@@ -167,96 +199,97 @@ PatternSet makeEnglish()
         {"{X} comes back again and again in this draw, but as something that is leaving you.",
          "The cards keep returning to {x}, and each time it loosens its hold."},
         {"{X} runs through the whole draw, more often missing than present.",
-         "The cards keep returning to {x}, and mostly to its want."},
+         "The cards keep returning to {x}, and mostly to its absence."},
     }};
     p.carriesAndWork = {
-        "The draw carries you {m}, where {y} helps most, while more remains to be done {k}.",
-        "It is {m} that you stand firmest, thanks to {y}; {k}, more remains to be done.",
-        "{Y} is your strength {m}; the effort is needed {k}.",
+        "You are on firmest ground {m}, where {y} is on your side, while the work lies {k}.",
+        "The draw is kindest to you {m}, thanks to {y}; {k}, there is more to do.",
+        "{Y} is your strength {m}; the work lies {k}.",
     };
     p.carriesOnly = {
-        "The draw carries you {m}, where {y} helps most.",
-        "It is {m} that you stand firmest, thanks to {y}.",
+        "You are on firmest ground {m}, where {y} helps most.",
+        "The draw is kindest to you {m}, thanks to {y}.",
     };
     p.workOnly = {
-        "No side of life clearly carries you, and the most work lies {k}; {y} is still yours to lean on.",
+        "No part of your life stands out as a strength, and most of the work lies {k}; you can still rely on {y}.",
         "The work lies {k}, and {y} is what you can draw on.",
     };
     p.even = {
-        "No side of life clearly carries you or holds you back; {y} sets the tone.",
-        "The dimensions balance each other out, and {y} is the card to keep in mind.",
+        "No part of your life clearly lifts you or holds you back; {y} sets the tone.",
+        "The parts of your life balance each other out, and {y} is the card to keep in mind.",
     };
     p.closing = {{
-        {"Your Answers call above all for effort: {a}.", "The Answers are demanding, and the advice is plain: {a}."},
-        {"The Answers ask for some effort: {a}.", "Your Answers lean towards work more than ease, so {a}."},
-        {"Your Answers hold each other in balance; one piece of advice: {a}.", "The Answers weigh evenly, so the choice is yours: {a}."},
-        {"Your Answers lean towards the good, so {a}.", "The Answers are rather kind to you: {a}."},
-        {"Your Answers lean clearly towards the good: {a}.", "The Answers open the way, and the advice follows: {a}."},
+        {"Your Answers call above all for effort, so start here: {a}.", "The way forward is uphill, and the first step is this: {a}."},
+        {"The way forward asks for some effort, so {a}.", "Your Answers call for some effort, so {a}."},
+        {"Your Answers hold each other in balance; one piece of advice: {a}.", "The way forward could go either way, and the choice is yours: {a}."},
+        {"Your Answers lean towards the good, so {a}.", "The way forward is rather kind to you: {a}."},
+        {"Your Answers lean clearly towards the good: {a}.", "The way forward is open, and this is how to take it: {a}."},
     }};
     p.closingAgainst = {{
-        {"Your Answers lean towards the good, but one of them needs care: {a}.", "Most of your Answers are kind, yet one asks for care: {a}."},
-        {"Your Answers ask for effort, but one of them opens a way: {a}.", "The Answers are demanding, yet one shows the way: {a}."},
+        {"Your Answers lean towards the good, but one thing needs care: {a}.", "Most of the way ahead is kind, yet one thing asks for care: {a}."},
+        {"The way forward asks for effort, but you have help: {a}.", "Much of the way ahead is uphill, yet there is something to hold on to: {a}."},
     }};
     p.unfinished = {"This draw is not finished yet: only the cards drawn so far are read here, and what they say may change with the rest."};
     p.unfinishedOne = {"This draw has only just begun: its first card is read here, and the others will say more."};
     p.nothingDrawn = {"No card has been drawn yet: the reading will begin with the first click on the oracle."};
 
-    p.repeat = {"{X} comes back twice: {w}.", "{X} appears twice: {w}."};
-    p.repeats = {"Several meanings come back twice: {w}.", "Some meanings return twice over: {w}."};
+    p.repeat = {"{X} comes up twice, {w}: the draw wants you to notice it.", "{X} appears twice, {w}, and deserves a second look."};
+    p.repeats = {"Several meanings come up twice: {w}.", "Some meanings return twice over: {w}."};
     p.repeatItem = "{x}, {w}";
     p.itemJoin = "; ";
     p.lastItemJoin = "; and ";
     p.repeatTheme = {"{X} comes back {n} times, {w}: the draw insists on it.",
                      "{X} returns {n} times, {w}, a thread that runs through the whole draw."};
     p.opposite = {{
-        {"{X} shows up both full and {a}, {w}: the draw asks you to find its right measure.",
-         "{X} is there in full in one place and {a} in another, {w}: look for its right measure.",
-         "{X} is now full, now {a}, {w}: its right measure is still to be found."},
-        {"{X} is both at work and in retreat, {w}: it is losing ground, but not everywhere yet."},
-        {"{X} shows up both fully present and missing or turned around, {w}: {it x} comes and goes."},
+        {"{X} appears both full and {a}, {w}: the draw asks you to find the right balance.",
+         "{X} is full in one place and {a} in another, {w}: look for the right balance.",
+         "{X} shows up both full and {a}, {w}: the right balance is still to be found."},
+        {"{X} is both strong and in retreat, {w}: it is losing ground, but not everywhere yet."},
+        {"{X} is fully present in one place and {a} in another, {w}: {it x} comes and goes."},
     }};
     p.oneBand = {{
-        {"All four cards of {d} are {c}, and they do weigh: that side of life needs the most care.",
-         "In {d} the four cards are {c}, and each of them asks for effort."},
-        {"All four cards of {d} are {c}, but they pull different ways: nothing there is settled.",
-         "In {d} the four cards are {c}, and their meanings cut both ways."},
-        {"All four cards of {d} are {c}, and they work for you: that side of life is on solid ground.",
-         "In {d} the four cards are {c}, and their qualities are present and at work."},
-        {"All four cards of {d} are {c}, and here that is good news: what weighed on you is leaving.",
-         "In {d} the four cards are {c}, yet the afflictions they name are fading: relief, not lack."},
+        {"In {d}, all four cards are {c}, and all four ask for effort: this is the part of your life that needs the most care.",
+         "In {d}, the four cards are all {c}, and each of them asks for effort."},
+        {"In {d}, all four cards are {c}, but they pull different ways: nothing there is settled.",
+         "In {d}, the four cards are all {c}, and their meanings cut both ways."},
+        {"In {d}, all four cards are {c}, and they work for you: that part of your life is on solid ground.",
+         "In {d}, the four cards are all {c}, and the qualities they name are there to draw on."},
+        {"In {d}, all four cards are {c}, and here that is good news: what weighed on you is leaving.",
+         "In {d}, the four cards are all {c}, yet the afflictions they name are fading: this is relief, not lack."},
     }};
     p.colour = {"red", "orange", "green"};
+    // The group's name stays on the board: in prose it would shout.
     p.groupLean = {{
-        {"The {g} group ({d}) leans towards difficulty: most of its cards name something to work on.",
-         "The {g} group ({d}) is where the draw weighs most heavily."},
-        {"The {g} group ({d}) leans towards the good: most of its cards work in your favour.",
-         "The {g} group ({d}) is where the draw gives you the most support."},
+        {"Taken together, the {d} dimensions lean towards difficulty: most of their cards name something to work on.",
+         "The {d} dimensions, taken together, are where the draw weighs most heavily."},
+        {"Taken together, the {d} dimensions lean towards the good: most of their cards work in your favour.",
+         "The {d} dimensions, taken together, are where the draw gives you the most support."},
     }};
-    p.noRemarks = "No card comes back, no dimension holds to a single colour and no group leans one way: each place is read for itself.";
+    p.noRemarks = "No meaning comes up twice, and no part of your life leans clearly one way: each card speaks for itself.";
     p.placeIn = "as {w} in {d}";
     p.weak = {"lacking", "reversed"};
     p.aspectPlain = {"the Opening", "the Obstacle", "the Reason", "the Answer"};
 
     p.onde = {{
-        {{{"A very low onde, as hard as your Answers: a time of stripping back, in which {x} shows where to begin."},
-          {"A very low onde, though your Answers hold steady: a time of stripping back, with {x} at its centre."},
-          {"A very low onde against Answers that lean towards the good: the time is lean, but it will pass, and {x} is the card to watch."}}},
-        {{{"A low onde that matches your Answers: a time of inner work, and {x} is part of that work."},
+        {{{"A very low onde, as hard as your Answers: a time to pare things down, and {x} shows where to begin.", "A very low onde and hard Answers: strip things back to what matters, starting with {x}."},
+          {"A very low onde, though your Answers hold steady: a time to pare things down, with {x} at its centre."},
+          {"A very low onde, yet your Answers lean towards the good: a lean time, but it will pass, and {x} is the card to watch."}}},
+        {{{"A low onde that matches your Answers: a time of inner work, and {x} is part of that work.", "A low onde, and demanding Answers: a time for patient work on yourself, beginning with {x}."},
           {"A low onde beside balanced Answers: a time for working on yourself, with {x} in view."},
-          {"A low onde, while your Answers lean towards the good: the qualities are to be won rather than gathered, and {x} is part of the story."}}},
-        {{{"An onde in the middle, while your Answers ask for effort: a time of trials, and {x} lies at the heart of them."},
-          {"An onde in the middle, like your Answers: a time of balance, where {x} can tip things either way."},
-          {"An onde in the middle, while your Answers lean towards the good: what is knotted can be untied, and {x} shows how."}}},
-        {{{"A high onde, though your Answers ask for effort: the time is favourable, and {x} is what to work on."},
+          {"A low onde, while your Answers lean towards the good: what you need is to be won rather than gathered, and {x} is part of the story."}}},
+        {{{"A middling onde, and your Answers ask for effort: a testing time, with {x} at its heart.", "A middling onde beside demanding Answers: a time to hold steady and work on {x}."},
+          {"A middling onde, like your Answers: a time of balance, in which {x} can tip things either way.", "A middling onde and Answers that weigh evenly: nothing is decided yet, and {x} will count."},
+          {"A middling onde, while your Answers lean towards the good: what is tangled can be straightened out, and {x} shows how.", "A middling onde, but kind Answers: the time is ordinary, the outlook good, and {x} is the card to keep in mind."}}},
+        {{{"A high onde, though your Answers ask for effort: the time is favourable, and {x} is what to work on.", "A high onde beside demanding Answers: the moment favours you, so put your effort into {x}."},
           {"A high onde beside balanced Answers: a favourable time, in which {x} matters most."},
-          {"A high onde that agrees with your Answers: a favourable time, and {x} is at its centre."}}},
+          {"A high onde that agrees with your Answers: a favourable time, in which {x} has its part to play.", "A high onde and kind Answers: the time is with you, and {x} is worth your attention."}}},
         {{{"A very high onde, though your Answers still ask for effort: a time of fulfilment, and {x} is the key to it."},
           {"A very high onde beside balanced Answers: a time of fulfilment, with {x} at its heart."},
           {"A very high onde, as bright as your Answers: a time of fulfilment, and {x} sets its tone."}}},
     }};
     p.ondeFigure = "The onde, {n}, is {b}: {p}.";
-    p.ondeNotRead = "The onde received ({n}) belongs to the previous draw, so it is not read here.";
-    p.ondeNotYet = "The onde is not computed yet: it appears once a draw is complete, 32 cards and then one last click.";
+    p.ondeNotRead = "Your onde ({n}) came with your previous draw, so it is not read here.";
+    p.ondeNotYet = "The onde has not been worked out yet: it comes once the draw is complete, with all 32 cards and one last click.";
     // clang-format on
     return p;
 }

@@ -184,8 +184,8 @@ void appendOnde(std::string &out, const Interpretation &in)
     if (o.interpreted) {
         out += "<section class=\"onde onde-band-" + std::to_string(o.band) + "\">\n<h2>";
         out += T(l, "L'onde", "The onde");
-        out += "</h2>\n<p class=\"onde-value\"><strong>" + std::to_string(*o.value) +
-               "</strong> · ";
+        out +=
+            "</h2>\n<p class=\"onde-value\"><strong>" + std::to_string(*o.value) + "</strong> · ";
         out += ondeBandName(o.band, l);
         out += "</p>\n<p>";
         std::string place = o.place;
@@ -200,7 +200,7 @@ void appendOnde(std::string &out, const Interpretation &in)
     out += T(l, "L'onde", "The onde");
     out += "</h2>\n<p class=\"onde-value\">";
     if (o.value) {
-        out += T(l, "Onde reçue ", "Onde received ");
+        out += T(l, "Onde reçue ", "Your onde ");
         out += "<strong>" + std::to_string(*o.value) + "</strong>";
         out += T(l, " · non lue", " · not read");
     } else {
@@ -286,12 +286,12 @@ std::string renderReading(const PageContext &ctx, const Reading &reading,
     }
     if (in.unfinished) {
         body += T(l, " · <span class=\"unfinished\">inachevé, ",
-                  " · <span class=\"unfinished\">unfinished, ");
+                  " · <span class=\"unfinished\">unfinished: ");
         body += std::to_string(in.drawn);
         // French counts no card and one card alike, in the singular.
         const bool one = l == Lang::Fr ? in.drawn <= 1 : in.drawn == 1;
-        body += one ? T(l, " carte sur 32</span>", " card out of 32</span>")
-                    : T(l, " cartes sur 32</span>", " cards out of 32</span>");
+        body += one ? T(l, " carte sur 32</span>", " of 32 cards drawn</span>")
+                    : T(l, " cartes sur 32</span>", " of 32 cards drawn</span>");
     }
     body += ".</p>\n";
     appendSynthesis(body, in);

@@ -374,8 +374,8 @@ std::string readingPicture(const Interpretation &in)
     out += T(l,
              "Chaque place dans la couleur du témoin du plateau, par dimension et par "
              "aspect\u202F; le poids de chaque dimension est sur 100.",
-             "Each place in the colour of the board's indicator, by dimension and aspect; each "
-             "dimension's weight is out of 100.");
+             "Each position is shown in the colour of its indicator on the board, by dimension "
+             "and aspect; each dimension is weighted out of 100.");
     const bool twins = std::any_of(in.places.begin(), in.places.end(), [](const SlotReading &s) {
         return s.kind != SlotKind::NotDrawn && cards::twinIndex(shownIndex(s)) >= 0;
     });
@@ -383,8 +383,8 @@ std::string readingPicture(const Interpretation &in)
         out += T(l,
                  " Une case de deux couleurs porte un code qui tient deux indices\u00A0: le "
                  "plateau a montré l'une des deux.",
-                 " A cell in two colours holds a code that stands at two indices: the board "
-                 "showed one of the two.");
+                 " A cell in two colours holds a code found at two places on the board, which "
+                 "showed only one of those colours.");
     }
     out += "</figcaption>\n</figure>\n";
     return out;

@@ -227,7 +227,7 @@ private slots:
         // In the middle band both sides are given: "lower than 59 %" alone
         // would read as low.
         QTest::newRow("start of middle")
-            << 175 << 2 << "higher than 38% and lower than 59% of complete draws";
+            << 175 << 2 << "higher than 38% of complete draws; 59% score higher";
         QTest::newRow("median") << 180 << 2 << "right in the middle of complete draws";
         QTest::newRow("start of high") << 186 << 3 << "higher than 61% of complete draws";
         QTest::newRow("start of very high") << 197 << 4 << "higher than 81% of complete draws";
@@ -256,32 +256,34 @@ private slots:
             }
             return out;
         };
-        // Patience full and reversed: one remark, with its right measure.
+        // Patience full and reversed: one remark, with its right balance.
         const QStringList opposite = remarksOf(RemarkKind::Opposite);
         QCOMPARE(opposite.filter("Patience").size(), 1);
-        QVERIFY(opposite.filter("Patience")
-                    .first()
-                    .contains("as the Reason and the Answer in the Active/Passive dimension and as "
-                              "the Opening in "
-                              "the Affective dimension"));
-        QVERIFY(opposite.filter("Patience").first().contains("right measure"));
+        QVERIFY(
+            opposite.filter("Patience")
+                .first()
+                .contains("as the Reason and the Answer in what you do or let happen and as the "
+                          "Opening in love and attachment"));
+        QVERIFY(opposite.filter("Patience").first().contains("right balance"));
         const QStringList repeats = remarksOf(RemarkKind::Repeat);
         QCOMPARE(repeats.filter("Patience").size(), 0);
         QCOMPARE(repeats.filter("The knot").size(), 1);
         QVERIFY(repeats.filter("The knot").first().contains("three times"));
-        // The knot is a figure: no right measure for it.
-        QVERIFY(!repeats.filter("The knot").first().contains("measure"));
+        // The knot is a figure: no right balance for it.
+        QVERIFY(!repeats.filter("The knot").first().contains("balance"));
         // Active/Passive and Sage green, Social orange, Local and Global
         // red: but the red ones are afflictions leaving, which is relief.
         const QStringList bands = remarksOf(RemarkKind::OneBand);
         QCOMPARE(bands.size(), 5);
-        for (const char *relief : {"Local", "Global"}) {
+        for (const char *relief : {"close to home", "longer run"}) {
+            QCOMPARE(bands.filter(relief).size(), 1);
             const QString r = bands.filter(relief).first();
             QVERIFY2(r.contains("red") && (r.contains("fading") || r.contains("good news")),
                      qPrintable(r));
             QVERIFY2(!r.contains("to build"), qPrintable(r));
         }
-        QVERIFY(bands.filter("Social").first().contains("orange"));
+        QCOMPARE(bands.filter("ties with others").size(), 1);
+        QVERIFY(bands.filter("ties with others").first().contains("orange"));
         // The blank card is a silence in its place, not an error.
         QCOMPARE(in.places[5].kind, SlotKind::Blank);
         QVERIFY(QString::fromStdString(in.places[5].sentence)
@@ -324,7 +326,7 @@ private slots:
             << QStringList{"laissez partir l'échec", "ne ranimez pas l'échec",
                            "laissez à l'échec le temps de s'en aller"};
         QTest::newRow("lacking affliction")
-            << 41 << QStringList{"keep the way clear of destruction", "stay free of destruction"}
+            << 41 << QStringList{"keep destruction at a distance", "stay free of destruction"}
             << QStringList{"gardez le chemin libre de la destruction",
                            "restez à l'écart de la destruction"};
         QTest::newRow("article contracted")
@@ -332,13 +334,11 @@ private slots:
             << QStringList{"let doubt go", "do not stir doubt up again", "give doubt time to leave"}
             << QStringList{"laissez partir le doute", "ne ranimez pas le doute",
                            "laissez au doute le temps de s'en aller"};
-        QTest::newRow("quality") << 360
-                                 << QStringList{"lean on awareness", "build on awareness",
-                                                "trust awareness and let it work"}
-                                 << QStringList{
-                                        "appuyez-vous sur la conscience",
-                                        "bâtissez sur la conscience",
-                                        "faites confiance à la conscience et laissez-la agir"};
+        QTest::newRow("quality")
+            << 360
+            << QStringList{"lean on awareness", "build on awareness", "make the most of awareness"}
+            << QStringList{"appuyez-vous sur la conscience", "bâtissez sur la conscience",
+                           "faites confiance à la conscience et laissez-la agir"};
     }
 
     void adviceFollowsFromTheCard()
@@ -381,14 +381,14 @@ private slots:
         }
         const Interpretation en = interpret(readingOf(kTenCards, "183", Lang::En), Lang::En);
         QCOMPARE(en.dimensions[2].paragraph.substr(en.dimensions[2].paragraph.rfind(". ") + 2),
-                 std::string("The reason and the answer are not drawn yet."));
+                 std::string("The Reason and the Answer haven't been drawn yet."));
         QCOMPARE(en.dimensions[4].paragraph, std::string("No card has been drawn here yet."));
         // The count is in the header; the synthesis says so in words.
         QCOMPARE(en.synthesis.front(),
                  std::string("This draw is not finished yet: only the cards drawn so far are read "
                              "here, and what they say may change with the rest."));
-        QCOMPARE(en.onde.text, std::string("The onde received (183) belongs to the previous "
-                                           "draw, so it is not read here."));
+        QCOMPARE(en.onde.text, std::string("Your onde (183) came with your previous draw, so "
+                                           "it is not read here."));
         const Interpretation fr = interpret(readingOf(kTenCards, "183", Lang::Fr), Lang::Fr);
         std::string expected = "Restent à tirer la raison et la réponse.";
         QVERIFY(fr.dimensions[2].paragraph.find(expected) != std::string::npos);
@@ -400,11 +400,11 @@ private slots:
         QTest::addColumn<QString>("fr");
         QTest::addColumn<QString>("en");
         QTest::newRow("none") << 0 << "inachevé, 0 carte sur 32"
-                              << "unfinished, 0 cards out of 32";
+                              << "unfinished: 0 of 32 cards drawn";
         QTest::newRow("one") << 1 << "inachevé, 1 carte sur 32"
-                             << "unfinished, 1 card out of 32";
+                             << "unfinished: 1 of 32 cards drawn";
         QTest::newRow("ten") << 10 << "inachevé, 10 cartes sur 32"
-                             << "unfinished, 10 cards out of 32";
+                             << "unfinished: 10 of 32 cards drawn";
     }
 
     void unfinishedCountAgrees()

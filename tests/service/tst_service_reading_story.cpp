@@ -226,7 +226,7 @@ private slots:
                     }
                 }
                 const bool measure =
-                    r.text.find(l == Lang::Fr ? "juste mesure" : "right measure") !=
+                    r.text.find(l == Lang::Fr ? "juste mesure" : "right balance") !=
                     std::string::npos;
                 if (measure) {
                     bool quality = false;
@@ -293,28 +293,28 @@ private slots:
         QTest::addColumn<QStringList>("opens");
         QTest::newRow("hard obstacle after a good start")
             << QList<int>{360, 144, 352, 360} << 1
-            << QStringList{"But ", "Yet ", "Then comes the snag", "Then the road turns harder"};
+            << QStringList{"But ", "Yet ", "Then comes the snag", "What holds you back"};
         QTest::newRow("hard obstacle after a hard start")
             << QList<int>{149, 144, 352, 360} << 1
-            << QStringList{"On top of that", "And ", "What stands in the way makes it harder",
-                           "The obstacle adds to it"};
+            << QStringList{"On top of this", "And ", "To make matters harder",
+                           "What stands in your way"};
         QTest::newRow("good reason after hard places")
             << QList<int>{149, 144, 352, 149} << 2
             << QStringList{"Yet the root is sound", "Underneath, though",
-                           "The reason, at least, gives hope"};
+                           "The cause, at least, gives hope"};
         QTest::newRow("hard reason after good places")
             << QList<int>{360, 352, 144, 360} << 2
             << QStringList{"Yet underneath", "The root is less bright",
-                           "Still, something is off underneath"};
+                           "Still, something is amiss underneath"};
         QTest::newRow("good answer after hard places")
             << QList<int>{149, 144, 149, 360} << 3
-            << QStringList{"And yet the answer is within reach",
-                           "Still, the answer is on your side", "Even so, the answer comes easily"};
+            << QStringList{"And yet the way forward is open", "Still, the way ahead looks kinder",
+                           "Even so, you can move forward"};
         QTest::newRow("hard answer after good places")
             << QList<int>{360, 352, 360, 144} << 3
-            << QStringList{"But the answer asks for work", "Yet the answer has to be earned",
-                           "And yet the answer is not given",
-                           "Even so, the answer will take effort"};
+            << QStringList{
+                   "But moving forward will take work", "Yet the way ahead has to be earned",
+                   "Still, the way forward is not given", "Even so, moving on will take effort"};
     }
 
     void placesAreLinkedByWhatTheCardsDo()
