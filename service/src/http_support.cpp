@@ -104,11 +104,7 @@ std::string accessLogLine(std::string_view client, std::string_view method, std:
     if (logFormat() == LogFormat::Json) {
         return jsonAccessLine(client, method, target, status, bodyBytes, seconds);
     }
-    char when[32];
-    const std::time_t t = std::time(nullptr);
-    std::tm tm{};
-    gmtime_r(&t, &tm);
-    std::strftime(when, sizeof when, "%Y-%m-%dT%H:%M:%SZ", &tm);
+    const std::string when = utcText(std::time(nullptr), "%Y-%m-%dT%H:%M:%SZ");
     std::string line;
     line.reserve(160);
     if (client.empty()) {

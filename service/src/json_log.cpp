@@ -1,6 +1,7 @@
 #include "json_log.hpp"
 
 #include "json_text.hpp"
+#include "text.hpp"
 
 #include <atomic>
 #include <chrono>
@@ -20,12 +21,9 @@ std::string nowRfc3339()
     const auto millis =
         std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() %
         1000;
-    std::tm tm{};
-    gmtime_r(&t, &tm);
-    char text[40];
-    const std::size_t n = std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S", &tm);
-    std::snprintf(text + n, sizeof text - n, ".%03dZ", static_cast<int>(millis));
-    return text;
+    char fraction[8];
+    std::snprintf(fraction, sizeof fraction, ".%03dZ", static_cast<int>(millis));
+    return utcText(t, "%Y-%m-%dT%H:%M:%S") + fraction;
 }
 
 // What a log reader would want to know of a refused or failed request; the

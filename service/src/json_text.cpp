@@ -1,5 +1,7 @@
 #include "json_text.hpp"
 
+#include "text.hpp"
+
 #include <cstdio>
 
 namespace tessarine::service {
@@ -10,22 +12,44 @@ void appendJsonString(std::string &out, std::string_view text)
     std::size_t run = 0; // start of the characters that need no escape
     for (std::size_t i = 0; i < text.size(); ++i) {
         const auto c = static_cast<unsigned char>(text[i]);
+        if (c >= 0x80) {
+            // JSON is UTF-8: a byte that is not part of a character, as in
+            // an echoed query, becomes U+FFFD.
+            if (const std::size_t len = utf8SequenceAt(text, i); len != 0) {
+                i += len - 1;
+                continue;
+            }
+            out.append(text.substr(run, i - run));
+            run = i + 1;
+            out += "\\ufffd";
+            continue;
+        }
         if (c >= 0x20 && c != '"' && c != '\\') {
             continue;
         }
         out.append(text.substr(run, i - run));
         run = i + 1;
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += static_cast<char>(c);
-        } else if (c == '\n') {
+        switch (c) {
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\n':
             out += "\\n";
-        } else if (c == '\t') {
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\t':
             out += "\\t";
-        } else {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
-            out += escaped;
+            break;
+        default: {
+            char buf[8];
+            std::snprintf(buf, sizeof buf, "\\u%04x", c);
+            out += buf;
+        }
         }
     }
     out.append(text.substr(run));

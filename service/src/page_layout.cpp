@@ -233,12 +233,7 @@ std::string layout(const PageContext &ctx, std::string_view title, std::string_v
 
 std::string formatUtc(std::int64_t secondsSinceEpoch)
 {
-    const std::time_t t = static_cast<std::time_t>(secondsSinceEpoch);
-    std::tm tm{};
-    gmtime_r(&t, &tm);
-    char buf[32];
-    std::strftime(buf, sizeof buf, "%Y-%m-%d %H:%M UTC", &tm);
-    return buf;
+    return utcText(secondsSinceEpoch, "%Y-%m-%d %H:%M UTC");
 }
 
 namespace embedded {

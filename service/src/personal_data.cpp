@@ -27,12 +27,7 @@ std::string hiddenToken(std::string_view token)
 
 std::string rfc3339(std::int64_t secondsSinceEpoch)
 {
-    const std::time_t t = static_cast<std::time_t>(secondsSinceEpoch);
-    std::tm tm{};
-    gmtime_r(&t, &tm);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &tm);
-    return text;
+    return utcText(secondsSinceEpoch, "%Y-%m-%dT%H:%M:%SZ");
 }
 
 std::vector<StoredReading> allReadingsOf(Storage &storage, std::string_view owner)

@@ -1,5 +1,6 @@
 #include "reading_json.hpp"
 
+#include "json_text.hpp"
 #include "onde.hpp"
 #include "page_layout.hpp"
 #include "text.hpp"
@@ -17,66 +18,16 @@ using detail::groupName;
 
 namespace {
 
-void appendString(std::string &out, std::string_view text)
-{
-    out += '"';
-    std::size_t run = 0; // start of the characters that need no escape
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        if (c >= 0x80) {
-            // JSON is UTF-8: a byte that is not part of a character, as in
-            // an echoed query, becomes U+FFFD.
-            if (const std::size_t len = utf8SequenceAt(text, i); len != 0) {
-                i += len - 1;
-                continue;
-            }
-            out.append(text.substr(run, i - run));
-            run = i + 1;
-            out += "\\ufffd";
-            continue;
-        }
-        if (c >= 0x20 && c != '"' && c != '\\') {
-            continue;
-        }
-        out.append(text.substr(run, i - run));
-        run = i + 1;
-        switch (c) {
-        case '"':
-            out += "\\\"";
-            break;
-        case '\\':
-            out += "\\\\";
-            break;
-        case '\n':
-            out += "\\n";
-            break;
-        case '\r':
-            out += "\\r";
-            break;
-        case '\t':
-            out += "\\t";
-            break;
-        default: {
-            char buf[8];
-            std::snprintf(buf, sizeof buf, "\\u%04x", c);
-            out += buf;
-        }
-        }
-    }
-    out.append(text.substr(run));
-    out += '"';
-}
-
 void key(std::string &out, std::string_view name)
 {
-    appendString(out, name);
+    appendJsonString(out, name);
     out += ':';
 }
 
 void field(std::string &out, std::string_view name, std::string_view value)
 {
     key(out, name);
-    appendString(out, value);
+    appendJsonString(out, value);
     out += ',';
 }
 
@@ -93,11 +44,11 @@ void bandsField(std::string &out, int index)
 {
     key(out, "bands");
     out += '[';
-    appendString(out, bandKey(bandOf(index)));
+    appendJsonString(out, bandKey(bandOf(index)));
     const int twin = cards::twinIndex(index);
     if (twin >= 0) {
         out += ',';
-        appendString(out, bandKey(bandOf(twin)));
+        appendJsonString(out, bandKey(bandOf(twin)));
     }
     out += "],";
 }
@@ -151,7 +102,7 @@ std::string readingJson(const Interpretation &in, std::string_view folder)
     key(out, "synthesis");
     out += '[';
     for (const std::string &s : in.synthesis) {
-        appendString(out, s);
+        appendJsonString(out, s);
         out += ',';
     }
     closeObject(out, ']');

@@ -1,5 +1,7 @@
 #include "text.hpp"
 
+#include <ctime>
+
 namespace tessarine::service {
 
 std::string htmlEscape(std::string_view text)
@@ -228,6 +230,16 @@ std::string toLowerAscii(std::string_view text)
         }
     }
     return out;
+}
+
+std::string utcText(std::int64_t secondsSinceEpoch, const char *format)
+{
+    const std::time_t t = static_cast<std::time_t>(secondsSinceEpoch);
+    std::tm tm{};
+    gmtime_r(&t, &tm);
+    char text[64];
+    const std::size_t n = std::strftime(text, sizeof text, format, &tm);
+    return std::string(text, n);
 }
 
 } // namespace tessarine::service

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -42,6 +43,9 @@ std::string trim(std::string_view text);
 // ASCII case-insensitive comparison, as header names and host names compare.
 bool equalsIgnoringCase(std::string_view a, std::string_view b);
 std::string toLowerAscii(std::string_view text);
+
+// A moment in seconds since the epoch, in UTC, through strftime's format.
+std::string utcText(std::int64_t secondsSinceEpoch, const char *format);
 
 // Calls rowFn with the first N tab-separated fields of each line of an
 // embedded data table that has at least N fields; blank lines and lines
