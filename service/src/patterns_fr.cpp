@@ -117,7 +117,7 @@ PatternSet makeFrench()
            {"{x} prend un tour inattendu"}}},
          {{{"préparez vos bagages, au propre comme au figuré", "osez partir"},
            {"laissez mûrir l'envie de partir", "préparez le terrain d'un départ"},
-           {"tirez le meilleur de la fin du voyage", "préparez votre retour"},
+           {"profitez de ce qui reste du chemin", "préparez votre retour"},
            {"restez souple sur l'itinéraire", "acceptez le détour"}}}},
         {"Counsel",
          {{{"on vous conseille bien", "les bons avis ne vous manquent pas"},
@@ -188,13 +188,13 @@ PatternSet makeFrench()
     p.opening = {{
         {"{M}, tout commence sur un terrain difficile, car {c}.", "{M}, {c}, et c'est de là que vous partez.", "{M}, {c}, si bien que les choses commencent mal.", "{M}, d'emblée, {c}.", "{M}, la première carte appelle à la vigilance, car {c}.", "{M}, le départ demande de l'audace, car {c}."},
         {"{M}, au départ, {c}.", "{M}, d'abord, {c}.", "{M}, la première carte peut tourner dans les deux sens, et {c}.", "{M}, le premier signe est à double tranchant, car {c}.", "{M}, rien n'est joué au départ, et {c}."},
-        {"{M}, les choses s'ouvrent bien, car {c}.", "{M}, {c}, et c'est un bon départ.", "{M}, vous partez du bon pied ; {c}.", "{M}, la première carte est de votre côté, car {c}.", "{M}, d'emblée, {c}, et c'est une bonne nouvelle.", "{M}, le départ est prometteur, car {c}."},
+        {"{M}, les choses s'ouvrent bien, car {c}.", "{M}, {c}, et c'est un bon départ.", "{M}, vous partez du bon pied ; {c}.", "{M}, la première carte est de votre côté, car {c}.", "{M}, {c}, et c'est une bonne nouvelle.", "{M}, le départ est prometteur, car {c}."},
     }};
     p.obstacle = {{
         {"Mais {c}, et c'est cela qui vous retient.", "Hélas, {c}, et là est la difficulté.", "Le revers, c'est que {c}.", "Mais {c}, et l'élan s'en trouve freiné."},
-        {"De plus, {c}.", "Et {c}, ce qui n'arrange rien.", "À cela s'ajoute que {c}.", "Ensuite, {c}, et la difficulté s'accroît."},
+        {"De plus, {c}.", "Et {c}, ce qui n'arrange rien.", "À cela s'ajoute que {c}.", "La difficulté s'accroît, car {c}."},
         {"Rien ne vous freine vraiment, car {c}.", "Peu de choses vous retiennent, et {c}.", "Ce qui pourrait vous freiner joue plutôt pour vous, car {c}.", "{C}, si bien que rien ne vous retient vraiment.", "Ce qui aurait pu vous freiner vous aide plutôt, car {c}.", "Rien ne fait vraiment obstacle, car {c}.", "De ce côté, pas de vraie résistance, puisqu'ici {c}."},
-        {"Ensuite, {c}, et il faudra en tenir compte.", "Par ailleurs, {c}.", "{C}, et il faut faire avec.", "Ce frein se comprend plus qu'il ne se combat, car {c}.", "Entre-temps, {c}.", "À côté de cela, {c}.", "Puis {c}, ce qui demande un peu de patience."},
+        {"{C}, ce dont il faudra tenir compte.", "Par ailleurs, {c}.", "{C}, et il faut faire avec.", "Ce frein se comprend plus qu'il ne se combat, car {c}.", "Entre-temps, {c}.", "À côté de cela, {c}.", "Puis {c}, ce qui demande un peu de patience."},
     }};
     p.reason = {{
         {"C'est que {c}.", "À la racine, {c}.", "Le souci vient de plus loin, car {c}.", "Au fond, {c}.", "Plus profondément, {c}."},
@@ -211,11 +211,11 @@ PatternSet makeFrench()
     }};
     p.answer = {{
         {"En réponse, {c} : " NAMED_BEFORE "{a}.", "En réponse, {c}, ce qui demande du travail : " NAMED_BEFORE "{a}.", "Pour la suite, {c}, et le conseil est clair : " NAMED_BEFORE "{a}.", "{C}, et la réponse ne viendra pas toute seule : " NAMED_BEFORE "{a}.", "Reste la réponse, où {c} : " NAMED_BEFORE "{a}."},
-        {"Côté réponse, {c} : " NAMED_BEFORE "{a}.", "Quant à la réponse, {c} : " NAMED_BEFORE "{a}.", "Pour la suite, tout dépend de votre accueil, car {c} : " NAMED_BEFORE "{a}.", "Reste la réponse, à vous d'en faire quelque chose : {c} ; " NAMED_BEFORE "{a}.", "En réponse, {c}, et le choix reste ouvert : " NAMED_BEFORE "{a}."},
+        {"Côté réponse, {c} : " NAMED_BEFORE "{a}.", "Quant à la réponse, {c} : " NAMED_BEFORE "{a}.", "En réponse, {c}, et c'est à vous de trancher : " NAMED_BEFORE "{a}.", "Reste la réponse, à vous d'en faire quelque chose : {c} ; " NAMED_BEFORE "{a}.", "En réponse, {c}, et le choix reste ouvert : " NAMED_BEFORE "{a}."},
         {"La réponse est de votre côté, car {c} : " NAMED_BEFORE "{a}.", "Pour la suite, {c}, et c'est de bon augure : " NAMED_BEFORE "{a}.", "En réponse, {c}, ce qui vous donne de l'élan : " NAMED_BEFORE "{a}.", "Ici, la réponse vous est favorable, car {c} : " NAMED_BEFORE "{a}.", "Reste la réponse, qui vous sourit : {c} ; " NAMED_BEFORE "{a}."},
         // Sans « pourtant » ni « mais » : la raison les a peut-être déjà dits.
         {"Malgré tout, {c}, et la réponse se mérite : " NAMED_BEFORE "{a}.", "En réponse, en revanche, {c} : " NAMED_BEFORE "{a}.", "La réponse demandera de l'effort, car {c} : " NAMED_BEFORE "{a}.", "Reste que en réponse, {c} : " NAMED_BEFORE "{a}."},
-        {"En réponse, en revanche, {c}, et la solution est à portée de main : " NAMED_BEFORE "{a}.", "La réponse, elle, est de votre côté, car {c} : " NAMED_BEFORE "{a}.", "Malgré tout, {c}, et c'est là votre chance : " NAMED_BEFORE "{a}.", "Cela dit, en réponse, {c}, et cela change tout : " NAMED_BEFORE "{a}."},
+        {"La solution est à portée de main, car en réponse {c} : " NAMED_BEFORE "{a}.", "La réponse, elle, est de votre côté, car {c} : " NAMED_BEFORE "{a}.", "Malgré tout, {c}, et c'est là votre chance : " NAMED_BEFORE "{a}.", "Cela dit, {c}, et cela change tout : " NAMED_BEFORE "{a}."},
     }};
     p.blank = {{
         {"{M}, l'ouverture reste muette ; la carte blanche laisse la porte sans nom, et c'est à vous de voir ce qui s'y présentera."},
@@ -223,7 +223,7 @@ PatternSet makeFrench()
         {"La raison se tait ; la carte blanche ne dit pas pourquoi, et peut-être n'y a-t-il rien à expliquer."},
         {"La réponse est un silence ; la carte blanche laisse la question ouverte, et rien ne presse."},
     }};
-    p.notDrawnAll = "Rien n'est encore tiré ici.";
+    p.notDrawnAll = "Rien n'est encore tiré {m}.";
     p.notDrawnOne = {"La carte de l'ouverture reste à tirer.", "La carte de l'obstacle reste à tirer.", "La carte de la raison reste à tirer.", "La carte de la réponse reste à tirer."};
     p.notDrawnMany = {"Restent à tirer {w}.", "Restent à tirer {w}."};
     p.aspectWithArticle = {"l'ouverture", "l'obstacle", "la raison", "la réponse"};

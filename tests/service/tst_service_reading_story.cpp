@@ -456,7 +456,7 @@ private slots:
             Words w;
             w.x = &conceptOfStem("PATIE");
             w.set('n', "7").set('b', "low").set('p', "lower").set('w', "the reason");
-            w.set('d', p.dimension[0]);
+            w.set('d', p.dimension[0]).set('m', p.domain[0]);
             for (std::string_view whole :
                  {p.ondeFigure, p.ondeNotRead, p.ondeNotYet, p.notDrawnAll, p.notDrawnMany[0],
                   p.notDrawnMany[1], p.noRemarks, p.notDrawnOne[1]}) {
