@@ -23,7 +23,7 @@ PatternSet makeFrench()
         // Une qualité : pleine, en manque, affaiblie, inversée.
         {"{x} est pleinement présent{e x}", "{x} vous soutient", "{x} est à l'œuvre", "{x} tient bon", "{x} est bien là"},
         {"{x} fait défaut", "{x} vous manque encore", "{x} est absent{e x} pour l'instant", "il vous manque {x}"},
-        {"{x} s'affaiblit", "{x} s'effrite", "{x} tient encore, mais moins fermement", "{x} perd de sa force"},
+        {"{x} s'affaiblit", "{x} s'effrite", "{x} faiblit sans céder", "{x} perd de sa force"},
         {"{x} est dévoyé{e x}", "{x} se retourne contre vous", "{x} a pris un mauvais pli"},
         // Une affliction.
         {"{x} pèse sur vous", "{x} a le dessus", "{x} occupe le terrain", "{x} est bien présent{e x}"},
@@ -126,7 +126,7 @@ PatternSet makeFrench()
            {"les conseils qu'on vous donne vous égarent"}}},
          {{{"suivez les avis de ceux qui vous connaissent bien", "écoutez ceux qui vous veulent du bien"},
            {"demandez l'avis de quelqu'un de confiance", "ne tranchez pas sans avoir pris conseil"},
-           {"écoutez les avis qu'on vous donne tant qu'ils portent encore", "retournez voir ceux qui vous conseillaient bien"},
+           {NAMED("écoutez les avis qu'on vous donne tant qu'ils portent encore", "écoutez-les tant qu'ils portent encore"), "retournez voir ceux qui vous conseillaient bien"},
            {"triez les avis reçus, et gardez ceux qui vous ressemblent", "fiez-vous à votre propre voix"}}}},
         {"Limit",
          {{{"tout tient à une limite que vous ne franchissez pas", "une limite nette s'impose"},
@@ -194,7 +194,7 @@ PatternSet makeFrench()
         {"Mais {c}, et c'est cela qui vous retient.", "Hélas, {c}, et là est la difficulté.", "Le revers, c'est que {c}.", "Mais {c}, et l'élan s'en trouve freiné."},
         {"De plus, {c}.", "Et {c}, ce qui n'arrange rien.", "À cela s'ajoute que {c}.", "La difficulté s'accroît, car {c}."},
         {"Rien ne vous freine vraiment, car {c}.", "Peu de choses vous retiennent, et {c}.", "Ce qui pourrait vous freiner joue plutôt pour vous, car {c}.", "{C}, si bien que rien ne vous retient vraiment.", "Ce qui aurait pu vous freiner vous aide plutôt, car {c}.", "Rien ne fait vraiment obstacle, car {c}.", "De ce côté, pas de vraie résistance, puisqu'ici {c}."},
-        {"{C}, ce dont il faudra tenir compte.", "Par ailleurs, {c}.", "{C}, et il faut faire avec.", "Ce frein se comprend plus qu'il ne se combat, car {c}.", "Entre-temps, {c}.", "À côté de cela, {c}.", "Puis {c}, ce qui demande un peu de patience."},
+        {"Ensuite, {c}.", "Par ailleurs, {c}.", "{C}, et il faut faire avec.", "Ce frein se comprend plus qu'il ne se combat, car {c}.", "Entre-temps, {c}.", "À côté de cela, {c}.", "Puis {c}, ce qui demande un peu de patience."},
     }};
     p.reason = {{
         {"C'est que {c}.", "À la racine, {c}.", "Le souci vient de plus loin, car {c}.", "Au fond, {c}.", "Plus profondément, {c}."},
