@@ -135,7 +135,7 @@ PatternSet makeFrench()
            {"la limite vous enferme plus qu'elle ne vous protège"}}},
          {{{"respectez la limite que vous vous êtes donnée", "sachez dire non"},
            {"fixez-vous une limite claire", "décidez où vous vous arrêtez"},
-           {"redéfinissez vos limites avant qu'elles ne s'effacent", "rappelez à chacun où passe la limite"},
+           {"redéfinissez vos limites avant qu'elles ne s'effacent", NAMED("rappelez à chacun où passe la limite", "rappelez à chacun où elle passe")},
            {"déplacez une limite qui ne vous protège plus", "osez franchir une limite devenue inutile"}}}},
         {"Persuasion",
          {{{"l'art de convaincre mène le jeu"},
