@@ -129,7 +129,7 @@ Nuance markNuance(Mark mark, Lang lang)
     const bool fr = lang == Lang::Fr;
     switch (mark) {
     case Mark::Plain:
-        return fr ? Nuance{"Plénitude", "la qualité agit pleinement, sans réserve."}
+        return fr ? Nuance{"Présence", "la qualité agit pleinement, sans réserve."}
                   : Nuance{"Full", "the quality acts fully, without reserve."};
     case Mark::Leading:
         return fr ? Nuance{"Manque", "la qualité fait défaut : elle est à chercher."}
