@@ -84,7 +84,7 @@ public:
     void readOnde(const Reading &reading);
 
 private:
-    std::string notDrawn(const std::vector<int> &aspects) const;
+    std::string notDrawn(const std::vector<int> &aspects, int dimension) const;
     std::string placesText(const std::vector<int> &places) const;
 
     Interpretation &in_;
@@ -112,10 +112,14 @@ int turnIndex(int valence, int before)
     return 1;
 }
 
-std::string Writer::notDrawn(const std::vector<int> &aspects) const
+std::string Writer::notDrawn(const std::vector<int> &aspects, int dimension) const
 {
     if (aspects.size() == kAspectsPerDimension) {
-        return std::string(p_.notDrawnAll);
+        // Said once per empty dimension: a language may name the dimension
+        // ({m}) so that an unfinished page does not repeat one line.
+        Words w;
+        w.set('m', p_.domain[static_cast<std::size_t>(dimension)]);
+        return filled(p_.notDrawnAll, w);
     }
     if (aspects.size() == 1) {
         return std::string(p_.notDrawnOne[static_cast<std::size_t>(aspects.front())]);
@@ -269,7 +273,7 @@ void Writer::readPlaces()
             if (!dim.paragraph.empty()) {
                 dim.paragraph += ' ';
             }
-            dim.paragraph += notDrawn(missing);
+            dim.paragraph += notDrawn(missing, d);
         }
         // How far the dimension's cards have come along the deck, out of
         // 100, once its four places are drawn: fewer say too little. The

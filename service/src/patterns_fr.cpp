@@ -8,6 +8,13 @@ namespace tessarine::service {
 
 namespace {
 
+// Un conseil peut dire sa carte de deux façons : en la nommant, ou par un
+// pronom quand la phrase vient de la nommer (« l'emprise est là : ne la
+// laissez pas décider »). La réponse marque sa phrase par NAMED_BEFORE, et la
+// grammaire garde la forme qui convient (grammar_fr.cpp).
+#define NAMED(noun, pronoun) "\x01" noun "\x02" pronoun "\x03"
+#define NAMED_BEFORE "\x04"
+
 PatternSet makeFrench()
 {
     PatternSet p;
@@ -16,7 +23,7 @@ PatternSet makeFrench()
         // Une qualité : pleine, en manque, affaiblie, inversée.
         {"{x} est pleinement présent{e x}", "{x} vous soutient", "{x} est à l'œuvre", "{x} tient bon", "{x} est bien là"},
         {"{x} fait défaut", "{x} vous manque encore", "{x} est absent{e x} pour l'instant", "il vous manque {x}"},
-        {"{x} s'affaiblit", "{x} s'effrite", "{x} tient encore, mais moins fermement", "{x} perd de sa force"},
+        {"{x} s'affaiblit", "{x} s'effrite", "{x} faiblit sans céder", "{x} perd de sa force"},
         {"{x} est dévoyé{e x}", "{x} se retourne contre vous", "{x} a pris un mauvais pli"},
         // Une affliction.
         {"{x} pèse sur vous", "{x} a le dessus", "{x} occupe le terrain", "{x} est bien présent{e x}"},
@@ -40,26 +47,26 @@ PatternSet makeFrench()
         {"{x} prend un tour inattendu", "{x} ne se passe pas comme prévu"},
     }};
     p.advice = {{
-        {"appuyez-vous sur {x}", "bâtissez sur {x}", "faites confiance {à x} et laissez-{le x} agir"},
-        {"faites une place {à x}", "donnez {à x} une place dans vos journées", "allez au-devant {de x}"},
-        {"prenez soin {de x} avant qu'{il x} ne s'efface", "ménagez {x} tant qu'{il x} est là", "entretenez {x} chaque jour, sans attendre qu'{il x} s'épuise"},
-        {"rendez {à x} son vrai sens", "ne laissez pas {x} tourner à l'excès"},
-        {"nommez {x} pour {le x} désarmer", "regardez {x} en face plutôt que de {le x} fuir", "ne laissez pas {x} décider à votre place"},
-        {"gardez le chemin libre {de x}", "restez à l'écart {de x}"},
-        {"laissez partir {x}", "ne ranimez pas {x}", "laissez {à x} le temps de s'en aller"},
-        {"retenez ce que {x} vous a appris", "faites une leçon de ce que {x} vous a coûté"},
-        {"accueillez ce qui vient par {x}", "composez avec {x} plutôt que contre {lui x}"},
-        {"laissez une place {à x}", "soyez patient avec {x}"},
-        {"prenez ce que {x} offre encore", "profitez {de x} tant qu'{il x} est là"},
-        {"regardez {x} sous son autre jour", "voyez ce que {x} vous montre d'autre"},
-        {"écoutez {x}", "faites la paix avec {x}"},
-        {"laissez {à x} une place où revenir", "ne comblez pas trop vite la place {de x}"},
-        {"dites {à x} ce qui doit être dit pendant qu'il est temps", "laissez {x} s'éloigner à son rythme"},
-        {"parlez franchement avec {x}", "remettez les choses à plat avec {x}"},
-        {"préparez-vous {à x}", "accueillez {x} les yeux ouverts"},
-        {"laissez venir {x} en son temps", "préparez le terrain pour {x}"},
-        {"laissez {x} s'achever en paix", "refermez {x} avec égards"},
-        {"adaptez-vous {à x}", "laissez {x} vous surprendre"},
+        {NAMED("appuyez-vous sur {x}", "appuyez-vous sur {lui x}"), NAMED("bâtissez sur {x}", "bâtissez sur cette base"), NAMED("faites confiance {à x} et laissez-{le x} agir", "faites-lui confiance et laissez-{le x} agir")},
+        {NAMED("faites une place {à x}", "faites-lui une place"), NAMED("donnez {à x} une place dans vos journées", "donnez-lui une place dans vos journées"), NAMED("allez au-devant {de x}", "allez à sa rencontre")},
+        {NAMED("prenez soin {de x} avant qu'{il x} ne s'efface", "prenez-en soin avant qu'{il x} ne s'efface"), NAMED("ménagez {x} tant qu'{il x} est là", "ménagez-{le x} tant qu'{il x} est là"), NAMED("entretenez {x} chaque jour, sans attendre qu'{il x} s'épuise", "entretenez-{le x} chaque jour sans attendre qu'{il x} s'épuise")},
+        {NAMED("rendez {à x} son vrai sens", "rendez-lui son vrai sens"), NAMED("ne laissez pas {x} tourner à l'excès", "ne {le x} laissez pas tourner à l'excès")},
+        {NAMED("nommez {x} pour {le x} désarmer", "nommez-{le x} pour {le x} désarmer"), NAMED("regardez {x} en face plutôt que de {le x} fuir", "regardez-{le x} en face plutôt que de {le x} fuir"), NAMED("ne laissez pas {x} décider à votre place", "ne {le x} laissez pas décider à votre place")},
+        {NAMED("gardez le chemin libre {de x}", "veillez à ce qu'{il x} reste au loin"), NAMED("restez à l'écart {de x}", "tenez-vous-en à l'écart")},
+        {NAMED("laissez partir {x}", "laissez-{le x} partir"), NAMED("ne ranimez pas {x}", "ne {le x} ranimez pas"), NAMED("laissez {à x} le temps de s'en aller", "laissez-lui le temps de s'en aller")},
+        {NAMED("retenez ce que {x} vous a appris", "retenez ce que {il x} vous a appris"), NAMED("faites une leçon de ce que {x} vous a coûté", "faites une leçon de ce que {il x} vous a coûté")},
+        {NAMED("accueillez ce qui vient par {x}", "accueillez ce qui vient par {lui x}"), NAMED("composez avec {x} plutôt que contre {lui x}", "composez avec {lui x} plutôt que contre {lui x}")},
+        {NAMED("laissez une place {à x}", "laissez-lui une place"), NAMED("soyez patient avec {x}", "prenez patience")},
+        {NAMED("prenez ce que {x} offre encore", "prenez ce que {il x} offre encore"), NAMED("profitez {de x} tant qu'{il x} est là", "profitez-en tant qu'{il x} est là")},
+        {NAMED("regardez {x} sous son autre jour", "regardez-{le x} sous son autre jour"), NAMED("voyez ce que {x} vous montre d'autre", "voyez ce que {il x} vous montre d'autre")},
+        {NAMED("écoutez {x}", "écoutez-{le x}"), NAMED("faites la paix avec {x}", "faites la paix avec {lui x}")},
+        {NAMED("laissez {à x} une place où revenir", "laissez-lui une place où revenir"), NAMED("ne comblez pas trop vite la place {de x}", "ne comblez pas trop vite sa place")},
+        {NAMED("dites {à x} ce qui doit être dit pendant qu'il est temps", "dites-lui ce qui doit être dit pendant qu'il est temps"), NAMED("laissez {x} s'éloigner à son rythme", "laissez-{le x} s'éloigner à son rythme")},
+        {NAMED("parlez franchement avec {x}", "parlez-lui franchement"), NAMED("remettez les choses à plat avec {x}", "remettez les choses à plat avec {lui x}")},
+        {NAMED("préparez-vous {à x}", "préparez-vous-y"), NAMED("accueillez {x} les yeux ouverts", "accueillez-{le x} les yeux ouverts")},
+        {NAMED("laissez venir {x} en son temps", "laissez-{le x} venir en son temps"), NAMED("préparez le terrain pour {x}", "préparez-lui le terrain")},
+        {NAMED("laissez {x} s'achever en paix", "laissez-{le x} s'achever en paix"), NAMED("refermez {x} avec égards", "refermez-{le x} avec égards")},
+        {NAMED("adaptez-vous {à x}", "adaptez-vous-y"), NAMED("laissez {x} vous surprendre", "laissez-{le x} vous surprendre")},
     }};
     // Le nœud est une situation à dénouer, l'existence une présence au
     // monde : « le nœud fait défaut » ou « l'existence est dévoyée » ne
@@ -110,7 +117,7 @@ PatternSet makeFrench()
            {"{x} prend un tour inattendu"}}},
          {{{"préparez vos bagages, au propre comme au figuré", "osez partir"},
            {"laissez mûrir l'envie de partir", "préparez le terrain d'un départ"},
-           {"tirez le meilleur de la fin du voyage", "préparez votre retour"},
+           {"profitez de ce qui reste du chemin", "préparez votre retour"},
            {"restez souple sur l'itinéraire", "acceptez le détour"}}}},
         {"Counsel",
          {{{"on vous conseille bien", "les bons avis ne vous manquent pas"},
@@ -119,7 +126,7 @@ PatternSet makeFrench()
            {"les conseils qu'on vous donne vous égarent"}}},
          {{{"suivez les avis de ceux qui vous connaissent bien", "écoutez ceux qui vous veulent du bien"},
            {"demandez l'avis de quelqu'un de confiance", "ne tranchez pas sans avoir pris conseil"},
-           {"écoutez les avis qu'on vous donne tant qu'ils portent encore", "retournez voir ceux qui vous conseillaient bien"},
+           {NAMED("écoutez les avis qu'on vous donne tant qu'ils portent encore", "écoutez-les tant qu'ils portent encore"), "retournez voir ceux qui vous conseillaient bien"},
            {"triez les avis reçus, et gardez ceux qui vous ressemblent", "fiez-vous à votre propre voix"}}}},
         {"Limit",
          {{{"tout tient à une limite que vous ne franchissez pas", "une limite nette s'impose"},
@@ -128,7 +135,7 @@ PatternSet makeFrench()
            {"la limite vous enferme plus qu'elle ne vous protège"}}},
          {{{"respectez la limite que vous vous êtes donnée", "sachez dire non"},
            {"fixez-vous une limite claire", "décidez où vous vous arrêtez"},
-           {"redéfinissez vos limites avant qu'elles ne s'effacent", "rappelez à chacun où passe la limite"},
+           {"redéfinissez vos limites avant qu'elles ne s'effacent", NAMED("rappelez à chacun où passe la limite", "rappelez à chacun où elle passe")},
            {"déplacez une limite qui ne vous protège plus", "osez franchir une limite devenue inutile"}}}},
         {"Persuasion",
          {{{"l'art de convaincre mène le jeu"},
@@ -149,11 +156,11 @@ PatternSet makeFrench()
            {"refermez ce que vos choix passés ont ouvert", "laissez retomber les suites d'un vieux choix"},
            {"accueillez ce qui découle de vos choix sans vous en vouloir", "tirez parti de l'inattendu"}}}},
         {"Non-violence",
-         {{{"la douceur est votre force", "vous avancez avec douceur"},
+         {{{"la douceur vous sert", "vous avancez avec douceur"},
            {"la douceur vous fait défaut"},
            {"votre douceur s'use"},
            {"la douceur tourne à la passivité"}}},
-         {{{"répondez avec douceur, c'est votre force", "gardez votre calme, il désarme"},
+         {{{"répondez avec douceur, elle vous sert", "gardez votre calme, il désarme"},
            {"désarmez plutôt que de frapper", "cherchez l'apaisement avant la victoire"},
            {"préservez votre calme avant qu'il ne s'épuise", "éloignez-vous de ce qui vous échauffe"},
            {"soyez doux sans vous laisser faire", "posez vos limites sans hausser le ton"}}}},
@@ -162,52 +169,53 @@ PatternSet makeFrench()
            {"il n'y a pas de nœud à défaire", "{x} s'est défait"},
            {"{x} se desserre", "{x} se défait peu à peu"},
            {"{x} se serre à contresens", "{x} se resserre à mesure que vous tirez"}}},
-         {{{"dénouez {x} patiemment, un brin après l'autre"},
+         {{{NAMED("dénouez {x} patiemment, un brin après l'autre", "dénouez-{le x} patiemment, un brin après l'autre")},
            {"ne faites pas de nœud là où il n'y en a pas"},
-           {"laissez {x} se défaire"},
-           {"cessez de tirer, et {x} se desserrera"}}}},
+           {NAMED("laissez {x} se défaire", "laissez-{le x} se défaire")},
+           {NAMED("cessez de tirer, et {x} se desserrera", "cessez de tirer, et {il x} se desserrera")}}}},
         {"Existence",
          {{{"{x} est vécue pleinement", "{x} vous appartient pleinement"},
            {"{x} semble mince, comme vécue de loin", "{x} se déroule sans vous"},
            {"la saveur de {x} s'estompe", "votre présence au monde se relâche"},
            {"{x} est vécue à rebours", "{x} passe à côté de vous"}}},
-         {{{"vivez pleinement votre existence, jour après jour"},
-           {"revenez à votre propre existence, ici et maintenant"},
-           {"rendez sa saveur à l'existence avant qu'elle ne s'efface"},
-           {"remettez l'existence dans son propre sens"}}}},
+         {{{NAMED("vivez pleinement votre existence, jour après jour", "vivez-la pleinement, jour après jour")},
+           {NAMED("revenez à votre propre existence, ici et maintenant", "revenez-y, ici et maintenant")},
+           {NAMED("rendez sa saveur à l'existence avant qu'elle ne s'efface", "rendez-lui sa saveur avant qu'elle ne s'efface")},
+           {NAMED("remettez l'existence dans son propre sens", "remettez-la dans son propre sens")}}}},
     };
     // Une seule phrase à deux-points par paragraphe : celle de la réponse,
     // qui dit quoi faire. Les autres s'enchaînent sans.
     p.opening = {{
         {"{M}, tout commence sur un terrain difficile, car {c}.", "{M}, {c}, et c'est de là que vous partez.", "{M}, {c}, si bien que les choses commencent mal.", "{M}, d'emblée, {c}.", "{M}, la première carte appelle à la vigilance, car {c}.", "{M}, le départ demande de l'audace, car {c}."},
         {"{M}, au départ, {c}.", "{M}, d'abord, {c}.", "{M}, la première carte peut tourner dans les deux sens, et {c}.", "{M}, le premier signe est à double tranchant, car {c}.", "{M}, rien n'est joué au départ, et {c}."},
-        {"{M}, les choses s'ouvrent bien, car {c}.", "{M}, {c}, et c'est un bon départ.", "{M}, vous partez du bon pied ; {c}.", "{M}, la première carte est de votre côté, car {c}.", "{M}, d'emblée, {c}, et c'est une bonne nouvelle.", "{M}, le départ est prometteur, car {c}."},
+        {"{M}, les choses s'ouvrent bien, car {c}.", "{M}, {c}, et c'est un bon départ.", "{M}, vous partez du bon pied ; {c}.", "{M}, la première carte est de votre côté, car {c}.", "{M}, {c}, et c'est une bonne nouvelle.", "{M}, le départ est prometteur, car {c}."},
     }};
     p.obstacle = {{
-        {"Mais {c}, et c'est cela qui vous retient.", "Pourtant {c}, et là est la difficulté.", "Le revers, c'est que {c}.", "Mais {c}, et l'élan s'en trouve freiné."},
-        {"De plus, {c}.", "Et {c}, ce qui n'arrange rien.", "À cela s'ajoute que {c}.", "Ensuite, {c}, et la difficulté s'accroît."},
-        {"Rien ne vous freine vraiment, car {c}.", "Peu de choses vous retiennent, et {c}.", "Ce qui pourrait vous freiner joue plutôt pour vous, car {c}.", "{C}, si bien que rien ne vous retient vraiment.", "Ce qui aurait pu vous freiner devient un appui, car {c}.", "Rien ne fait vraiment obstacle, car {c}.", "De ce côté, pas de vraie résistance, puisqu'ici {c}."},
-        {"Ensuite, {c}, et il faudra en tenir compte.", "Par ailleurs, {c}.", "{C}, et il faut faire avec.", "Ce qui vous freine demande à être compris plus que combattu, car {c}.", "Entre-temps, {c}, et ce n'est ni un frein ni un appui.", "À côté de cela, {c}.", "Puis {c}, ce qui demande un peu de patience."},
+        {"Mais {c}, et c'est cela qui vous retient.", "Hélas, {c}, et là est la difficulté.", "Le revers, c'est que {c}.", "Mais {c}, et l'élan s'en trouve freiné."},
+        {"De plus, {c}.", "Et {c}, ce qui n'arrange rien.", "À cela s'ajoute que {c}.", "La difficulté s'accroît, car {c}."},
+        {"Rien ne vous freine vraiment, car {c}.", "Peu de choses vous retiennent, et {c}.", "Ce qui pourrait vous freiner joue plutôt pour vous, car {c}.", "{C}, si bien que rien ne vous retient vraiment.", "Ce qui aurait pu vous freiner vous aide plutôt, car {c}.", "Rien ne fait vraiment obstacle, car {c}.", "De ce côté, pas de vraie résistance, puisqu'ici {c}."},
+        {"Ensuite, {c}.", "Par ailleurs, {c}.", "{C}, et il faut faire avec.", "Ce frein se comprend plus qu'il ne se combat, car {c}.", "Entre-temps, {c}.", "À côté de cela, {c}.", "Puis {c}, ce qui demande un peu de patience."},
     }};
     p.reason = {{
         {"C'est que {c}.", "À la racine, {c}.", "Le souci vient de plus loin, car {c}.", "Au fond, {c}.", "Plus profondément, {c}."},
         {"Derrière cela, {c}.", "En arrière-plan, {c}.", "Sous la surface, {c}.", "À la source, {c}.", "Derrière tout cela, {c}.", "Plus bas, {c}."},
-        {"Au fond, {c}, et c'est un appui.", "Ce qui aide, c'est que {c}.", "Plus profondément, {c}, et cela vous sert.", "À la racine, {c}, ce qui rassure."},
+        {"Au fond, {c}, et vous pouvez compter là-dessus.", "Ce qui aide, c'est que {c}.", "Plus profondément, {c}, et cela vous sert.", "À la racine, {c}, ce qui rassure."},
         // À rebours de ce qui précède : une raison difficile après de bonnes
         // cartes, une bonne après des cartes difficiles.
-        {"Pourtant, en dessous, {c}.", "Mais la racine est moins claire, car {c}.", "Sous la surface, pourtant, {c}.", "Mais au fond, {c}."},
-        {"Pourtant la racine est saine, car {c}.", "En dessous, pourtant, {c}.", "La raison, elle, laisse espérer, car {c}.", "Au fond pourtant, {c}, et c'est rassurant."},
+        {"Pourtant, en dessous, {c}.", "La racine est moins claire, car {c}.", "Sous la surface, pourtant, {c}.", "Au fond, hélas, {c}."},
+        {"Pourtant la racine est saine, car {c}.", "En dessous, pourtant, {c}.", "La raison, elle, laisse espérer, car {c}.", "Au fond pourtant, {c}."},
     }};
     p.reasonJoined = {{
         {", d'autant que {c}.", " ; plus profondément, {c}.", ", sans compter que {c}."},
         {", d'autant plus que {c}.", " ; plus profondément, {c}.", " ; à la racine, {c}."},
     }};
     p.answer = {{
-        {"En réponse, {c} : {a}.", "En réponse, {c}, ce qui demande du travail : {a}.", "Pour la suite, {c}, et le conseil est clair : {a}.", "{C}, et la réponse ne viendra pas toute seule : {a}.", "Reste la réponse, où {c} : {a}."},
-        {"Côté réponse, {c} : {a}.", "Quant à la réponse, {c} : {a}.", "Pour la suite, {c}, et tout dépend de la manière dont vous l'accueillez : {a}.", "Reste la réponse, où {c}, et c'est à vous d'en faire quelque chose : {a}.", "En réponse, {c}, ce qui laisse le choix ouvert : {a}."},
-        {"La réponse est de votre côté, car {c} : {a}.", "Pour la suite, {c}, et c'est de bon augure : {a}.", "En réponse, {c}, ce qui vous donne de l'élan : {a}.", "Ici, {c}, et la réponse vous est favorable : {a}.", "Reste la réponse, où {c}, et c'est un appui : {a}."},
-        {"Mais en réponse, {c}, et cela demande du travail : {a}.", "Pourtant la réponse se mérite, car {c} : {a}.", "Malgré tout, {c}, et la réponse demandera de l'effort : {a}.", "En réponse pourtant, {c} : {a}."},
-        {"Et pourtant, en réponse, {c}, et la solution est à portée de main : {a}.", "La réponse, pourtant, est de votre côté, car {c} : {a}.", "Malgré tout, {c}, et c'est là votre chance : {a}.", "En réponse pourtant, {c}, et cela change tout : {a}."},
+        {"En réponse, {c} : " NAMED_BEFORE "{a}.", "En réponse, {c}, ce qui demande du travail : " NAMED_BEFORE "{a}.", "Pour la suite, {c}, et le conseil est clair : " NAMED_BEFORE "{a}.", "{C}, et la réponse ne viendra pas toute seule : " NAMED_BEFORE "{a}.", "Reste la réponse, où {c} : " NAMED_BEFORE "{a}."},
+        {"Côté réponse, {c} : " NAMED_BEFORE "{a}.", "Quant à la réponse, {c} : " NAMED_BEFORE "{a}.", "En réponse, {c}, et c'est à vous de trancher : " NAMED_BEFORE "{a}.", "Reste la réponse, à vous d'en faire quelque chose : {c} ; " NAMED_BEFORE "{a}.", "En réponse, {c}, et le choix reste ouvert : " NAMED_BEFORE "{a}."},
+        {"La réponse est de votre côté, car {c} : " NAMED_BEFORE "{a}.", "Pour la suite, {c}, et c'est de bon augure : " NAMED_BEFORE "{a}.", "En réponse, {c}, ce qui vous donne de l'élan : " NAMED_BEFORE "{a}.", "Ici, la réponse vous est favorable, car {c} : " NAMED_BEFORE "{a}.", "Reste la réponse, qui vous sourit : {c} ; " NAMED_BEFORE "{a}."},
+        // Sans « pourtant » ni « mais » : la raison les a peut-être déjà dits.
+        {"Malgré tout, {c}, et la réponse se mérite : " NAMED_BEFORE "{a}.", "En réponse, en revanche, {c} : " NAMED_BEFORE "{a}.", "La réponse demandera de l'effort, car {c} : " NAMED_BEFORE "{a}.", "Reste que en réponse, {c} : " NAMED_BEFORE "{a}."},
+        {"La solution est à portée de main, car en réponse {c} : " NAMED_BEFORE "{a}.", "La réponse, elle, est de votre côté, car {c} : " NAMED_BEFORE "{a}.", "Malgré tout, {c}, et c'est là votre chance : " NAMED_BEFORE "{a}.", "Cela dit, {c}, et cela change tout : " NAMED_BEFORE "{a}."},
     }};
     p.blank = {{
         {"{M}, l'ouverture reste muette ; la carte blanche laisse la porte sans nom, et c'est à vous de voir ce qui s'y présentera."},
@@ -215,7 +223,7 @@ PatternSet makeFrench()
         {"La raison se tait ; la carte blanche ne dit pas pourquoi, et peut-être n'y a-t-il rien à expliquer."},
         {"La réponse est un silence ; la carte blanche laisse la question ouverte, et rien ne presse."},
     }};
-    p.notDrawnAll = "Aucune carte n'a encore été tirée ici.";
+    p.notDrawnAll = "Rien n'est encore tiré {m}.";
     p.notDrawnOne = {"La carte de l'ouverture reste à tirer.", "La carte de l'obstacle reste à tirer.", "La carte de la raison reste à tirer.", "La carte de la réponse reste à tirer."};
     p.notDrawnMany = {"Restent à tirer {w}.", "Restent à tirer {w}."};
     p.aspectWithArticle = {"l'ouverture", "l'obstacle", "la raison", "la réponse"};
@@ -272,8 +280,8 @@ PatternSet makeFrench()
     }};
     p.carriesAndWork = {
         "Le tirage vous porte {m}, où {y} vous aide le plus, tandis qu'il reste à faire {k}.",
-        "C'est {m} que vous êtes le plus solide, grâce {à y} ; {k}, il reste du chemin.",
-        "{Y} fait votre force {m} ; le travail est à faire {k}.",
+        "C'est {m} que vous êtes le plus solide, grâce {à y} ; {k}, il reste du chemin à faire.",
+        "{Y} vous aide surtout {m} ; le travail est à faire {k}.",
     };
     p.carriesOnly = {
         "Le tirage vous porte {m}, où {y} vous aide le plus.",
@@ -321,15 +329,17 @@ PatternSet makeFrench()
         {"{X} pèse de tout son poids {u}, mais recule {v} : {il x} perd du terrain, pas encore partout."},
         {"{X} est pleinement présent{e x} {u}, absent{e x} ou à rebours {v} : {il x} va et vient."},
     }};
+    // La couleur est celle du plateau, et ne dit rien d'elle-même au
+    // lecteur : chaque remarque dit ce que ces cartes font pour lui.
     p.oneBand = {{
-        {"{D}, les quatre cartes sont {c}, et elles pèsent : c'est là que votre vie demande le plus de soin.",
-         "{D}, les quatre cartes sont {c}, et chacune demande un effort."},
-        {"{D}, les quatre cartes sont {c}, mais elles tirent dans des sens opposés : rien n'y est joué.",
-         "{D}, les quatre cartes sont {c}, et leurs sens vont dans les deux directions."},
-        {"{D}, les quatre cartes sont {c}, et elles jouent pour vous : vous êtes là sur un sol ferme.",
-         "{D}, les quatre cartes sont {c}, et leurs qualités sont présentes et agissent."},
-        {"{D}, les quatre cartes sont {c}, et c'est une bonne nouvelle : ce qui vous pesait s'en va.",
-         "{D}, les quatre cartes sont {c}, mais les afflictions qu'elles nomment s'estompent, et c'est un soulagement, non un manque."},
+        {"{D}, les quatre cartes sont {c}, et chacune pèse sur vous : c'est là que votre vie demande le plus de soin.",
+         "{D}, les quatre cartes sont {c} : chacune vous demande un effort."},
+        {"{D}, les quatre cartes sont {c}, mais pour vous elles tirent dans des sens opposés : rien n'y est joué.",
+         "{D}, les quatre cartes sont {c} : tout y reste en suspens, et c'est à vous de faire pencher la balance."},
+        {"{D}, les quatre cartes sont {c}, et toutes jouent pour vous : vous êtes là sur un sol ferme.",
+         "{D}, les quatre cartes sont {c} : ce qu'elles nomment est présent et agit pour vous."},
+        {"{D}, les quatre cartes sont {c} : ce qui vous pesait s'en va, et c'est une bonne nouvelle.",
+         "{D}, les quatre cartes sont {c} : les poids qu'elles nomment s'estompent, et c'est un soulagement."},
     }};
     p.colour = {"rouges", "orange", "vertes"};
     // Le nom du groupe, en capitales sur le plateau, crierait dans une

@@ -311,7 +311,7 @@ std::string renderReading(const PageContext &ctx, const Reading &reading,
         body += T(l, "Ce tirage est enregistré\u00A0: retrouvez-le dans «\u00A0Ouvrir\u00A0». ",
                   "This reading is stored: find it again under “Open”. ");
         body += link(pagePath(Page::Expert, ctx.folder),
-                     T(l, "Comment lire une lecture", "How to read a reading"));
+                     T(l, "Comment lire un tirage", "How to read a reading"));
     }
     body += "</p>\n";
     if (!privateKey.empty()) {

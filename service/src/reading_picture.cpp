@@ -372,8 +372,8 @@ std::string readingPicture(const Interpretation &in)
     narrowPicture(out, in, desc);
     out += "<figcaption>";
     out += T(l,
-             "Chaque place dans la couleur du témoin du plateau, par dimension et par "
-             "aspect\u202F; le poids de chaque dimension est sur 100.",
+             "Chaque place prend la couleur de son témoin sur le plateau, par dimension "
+             "et par aspect\u202F; le poids de chaque dimension est noté sur 100.",
              "Each position is shown in the colour of its indicator on the board, by dimension "
              "and aspect; each dimension is weighted out of 100.");
     const bool twins = std::any_of(in.places.begin(), in.places.end(), [](const SlotReading &s) {

@@ -129,19 +129,19 @@ Nuance markNuance(Mark mark, Lang lang)
     const bool fr = lang == Lang::Fr;
     switch (mark) {
     case Mark::Plain:
-        return fr ? Nuance{"Pleine", "la qualité agit pleinement, sans réserve."}
+        return fr ? Nuance{"Présence", "la qualité agit pleinement, sans réserve."}
                   : Nuance{"Full", "the quality acts fully, without reserve."};
     case Mark::Leading:
-        return fr ? Nuance{"En manque", "la qualité fait défaut : elle est à chercher."}
+        return fr ? Nuance{"Manque", "la qualité fait défaut : elle est à chercher."}
                   : Nuance{"Lacking", "the quality is missing: it has to be sought."};
     case Mark::Trailing:
-        return fr ? Nuance{"Affaiblie", "la qualité est là mais s'estompe ; elle demande soin."}
+        return fr ? Nuance{"Déclin", "la qualité est là mais s'estompe ; elle demande soin."}
                   : Nuance{"Waning", "the quality is present but fading; it needs care."};
     case Mark::Both:
-        return fr ? Nuance{"Inversée", "la qualité se retourne contre elle-même."}
+        return fr ? Nuance{"Inversion", "la qualité se retourne contre elle-même."}
                   : Nuance{"Reversed", "the quality turns against itself."};
     case Mark::Plus:
-        return fr ? Nuance{"Renforcée", "la qualité est accrue, pour le meilleur ou le pire."}
+        return fr ? Nuance{"Renfort", "la qualité est accrue, pour le meilleur ou le pire."}
                   : Nuance{"Heightened", "the quality is intensified, for better or worse."};
     }
     return {};

@@ -136,6 +136,27 @@ private slots:
             }
             namingTwo += names.size() >= 2;
 
+            if (l == Lang::Fr) {
+                // The answer names its card once, and its advice says it by
+                // a pronoun: « l'emprise est là : ne la laissez pas décider ».
+                for (std::size_t i = 3; i < in.places.size(); i += 4) {
+                    const SlotReading &s = in.places[i];
+                    if (s.concept == nullptr) {
+                        continue;
+                    }
+                    const QString text = QString::fromStdString(s.sentence);
+                    QVERIFY2(text.count(QString::fromStdString(nounPhrase(*s.concept, l)),
+                                        Qt::CaseInsensitive) <= 1,
+                             qPrintable(text));
+                }
+                // A turn is said once: no « pourtant » twice in a paragraph.
+                for (const auto &d : json["dimensions"].toArray()) {
+                    const QString paragraph = d.toObject()["paragraph"].toString();
+                    QVERIFY2(paragraph.count(QStringLiteral("ourtant")) <= 1,
+                             qPrintable(paragraph));
+                }
+            }
+
             std::set<QString> seen;
             QStringList texts = synthesis;
             for (const auto &d : json["dimensions"].toArray()) {
@@ -456,7 +477,7 @@ private slots:
             Words w;
             w.x = &conceptOfStem("PATIE");
             w.set('n', "7").set('b', "low").set('p', "lower").set('w', "the reason");
-            w.set('d', p.dimension[0]);
+            w.set('d', p.dimension[0]).set('m', p.domain[0]);
             for (std::string_view whole :
                  {p.ondeFigure, p.ondeNotRead, p.ondeNotYet, p.notDrawnAll, p.notDrawnMany[0],
                   p.notDrawnMany[1], p.noRemarks, p.notDrawnOne[1]}) {
@@ -504,6 +525,18 @@ private slots:
         QTest::newRow("capital accent") << fr << "ECHEC"
                                         << "{X} recule."
                                         << "L'échec recule.";
+        // An advice after its card's clause says the card by a pronoun; alone,
+        // it names it.
+        QTest::newRow("named before")
+            << fr << "CAPTUR"
+            << QString::fromUtf8("{X} est là : \x04\x01ne laissez pas {x} décider\x02ne {le x} "
+                                 "laissez pas décider\x03.")
+            << QString::fromUtf8("L'emprise est là\u00A0: ne la laissez pas décider.");
+        QTest::newRow("named here")
+            << fr << "CAPTUR"
+            << QString::fromUtf8("Alors \x01ne laissez pas {x} décider\x02ne "
+                                 "{le x} laissez pas décider\x03.")
+            << QString::fromUtf8("Alors ne laissez pas l'emprise décider.");
         QTest::newRow("she") << en << "MERE"
                              << "{X} plays {its x} part; {it x} stays."
                              << "The mother figure plays her part; she stays.";
