@@ -24,7 +24,7 @@ public:
                     break;
                 }
             }
-            out += "that same ";
+            out += "the same ";
             out.append(noun);
         } else if (form == "it") {
             out += !person ? "it" : she ? "she" : "he";

@@ -140,9 +140,9 @@ PatternSet makeEnglish()
     // The Answer is read as the way forward, and ends on what to do: the
     // reader asked no question.
     p.answer = {{
-        {"The way forward is uphill, for {c}: {a}.", "Moving on will take effort, since {c}; start here: {a}.", "Ahead of you, {c}, and the way on has to be earned: {a}.", "For what comes next, {c}, so the work begins here: {a}.", "What lies ahead asks something of you, as {c}: {a}."},
-        {"Where you go from here depends on you, as {c}: {a}.", "For what comes next, {c}, and much depends on how you take it: {a}.", "The way forward is yours to shape, since {c}: {a}.", "Ahead of you, {c}, which leaves the choice open: {a}.", "What comes next could go either way, as {c}: {a}."},
-        {"The way forward is open, for {c}: {a}.", "For what comes next, {c}, and that bodes well: {a}.", "You can move on with confidence, since {c}: {a}.", "Ahead of you, {c}, which gives you momentum: {a}.", "What comes next is on your side, as {c}: {a}."},
+        {"The way forward is uphill, for {c}: {a}.", "Moving on will take effort, since {c}; start here: {a}.", "Looking ahead, {c}, and the way on has to be earned: {a}.", "For what comes next, {c}, so the work begins here: {a}.", "What lies ahead asks something of you, as {c}: {a}."},
+        {"Where you go from here depends on you, as {c}: {a}.", "For what comes next, {c}, and much depends on how you take it: {a}.", "The way forward is yours to shape, since {c}: {a}.", "Looking ahead, {c}, which leaves the choice open: {a}.", "What comes next could go either way, as {c}: {a}."},
+        {"The way forward is open, for {c}: {a}.", "For what comes next, {c}, and that bodes well: {a}.", "You can move on with confidence, since {c}: {a}.", "Looking ahead, {c}, which gives you momentum: {a}.", "What comes next is on your side, as {c}: {a}."},
         {"But moving forward will take work, for {c}: {a}.", "Yet the way ahead has to be earned, since {c}: {a}.", "Still, the way forward is not given, for {c}: {a}.", "Even so, moving on will take effort, since {c}: {a}."},
         {"And yet the way forward is open, for {c}: {a}.", "Still, the way ahead looks kinder, as {c}: {a}.", "Even so, you can move forward with confidence, since {c}: {a}."},
     }};
@@ -194,7 +194,7 @@ PatternSet makeEnglish()
          "{X} is the thread of this draw: it appears in place after place."},
         // Balance
         {"Your draw holds gains and trials in balance, with {x} at its centre.",
-         "Nothing dominates this draw: good and hard cards answer each other around {x}.",
+         "Nothing dominates this draw: good and hard cards balance each other around {x}.",
          "This is a draw of even weights, and {x} could tip the scale either way."},
     }};
     p.recurrence = {{
@@ -291,16 +291,16 @@ PatternSet makeEnglish()
           {"A very low onde, though the way forward holds steady: a time to pare things down, with {x} at its centre."},
           {"A very low onde, yet the way forward looks kind: a lean time, but it will pass, and {x} is the card to watch."}}},
         {{{"A low onde, and a way forward that asks as much: a time of inner work, and {x} is part of that work.", "A low onde and a demanding way ahead: a time for patient work on yourself, beginning with {x}."},
-          {"A low onde beside a way forward that could go either way: a time for working on yourself, with {x} in view."},
+          {"A low onde, and a way forward that could go either way: a time for working on yourself, with {x} in view."},
           {"A low onde, while the way forward looks kind: what you need is to be won rather than gathered, and {x} is part of the story."}}},
         {{{"A middling onde, and a way forward that asks for effort: a testing time, with {x} at its heart.", "Neither high nor low, the onde leaves the effort to you: hold steady and work on {x}."},
           {"A middling onde, and a way forward that could tip either way: nothing is decided yet, and {x} will count.", "The onde sits in the middle, as evenly as the way forward: {x} can tip the balance."},
           {"A middling onde, while the way forward looks kind: what is tangled can be straightened out, and {x} shows how.", "The time itself is ordinary, but the way ahead is good, and {x} is the card to keep in mind."}}},
         {{{"A high onde, though the way forward asks for effort: the time is favourable, and {x} is what to work on.", "A high onde beside a demanding way ahead: the moment favours you, so put your effort into {x}."},
-          {"A high onde, and a way forward still open either way: a favourable time, in which {x} matters most."},
+          {"A high onde, while the way forward could still go either way: a favourable time, in which {x} matters most."},
           {"A high onde, and the way forward agrees: a favourable time, in which {x} has its part to play.", "A high onde and a kind way ahead: the time is with you, and {x} is worth your attention."}}},
         {{{"A very high onde, though the way forward still asks for effort: a time of fulfilment, and {x} is the key to it."},
-          {"A very high onde, beside a way forward still open either way: a time of fulfilment, with {x} at its heart."},
+          {"A very high onde, while the way forward is still yours to choose: a time of fulfilment, with {x} at its heart."},
           {"A very high onde, as bright as the way forward: a time of fulfilment, and {x} sets its tone."}}},
     }};
     p.ondeFigure = "The onde, {n}, is {b}: {p}.";
