@@ -57,7 +57,7 @@ PatternSet makeEnglish()
         {"talk openly with {x}", "set things right with {x}"},
         {"be ready for {x}", "meet {x} with open eyes"},
         {"let {x} come in its own time", "prepare the ground for {x}"},
-        {"let {x} run its course", "see {x} through calmly"},
+        {"let {x} run its course", "let {x} end in its own time"},
         {"adapt to {x}", "stay flexible as {x} unfolds"},
     }};
     // Meanings that the clauses of their kind do not fit: a knot is a
@@ -213,7 +213,7 @@ PatternSet makeEnglish()
         // Strength
         {"This is a draw of resources: {x} is one of several strengths already in your hands.",
          "Most of what you need is already there, and {x} shows it best.",
-         "Your cards speak of strengths more than of wants, with {x} among the first.",
+         "Your cards speak of strengths more than of what is missing, with {x} among the first.",
          "What stands out is what you already hold, {x} above all."},
         // Strain
         {"This draw is weighed down by what burdens you, and {x} is the heaviest of it.",
