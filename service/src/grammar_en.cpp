@@ -14,7 +14,19 @@ public:
         const bool she = person && c.feminine;
         if (form.empty()) {
             out += c.en;
-        } else if (form == "it" || form == "pro") {
+        } else if (form == "pro") {
+            // A meaning named again in the next place: a bare "it" loses
+            // the reader ("the way forward is open: it serves you well").
+            std::string_view noun = c.en;
+            for (std::string_view article : {"the ", "an ", "a "}) {
+                if (noun.substr(0, article.size()) == article) {
+                    noun.remove_prefix(article.size());
+                    break;
+                }
+            }
+            out += "the same ";
+            out.append(noun);
+        } else if (form == "it") {
             out += !person ? "it" : she ? "she" : "he";
         } else if (form == "him") {
             out += !person ? "it" : she ? "her" : "him";

@@ -57,7 +57,7 @@ PatternSet makeEnglish()
         {"talk openly with {x}", "set things right with {x}"},
         {"be ready for {x}", "meet {x} with open eyes"},
         {"let {x} come in its own time", "prepare the ground for {x}"},
-        {"let {x} run its course", "see {x} through calmly"},
+        {"let {x} run its course", "let {x} end in its own time"},
         {"adapt to {x}", "stay flexible as {x} unfolds"},
     }};
     // Meanings that the clauses of their kind do not fit: a knot is a
@@ -103,19 +103,58 @@ PatternSet makeEnglish()
            {"settle what {x} stirred up"},
            {"meet {x} calmly, and adapt"}}}},
         {"Term",
-         {{{"a cycle is coming to its close", "{x} is here"},
-           {"the cycle you are in is not over yet", "{x} has not come yet"},
-           {"{x} is mostly behind you", "a cycle is closing quietly"},
-           {"a cycle ends otherwise than you expected", "{x} comes in an unexpected way"}}},
-         {{{"let the end of a cycle be an end, and make room for what follows"},
-           {"see the present cycle through: the end of a cycle will come in its time"},
-           {"turn towards what comes after the end of a cycle"},
-           {"accept the end of a cycle as it comes, not as you planned it"}}}},
+         {{{"a chapter of your life is closing", "a cycle is coming to its close"},
+           {"the chapter you are in is not over yet", "this cycle has not closed yet"},
+           {"a chapter is mostly behind you", "a cycle is closing quietly"},
+           {"a cycle ends otherwise than you expected", "a chapter closes in an unexpected way"}}},
+         {{{"let what is ending end, and make room for what follows"},
+           {"see the present chapter through: its end will come in its time"},
+           {"turn towards what comes after this chapter"},
+           {"accept the ending as it comes, not as you planned it"}}}},
+        // The nouns these meanings have in a sentence ("the harvest", "the
+        // belt that holds", "an excess of feeling", "capture") read oddly in
+        // the clauses of their kind: they are said in their own words.
+        {"Harvest",
+         {{{"you are reaping what you sowed", "what you sowed is bearing fruit"},
+           {"you have little to show yet for what you sowed", "what you sowed has not borne fruit yet"},
+           {"what you reaped is running low", "the fruits of your work are thinning"},
+           {"you are reaping what you would rather not have sown", "what you reap is not what you meant to sow"}}},
+         {{{"gather in what you have earned"},
+           {"keep sowing: what you reap comes later"},
+           {"put by what you have reaped before it runs out"},
+           {"look at what you sowed before you reap again"}}}},
+        {"Belt",
+         {{{"what holds your life together is firm", "the frame that holds you is sound"},
+           {"nothing holds your days together for now", "you lack a frame that holds"},
+           {"the frame that holds you is loosening", "what held your days together is giving way"},
+           {"what should hold you together hems you in", "the frame that should hold you has become a cage"}}},
+         {{{"rely on the frame that holds you"},
+           {"give your days a frame that holds"},
+           {"shore up what holds your days together before it gives"},
+           {"loosen what hems you in, and keep what holds"}}}},
+        {"Excess of feeling",
+         {{{"your feelings overflow", "emotion floods everything"},
+           {"your feelings stay within their banks", "no flood of emotion carries you off"},
+           {"the flood of emotion is ebbing", "your feelings are settling"},
+           {"your overflowing feelings turn out to have a use", "the flood of emotion is not what it seems"}}},
+         {{{"let your feelings settle before you act"},
+           {"keep your feelings within their banks"},
+           {"let the flood ebb on its own"},
+           {"see what your overflowing feelings were telling you"}}}},
+        {"Capture",
+         {{{"someone holds you too tightly, or you hold them", "a grip, yours or another's, weighs on you"},
+           {"no one holds you, and you hold no one", "you are free of anyone's grip"},
+           {"the grip between you and others is loosening", "a hold over you is slackening"},
+           {"a hold you feared shows another side", "who holds whom is not what it seems"}}},
+         {{{"loosen the grip, yours or theirs"},
+           {"keep your ties free"},
+           {"let the grip loosen on its own"},
+           {"ask who is really holding whom"}}}},
     };
     p.opening = {{
         {"Things get off to a hard start {m}: {c}.", "{M}, the first card calls for care, because {c}.", "{M}, the beginning is uphill: {c}.", "{M}, you start from a difficult place, as {c}.", "{M}, it begins with a difficulty: {c}.", "The start takes nerve {m}, for {c}."},
         {"{M}, things start on an open note: {c}.", "It all begins with a question {m}: {c}.", "{M}, the start is neither easy nor hard, since {c}.", "{M}, nothing is settled at first: {c}.", "{M}, the beginning could go either way, as {c}.", "Nothing is decided yet {m}: {c}."},
-        {"{M}, things start well: {c}.", "{M}, you begin on firm ground, since {c}.", "Things look up from the start {m}: {c}.", "{M}, {c}, which is a good start.", "{M}, the beginning is on your side, as {c}.", "{M}, the start is promising: {c}."},
+        {"{M}, things start well: {c}.", "{M}, you begin on firm ground, since {c}.", "Things look up from the start {m}: {c}.", "{M}, the start leans your way: {c}.", "{M}, the beginning is on your side, as {c}."},
     }};
     p.obstacle = {{
         {"But {c}, and that holds you back.", "Yet {c}, and there lies the difficulty.", "Then comes the snag: {c}.", "What holds you back is that {c}."},
@@ -132,13 +171,19 @@ PatternSet makeEnglish()
         {"Yet underneath, {c}.", "The root is less bright: {c}.", "Still, something is amiss underneath: {c}."},
         {"Yet the root is sound: {c}.", "Underneath, though, {c}.", "The cause, at least, gives hope: {c}."},
     }};
-    // The Answer is read as the way forward: the reader asked no question.
+    // A reason that goes the obstacle's way is the same thought, carried on.
+    p.reasonJoined = {{
+        {", all the more since {c}.", "; deeper down, {c}.", ", not least because {c}."},
+        {"; better still, {c}.", ", and deeper down, {c}.", ", and beneath that, {c}."},
+    }};
+    // The Answer is read as the way forward, and ends on what to do: the
+    // reader asked no question.
     p.answer = {{
-        {"To move forward, you will have to face this: {c}.", "The way forward is uphill, for {c}.", "What you need to work on is plain: {c}.", "Moving on will take effort, since {c}.", "The way ahead has to be earned: {c}."},
-        {"Where you go from here depends on you: {c}.", "The way forward is yours to shape: {c}.", "The way forward lies in how you take this: {c}.", "What comes next is still open, as {c}.", "The next step could go either way: {c}.", "How you move on is up to you: {c}."},
-        {"The way forward is open: {c}.", "You can move forward with confidence, for {c}.", "The way ahead is clear, since {c}.", "What comes next is on your side: {c}.", "You can go on lightly from here: {c}.", "The next step comes easily, as {c}."},
-        {"But moving forward will take work: {c}.", "Yet the way ahead has to be earned: {c}.", "Still, the way forward is not given: {c}.", "Even so, moving on will take effort, for {c}."},
-        {"And yet the way forward is open: {c}.", "Still, the way ahead looks kinder, as {c}.", "Even so, you can move forward with confidence: {c}."},
+        {"The way forward is uphill, for {c}: {a}.", "Moving on will take effort, since {c}; start here: {a}.", "Looking ahead, {c}, and the way on has to be earned: {a}.", "For what comes next, {c}, so the work begins here: {a}.", "What lies ahead asks something of you, as {c}: {a}."},
+        {"Where you go from here depends on you, as {c}: {a}.", "For what comes next, {c}, and much depends on how you take it: {a}.", "The way forward is yours to shape, since {c}: {a}.", "Looking ahead, {c}, which leaves the choice open: {a}.", "What comes next could go either way, as {c}: {a}."},
+        {"The way forward is open, for {c}: {a}.", "For what comes next, {c}, and that bodes well: {a}.", "You can move on with confidence, since {c}: {a}.", "Looking ahead, {c}, which gives you momentum: {a}.", "What comes next is on your side, as {c}: {a}."},
+        {"But moving forward will take work, for {c}: {a}.", "Yet the way ahead has to be earned, since {c}: {a}.", "Still, the way forward is not given, for {c}: {a}.", "Even so, moving on will take effort, since {c}: {a}."},
+        {"And yet the way forward is open, for {c}: {a}.", "Still, the way ahead looks kinder, as {c}: {a}.", "Even so, you can move forward with confidence, since {c}: {a}."},
     }};
     p.blank = {{
         {"{M}, the opening stays silent: the blank card names no door, and it is yours to see what comes through."},
@@ -168,7 +213,7 @@ PatternSet makeEnglish()
         // Strength
         {"This is a draw of resources: {x} is one of several strengths already in your hands.",
          "Most of what you need is already there, and {x} shows it best.",
-         "Your cards speak of strengths more than of wants, with {x} among the first.",
+         "Your cards speak of strengths more than of what is missing, with {x} among the first.",
          "What stands out is what you already hold, {x} above all."},
         // Strain
         {"This draw is weighed down by what burdens you, and {x} is the heaviest of it.",
@@ -188,7 +233,7 @@ PatternSet makeEnglish()
          "{X} is the thread of this draw: it appears in place after place."},
         // Balance
         {"Your draw holds gains and trials in balance, with {x} at its centre.",
-         "Nothing dominates this draw: good and hard cards answer each other around {x}.",
+         "Nothing dominates this draw: good and hard cards balance each other around {x}.",
          "This is a draw of even weights, and {x} could tip the scale either way."},
     }};
     p.recurrence = {{
@@ -204,7 +249,7 @@ PatternSet makeEnglish()
     p.carriesAndWork = {
         "You are on firmest ground {m}, where {y} is on your side, while the work lies {k}.",
         "The draw is kindest to you {m}, thanks to {y}; {k}, there is more to do.",
-        "{Y} is your strength {m}; the work lies {k}.",
+        "{M}, the draw leans your way, above all through {y}; the work lies {k}.",
     };
     p.carriesOnly = {
         "You are on firmest ground {m}, where {y} helps most.",
@@ -218,16 +263,23 @@ PatternSet makeEnglish()
         "No part of your life clearly lifts you or holds you back; {y} sets the tone.",
         "The parts of your life balance each other out, and {y} is the card to keep in mind.",
     };
+    // "Your Answers" would be the board's word: the page says where the
+    // draw answers.
     p.closing = {{
-        {"Your Answers call above all for effort, so start here: {a}.", "The way forward is uphill, and the first step is this: {a}."},
-        {"The way forward asks for some effort, so {a}.", "Your Answers call for some effort, so {a}."},
-        {"Your Answers hold each other in balance; one piece of advice: {a}.", "The way forward could go either way, and the choice is yours: {a}."},
-        {"Your Answers lean towards the good, so {a}.", "The way forward is rather kind to you: {a}."},
-        {"Your Answers lean clearly towards the good: {a}.", "The way forward is open, and this is how to take it: {a}."},
+        {"Where the draw answers, it calls above all for effort, so start here: {a}.", "The way forward is uphill, and the first step is this: {a}."},
+        {"Where the draw answers, it asks for some effort: {a}.", "The way forward asks for some effort, so {a}."},
+        {"Where the draw answers, it weighs as much one way as the other, and the choice is yours: {a}.", "The way forward could go either way, and the choice is yours: {a}."},
+        {"Where the draw answers, it leans towards the good, so {a}.", "The way forward is rather kind to you: {a}."},
+        {"Where the draw answers, it is clearly on your side: {a}.", "The way forward is open, and this is how to take it: {a}."},
+    }};
+    p.closingOne = {{
+        {"Only one card answers so far, and it asks for effort: {a}."},
+        {"Only one card answers so far, and it leaves the choice to you: {a}."},
+        {"Only one card answers so far, and it is on your side: {a}."},
     }};
     p.closingAgainst = {{
-        {"Your Answers lean towards the good, but one thing needs care: {a}.", "Most of the way ahead is kind, yet one thing asks for care: {a}."},
-        {"The way forward asks for effort, but you have help: {a}.", "Much of the way ahead is uphill, yet there is something to hold on to: {a}."},
+        {"Where the draw answers, it is mostly kind, but one thing needs care: {a}.", "Most of the way ahead is kind, yet one thing asks for care: {a}."},
+        {"Where the draw answers, it is demanding, but one card offers help: {a}.", "Much of the way ahead is uphill, yet there is something to hold on to: {a}."},
     }};
     p.unfinished = {"This draw is not finished yet: only the cards drawn so far are read here, and what they say may change with the rest."};
     p.unfinishedOne = {"This draw has only just begun: its first card is read here, and the others will say more."};
@@ -240,12 +292,14 @@ PatternSet makeEnglish()
     p.lastItemJoin = "; and ";
     p.repeatTheme = {"{X} comes back {n} times, {w}: the draw insists on it.",
                      "{X} returns {n} times, {w}, a thread that runs through the whole draw."};
+    // Which places are full ({u}) and which are not ({v}), so that the
+    // reader need not work it out from the grid.
     p.opposite = {{
-        {"{X} appears both full and {a}, {w}: the draw asks you to find the right balance.",
-         "{X} is full in one place and {a} in another, {w}: look for the right balance.",
-         "{X} shows up both full and {a}, {w}: the right balance is still to be found."},
-        {"{X} is both strong and in retreat, {w}: it is losing ground, but not everywhere yet."},
-        {"{X} is fully present in one place and {a} in another, {w}: {it x} comes and goes."},
+        {"{X} is fully there {u}, but falls short {v}: find the right balance, and what you have on one side can serve the other.",
+         "{X} does not show the same face everywhere: full {u}, weaker or turned around {v}, and the right balance is still to be found.",
+         "{X} is full {u} yet wanting {v}: the same quality, won in one place, asks for the right balance in the other."},
+        {"{X} weighs with all its weight {u}, but is losing its hold {v}: it is giving ground, though not everywhere yet."},
+        {"{X} is fully present {u}, but missing or turned around {v}: {it x} comes and goes."},
     }};
     p.oneBand = {{
         {"In {d}, all four cards are {c}, and all four ask for effort: this is the part of your life that needs the most care.",
@@ -270,22 +324,23 @@ PatternSet makeEnglish()
     p.weak = {"lacking", "reversed"};
     p.aspectPlain = {"the Opening", "the Obstacle", "the Reason", "the Answer"};
 
+    // How the onde sits with the way forward the Answer cards show.
     p.onde = {{
-        {{{"A very low onde, as hard as your Answers: a time to pare things down, and {x} shows where to begin.", "A very low onde and hard Answers: strip things back to what matters, starting with {x}."},
-          {"A very low onde, though your Answers hold steady: a time to pare things down, with {x} at its centre."},
-          {"A very low onde, yet your Answers lean towards the good: a lean time, but it will pass, and {x} is the card to watch."}}},
-        {{{"A low onde that matches your Answers: a time of inner work, and {x} is part of that work.", "A low onde, and demanding Answers: a time for patient work on yourself, beginning with {x}."},
-          {"A low onde beside balanced Answers: a time for working on yourself, with {x} in view."},
-          {"A low onde, while your Answers lean towards the good: what you need is to be won rather than gathered, and {x} is part of the story."}}},
-        {{{"A middling onde, and your Answers ask for effort: a testing time, with {x} at its heart.", "A middling onde beside demanding Answers: a time to hold steady and work on {x}."},
-          {"A middling onde, like your Answers: a time of balance, in which {x} can tip things either way.", "A middling onde and Answers that weigh evenly: nothing is decided yet, and {x} will count."},
-          {"A middling onde, while your Answers lean towards the good: what is tangled can be straightened out, and {x} shows how.", "A middling onde, but kind Answers: the time is ordinary, the outlook good, and {x} is the card to keep in mind."}}},
-        {{{"A high onde, though your Answers ask for effort: the time is favourable, and {x} is what to work on.", "A high onde beside demanding Answers: the moment favours you, so put your effort into {x}."},
-          {"A high onde beside balanced Answers: a favourable time, in which {x} matters most."},
-          {"A high onde that agrees with your Answers: a favourable time, in which {x} has its part to play.", "A high onde and kind Answers: the time is with you, and {x} is worth your attention."}}},
-        {{{"A very high onde, though your Answers still ask for effort: a time of fulfilment, and {x} is the key to it."},
-          {"A very high onde beside balanced Answers: a time of fulfilment, with {x} at its heart."},
-          {"A very high onde, as bright as your Answers: a time of fulfilment, and {x} sets its tone."}}},
+        {{{"A very low onde, and a hard way forward: a time to pare things down, and {x} shows where to begin.", "A very low onde, and the way ahead is just as hard: strip things back to what matters, starting with {x}."},
+          {"A very low onde, though the way forward holds steady: a time to pare things down, with {x} at its centre."},
+          {"A very low onde, yet the way forward looks kind: a lean time, but it will pass, and {x} is the card to watch."}}},
+        {{{"A low onde, and a way forward that asks as much: a time of inner work, and {x} is part of that work.", "A low onde and a demanding way ahead: a time for patient work on yourself, beginning with {x}."},
+          {"A low onde, and a way forward that could go either way: a time for working on yourself, with {x} in view."},
+          {"A low onde, while the way forward looks kind: what you need is to be won rather than gathered, and {x} is part of the story."}}},
+        {{{"A middling onde, and a way forward that asks for effort: a testing time, with {x} at its heart.", "Neither high nor low, the onde leaves the effort to you: hold steady and work on {x}."},
+          {"A middling onde, and a way forward that could tip either way: nothing is decided yet, and {x} will count.", "The onde sits in the middle, as evenly as the way forward: {x} can tip the balance."},
+          {"A middling onde, while the way forward looks kind: what is tangled can be straightened out, and {x} shows how.", "The time itself is ordinary, but the way ahead is good, and {x} is the card to keep in mind."}}},
+        {{{"A high onde, though the way forward asks for effort: the time is favourable, and {x} is what to work on.", "A high onde beside a demanding way ahead: the moment favours you, so put your effort into {x}."},
+          {"A high onde, while the way forward could still go either way: a favourable time, in which {x} matters most."},
+          {"A high onde, and the way forward agrees: a favourable time, in which {x} has its part to play.", "A high onde and a kind way ahead: the time is with you, and {x} is worth your attention."}}},
+        {{{"A very high onde, though the way forward still asks for effort: a time of fulfilment, and {x} is the key to it."},
+          {"A very high onde, while the way forward is still yours to choose: a time of fulfilment, with {x} at its heart."},
+          {"A very high onde, as bright as the way forward: a time of fulfilment, and {x} sets its tone."}}},
     }};
     p.ondeFigure = "The onde, {n}, is {b}: {p}.";
     p.ondeNotRead = "Your onde ({n}) came with your previous draw, so it is not read here.";

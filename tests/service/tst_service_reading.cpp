@@ -259,11 +259,12 @@ private slots:
         // Patience full and reversed: one remark, with its right balance.
         const QStringList opposite = remarksOf(RemarkKind::Opposite);
         QCOMPARE(opposite.filter("Patience").size(), 1);
-        QVERIFY(
-            opposite.filter("Patience")
-                .first()
-                .contains("as the Reason and the Answer in what you do or let happen and as the "
-                          "Opening in love and attachment"));
+        // Where it is full first, then where it is not.
+        const QString patience = opposite.filter("Patience").first();
+        const auto full = patience.indexOf("as the Answer in what you do or let happen");
+        const auto weak = patience.indexOf(
+            "as the Reason in what you do or let happen and as the Opening in love and attachment");
+        QVERIFY2(full >= 0 && weak > full, qPrintable(patience));
         QVERIFY(opposite.filter("Patience").first().contains("right balance"));
         const QStringList repeats = remarksOf(RemarkKind::Repeat);
         QCOMPARE(repeats.filter("Patience").size(), 0);
