@@ -426,7 +426,17 @@ private slots:
                     HttpConnection::request(small.port(), "GET", "/vorelane/en/index.php"));
                 QCOMPARE(idle.back()->read().status, 200);
             }
-            QCOMPARE(httpRequest(small.port(), "GET", "/vorelane/en/index.php").status, 200);
+            // The server counts a connection idle once the library reports its
+            // answer sent, a moment after the client may have read it: the
+            // newcomer may be early.
+            int status = 0;
+            for (int tries = 0; tries < 40 && status != 200; ++tries) {
+                if (tries > 0) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                }
+                status = httpRequest(small.port(), "GET", "/vorelane/en/index.php").status;
+            }
+            QCOMPARE(status, 200);
             QVERIFY(idle.front()->closedByServer(2000));
             QVERIFY(small.stop());
         }
