@@ -38,6 +38,10 @@ public:
 
 const Grammar &grammarOf(Lang lang);
 
+// Keeps, of each \x01name\x02pronoun\x03 in a filled sentence, the pronoun
+// after a \x04 and the name before one, and drops the marks.
+void chooseNamedForms(std::string &text);
+
 // Upper-cases the first letter, accented or not ("l'échec" -> "L'échec",
 // "à" -> "À").
 void capitaliseFirst(std::string &text, std::size_t from = 0);

@@ -51,7 +51,7 @@ public:
         return true;
     }
 
-    void finish(std::string &) const override {}
+    void finish(std::string &text) const override { chooseNamedForms(text); }
 
     std::string_view lastJoin() const override { return "and"; }
 };

@@ -37,45 +37,6 @@ bool startsWithVowel(std::string_view word)
     return lead == 0xC5 && next == 0x93;
 }
 
-// A piece of advice may say its card twice over, \x01 naming it \x02 by a
-// pronoun \x03 (patterns_fr.cpp): the pronoun where the sentence has just
-// named the card, which a \x04 before it says, since French would not name
-// it again (« l'emprise est là : ne la laissez pas décider »).
-void chooseNamedForms(std::string &text)
-{
-    if (text.find_first_of("\x01\x04") == std::string::npos) {
-        return;
-    }
-    std::string out;
-    out.reserve(text.size());
-    bool namedBefore = false;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const char ch = text[i];
-        if (ch == '\x04') {
-            namedBefore = true;
-            ++i;
-        } else if (ch == '\x01') {
-            const std::size_t mid = text.find('\x02', i);
-            const std::size_t end = mid == std::string::npos ? mid : text.find('\x03', mid);
-            if (end == std::string::npos) {
-                out.append(text, i + 1, std::string::npos);
-                break;
-            }
-            if (namedBefore) {
-                out.append(text, mid + 1, end - mid - 1);
-            } else {
-                out.append(text, i + 1, mid - i - 1);
-            }
-            i = end + 1;
-        } else {
-            out += ch;
-            ++i;
-        }
-    }
-    text = std::move(out);
-}
-
 class FrenchGrammar final : public Grammar
 {
 public:

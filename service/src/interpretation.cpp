@@ -60,6 +60,27 @@ public:
         return slot < 0 ? nullptr : f_.places[static_cast<std::size_t>(slot)].concept;
     }
 
+    // The card at a place named as its state shows it: "the fading of
+    // fear" where the card says fear is fading.
+    std::string named(int slot, std::uint32_t salt)
+    {
+        std::string out;
+        if (slot < 0) {
+            return out;
+        }
+        const CardFact &c = f_.places[static_cast<std::size_t>(slot)];
+        if (c.concept == nullptr) {
+            return out;
+        }
+        Words w;
+        w.x = c.concept;
+        fillPattern(
+            out,
+            chooser_.pick(p_.named[static_cast<std::size_t>(stateIndex(c.nature, c.state))], salt),
+            w, g_);
+        return out;
+    }
+
     std::string joined(const std::vector<std::string> &items) const
     {
         std::string out;
@@ -444,9 +465,11 @@ void Writer::readSynthesis()
                                                       "lack",     "recurrence", "balance"};
     // A theme needs a few cards to stand on: a quarter of the draw.
     const Concept *theme = f_.drawn >= kSlotCount / 4 ? conceptAt(f_.themeSlot) : nullptr;
+    const std::string themeNamed = named(f_.themeSlot, 605);
     if (theme != nullptr) {
         Words w;
         w.x = theme;
+        w.set('s', themeNamed);
         in_.themeKind = std::string(kThemeKeys[static_cast<int>(f_.theme)]);
         const Variants *list = &p_.theme[static_cast<std::size_t>(static_cast<int>(f_.theme))];
         std::string times;
@@ -474,8 +497,10 @@ void Writer::readSynthesis()
     const bool anyComplete = std::any_of(f_.drawnIn.begin(), f_.drawnIn.end(),
                                          [](int n) { return n == kAspectsPerDimension; });
     if (carry != nullptr && anyComplete) {
+        const std::string carryNamed = named(f_.carrySlot, 606);
         Words w;
         w.y = carry;
+        w.set('t', carryNamed);
         if (f_.carrying >= 0) {
             w.set('m', p_.domain[static_cast<std::size_t>(f_.carrying)]);
         }
@@ -542,8 +567,10 @@ void Writer::readOnde(const Reading &reading)
         o.sentence = filled(p_.ondeFigure, w);
     }
     const int lean = f_.lean <= Lean::RatherHard ? 0 : f_.lean == Lean::Balanced ? 1 : 2;
+    const std::string themeNamed = named(f_.themeSlot, 701);
     Words w;
     w.x = conceptAt(f_.themeSlot);
+    w.set('s', themeNamed);
     o.text =
         sentence(p_.onde[static_cast<std::size_t>(o.band)][static_cast<std::size_t>(lean)], 700, w);
 }

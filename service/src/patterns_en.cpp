@@ -151,6 +151,18 @@ PatternSet makeEnglish()
            {"let the grip loosen on its own"},
            {"ask who is really holding whom"}}}},
     };
+    p.named = {{
+        // A quality: full, lacking, waning, reversed.
+        {"{x}"}, {"the lack of {x}"}, {"the fading of {x}"}, {"the misuse of {x}"},
+        // An affliction.
+        {"{x}"}, {"freedom from {x}"}, {"the easing of {x}"}, {"the other side of {x}"},
+        // A figure or a thing.
+        {"{x}"}, {"the absence of {x}"}, {"the fading of {x}"}, {"the darker side of {x}"},
+        // A person.
+        {"{x}"}, {"the absence of {x}"}, {"the growing distance from {x}"}, {"the strain with {x}"},
+        // An event.
+        {"{x}"}, {"the wait for {x}"}, {"the end of {x}"}, {"the unexpected turn of {x}"},
+    }};
     p.opening = {{
         {"Things get off to a hard start {m}: {c}.", "{M}, the first card calls for care, because {c}.", "{M}, the beginning is uphill: {c}.", "{M}, you start from a difficult place, as {c}.", "{M}, it begins with a difficulty: {c}.", "The start takes nerve {m}, for {c}."},
         {"{M}, things start on an open note: {c}.", "It all begins with a question {m}: {c}.", "{M}, the start is neither easy nor hard, since {c}.", "{M}, nothing is settled at first: {c}.", "{M}, the beginning could go either way, as {c}.", "Nothing is decided yet {m}: {c}."},
@@ -220,7 +232,7 @@ PatternSet makeEnglish()
          "Much here presses on you, {x} first of all.",
          "The cards dwell on what hurts, and {x} gives it a name."},
         // Relief
-        {"This is a draw of relief: what weighed on you is leaving, as {x} shows.",
+        {"This is a draw of relief: what weighed on you is leaving, as {s} shows.",
          "Old burdens are loosening their grip, and {x} is one of them.",
          "The cards speak of a weight being lifted: {x} no longer holds you as it did."},
         // Lack
@@ -232,9 +244,9 @@ PatternSet makeEnglish()
          "The cards keep returning to {x}, and that is the heart of this reading.",
          "{X} is the thread of this draw: it appears in place after place."},
         // Balance
-        {"Your draw holds gains and trials in balance, with {x} at its centre.",
-         "Nothing dominates this draw: good and hard cards balance each other around {x}.",
-         "This is a draw of even weights, and {x} could tip the scale either way."},
+        {"Your draw holds gains and trials in balance, with {s} at its centre.",
+         "Nothing dominates this draw: good and hard cards balance each other around {s}.",
+         "This is a draw of even weights, and {s} could tip the scale either way."},
     }};
     p.recurrence = {{
         {"One meaning runs through the whole draw and weighs on it: {x} comes back again and again.",
@@ -247,21 +259,21 @@ PatternSet makeEnglish()
          "The cards keep returning to {x}, and mostly to its absence."},
     }};
     p.carriesAndWork = {
-        "You are on firmest ground {m}, where {y} is on your side, while the work lies {k}.",
-        "The draw is kindest to you {m}, thanks to {y}; {k}, there is more to do.",
-        "{M}, the draw leans your way, above all through {y}; the work lies {k}.",
+        "You are on firmest ground {m}, where {t} is on your side, while the work lies {k}.",
+        "The draw is kindest to you {m}, thanks to {t}; {k}, there is more to do.",
+        "{M}, the draw leans your way, above all through {t}; the work lies {k}.",
     };
     p.carriesOnly = {
-        "You are on firmest ground {m}, where {y} helps most.",
-        "The draw is kindest to you {m}, thanks to {y}.",
+        "You are on firmest ground {m}, where {t} helps most.",
+        "The draw is kindest to you {m}, thanks to {t}.",
     };
     p.workOnly = {
-        "No part of your life stands out as a strength, and most of the work lies {k}; you can still rely on {y}.",
-        "The work lies {k}, and {y} is what you can draw on.",
+        "No part of your life stands out as a strength, and most of the work lies {k}; you can still rely on {t}.",
+        "The work lies {k}, and {t} is what you can draw on.",
     };
     p.even = {
-        "No part of your life clearly lifts you or holds you back; {y} sets the tone.",
-        "The parts of your life balance each other out, and {y} is the card to keep in mind.",
+        "No part of your life clearly lifts you or holds you back; {t} sets the tone.",
+        "The parts of your life balance each other out, and {t} is the card to keep in mind.",
     };
     // "Your Answers" would be the board's word: the page says where the
     // draw answers.
@@ -326,21 +338,21 @@ PatternSet makeEnglish()
 
     // How the onde sits with the way forward the Answer cards show.
     p.onde = {{
-        {{{"A very low onde, and a hard way forward: a time to pare things down, and {x} shows where to begin.", "A very low onde, and the way ahead is just as hard: strip things back to what matters, starting with {x}."},
-          {"A very low onde, though the way forward holds steady: a time to pare things down, with {x} at its centre."},
-          {"A very low onde, yet the way forward looks kind: a lean time, but it will pass, and {x} is the card to watch."}}},
-        {{{"A low onde, and a way forward that asks as much: a time of inner work, and {x} is part of that work.", "A low onde and a demanding way ahead: a time for patient work on yourself, beginning with {x}."},
-          {"A low onde, and a way forward that could go either way: a time for working on yourself, with {x} in view."},
-          {"A low onde, while the way forward looks kind: what you need is to be won rather than gathered, and {x} is part of the story."}}},
-        {{{"A middling onde, and a way forward that asks for effort: a testing time, with {x} at its heart.", "Neither high nor low, the onde leaves the effort to you: hold steady and work on {x}."},
-          {"A middling onde, and a way forward that could tip either way: nothing is decided yet, and {x} will count.", "The onde sits in the middle, as evenly as the way forward: {x} can tip the balance."},
-          {"A middling onde, while the way forward looks kind: what is tangled can be straightened out, and {x} shows how.", "The time itself is ordinary, but the way ahead is good, and {x} is the card to keep in mind."}}},
-        {{{"A high onde, though the way forward asks for effort: the time is favourable, and {x} is what to work on.", "A high onde beside a demanding way ahead: the moment favours you, so put your effort into {x}."},
-          {"A high onde, while the way forward could still go either way: a favourable time, in which {x} matters most."},
-          {"A high onde, and the way forward agrees: a favourable time, in which {x} has its part to play.", "A high onde and a kind way ahead: the time is with you, and {x} is worth your attention."}}},
-        {{{"A very high onde, though the way forward still asks for effort: a time of fulfilment, and {x} is the key to it."},
-          {"A very high onde, while the way forward is still yours to choose: a time of fulfilment, with {x} at its heart."},
-          {"A very high onde, as bright as the way forward: a time of fulfilment, and {x} sets its tone."}}},
+        {{{"A very low onde, and a hard way forward: a time to pare things down, and {s} shows where to begin.", "A very low onde, and the way ahead is just as hard: strip things back to what matters, starting with {s}."},
+          {"A very low onde, though the way forward holds steady: a time to pare things down, with {s} at its centre."},
+          {"A very low onde, yet the way forward looks kind: a lean time, but it will pass, and {s} is the card to watch."}}},
+        {{{"A low onde, and a way forward that asks as much: a time of inner work, and {s} is part of that work.", "A low onde and a demanding way ahead: a time for patient work on yourself, beginning with {s}."},
+          {"A low onde, and a way forward that could go either way: a time for working on yourself, with {s} in view."},
+          {"A low onde, while the way forward looks kind: what you need is to be won rather than gathered, and {s} is part of the story."}}},
+        {{{"A middling onde, and a way forward that asks for effort: a testing time, with {s} at its heart.", "Neither high nor low, the onde leaves the effort to you: hold steady and work on {s}."},
+          {"A middling onde, and a way forward that could tip either way: nothing is decided yet, and {s} will count.", "The onde sits in the middle, as evenly as the way forward: {s} can tip the balance."},
+          {"A middling onde, while the way forward looks kind: what is tangled can be straightened out, and {s} shows how.", "The time itself is ordinary, but the way ahead is good, and {s} is the card to keep in mind."}}},
+        {{{"A high onde, though the way forward asks for effort: the time is favourable, and {s} is what to work on.", "A high onde beside a demanding way ahead: the moment favours you, so put your effort into {s}."},
+          {"A high onde, while the way forward could still go either way: a favourable time, in which {s} matters most."},
+          {"A high onde, and the way forward agrees: a favourable time, in which {s} has its part to play.", "A high onde and a kind way ahead: the time is with you, and {s} is worth your attention."}}},
+        {{{"A very high onde, though the way forward still asks for effort: a time of fulfilment, and {s} is the key to it."},
+          {"A very high onde, while the way forward is still yours to choose: a time of fulfilment, with {s} at its heart."},
+          {"A very high onde, as bright as the way forward: a time of fulfilment, and {s} sets its tone."}}},
     }};
     p.ondeFigure = "The onde, {n}, is {b}: {p}.";
     p.ondeNotRead = "Your onde ({n}) came with your previous draw, so it is not read here.";

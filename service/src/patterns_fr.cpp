@@ -185,6 +185,18 @@ PatternSet makeFrench()
     };
     // Une seule phrase à deux-points par paragraphe : celle de la réponse,
     // qui dit quoi faire. Les autres s'enchaînent sans.
+    p.named = {{
+        // Une qualité : pleine, absente, déclinante, à rebours.
+        {"{x}"}, {"le manque {de x}"}, {"l'effacement {de x}"}, {"le revers {de x}"},
+        // Une affliction.
+        {"{x}"}, {"l'absence {de x}"}, {"le recul {de x}"}, {"l'autre visage {de x}"},
+        // Une figure ou une chose.
+        {"{x}"}, {"l'absence {de x}"}, {"l'effacement {de x}"}, {"l'autre visage {de x}"},
+        // Une personne.
+        {"{x}"}, {"l'absence {de x}"}, {"l'éloignement {de x}"}, {"la tension avec {x}"},
+        // Un événement.
+        {"{x}"}, {"l'attente {de x}"}, {"la fin {de x}"}, {"le tour imprévu {de x}"},
+    }};
     p.opening = {{
         {"{M}, tout commence sur un terrain difficile, car {c}.", "{M}, {c}, et c'est de là que vous partez.", "{M}, {c}, si bien que les choses commencent mal.", "{M}, d'emblée, {c}.", "{M}, la première carte appelle à la vigilance, car {c}.", "{M}, le départ demande de l'audace, car {c}."},
         {"{M}, au départ, {c}.", "{M}, d'abord, {c}.", "{M}, la première carte peut tourner dans les deux sens, et {c}.", "{M}, le premier signe est à double tranchant, car {c}.", "{M}, rien n'est joué au départ, et {c}."},
@@ -252,7 +264,7 @@ PatternSet makeFrench()
          "Beaucoup de choses pèsent ici sur vous, {x} en tête.",
          "Les cartes s'attardent sur ce qui fait mal, et {x} lui donne un nom."},
         // Soulagement
-        {"C'est un tirage de soulagement : ce qui vous pesait s'en va, comme le montre {x}.",
+        {"C'est un tirage de soulagement : ce qui vous pesait s'en va, comme le montre {s}.",
          "Les vieux fardeaux desserrent leur prise, et {x} en fait partie.",
          "Les cartes parlent d'un poids qui se lève : {x} ne vous tient plus comme avant."},
         // Manque
@@ -264,9 +276,9 @@ PatternSet makeFrench()
          "{X} est le fil de ce tirage : on {le x} retrouve {n} fois, sous des jours différents.",
          "Les cartes reviennent {n} fois {à x}, et c'est le cœur de cette lecture."},
         // Équilibre
-        {"Votre tirage tient en équilibre les acquis et les épreuves, et {x} se trouve en son centre.",
-         "Rien ne domine ce tirage : les cartes favorables et difficiles se répondent autour {de x}.",
-         "C'est un tirage aux poids égaux, où {x} peut faire pencher la balance."},
+        {"Votre tirage tient en équilibre les acquis et les épreuves, et {s} se trouve en son centre.",
+         "Rien ne domine ce tirage : les cartes favorables et difficiles se répondent autour {de s}.",
+         "C'est un tirage aux poids égaux, où {s} peut faire pencher la balance."},
     }};
     p.recurrence = {{
         {"{X} revient {n} fois dans ce tirage, et chaque fois {il x} pèse.",
@@ -279,21 +291,21 @@ PatternSet makeFrench()
          "Les cartes reviennent {n} fois {à x}, et le plus souvent pour dire qu'{il x} vous fait défaut."},
     }};
     p.carriesAndWork = {
-        "Le tirage vous porte {m}, où {y} vous aide le plus, tandis qu'il reste à faire {k}.",
-        "C'est {m} que vous êtes le plus solide, grâce {à y} ; {k}, il reste du chemin à faire.",
-        "{Y} vous aide surtout {m} ; le travail est à faire {k}.",
+        "Le tirage vous porte {m}, où {t} vous aide le plus, tandis qu'il reste à faire {k}.",
+        "C'est {m} que vous êtes le plus solide, grâce {à t} ; {k}, il reste du chemin à faire.",
+        "{T} vous aide surtout {m} ; le travail est à faire {k}.",
     };
     p.carriesOnly = {
-        "Le tirage vous porte {m}, où {y} vous aide le plus.",
-        "C'est {m} que vous êtes le plus solide, grâce {à y}.",
+        "Le tirage vous porte {m}, où {t} vous aide le plus.",
+        "C'est {m} que vous êtes le plus solide, grâce {à t}.",
     };
     p.workOnly = {
-        "Aucun pan de votre vie ne vous porte nettement, et c'est {k} que le travail est le plus grand ; {y} reste un appui.",
-        "C'est {k} qu'il y a le plus à faire ; votre appui, c'est {y}.",
+        "Aucun pan de votre vie ne vous porte nettement, et c'est {k} que le travail est le plus grand ; {t} reste un appui.",
+        "C'est {k} qu'il y a le plus à faire ; votre appui, c'est {t}.",
     };
     p.even = {
-        "Aucun pan de votre vie ne vous porte ni ne vous freine nettement ; {y} donne le ton.",
-        "Les dimensions s'équilibrent, et {y} est la carte à garder en tête.",
+        "Aucun pan de votre vie ne vous porte ni ne vous freine nettement ; {t} donne le ton.",
+        "Les dimensions s'équilibrent, et {t} est la carte à garder en tête.",
     };
     p.closing = {{
         {"Les cartes de la Réponse appellent surtout à l'effort ; d'abord, {a}.", "Là où le tirage répond, il demande de l'effort : {a}."},
@@ -356,21 +368,21 @@ PatternSet makeFrench()
     p.aspectPlain = {"à l'ouverture", "comme obstacle", "à la racine", "en réponse"};
 
     p.onde = {{
-        {{{"Une onde très basse, aussi rude que les cartes de la Réponse : un temps de dépouillement, où tout se joue autour {de x}."},
-          {"Une onde très basse, associée à des Réponses partagées : un temps de dépouillement, où {x} donne le ton."},
-          {"Une onde très basse malgré des Réponses favorables : le temps est maigre, mais il passera, et {x} reste la carte à suivre."}}},
-        {{{"Une onde basse, à l'image des cartes de la Réponse : un temps de travail sur soi, et {x} fait partie de ce travail."},
-          {"Une onde basse, associée à des Réponses partagées : un temps pour travailler sur soi, autour {de x}."},
-          {"Une onde basse, alors que les Réponses penchent du bon côté : ce qui est bon se conquiert plus qu'il ne se cueille, et {x} fait partie de l'histoire."}}},
-        {{{"Une onde moyenne, et des Réponses qui demandent un effort : un temps d'épreuves, où tout tourne autour {de x}."},
-          {"Une onde moyenne, comme les Réponses : un temps d'équilibre, où {x} peut faire pencher les choses d'un côté ou de l'autre."},
-          {"Une onde moyenne, et des Réponses qui penchent du bon côté : ce qui est noué peut se dénouer, et {x} dit où regarder."}}},
-        {{{"Une onde haute, même si les Réponses demandent un effort : le temps est favorable, et c'est autour {de x} qu'il faut travailler."},
-          {"Une onde haute, associée à des Réponses partagées : un temps favorable, où {x} compte le plus."},
-          {"Une onde haute, en accord avec les Réponses : un temps favorable, où tout tourne autour {de x}."}}},
-        {{{"Une onde très haute, même si les Réponses demandent encore un effort : un temps d'accomplissement, où {x} a son mot à dire."},
-          {"Une onde très haute, associée à des Réponses partagées : un temps d'accomplissement, où tout se joue autour {de x}."},
-          {"Une onde très haute, aussi claire que les Réponses : un temps d'accomplissement, dont {x} donne le ton."}}},
+        {{{"Une onde très basse, aussi rude que les cartes de la Réponse : un temps de dépouillement, où tout se joue autour {de s}."},
+          {"Une onde très basse, associée à des Réponses partagées : un temps de dépouillement, où {s} donne le ton."},
+          {"Une onde très basse malgré des Réponses favorables : le temps est maigre, mais il passera, et {s} reste la carte à suivre."}}},
+        {{{"Une onde basse, à l'image des cartes de la Réponse : un temps de travail sur soi, et {s} fait partie de ce travail."},
+          {"Une onde basse, associée à des Réponses partagées : un temps pour travailler sur soi, autour {de s}."},
+          {"Une onde basse, alors que les Réponses penchent du bon côté : ce qui est bon se conquiert plus qu'il ne se cueille, et {s} fait partie de l'histoire."}}},
+        {{{"Une onde moyenne, et des Réponses qui demandent un effort : un temps d'épreuves, où tout tourne autour {de s}."},
+          {"Une onde moyenne, comme les Réponses : un temps d'équilibre, où {s} peut faire pencher les choses d'un côté ou de l'autre."},
+          {"Une onde moyenne, et des Réponses qui penchent du bon côté : ce qui est noué peut se dénouer, et {s} dit où regarder."}}},
+        {{{"Une onde haute, même si les Réponses demandent un effort : le temps est favorable, et c'est autour {de s} qu'il faut travailler."},
+          {"Une onde haute, associée à des Réponses partagées : un temps favorable, où {s} compte le plus."},
+          {"Une onde haute, en accord avec les Réponses : un temps favorable, où tout tourne autour {de s}."}}},
+        {{{"Une onde très haute, même si les Réponses demandent encore un effort : un temps d'accomplissement, où {s} a son mot à dire."},
+          {"Une onde très haute, associée à des Réponses partagées : un temps d'accomplissement, où tout se joue autour {de s}."},
+          {"Une onde très haute, aussi claire que les Réponses : un temps d'accomplissement, dont {s} donne le ton."}}},
     }};
     p.ondeFigure = "L'onde, {n}, est {b} : {p}.";
     p.ondeNotRead = "L'onde reçue ({n}) vient du tirage précédent : elle ne sera lue qu'une fois les 32 cartes de ce tirage-ci tirées.";

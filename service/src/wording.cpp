@@ -39,6 +39,44 @@ void capitaliseFirst(std::string &text, std::size_t from)
     }
 }
 
+// A language would not name a card twice in one sentence ("wisdom has
+// gone astray: ask yourself where it went", « l'emprise est là : ne la
+// laissez pas décider »).
+void chooseNamedForms(std::string &text)
+{
+    if (text.find_first_of("\x01\x04") == std::string::npos) {
+        return;
+    }
+    std::string out;
+    out.reserve(text.size());
+    bool namedBefore = false;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const char ch = text[i];
+        if (ch == '\x04') {
+            namedBefore = true;
+            ++i;
+        } else if (ch == '\x01') {
+            const std::size_t mid = text.find('\x02', i);
+            const std::size_t end = mid == std::string::npos ? mid : text.find('\x03', mid);
+            if (end == std::string::npos) {
+                out.append(text, i + 1, std::string::npos);
+                break;
+            }
+            if (namedBefore) {
+                out.append(text, mid + 1, end - mid - 1);
+            } else {
+                out.append(text, i + 1, mid - i - 1);
+            }
+            i = end + 1;
+        } else {
+            out += ch;
+            ++i;
+        }
+    }
+    text = std::move(out);
+}
+
 void fillPattern(std::string &out, std::string_view pattern, const Words &w, const Grammar &g)
 {
     while (!pattern.empty()) {

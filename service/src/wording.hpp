@@ -7,8 +7,11 @@
 // dimension's domain ("in your ties with others"), {d} the dimension's name,
 // {g} a group's name, {c} a clause already filled ({de k}: a text after a
 // preposition, contracted by the grammar), {a} a piece of advice,
-// {w} a list of places, {n} a count in words. A capital ({X}, {M}, {Il x})
-// asks for a capital first letter.
+// {w} a list of places, {n} a count in words, {s} and {t} a card named as
+// its state shows it. A capital ({X}, {M}, {Il x}) asks for a capital first
+// letter. A pattern may hold a card's name and the pronoun that stands for
+// it, \x01name\x02pronoun\x03: the pronoun is kept where a \x04 earlier in
+// the sentence says the card has just been named.
 
 #include "grammar.hpp"
 
@@ -82,6 +85,11 @@ struct PatternSet
         std::array<Variants, kStateCount> advice;
     };
     std::vector<OwnWords> own;
+    // A card named outside its place, as its state shows it, so that the
+    // synthesis and the onde do not call a fading fear a fear: "{x}" when
+    // full, "the fading of {x}". By state index; the synthesis and the onde
+    // say it as {s} (the theme's card) and {t} (the card that carries).
+    std::array<Variants, kStateIndexCount> named;
     const OwnWords *ownWords(const Concept &c) const
     {
         for (const OwnWords &o : own) {

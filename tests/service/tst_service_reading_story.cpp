@@ -451,17 +451,38 @@ private slots:
                                     [&](std::string_view f) { check(f, closing, false); });
                     }
                 }
+                // The synthesis and the onde name a card as its state
+                // shows it ({s}, {t}): every state of the concept, and the
+                // sentences filled with each.
+                std::vector<std::string> namings;
+                for (const Variants &list : p.named) {
+                    for (std::string_view pattern : list) {
+                        Words w = common;
+                        w.x = c;
+                        namings.push_back(check(pattern, w, true));
+                    }
+                }
                 Words w = common;
                 w.x = w.y = w.z = c;
-                eachPattern(p.theme, [&](std::string_view f) { check(f, w, false); });
+                for (const std::string &n : namings) {
+                    Words synthesis = w;
+                    synthesis.set('s', n).set('t', n);
+                    eachPattern(p.theme, [&](std::string_view f) { check(f, synthesis, false); });
+                    for (const auto &byLean : p.onde) {
+                        eachPattern(byLean,
+                                    [&](std::string_view f) { check(f, synthesis, false); });
+                    }
+                    for (const Variants *list :
+                         {&p.carriesAndWork, &p.carriesOnly, &p.workOnly, &p.even}) {
+                        for (std::string_view f : *list) {
+                            check(f, synthesis, false);
+                        }
+                    }
+                }
                 eachPattern(p.recurrence, [&](std::string_view f) { check(f, w, false); });
                 eachPattern(p.opposite, [&](std::string_view f) { check(f, w, false); });
-                for (const auto &byLean : p.onde) {
-                    eachPattern(byLean, [&](std::string_view f) { check(f, w, false); });
-                }
-                for (const Variants *list : {&p.carriesAndWork, &p.carriesOnly, &p.workOnly,
-                                             &p.even, &p.repeat, &p.repeats, &p.repeatTheme,
-                                             &p.unfinished, &p.unfinishedOne, &p.nothingDrawn}) {
+                for (const Variants *list : {&p.repeat, &p.repeats, &p.repeatTheme, &p.unfinished,
+                                             &p.unfinishedOne, &p.nothingDrawn}) {
                     for (std::string_view f : *list) {
                         check(f, w, false);
                     }
