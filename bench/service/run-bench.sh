@@ -38,11 +38,11 @@ free_port() {
     python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])'
 }
 
-# The service, logging to a file as it would in use.
-# wrk is one client with many connections and a stream of readings: the
+# The service, logging to a file and counting its metrics as it would in
+# use. wrk is one client with many connections and a stream of readings: the
 # per-client caps meant for the internet would only measure themselves.
 "$service_bin" --listen 127.0.0.1 --port 0 --db "$work/bench.db" \
-    --max-connections-per-client 1000 --reading-rate 0 \
+    --max-connections-per-client 1000 --reading-rate 0 --metrics-listen 127.0.0.1:0 \
     > "$work/service.out" 2> "$work/service.log" &
 service_pid=$!
 for _ in $(seq 50); do

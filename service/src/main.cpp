@@ -111,9 +111,9 @@ struct Options
     tessarine::service::ServiceConfig service;
     std::string tokenKeyFile;
     tessarine::service::LogFormat logFormat = tessarine::service::LogFormat::Text;
-    std::int64_t keepDays = 0;
+    std::int64_t keepDays = 0;  // 0: readings are kept until their owner deletes them
     std::string metricsAddress; // empty: no metrics listener
-    int metricsPort = 0;        // 0: readings are kept until their owner deletes them
+    int metricsPort = 0;        // 0: any free port
 };
 
 bool makeDirectories(const std::string &path)
