@@ -318,9 +318,12 @@ std::string renderReading(const PageContext &ctx, const Reading &reading,
         body += "<p class=\"hint private-link\">";
         body += T(l, "Lien privé, qui ouvre ce tirage de partout\u00A0: ",
                   "Private link, which opens this reading from anywhere: ");
+        // The address shows, to be copied and printed; a screen reader
+        // names the link in words rather than spelling out its key.
         const std::string href = privateLinkPath(ctx.folder, privateKey);
-        body += link(href, href);
-        body += "</p>\n";
+        body += "<a href=\"" + htmlEscape(href) + "\" aria-label=\"";
+        body += T(l, "Lien privé vers ce tirage", "Private link to this reading");
+        body += "\">" + htmlEscape(href) + "</a></p>\n";
     }
     return layout(ctx, T(l, "Votre tirage", "Your reading"), "page-reading", Nav::None, body);
 }

@@ -647,6 +647,9 @@ private slots:
         QCOMPARE(mine.status, 200);
         const QByteArray privateLink = privateLinkOf(mine.body);
         QVERIFY(!privateLink.isEmpty());
+        // A screen reader names the link rather than spelling out its key.
+        QVERIFY(mine.body.contains("href=\"" + privateLink +
+                                   "\" aria-label=\"Private link to this reading\">"));
         const QByteArray other = newOwner();
 
         QVERIFY(!getAs(other, "/vorelane/reponse/en/orbex.php").body.contains("owned-1"));
