@@ -29,5 +29,5 @@ void Achat::CreateControls()
 void Achat::Event_Open()
 {
     platform::fitToScreen(this, HTMLViewer6(), {550, 550}, {750, 750});
-    loadPage(HTMLViewer6(), QStringLiteral("/vorelane/achat/achat_pro_%1.php"));
+    loadPage(HTMLViewer6(), wire::Page::Purchase);
 }

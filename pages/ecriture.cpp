@@ -53,6 +53,6 @@ bool Ecriture::HTMLViewer4_KeyDown(const QString &)
 void Ecriture::Event_Open()
 {
     platform::fitToScreen(this, HTMLViewer4(), {350, 550}, {700, 750});
-    loadPage(m_reading, QStringLiteral("/vorelane/%1/lire.php"));
-    loadPage(HTMLViewer4(), QStringLiteral("/vorelane/%1/ecriture.php"));
+    loadPage(m_reading, wire::Page::Read);
+    loadPage(HTMLViewer4(), wire::Page::Write);
 }

@@ -40,5 +40,5 @@ void Lire::Event_Open()
         return;
     setWindowTitle(App::instance()->clangue == QLatin1String("FR") ? QStringLiteral("À LIRE")
                                                                    : QStringLiteral("READ IT"));
-    loadPage(HTMLViewer6(), QStringLiteral("/vorelane/alire/%1/alire.html"));
+    loadPage(HTMLViewer6(), wire::Page::ReadMe);
 }

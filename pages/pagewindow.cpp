@@ -60,11 +60,12 @@ QString PageWindow::languageFolder()
     return session::languageFolder(App::instance()->clangue);
 }
 
-void PageWindow::loadPage(platform::WebView *page, const QString &path)
+void PageWindow::loadPage(platform::WebView *view, wire::Page page)
 {
     const QString folder = languageFolder();
     if (!folder.isEmpty())
-        page->loadAddress(reading::serviceAddress(path.arg(folder)));
+        view->loadAddress(reading::serviceAddress(
+            QString::fromStdString(wire::pagePath(page, folder.toStdString()))));
 }
 
 void PageWindow::sendServiceAgent(platform::WebView *page)

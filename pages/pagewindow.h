@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cards/wire.h"
 #include "platform/window.h"
 
 namespace platform {
@@ -38,9 +39,9 @@ protected:
     // The service folder of the program's language; empty for a language
     // the service has no pages in.
     static QString languageFolder();
-    // Loads the service page at `path`, whose "%1" stands for the language
-    // folder; without a folder the view stays empty.
-    static void loadPage(platform::WebView *page, const QString &path);
+    // Loads the service's page in the language's folder; without a folder
+    // the view stays empty.
+    static void loadPage(platform::WebView *view, wire::Page page);
     // An open handler: the view sends the service's user agent from now on,
     // when it has an engine to send one.
     static void sendServiceAgent(platform::WebView *page);

@@ -30,5 +30,5 @@ void repinsfr::placeFirst()
 
 void repinsfr::Event_Open()
 {
-    loadPage(HTMLViewer1(), QStringLiteral("/vorelane/pro_expert/%1/inscription.php"));
+    loadPage(HTMLViewer1(), wire::Page::SignUp);
 }

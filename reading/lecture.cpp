@@ -276,10 +276,10 @@ void Lecture::runCommand(int index, const QString &folder, grid::Language langua
 {
     switch (index) {
     case Help:
-        loadPage(QStringLiteral("/vorelane/%1/index.php").arg(folder));
+        loadPage(wire::Page::Help, folder);
         break;
     case Expert:
-        loadPage(QStringLiteral("/vorelane/pro_expert/%1/pro_expert.php").arg(folder));
+        loadPage(wire::Page::Expert, folder);
         break;
     case Purchase:
         emit purchaseRequested();
@@ -291,10 +291,10 @@ void Lecture::runCommand(int index, const QString &folder, grid::Language langua
         newDraw(language);
         break;
     case Answer:
-        loadPage(QStringLiteral("/vorelane/reponse/%1/orbex.php").arg(folder));
+        loadPage(wire::Page::Answers, folder);
         break;
     case Reference:
-        loadPage(QStringLiteral("/vorelane/pro_expert/%1/reference.php").arg(folder));
+        loadPage(wire::Page::Reference, folder);
         break;
     case Reload:
         requestReading(folder);
@@ -307,9 +307,10 @@ void Lecture::runCommand(int index, const QString &folder, grid::Language langua
     }
 }
 
-void Lecture::loadPage(const QString &path)
+void Lecture::loadPage(wire::Page page, const QString &folder)
 {
-    loadWithWheel(reading::serviceAddress(path));
+    loadWithWheel(reading::serviceAddress(
+        QString::fromStdString(wire::pagePath(page, folder.toStdString()))));
 }
 
 void Lecture::loadWithWheel(const QString &address)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board/slots.h"
+#include "cards/wire.h"
 #include "platform/window.h"
 
 #include <QDateTime>
@@ -78,7 +79,7 @@ private:
     void createControls0();
     void createKeyboardPath();
     void runCommand(int index, const QString &folder, grid::Language language);
-    void loadPage(const QString &path);
+    void loadPage(wire::Page page, const QString &folder);
     void loadWithWheel(const QString &address);
     void showWheel();
     void newDraw(grid::Language language);

@@ -1,5 +1,6 @@
 #include "json_log.hpp"
 
+#include "cards/wire.h"
 #include "json_text.hpp"
 #include "text.hpp"
 
@@ -102,8 +103,9 @@ std::string redactedTarget(std::string_view target)
         out += first ? "" : "&";
         first = false;
         const auto eq = pair.find('=');
-        if (pair.substr(0, eq) == "key") {
-            out += eq == std::string_view::npos ? "key" : "key=-";
+        if (pair.substr(0, eq) == wire::PrivateLinkKey) {
+            out += pair.substr(0, eq);
+            out += eq == std::string_view::npos ? "" : "=-";
         } else {
             out += pair;
         }

@@ -224,7 +224,8 @@ std::string renderAnswers(const PageContext &ctx, const std::vector<StoredReadin
         body += "</tr></thead>\n<tbody>\n";
         for (const StoredReading &row : rows) {
             body += "<tr><td>";
-            body += link(base + "?idd=" + percentEncode(row.idd), row.idd);
+            body += link(base + "?" + std::string(wire::SessionKey) + "=" + percentEncode(row.idd),
+                         row.idd);
             // Derived from the stored values: a slot that still holds its
             // aspect label was not drawn when the reading was asked for.
             const auto drawn =

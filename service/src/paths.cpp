@@ -2,34 +2,6 @@
 
 namespace tessarine::service {
 
-const std::string_view kSitePath = "/vorelane/";
-
-std::string pagePath(Page page, std::string_view folder)
-{
-    // The addresses the client has always used, folder in the middle.
-    struct Parts
-    {
-        std::string_view before, after;
-    };
-    static constexpr Parts kParts[] = {
-        {"traitement/", "/orbex.php"},       // Reading
-        {"", "/index.php"},                  // Help
-        {"pro_expert/", "/pro_expert.php"},  // Expert
-        {"reponse/", "/orbex.php"},          // Answers
-        {"pro_expert/", "/reference.php"},   // Reference
-        {"pro_expert/", "/inscription.php"}, // SignUp
-        {"alire/", "/alire.html"},           // ReadMe
-        {"achat/achat_pro_", ".php"},        // Purchase
-        {"", "/lire.php"},                   // Read
-        {"", "/ecriture.php"},               // Write
-    };
-    const Parts &p = kParts[static_cast<std::size_t>(page)];
-    std::string out;
-    out.reserve(kSitePath.size() + p.before.size() + folder.size() + p.after.size());
-    out.append(kSitePath).append(p.before).append(folder).append(p.after);
-    return out;
-}
-
 std::string stylesheetAddress(std::string_view hash)
 {
     std::string out(kSitePath);

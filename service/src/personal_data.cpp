@@ -1,5 +1,6 @@
 #include "personal_data.hpp"
 
+#include "cards/wire.h"
 #include "json_text.hpp"
 #include "ownership.hpp"
 #include "page_layout.hpp"
@@ -179,7 +180,7 @@ void Service::handleErasure(const Route &route, const Request &req, Response &re
     for (const Field &f : fields.fields) {
         if (f.key == "token") {
             token = f.value;
-        } else if (f.key == "idd") {
+        } else if (f.key == wire::SessionKey) {
             idd = f.value;
         } else if (f.key == "all") {
             all = f.value == "1";

@@ -1,6 +1,7 @@
 #include "query.hpp"
 
 #include "cards/cardtable.h"
+#include "cards/wire.h"
 #include "text.hpp"
 #include "vocabulary.hpp"
 
@@ -125,10 +126,10 @@ bool validIdd(std::string_view idd)
 
 static int keyPosition(std::string_view key)
 {
-    if (key == "idd") {
+    if (key == wire::SessionKey) {
         return 0;
     }
-    if (key == "onde") {
+    if (key == wire::OndeKey) {
         return kSlotCount + 1;
     }
     const auto it = std::find(kSlotKeys.begin(), kSlotKeys.end(), key);

@@ -267,7 +267,8 @@ void appendRemarks(std::string &out, const Interpretation &in)
 
 std::string privateLinkPath(std::string_view folder, std::string_view key)
 {
-    return pagePath(Page::Answers, folder) + "?key=" + std::string(key);
+    return pagePath(Page::Answers, folder) + "?" + std::string(wire::PrivateLinkKey) + "=" +
+           std::string(key);
 }
 
 std::string renderReading(const PageContext &ctx, const Reading &reading,

@@ -467,12 +467,12 @@ void Service::handleAnswers(const Route &route, const std::string &owner, const 
             f.value.find_first_not_of("0123456789") == std::string::npos) {
             deleted = std::stoll(f.value);
         }
-        if (f.key != "idd" && f.key != "key") {
+        if (f.key != wire::SessionKey && f.key != wire::PrivateLinkKey) {
             continue;
         }
         // By idd only the owner's own reading opens; by its private key any
         // reading opens, for whoever was given the link.
-        const bool byKey = f.key == "key";
+        const bool byKey = f.key == wire::PrivateLinkKey;
         // Anyone may try a link: each try costs one from a bucket of the
         // client's own, so that keys cannot be guessed at speed.
         if (byKey && !rateAllows(RateLimiter::Link, req, res)) {
