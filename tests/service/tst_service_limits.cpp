@@ -437,7 +437,9 @@ private slots:
                 status = httpRequest(small.port(), "GET", "/vorelane/en/index.php").status;
             }
             QCOMPARE(status, 200);
-            QVERIFY(idle.front()->closedByServer(2000));
+            // Both sent nothing since their answer; which the server saw
+            // idle first depends on which of its threads finished first.
+            QVERIFY(idle.front()->closedByServer(2000) || idle.back()->closedByServer(1000));
             QVERIFY(small.stop());
         }
         ServiceProcess service;
