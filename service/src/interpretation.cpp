@@ -441,9 +441,15 @@ void Writer::readRemarks()
         const std::vector<std::string> dims = {std::string(dimensionName(2 * g, in_.lang)),
                                                std::string(dimensionName(2 * g + 1, in_.lang))};
         const std::string list = joined(dims);
+        // The same two as the page's prose names them ("your feelings"),
+        // for a language that would rather not say the board's words.
+        const std::string prose =
+            joined({std::string(p_.dimension[static_cast<std::size_t>(2 * g)]),
+                    std::string(p_.dimension[static_cast<std::size_t>(2 * g + 1)])});
         Words w;
         w.set('g', groupName(g, in_.lang));
         w.set('d', list);
+        w.set('e', prose);
         in_.remarks.push_back(
             {RemarkKind::GroupLean,
              sentence(p_.groupLean[lean > 0 ? 1 : 0], static_cast<std::uint32_t>(500 + g), w)});

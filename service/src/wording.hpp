@@ -170,7 +170,8 @@ struct PatternSet
     // what its cards do (Tone).
     std::array<Variants, 4> oneBand;
     std::array<std::string_view, 3> colour; // Low, Middle, High
-    // A group that leans: {g} the group, {d} its dimensions; 0 hard, 1 good.
+    // A group that leans: {g} the group, {d} its dimensions by their board
+    // names, {e} the same as the prose names them; 0 hard, 1 good.
     std::array<Variants, 2> groupLean;
     std::string_view noRemarks;
     std::string_view placeIn; // "as {w} in {d}"
