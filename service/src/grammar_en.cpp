@@ -17,7 +17,12 @@ public:
         } else if (form == "pro") {
             // A meaning named again in the next place: a bare "it" loses
             // the reader ("the way forward is open: it serves you well").
+            // "Your mother" and "what has been won" take no "the same".
             std::string_view noun = c.en;
+            if (noun.substr(0, 5) == "your " || noun.substr(0, 5) == "what ") {
+                out.append(noun);
+                return true;
+            }
             for (std::string_view article : {"the ", "an ", "a "}) {
                 if (noun.substr(0, article.size()) == article) {
                     noun.remove_prefix(article.size());

@@ -560,10 +560,10 @@ private slots:
             << QString::fromUtf8("Alors ne laissez pas l'emprise décider.");
         QTest::newRow("she") << en << "MERE"
                              << "{X} plays {its x} part; {it x} stays."
-                             << "The mother figure plays her part; she stays.";
+                             << "Your mother plays her part; she stays.";
         QTest::newRow("he") << en << "PERE"
                             << "Talk with {x}, and {him x}."
-                            << "Talk with the father figure, and him.";
+                            << "Talk with your father, and him.";
         QTest::newRow("it") << en << "NOEUD"
                             << "{X} loses {its x} hold."
                             << "The knot loses its hold.";
