@@ -74,9 +74,15 @@ public:
         }
         Words w;
         w.x = c.concept;
+        const PatternSet::OwnWords *own = p_.ownWords(*c.concept);
+        const Variants &own_named =
+            own != nullptr ? own->named[static_cast<std::size_t>(c.state)] : Variants{};
         fillPattern(
             out,
-            chooser_.pick(p_.named[static_cast<std::size_t>(stateIndex(c.nature, c.state))], salt),
+            chooser_.pick(own_named.empty()
+                              ? p_.named[static_cast<std::size_t>(stateIndex(c.nature, c.state))]
+                              : own_named,
+                          salt),
             w, g_);
         return out;
     }
@@ -165,7 +171,9 @@ void Writer::readPlaces()
         int openingValence = 0;
         int lastValence = 0;     // the card just before, while there is one
         int obstacleValence = 0; // none while the obstacle is blank or not drawn
-        int before = 0;          // the valences of the places read so far
+        bool openingCard = false;
+        bool obstacleJoined = false;
+        int before = 0; // the valences of the places read so far
         const Concept *previous = nullptr;
         const char *lastClause = nullptr;
         int sum = 0;
@@ -202,6 +210,7 @@ void Writer::readPlaces()
                 case 0:
                     frames = &p_.opening[static_cast<std::size_t>(valenceIndex(c.valence))];
                     openingValence = c.valence;
+                    openingCard = true;
                     break;
                 case 1: {
                     // The turn the dimension takes: a hard obstacle after a
@@ -209,7 +218,14 @@ void Writer::readPlaces()
                     const int turn = c.valence < 0   ? (openingValence > 0 ? 0 : 1)
                                      : c.valence > 0 ? 2
                                                      : 3;
-                    frames = &p_.obstacle[static_cast<std::size_t>(turn)];
+                    // A start and an obstacle that go the same way may be
+                    // one sentence, so that not every dimension is told in
+                    // four.
+                    const Variants &along = p_.obstacleJoined[c.valence > 0 ? 1 : 0];
+                    joined = openingCard && c.valence != 0 && c.valence == openingValence &&
+                             !along.empty() && (f_.seed + static_cast<std::uint32_t>(d)) % 2 == 0;
+                    obstacleJoined = joined;
+                    frames = joined ? &along : &p_.obstacle[static_cast<std::size_t>(turn)];
                     obstacleValence = c.valence;
                     break;
                 }
@@ -217,7 +233,7 @@ void Writer::readPlaces()
                     // An obstacle and a reason that go the same way are one
                     // thought, said in one sentence: "and all the more so
                     // since".
-                    joined = c.valence != 0 && c.valence == obstacleValence &&
+                    joined = c.valence != 0 && c.valence == obstacleValence && !obstacleJoined &&
                              !p_.reasonJoined[c.valence > 0 ? 1 : 0].empty();
                     frames =
                         joined
@@ -274,7 +290,7 @@ void Writer::readPlaces()
                 in_.frames.emplace_back(frame.data(), clausePattern.data());
                 s.sentence = filled(frame, w);
                 if (joined && !dim.paragraph.empty() && dim.paragraph.back() == '.') {
-                    // The reason continues the obstacle's sentence.
+                    // The place continues the sentence of the one before.
                     const std::size_t obstacle = static_cast<std::size_t>(i - 1);
                     dim.paragraph.pop_back();
                     dim.paragraph += s.sentence;

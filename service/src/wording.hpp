@@ -83,6 +83,9 @@ struct PatternSet
         std::string_view key;
         std::array<Variants, kStateCount> clause;
         std::array<Variants, kStateCount> advice;
+        // The meaning named outside its place, by state; an empty list
+        // takes the name its kind gives (named, below).
+        std::array<Variants, kStateCount> named{};
     };
     std::vector<OwnWords> own;
     // A card named outside its place, as its state shows it, so that the
@@ -116,6 +119,10 @@ struct PatternSet
     // good. Empty: every reason is a sentence of its own. The answer's
     // frames may say {a}, what to do about the answer's card.
     std::array<Variants, 2> reasonJoined;
+    // The same for an obstacle that goes the opening's way, which then
+    // continues the opening's sentence; a reason after a joined obstacle
+    // starts a sentence of its own. Empty: the obstacle stands alone.
+    std::array<Variants, 2> obstacleJoined;
     // The blank card in each place, a whole sentence; {m} the domain.
     std::array<Variants, 4> blank;
     // Places not drawn yet: all four; one, by aspect; several ({w}), by
