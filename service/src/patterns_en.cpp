@@ -118,11 +118,11 @@ PatternSet makeEnglish()
         // An affliction.
         {"{x} weighs on you", "{x} has the upper hand", "{x} runs deep", "{x} has a firm hold on you"},
         {"{x} is absent", "there is no trace of {x}", "you are free of {x}"},
-        {"{x} is fading", "{x} is losing its hold", "{x} lingers, but less and less", "{x} is on its way out", "{x} is easing"},
+        {"{x} is fading", "{x} is losing its hold", "{x} is loosening its grip", "{x} is on its way out", "{x} is easing"},
         {"{x} turns out to carry a lesson", "{x} has a side that can serve you", "{x} works in an unexpected way, even in your favour"},
         // A figure or a thing.
-        {"{x} is very much present", "{x} looms large", "{x} plays a large part"},
-        {"{x} is nowhere to be seen", "there is no sign of {x}", "{x} plays no part for now"},
+        {"{x} is very much present", "{x} looms large", "{x} counts for a great deal"},
+        {"{x} is nowhere to be seen", "there is no sign of {x}", "{x} has no part in this for now"},
         {"{x} is receding", "{x} is fading into the background", "{x} matters less than it did"},
         {"{x} turns against you", "{x} shows its darker side", "{x} is out of joint"},
         // A person.
@@ -252,6 +252,22 @@ PatternSet makeEnglish()
            {"let the grip loosen on its own"},
            {"ask who is really holding whom"}}}},
     };
+    // Named outside their place, these meanings keep their own words too:
+    // "a harvest you did not mean to sow", not "the misuse of the harvest".
+    const auto nameOwn = [&p](std::string_view key, std::array<Variants, kStateCount> named) {
+        for (PatternSet::OwnWords &o : p.own) {
+            if (o.key == key) {
+                o.named = std::move(named);
+            }
+        }
+    };
+    nameOwn("Knot", {{{"the knot"}, {"the absence of any knot"}, {"the loosening of the knot"}, {"a knot that tightens as you pull"}}});
+    nameOwn("Existence", {{{"existence"}, {"a life lived at a distance"}, {"your fading zest for life"}, {"a life lived against its grain"}}});
+    nameOwn("Stepping back", {{{"stepping back"}, {"the lack of perspective"}, {"your narrowing perspective"}, {"stepping back turned into avoidance"}}});
+    nameOwn("The unexpected", {{{"the unexpected"}, {"the wait for a surprise"}, {"surprises wearing off"}, {"an ill-timed surprise"}}});
+    nameOwn("Term", {{{"a closing chapter"}, {"a chapter not yet closed"}, {"a chapter quietly closing"}, {"a chapter closing against your plans"}}});
+    nameOwn("Harvest", {{{"the harvest"}, {"a harvest still to come"}, {"a dwindling harvest"}, {"a harvest you did not mean to sow"}}});
+    nameOwn("Belt", {{{"a steady frame"}, {"the lack of a steady frame"}, {"a frame giving way"}, {"a frame that hems you in"}}});
     // clang-format on
     // A reversed quality said in its own words keeps the clauses of its
     // kind for its other states.
@@ -297,13 +313,18 @@ PatternSet makeEnglish()
         {"Deeper down, {c}.", "Underneath it all, {c}.", "The cause is reassuring: {c}.", "At bottom, {c}.", "What helps is that {c}.", "It helps that {c}."},
         // Against what came before: a hard reason after good cards, a good
         // one after hard cards.
-        {"Yet underneath, {c}.", "The root is less bright: {c}.", "Still, something is amiss underneath: {c}."},
-        {"Yet the root is sound: {c}.", "Underneath, though, {c}.", "The cause, at least, gives hope: {c}."},
+        {"Underneath, something is amiss: {c}.", "The root is less bright: {c}.", "Deeper down, though, {c}."},
+        {"The root, though, is sound: {c}.", "Underneath, though, {c}.", "The cause, at least, gives hope: {c}."},
     }};
     // A reason that goes the obstacle's way is the same thought, carried on.
     p.reasonJoined = {{
         {", all the more since {c}.", "; deeper down, {c}.", ", not least because {c}."},
         {"; better still, {c}.", ", and deeper down, {c}.", ", and beneath that, {c}."},
+    }};
+    // A start and an obstacle that go the same way, in one sentence.
+    p.obstacleJoined = {{
+        {", and on top of that, {c}.", "; worse, {c}.", ", while {c}."},
+        {", and little stands in your way, since {c}.", "; nothing much holds you back either, as {c}.", ", and what might have held you back helps instead: {c}."},
     }};
     // The Answer is read as the way forward, and ends on what to do: the
     // reader asked no question. The card is named in {c}, so the advice
@@ -461,18 +482,18 @@ PatternSet makeEnglish()
     // of season the whole draw speaks of, which the reader is told once,
     // then how it sits with the way forward the Answer cards show.
     p.onde = {{
-        {{{"Your onde, the average of the numbers on your 32 cards, is very low, and the way forward is just as hard: this is a lean season, best met by paring things down, starting with {s}.", "The average of your 32 cards, your onde, is very low, and the way ahead asks as much: strip things back to what matters, beginning with {s}."},
+        {{{"Your onde, the average of the numbers on your 32 cards, is very low, and the way forward is just as hard: this is a lean season, best met by paring things down, starting with {s}.", "Your onde, the average of your 32 card numbers, is very low, and the way ahead asks as much: strip things back to what matters, beginning with {s}."},
           {"Your onde, the average of the numbers on your 32 cards, is very low, though the way forward holds steady: a lean season in which to keep only what matters, with {s} at its centre."},
           {"Your onde, the average of the numbers on your 32 cards, is very low, yet the way forward looks kind: the season is lean, but it will pass, and {s} is the card to watch."}}},
-        {{{"Your onde, the average of the numbers on your 32 cards, is low, and the way forward asks as much: a season of inner work, and {s} is part of that work.", "The average of your 32 cards, your onde, is low, and the way ahead is demanding: a season for patient work on yourself, beginning with {s}."},
+        {{{"Your onde, the average of the numbers on your 32 cards, is low, and the way forward asks as much: a season of inner work, and {s} is part of that work.", "Your onde, the average of your 32 card numbers, is low, and the way ahead is demanding: a season for patient work on yourself, beginning with {s}."},
           {"Your onde, the average of the numbers on your 32 cards, is low: a season for working on yourself, and {s} is where that work begins."},
           {"Your onde, the average of the numbers on your 32 cards, is low while the way forward looks kind: what you need has to be won rather than gathered, and {s} is part of it."}}},
-        {{{"Your onde, the average of the numbers on your 32 cards, sits in the middle, so the season neither helps nor hinders you: the effort is yours to make, and {s} is where to put it.", "The average of your 32 cards, your onde, is neither high nor low, so the season leaves the effort to you: hold steady and work on {s}."},
-          {"Your onde, the average of the numbers on your 32 cards, sits in the middle, as evenly as the way forward: in an ordinary season like this one, {s} is what will count.", "The average of your 32 cards, your onde, sits in the middle: an ordinary season, in which {s} can tip the balance."},
-          {"Your onde, the average of the numbers on your 32 cards, sits in the middle while the way forward looks kind: in an ordinary season, what is tangled can be undone, starting with {s}.", "The average of your 32 cards, your onde, is ordinary, but the way ahead is good, and {s} is the card to keep in mind."}}},
-        {{{"Your onde, the average of the numbers on your 32 cards, is high, though the way forward asks for effort: the season favours you, so put that effort into {s}.", "The average of your 32 cards, your onde, is high beside a demanding way ahead: the moment is with you, so work on {s}."},
+        {{{"Your onde, the average of the numbers on your 32 cards, sits in the middle, so the season neither helps nor hinders you: the effort is yours to make, and {s} is where to put it.", "Your onde, the average of your 32 card numbers, is neither high nor low, so the season leaves the effort to you: hold steady and work on {s}."},
+          {"Your onde, the average of the numbers on your 32 cards, sits in the middle, as evenly as the way forward: in an ordinary season like this one, {s} is what will count.", "Your onde, the average of your 32 card numbers, sits in the middle: an ordinary season, in which {s} can tip the balance."},
+          {"Your onde, the average of the numbers on your 32 cards, sits in the middle while the way forward looks kind: in an ordinary season, what is tangled can be undone, starting with {s}.", "Your onde, the average of your 32 card numbers, is ordinary, but the way ahead is good, and {s} is the card to keep in mind."}}},
+        {{{"Your onde, the average of the numbers on your 32 cards, is high, though the way forward asks for effort: the season favours you, so put that effort into {s}.", "Your onde, the average of your 32 card numbers, is high beside a demanding way ahead: the moment is with you, so work on {s}."},
           {"Your onde, the average of the numbers on your 32 cards, is high: a favourable season, in which {s} matters most."},
-          {"Your onde, the average of the numbers on your 32 cards, is high, and the way forward agrees: a favourable season, in which {s} deserves your attention.", "The average of your 32 cards, your onde, is high and the way ahead is kind: the season is with you, and {s} is worth your attention."}}},
+          {"Your onde, the average of the numbers on your 32 cards, is high, and the way forward agrees: a favourable season, in which {s} deserves your attention.", "Your onde, the average of your 32 card numbers, is high and the way ahead is kind: the season is with you, and {s} is worth your attention."}}},
         {{{"Your onde, the average of the numbers on your 32 cards, is very high, though the way forward still asks for effort: a season of fulfilment, in which {s} is what to work on."},
           {"Your onde, the average of the numbers on your 32 cards, is very high: a season of fulfilment, with {s} at its heart."},
           {"Your onde, the average of the numbers on your 32 cards, is very high, as bright as the way forward: a season of fulfilment, and {s} is what to keep in view."}}},
