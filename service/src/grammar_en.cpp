@@ -16,8 +16,8 @@ public:
             out += c.en;
         } else if (form == "pro") {
             // A meaning named again in the next place: a bare "it" loses
-            // the reader ("the way forward is open: it serves you well").
-            // "Your mother" and "what has been won" take no "the same".
+            // the reader, and the name alone reads as a slip. "Your mother"
+            // and "what has been won" are named again as they are.
             std::string_view noun = c.en;
             if (noun.substr(0, 5) == "your " || noun.substr(0, 5) == "what ") {
                 out.append(noun);
@@ -29,7 +29,7 @@ public:
                     break;
                 }
             }
-            out += "the same ";
+            out += "that same ";
             out.append(noun);
         } else if (form == "it") {
             out += !person ? "it" : she ? "she" : "he";

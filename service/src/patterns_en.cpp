@@ -182,7 +182,7 @@ PatternSet makeEnglish()
            {"your zest for {x} is fading", "{x} is slipping through your fingers"},
            {"{x} is lived against its grain", "{x} runs beside you rather than through you"}}},
          {{{"live your existence fully, day by day"},
-           {"come back to your own existence, here and now"},
+           {"come back to your own life, here and now"},
            {"find your zest for existence again before it fades"},
            {"live your existence on your own terms again"}}}},
         {"Stepping back",
@@ -221,7 +221,7 @@ PatternSet makeEnglish()
            {"what you reaped is running low", "the fruits of your work are thinning"},
            {"you are reaping what you would rather not have sown", "what you reap is not what you meant to sow"}}},
          {{{"gather in what you have earned"},
-           {"keep sowing: what you reap comes later"},
+           {"keep sowing, for what you reap comes later"},
            {"put by what you have reaped before it runs out"},
            {"look at what you sowed before you reap again"}}}},
         {"Belt",
@@ -247,7 +247,7 @@ PatternSet makeEnglish()
            {"no one holds you, and you hold no one", "you are free of anyone's grip"},
            {"the grip between you and others is loosening", "a hold over you is slackening"},
            {"a hold you feared shows another side", "who holds whom is not what it seems"}}},
-         {{{"loosen the grip, yours or theirs"},
+         {{{"ease your own hold, and step back from anyone else's"},
            {"keep your ties free"},
            {"let the grip loosen on its own"},
            {"ask who is really holding whom"}}}},
@@ -295,7 +295,7 @@ PatternSet makeEnglish()
     // opens on it only now and then, and says "here" otherwise.
     p.opening = {{
         {"Things get off to a hard start {m}: {c}.", "{M}, you start from a difficult place, since {c}.", "The start is uphill here, for {c}.", "Here you begin on the back foot: {c}.", "It starts badly {m}: {c}.", "The start takes nerve here, for {c}."},
-        {"{M}, you start on uncertain ground: {c}.", "At the outset {m}, {c}.", "{M}, the start is neither easy nor hard, since {c}.", "You start here with something that can help or hinder: {c}.", "The starting point here is mixed: {c}."},
+        {"{M}, you start on uncertain ground: {c}.", "{M}, you start with something double-edged: {c}.", "{M}, the start is neither easy nor hard, since {c}.", "You start here with something that can help or hinder: {c}.", "The starting point here is mixed: {c}."},
         {"{M}, things start well: {c}.", "You begin on firm ground here, since {c}.", "{M}, the start is in your favour: {c}.", "The start is promising {m}, as {c}.", "Here you are off to a good start: {c}."},
     }};
     p.obstacle = {{
@@ -488,13 +488,13 @@ PatternSet makeEnglish()
         {{{"Your onde, the average of the numbers on your 32 cards, is low, and the way forward asks as much: a season of inner work, and {s} is part of that work.", "Your onde, the average of your 32 card numbers, is low, and the way ahead is demanding: a season for patient work on yourself, beginning with {s}."},
           {"Your onde, the average of the numbers on your 32 cards, is low: a season for working on yourself, and {s} is where that work begins."},
           {"Your onde, the average of the numbers on your 32 cards, is low while the way forward looks kind: what you need has to be won rather than gathered, and {s} is part of it."}}},
-        {{{"Your onde, the average of the numbers on your 32 cards, sits in the middle, so the season neither helps nor hinders you: the effort is yours to make, and {s} is where to put it.", "Your onde, the average of your 32 card numbers, is neither high nor low, so the season leaves the effort to you: hold steady and work on {s}."},
+        {{{"Your onde, the average of the numbers on your 32 cards, sits in the middle, so the season neither helps nor hinders you: the effort is yours to make, and {s} shows where it is needed.", "Your onde, the average of your 32 card numbers, is neither high nor low, so the season leaves the effort to you: hold steady, and keep an eye on {s}."},
           {"Your onde, the average of the numbers on your 32 cards, sits in the middle, as evenly as the way forward: in an ordinary season like this one, {s} is what will count.", "Your onde, the average of your 32 card numbers, sits in the middle: an ordinary season, in which {s} can tip the balance."},
           {"Your onde, the average of the numbers on your 32 cards, sits in the middle while the way forward looks kind: in an ordinary season, what is tangled can be undone, starting with {s}.", "Your onde, the average of your 32 card numbers, is ordinary, but the way ahead is good, and {s} is the card to keep in mind."}}},
-        {{{"Your onde, the average of the numbers on your 32 cards, is high, though the way forward asks for effort: the season favours you, so put that effort into {s}.", "Your onde, the average of your 32 card numbers, is high beside a demanding way ahead: the moment is with you, so work on {s}."},
+        {{{"Your onde, the average of the numbers on your 32 cards, is high, though the way forward asks for effort: the season favours you, and {s} is where the effort belongs.", "Your onde, the average of your 32 card numbers, is high beside a demanding way ahead: the moment is with you, and {s} is where to spend your effort."},
           {"Your onde, the average of the numbers on your 32 cards, is high: a favourable season, in which {s} matters most."},
           {"Your onde, the average of the numbers on your 32 cards, is high, and the way forward agrees: a favourable season, in which {s} deserves your attention.", "Your onde, the average of your 32 card numbers, is high and the way ahead is kind: the season is with you, and {s} is worth your attention."}}},
-        {{{"Your onde, the average of the numbers on your 32 cards, is very high, though the way forward still asks for effort: a season of fulfilment, in which {s} is what to work on."},
+        {{{"Your onde, the average of the numbers on your 32 cards, is very high, though the way forward still asks for effort: a season of fulfilment, in which {s} still needs your care."},
           {"Your onde, the average of the numbers on your 32 cards, is very high: a season of fulfilment, with {s} at its heart."},
           {"Your onde, the average of the numbers on your 32 cards, is very high, as bright as the way forward: a season of fulfilment, and {s} is what to keep in view."}}},
     }};
