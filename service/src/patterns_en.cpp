@@ -333,7 +333,7 @@ PatternSet makeEnglish()
     // says it by pronoun.
     p.answer = {{
         {"The way forward is uphill, for {c}:" NAMED_BEFORE " {a}.", "Moving on will take effort, since {c};" NAMED_BEFORE " start here: {a}.", "Looking ahead, {c}, and the way on has to be earned:" NAMED_BEFORE " {a}.", "For what comes next, {c}, so the work begins here:" NAMED_BEFORE " {a}.", "What lies ahead asks something of you, as {c}:" NAMED_BEFORE " {a}."},
-        {"Where you go from here depends on you, as {c}:" NAMED_BEFORE " {a}.", "For what comes next, {c}, and much depends on how you take it:" NAMED_BEFORE " {a}.", "The way forward is yours to shape, since {c}:" NAMED_BEFORE " {a}.", "As for what comes next, {c}:" NAMED_BEFORE " {a}.", "Ahead of you, {c}:" NAMED_BEFORE " {a}."},
+        {"Where you go from here depends on you: {c}, so" NAMED_BEFORE " {a}.", "For what comes next, {c}, and much depends on how you take it:" NAMED_BEFORE " {a}.", "The way forward is yours to shape: {c}, so" NAMED_BEFORE " {a}.", "As for what comes next, {c}:" NAMED_BEFORE " {a}.", "Ahead of you, {c}:" NAMED_BEFORE " {a}."},
         {"The way forward is open, for {c}:" NAMED_BEFORE " {a}.", "For what comes next, {c}, and that bodes well:" NAMED_BEFORE " {a}.", "You can move on with confidence, since {c}:" NAMED_BEFORE " {a}.", "Looking ahead, {c}, which gives you momentum:" NAMED_BEFORE " {a}.", "What comes next is on your side, as {c}:" NAMED_BEFORE " {a}."},
         {"But moving forward will take work, for {c}:" NAMED_BEFORE " {a}.", "Yet the way ahead has to be earned, since {c}:" NAMED_BEFORE " {a}.", "Still, the road on is harder, for {c}:" NAMED_BEFORE " {a}.", "Even so, moving on will take effort, since {c}:" NAMED_BEFORE " {a}."},
         {"And yet the way forward is open, for {c}:" NAMED_BEFORE " {a}.", "Still, the way ahead looks kinder, as {c}:" NAMED_BEFORE " {a}.", "Even so, you can move forward with confidence, since {c}:" NAMED_BEFORE " {a}."},
@@ -351,13 +351,13 @@ PatternSet makeEnglish()
     // One name for each part of life, the same as under the dimension's
     // heading: a reader should not meet "your feelings", "what you feel"
     // and "the Emotional dimension" for one thing.
-    p.domain = {"in what you do and let happen", "in love and attachment", "in your feelings",
+    p.domain = {"in what you do or let happen", "in your affections", "in your feelings",
                 "in how you think and decide", "in your dealings with others", "in your judgement",
                 "in your everyday life", "in your life as a whole"};
     p.domainLead = p.domain;
     // A dimension inside a sentence is the part of life it reads, never
     // "the Social dimension": the page talks to a person, not about a board.
-    p.dimension = {"what you do and let happen", "love and attachment", "your feelings",
+    p.dimension = {"what you do or let happen", "your affections", "your feelings",
                    "how you think and decide", "your dealings with others", "your judgement",
                    "your everyday life", "your life as a whole"};
     p.count = {"no", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine", "ten", "eleven", "twelve"};
@@ -493,7 +493,7 @@ PatternSet makeEnglish()
         {{{"Your onde, the average of the numbers on your 32 cards, sits in the middle, so the season neither helps nor hinders you: the effort is yours to make, and {s} shows where it is needed.", "Your onde, the average of your 32 card numbers, is neither high nor low, so the season leaves the effort to you: hold steady, and keep an eye on {s}."},
           {"Your onde, the average of the numbers on your 32 cards, sits in the middle, as evenly as the way forward: in an ordinary season like this one, {s} is what will count.", "Your onde, the average of your 32 card numbers, sits in the middle: an ordinary season, in which {s} can tip the balance."},
           {"Your onde, the average of the numbers on your 32 cards, sits in the middle while the way forward looks kind: in an ordinary season, what is tangled can be undone, starting with {s}.", "Your onde, the average of your 32 card numbers, is ordinary, but the way ahead is good, and {s} is the card to keep in mind."}}},
-        {{{"Your onde, the average of the numbers on your 32 cards, is high, though the way forward asks for effort: the season favours you, and {s} is where the effort belongs.", "Your onde, the average of your 32 card numbers, is high beside a demanding way ahead: the moment is with you, and {s} is where to spend your effort."},
+        {{{"Your onde, the average of the numbers on your 32 cards, is high, though the way forward asks for effort: the season favours you: keep {s} in mind as you make that effort.", "Your onde, the average of your 32 card numbers, is high beside a demanding way ahead: the moment is with you, and {s} is worth keeping in mind as you work."},
           {"Your onde, the average of the numbers on your 32 cards, is high: a favourable season, in which {s} matters most."},
           {"Your onde, the average of the numbers on your 32 cards, is high, and the way forward agrees: a favourable season, in which {s} deserves your attention.", "Your onde, the average of your 32 card numbers, is high and the way ahead is kind: the season is with you, and {s} is worth your attention."}}},
         {{{"Your onde, the average of the numbers on your 32 cards, is very high, though the way forward still asks for effort: a season of fulfilment, in which {s} still needs your care."},

@@ -261,9 +261,9 @@ private slots:
         QCOMPARE(opposite.filter("Patience").size(), 1);
         // Where it is full first, then where it is not.
         const QString patience = opposite.filter("Patience").first();
-        const auto full = patience.indexOf("as the Answer in what you do and let happen");
-        const auto weak = patience.indexOf("as the Reason in what you do and let happen and as the "
-                                           "Opening in love and attachment");
+        const auto full = patience.indexOf("as the Answer in what you do or let happen");
+        const auto weak = patience.indexOf("as the Reason in what you do or let happen and as the "
+                                           "Opening in your affections");
         QVERIFY2(full >= 0 && weak > full, qPrintable(patience));
         QVERIFY(opposite.filter("Patience").first().contains("right balance"));
         const QStringList repeats = remarksOf(RemarkKind::Repeat);
