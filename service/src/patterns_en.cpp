@@ -296,9 +296,9 @@ PatternSet makeEnglish()
     // The page names the dimension above its paragraph: the paragraph
     // opens on it only now and then, and says "here" otherwise.
     p.opening = {{
-        {"Things get off to a hard start {m}: {c}.", "{M}, you start from a difficult place, since {c}.", "The start is uphill here, for {c}.", "Here you begin on the back foot: {c}.", "It starts badly {m}: {c}.", "The start takes nerve here, for {c}."},
-        {"{M}, you start on uncertain ground: {c}.", "{M}, you start with something double-edged: {c}.", "{M}, the start is neither easy nor hard, since {c}.", "You start here with something that can help or hinder: {c}.", "The starting point here is mixed: {c}."},
-        {"{M}, things start well: {c}.", "You begin on firm ground here, since {c}.", "{M}, the start is in your favour: {c}.", "The start is promising {m}, as {c}.", "Here you are off to a good start: {c}."},
+        {"Things get off to a hard start {m}: {c}.", "{M}, you start from a difficult place, since {c}.", "The start is uphill here, for {c}.", "Here you begin on the back foot: {c}.", "It starts badly {m}: {c}.", "The start takes nerve here, for {c}.", "{C}, so you start here on the back foot."},
+        {"{M}, you start on uncertain ground: {c}.", "{M}, you start with something double-edged: {c}.", "{M}, the start is neither easy nor hard, since {c}.", "You start here with something that can help or hinder: {c}.", "The starting point here is mixed: {c}.", "{C}: a start that can go well or badly."},
+        {"{M}, things start well: {c}.", "You begin on firm ground here, since {c}.", "{M}, the start is in your favour: {c}.", "The start is promising {m}, as {c}.", "Here you are off to a good start: {c}.", "{C}, which gives you a good start here."},
     }};
     p.obstacle = {{
         {"But {c}, and that holds you back.", "Yet {c}, and there lies the difficulty.", "Then comes the snag: {c}.", "What holds you back is that {c}.", "The catch is that {c}."},
@@ -310,9 +310,9 @@ PatternSet makeEnglish()
         {"What stands in the way is harder to read: {c}.", "The obstacle asks to be understood more than fought: {c}.", "How far this holds you back depends on you: {c}.", "The obstacle here is a matter of degree: {c}.", "Next, {c}, and whether that hinders you is up to how you take it."},
     }};
     p.reason = {{
-        {"This is because {c}.", "The cause runs deeper: {c}.", "At the root of it, {c}.", "The trouble goes further back: {c}.", "Behind it all, {c}.", "It comes down to this: {c}."},
-        {"Behind this, {c}.", "Part of the reason is that {c}.", "The cause is less clear-cut: {c}.", "Beneath the surface, {c}.", "At the source, {c}."},
-        {"Deeper down, {c}.", "Underneath it all, {c}.", "The cause is reassuring: {c}.", "At bottom, {c}.", "What helps is that {c}.", "It helps that {c}."},
+        {"This is because {c}.", "The cause runs deeper: {c}.", "At the root of it, {c}.", "The trouble goes further back: {c}.", "Behind it all, {c}.", "It comes down to this: {c}.", "{C}, and that is the root of it."},
+        {"Behind this, {c}.", "Part of the reason is that {c}.", "The cause is less clear-cut: {c}.", "Beneath the surface, {c}.", "At the source, {c}.", "{C}, and that lies beneath it all."},
+        {"Deeper down, {c}.", "Underneath it all, {c}.", "The cause is reassuring: {c}.", "At bottom, {c}.", "What helps is that {c}.", "It helps that {c}.", "{C}, and that helps more than it seems."},
         // Against what came before: a hard reason after good cards, a good
         // one after hard cards.
         {"Underneath, something is amiss: {c}.", "The root is less bright: {c}.", "Deeper down, though, {c}."},
