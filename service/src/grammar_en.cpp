@@ -29,7 +29,9 @@ public:
                     break;
                 }
             }
-            out += "that same ";
+            // Not "is that that same help": after "that", "the same".
+            const bool afterThat = out.size() >= 5 && out.compare(out.size() - 5, 5, "that ") == 0;
+            out += afterThat ? "the same " : "that same ";
             out.append(noun);
         } else if (form == "it") {
             out += !person ? "it" : she ? "she" : "he";

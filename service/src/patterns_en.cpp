@@ -450,7 +450,7 @@ PatternSet makeEnglish()
     p.opposite = {{
         {"{X} is fully there {u}, but falls short {v}: the right balance is to let what you have in one place help where it is missing.",
          "{X} does not show the same face everywhere: full {u}, weaker or turned round {v}, and the right balance is still to be found.",
-         "{X} is full {u} yet wanting {v}: won in one place, it has still to be won in the other before it finds its right balance."},
+         "{X} is full {u} yet wanting {v}: won in one place, it has still to be won elsewhere before it finds its right balance."},
         {"{X} weighs with all its weight {u}, but is losing its hold {v}: it is giving ground, though not everywhere yet."},
         {"{X} is fully present {u}, but missing or turned round {v}: {it x} comes and goes."},
     }};
