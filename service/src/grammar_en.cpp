@@ -29,9 +29,7 @@ public:
                     break;
                 }
             }
-            // Not "is that that same help": after "that", "the same".
-            const bool afterThat = out.size() >= 5 && out.compare(out.size() - 5, 5, "that ") == 0;
-            out += afterThat ? "the same " : "that same ";
+            out += "that same ";
             out.append(noun);
         } else if (form == "it") {
             out += !person ? "it" : she ? "she" : "he";
@@ -58,7 +56,15 @@ public:
         return true;
     }
 
-    void finish(std::string &text) const override { chooseNamedForms(text); }
+    void finish(std::string &text) const override
+    {
+        chooseNamedForms(text);
+        // "What stands in your way is that that same help is missing".
+        static constexpr std::string_view doubled = "that that same ";
+        for (auto at = text.find(doubled); at != std::string::npos; at = text.find(doubled, at)) {
+            text.replace(at, doubled.size(), "that the same ");
+        }
+    }
 
     std::string_view lastJoin() const override { return "and"; }
 };

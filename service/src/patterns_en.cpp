@@ -112,7 +112,7 @@ PatternSet makeEnglish()
         // A quality: full, lacking, waning, reversed. A reversed quality
         // has its own words where it can (see kTurned below); these are
         // for the rest.
-        {"{x} is fully present", "you can count on {x}", "{x} serves you well", "{x} is strong in you", "{x} is plainly there"},
+        {"{x} is fully present", "you can count on {x}", "{x} serves you well", "{x} is there in full measure", "{x} is plainly there"},
         {"{x} is missing", "{x} is lacking", "there is little room for {x}", "{x} is in short supply"},
         {"{x} is waning", "{x} is fading", "{x} is wearing thin", "{x} is not what it was"},
         {"{x} turns against you", "{x} is pushed past its proper measure", "{x} is spent on the wrong things"},
@@ -148,7 +148,7 @@ PatternSet makeEnglish()
         {NAMED("face {x} rather than run from it", "face it rather than run from it"), NAMED("do not let {x} decide for you", "do not let it decide for you"), NAMED("see {x} for what it is", "see it for what it is"), NAMED("name {x} plainly, and it loses some of its power", "name it plainly, and it loses some of its power")},
         {NAMED("stay free of {x}", "stay free of it"), NAMED("keep {x} at a distance", "keep it at a distance"), NAMED("use the room that the absence of {x} gives you", "use the room its absence gives you")},
         {NAMED("let {x} go", "let it go"), NAMED("do not stir {x} up again", "do not stir it up again"), NAMED("give {x} time to leave", "give it time to leave")},
-        {NAMED("learn what {x} has to teach you", "learn what it has to teach you"), NAMED("turn what {x} cost you into a lesson", "turn what it cost you into a lesson")},
+        {NAMED("learn what {x} has to teach you", "learn what it has to teach you"), NAMED("take the lesson {x} offers, and leave the rest", "take the lesson it offers, and leave the rest")},
         {NAMED("welcome what comes through {x}", "welcome what comes through it"), NAMED("work with {x} rather than against it", "work with it rather than against it"), NAMED("give {x} its due", "give it its due")},
         {NAMED("leave room for {x}", "leave room for it"), NAMED("do not force {x}", "do not force it")},
         {NAMED("take what {x} still offers", "take what it still offers"), NAMED("make the most of {x} while it lasts", "make the most of it while it lasts")},
@@ -244,7 +244,7 @@ PatternSet makeEnglish()
            {"let the flood ebb on its own"},
            {"see what your overflowing feelings were telling you"}}}},
         {"Capture",
-         {{{"someone holds you too tightly, or you hold them", "a grip, yours or another's, weighs on you"},
+         {{{"someone holds you too tightly, or you hold them", "a grip, yours or another's, is too tight"},
            {"no one holds you, and you hold no one", "you are free of anyone's grip"},
            {"the grip between you and others is loosening", "a hold over you is slackening"},
            {"a hold you feared shows another side", "who holds whom is not what it seems"}}},
@@ -493,7 +493,7 @@ PatternSet makeEnglish()
         {{{"Your onde, the average of the numbers on your 32 cards, sits in the middle, so the season neither helps nor hinders you: the effort is yours to make, and {s} is where to look first.", "Your onde, the average of your 32 card numbers, is neither high nor low, so the season leaves the effort to you: hold steady, and keep an eye on {s}."},
           {"Your onde, the average of the numbers on your 32 cards, sits in the middle, as evenly as the way forward: in an ordinary season like this one, {s} is what will count.", "Your onde, the average of your 32 card numbers, sits in the middle: an ordinary season, in which {s} can tip the balance."},
           {"Your onde, the average of the numbers on your 32 cards, sits in the middle while the way forward looks kind: in an ordinary season, what is tangled can be undone, starting with {s}.", "Your onde, the average of your 32 card numbers, is ordinary, but the way ahead is good, and {s} is the card to keep in mind."}}},
-        {{{"Your onde, the average of the numbers on your 32 cards, is high, though the way forward asks for effort: the season favours you: keep {s} in mind as you make that effort.", "Your onde, the average of your 32 card numbers, is high beside a demanding way ahead: the moment is with you, and {s} is worth keeping in mind as you work."},
+        {{{"Your onde, the average of the numbers on your 32 cards, is high, though the way forward asks for effort: the season favours you, so keep {s} in mind as you make that effort.", "Your onde, the average of your 32 card numbers, is high beside a demanding way ahead: the moment is with you, and {s} is worth keeping in mind as you work."},
           {"Your onde, the average of the numbers on your 32 cards, is high: a favourable season, in which {s} matters most."},
           {"Your onde, the average of the numbers on your 32 cards, is high, and the way forward agrees: a favourable season, in which {s} deserves your attention.", "Your onde, the average of your 32 card numbers, is high and the way ahead is kind: the season is with you, and {s} is worth your attention."}}},
         {{{"Your onde, the average of the numbers on your 32 cards, is very high, though the way forward still asks for effort: a season of fulfilment, in which {s} is what to keep an eye on."},
