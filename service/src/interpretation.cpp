@@ -589,7 +589,18 @@ void Writer::readOnde(const Reading &reading)
         o.sentence = filled(p_.ondeFigure, w);
     }
     const int lean = f_.lean <= Lean::RatherHard ? 0 : f_.lean == Lean::Balanced ? 1 : 2;
-    const std::string themeNamed = named(f_.themeSlot, 701);
+    // A meaning that recurs in several states is named as itself where
+    // the language asks for it: one place's state would contradict the
+    // theme that called it a thread.
+    std::string themeNamed;
+    if (f_.theme == ThemeKind::Recurrence && p_.recurrenceNamedPlain &&
+        conceptAt(f_.themeSlot) != nullptr) {
+        Words plain;
+        plain.x = conceptAt(f_.themeSlot);
+        fillPattern(themeNamed, "{x}", plain, g_);
+    } else {
+        themeNamed = named(f_.themeSlot, 701);
+    }
     Words w;
     w.x = conceptAt(f_.themeSlot);
     w.set('s', themeNamed);

@@ -189,6 +189,10 @@ struct PatternSet
     // The onde: by band, by how the Answers lean (0 hard, 1 balanced,
     // 2 good); {x} the theme's card.
     std::array<std::array<Variants, 3>, 5> onde;
+    // Whether the onde names a recurring theme's meaning as itself ({s}
+    // without one place's state): "patience", not "the lack of patience"
+    // beside a theme that called patience the draw's thread.
+    bool recurrenceNamedPlain = false;
     std::string_view ondeFigure;  // {n} the value, {b} its band, {p} its place
     std::string_view ondeNotRead; // {n} the value received
     std::string_view ondeNotYet;
