@@ -297,7 +297,7 @@ PatternSet makeEnglish()
     // opens on it only now and then, and says "here" otherwise.
     p.opening = {{
         {"Things get off to a hard start {m}: {c}.", "{M}, you start from a difficult place, since {c}.", "The start is uphill here, for {c}.", "Here you begin on the back foot: {c}.", "It starts badly {m}: {c}.", "The start takes nerve here, for {c}.", "{C}, so you start here on the back foot."},
-        {"{M}, you start on uncertain ground: {c}.", "{M}, you start with something double-edged: {c}.", "{M}, the start is neither easy nor hard, since {c}.", "You start here with something that can help or hinder: {c}.", "The starting point here is mixed: {c}.", "{C}: a start that can go well or badly."},
+        {"{M}, you start on uncertain ground: {c}.", "{M}, the start is unsettled: {c}.", "{M}, the start is neither easy nor hard, since {c}.", "You start here on shifting ground, since {c}.", "The starting point here is mixed: {c}.", "{C}: a start that can go well or badly."},
         {"{M}, things start well: {c}.", "You begin on firm ground here, since {c}.", "{M}, the start is in your favour: {c}.", "The start is promising {m}, as {c}.", "Here you are off to a good start: {c}.", "{C}, which gives you a good start here."},
     }};
     p.obstacle = {{
@@ -500,6 +500,7 @@ PatternSet makeEnglish()
           {"Your onde, the average of the numbers on your 32 cards, is very high: a season of fulfilment, with {s} at its heart."},
           {"Your onde, the average of the numbers on your 32 cards, is very high, as bright as the way forward: a season of fulfilment, and {s} is what to keep in view."}}},
     }};
+    p.recurrenceNamedPlain = true;
     p.ondeFigure = "The onde, {n}, is {b}: {p}.";
     p.ondeNotRead = "Your onde ({n}) came with your previous draw, so it is not read here.";
     p.ondeNotYet = "The onde has not been worked out yet: it comes once the draw is complete, with all 32 cards and one last click.";
