@@ -297,7 +297,7 @@ PatternSet makeEnglish()
     // opens on it only now and then, and says "here" otherwise.
     p.opening = {{
         {"Things get off to a hard start {m}: {c}.", "{M}, you start from a difficult place, since {c}.", "The start is uphill here, for {c}.", "Here you begin on the back foot: {c}.", "It starts badly {m}: {c}.", "The start takes nerve here, for {c}.", "{C}, so you start here on the back foot."},
-        {"{M}, you start on uncertain ground: {c}.", "{M}, the start is unsettled: {c}.", "{M}, the start is neither easy nor hard, since {c}.", "You start here on shifting ground, since {c}.", "The starting point here is mixed: {c}.", "{C}: a start that can go well or badly."},
+        {"{M}, you start on uncertain ground: {c}.", "{M}, what you start with can help or hinder: {c}.", "{M}, the start is neither easy nor hard, since {c}.", "You start here on shifting ground, since {c}.", "The starting point here is mixed: {c}.", "{C}: a start that can go well or badly."},
         {"{M}, things start well: {c}.", "You begin on firm ground here, since {c}.", "{M}, the start is in your favour: {c}.", "The start is promising {m}, as {c}.", "Here you are off to a good start: {c}.", "{C}, which gives you a good start here."},
     }};
     p.obstacle = {{
@@ -444,7 +444,7 @@ PatternSet makeEnglish()
     p.itemJoin = "; ";
     p.lastItemJoin = "; and ";
     p.repeatTheme = {"{X} comes back {n} times, {w}: the draw insists on it.",
-                     "{X} returns {n} times, {w}, a thread that runs through the whole draw."};
+                     "{X} returns {n} times, {w}, a thread the draw keeps picking up."};
     // Which places are full ({u}) and which are not ({v}), so that the
     // reader need not work it out from the grid.
     p.opposite = {{
