@@ -16,15 +16,20 @@ public:
             out += c.en;
         } else if (form == "pro") {
             // A meaning named again in the next place: a bare "it" loses
-            // the reader ("the way forward is open: it serves you well").
+            // the reader, and the name alone reads as a slip. "Your mother"
+            // and "what has been won" are named again as they are.
             std::string_view noun = c.en;
+            if (noun.substr(0, 5) == "your " || noun.substr(0, 5) == "what ") {
+                out.append(noun);
+                return true;
+            }
             for (std::string_view article : {"the ", "an ", "a "}) {
                 if (noun.substr(0, article.size()) == article) {
                     noun.remove_prefix(article.size());
                     break;
                 }
             }
-            out += "the same ";
+            out += "that same ";
             out.append(noun);
         } else if (form == "it") {
             out += !person ? "it" : she ? "she" : "he";
@@ -51,7 +56,15 @@ public:
         return true;
     }
 
-    void finish(std::string &text) const override { chooseNamedForms(text); }
+    void finish(std::string &text) const override
+    {
+        chooseNamedForms(text);
+        // "What stands in your way is that that same help is missing".
+        static constexpr std::string_view doubled = "that that same ";
+        for (auto at = text.find(doubled); at != std::string::npos; at = text.find(doubled, at)) {
+            text.replace(at, doubled.size(), "that the same ");
+        }
+    }
 
     std::string_view lastJoin() const override { return "and"; }
 };

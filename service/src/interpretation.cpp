@@ -74,9 +74,15 @@ public:
         }
         Words w;
         w.x = c.concept;
+        const PatternSet::OwnWords *own = p_.ownWords(*c.concept);
+        const Variants &own_named =
+            own != nullptr ? own->named[static_cast<std::size_t>(c.state)] : Variants{};
         fillPattern(
             out,
-            chooser_.pick(p_.named[static_cast<std::size_t>(stateIndex(c.nature, c.state))], salt),
+            chooser_.pick(own_named.empty()
+                              ? p_.named[static_cast<std::size_t>(stateIndex(c.nature, c.state))]
+                              : own_named,
+                          salt),
             w, g_);
         return out;
     }
@@ -165,7 +171,9 @@ void Writer::readPlaces()
         int openingValence = 0;
         int lastValence = 0;     // the card just before, while there is one
         int obstacleValence = 0; // none while the obstacle is blank or not drawn
-        int before = 0;          // the valences of the places read so far
+        bool openingCard = false;
+        bool obstacleJoined = false;
+        int before = 0; // the valences of the places read so far
         const Concept *previous = nullptr;
         const char *lastClause = nullptr;
         int sum = 0;
@@ -202,6 +210,7 @@ void Writer::readPlaces()
                 case 0:
                     frames = &p_.opening[static_cast<std::size_t>(valenceIndex(c.valence))];
                     openingValence = c.valence;
+                    openingCard = true;
                     break;
                 case 1: {
                     // The turn the dimension takes: a hard obstacle after a
@@ -209,7 +218,14 @@ void Writer::readPlaces()
                     const int turn = c.valence < 0   ? (openingValence > 0 ? 0 : 1)
                                      : c.valence > 0 ? 2
                                                      : 3;
-                    frames = &p_.obstacle[static_cast<std::size_t>(turn)];
+                    // A start and an obstacle that go the same way may be
+                    // one sentence, so that not every dimension is told in
+                    // four.
+                    const Variants &along = p_.obstacleJoined[c.valence > 0 ? 1 : 0];
+                    joined = openingCard && c.valence != 0 && c.valence == openingValence &&
+                             !along.empty() && (f_.seed + static_cast<std::uint32_t>(d)) % 2 == 0;
+                    obstacleJoined = joined;
+                    frames = joined ? &along : &p_.obstacle[static_cast<std::size_t>(turn)];
                     obstacleValence = c.valence;
                     break;
                 }
@@ -217,7 +233,7 @@ void Writer::readPlaces()
                     // An obstacle and a reason that go the same way are one
                     // thought, said in one sentence: "and all the more so
                     // since".
-                    joined = c.valence != 0 && c.valence == obstacleValence &&
+                    joined = c.valence != 0 && c.valence == obstacleValence && !obstacleJoined &&
                              !p_.reasonJoined[c.valence > 0 ? 1 : 0].empty();
                     frames =
                         joined
@@ -274,7 +290,7 @@ void Writer::readPlaces()
                 in_.frames.emplace_back(frame.data(), clausePattern.data());
                 s.sentence = filled(frame, w);
                 if (joined && !dim.paragraph.empty() && dim.paragraph.back() == '.') {
-                    // The reason continues the obstacle's sentence.
+                    // The place continues the sentence of the one before.
                     const std::size_t obstacle = static_cast<std::size_t>(i - 1);
                     dim.paragraph.pop_back();
                     dim.paragraph += s.sentence;
@@ -441,9 +457,15 @@ void Writer::readRemarks()
         const std::vector<std::string> dims = {std::string(dimensionName(2 * g, in_.lang)),
                                                std::string(dimensionName(2 * g + 1, in_.lang))};
         const std::string list = joined(dims);
+        // The same two as the page's prose names them ("your feelings"),
+        // for a language that would rather not say the board's words.
+        const std::string prose =
+            joined({std::string(p_.dimension[static_cast<std::size_t>(2 * g)]),
+                    std::string(p_.dimension[static_cast<std::size_t>(2 * g + 1)])});
         Words w;
         w.set('g', groupName(g, in_.lang));
         w.set('d', list);
+        w.set('e', prose);
         in_.remarks.push_back(
             {RemarkKind::GroupLean,
              sentence(p_.groupLean[lean > 0 ? 1 : 0], static_cast<std::uint32_t>(500 + g), w)});
@@ -567,7 +589,18 @@ void Writer::readOnde(const Reading &reading)
         o.sentence = filled(p_.ondeFigure, w);
     }
     const int lean = f_.lean <= Lean::RatherHard ? 0 : f_.lean == Lean::Balanced ? 1 : 2;
-    const std::string themeNamed = named(f_.themeSlot, 701);
+    // A meaning that recurs in several states is named as itself where
+    // the language asks for it: one place's state would contradict the
+    // theme that called it a thread.
+    std::string themeNamed;
+    if (f_.theme == ThemeKind::Recurrence && p_.recurrenceNamedPlain &&
+        conceptAt(f_.themeSlot) != nullptr) {
+        Words plain;
+        plain.x = conceptAt(f_.themeSlot);
+        fillPattern(themeNamed, "{x}", plain, g_);
+    } else {
+        themeNamed = named(f_.themeSlot, 701);
+    }
     Words w;
     w.x = conceptAt(f_.themeSlot);
     w.set('s', themeNamed);

@@ -118,12 +118,12 @@ std::string_view ondeBandText(int band, Lang lang)
         "Un temps favorable\u00A0: les qualités sont présentes et ne demandent qu'à agir.",
         "Un temps d'accomplissement\u00A0: le tirage porte ses qualités à leur plein."};
     static constexpr std::array<std::string_view, kOndeBandCount> en = {
-        "A time to pare things down: the draw leans towards what is missing, and naming what is "
-        "missing is how the way forward appears.",
-        "A time of inner work: qualities are to be won rather than gathered.",
-        "A time of trials and balance: what is tangled now can still be straightened out.",
-        "A favourable time: your qualities are there and ready to act.",
-        "A time of fulfilment: the draw brings its qualities to their fullest."};
+        "A lean season, a time to pare things down: naming what is missing is how the way "
+        "forward appears.",
+        "A season of inner work: qualities are to be won rather than gathered.",
+        "An ordinary season, neither kind nor hard: what is tangled now can still be undone.",
+        "A favourable season: your qualities are there and ready to act.",
+        "A season of fulfilment: the draw brings its qualities to their fullest."};
     return (lang == Lang::Fr ? fr : en)[static_cast<std::size_t>(band)];
 }
 

@@ -147,14 +147,9 @@ std::string_view dimensionDomain(int d, Lang lang)
         "votre vie proche, ici et maintenant",
         "le cours plus large de votre vie"};
     static constexpr std::array<std::string_view, kDimensionCount> en = {
-        "what you do and what you let happen",
-        "your attachments and affections",
-        "what you feel",
-        "how you think and decide",
-        "your ties with others",
-        "your distance and judgement",
-        "your life close at hand, here and now",
-        "the wider course of your life"};
+        "what you do or let happen", "your affections",           "your feelings",
+        "how you think and decide",  "your dealings with others", "your judgement",
+        "your everyday life",        "your life as a whole"};
     return (lang == Lang::Fr ? fr : en)[static_cast<std::size_t>(d)];
 }
 

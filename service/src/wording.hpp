@@ -83,6 +83,9 @@ struct PatternSet
         std::string_view key;
         std::array<Variants, kStateCount> clause;
         std::array<Variants, kStateCount> advice;
+        // The meaning named outside its place, by state; an empty list
+        // takes the name its kind gives (named, below).
+        std::array<Variants, kStateCount> named{};
     };
     std::vector<OwnWords> own;
     // A card named outside its place, as its state shows it, so that the
@@ -116,6 +119,10 @@ struct PatternSet
     // good. Empty: every reason is a sentence of its own. The answer's
     // frames may say {a}, what to do about the answer's card.
     std::array<Variants, 2> reasonJoined;
+    // The same for an obstacle that goes the opening's way, which then
+    // continues the opening's sentence; a reason after a joined obstacle
+    // starts a sentence of its own. Empty: the obstacle stands alone.
+    std::array<Variants, 2> obstacleJoined;
     // The blank card in each place, a whole sentence; {m} the domain.
     std::array<Variants, 4> blank;
     // Places not drawn yet: all four; one, by aspect; several ({w}), by
@@ -170,7 +177,8 @@ struct PatternSet
     // what its cards do (Tone).
     std::array<Variants, 4> oneBand;
     std::array<std::string_view, 3> colour; // Low, Middle, High
-    // A group that leans: {g} the group, {d} its dimensions; 0 hard, 1 good.
+    // A group that leans: {g} the group, {d} its dimensions by their board
+    // names, {e} the same as the prose names them; 0 hard, 1 good.
     std::array<Variants, 2> groupLean;
     std::string_view noRemarks;
     std::string_view placeIn; // "as {w} in {d}"
@@ -181,6 +189,10 @@ struct PatternSet
     // The onde: by band, by how the Answers lean (0 hard, 1 balanced,
     // 2 good); {x} the theme's card.
     std::array<std::array<Variants, 3>, 5> onde;
+    // Whether the onde names a recurring theme's meaning as itself ({s}
+    // without one place's state): "patience", not "the lack of patience"
+    // beside a theme that called patience the draw's thread.
+    bool recurrenceNamedPlain = false;
     std::string_view ondeFigure;  // {n} the value, {b} its band, {p} its place
     std::string_view ondeNotRead; // {n} the value received
     std::string_view ondeNotYet;

@@ -262,8 +262,8 @@ private slots:
         // Where it is full first, then where it is not.
         const QString patience = opposite.filter("Patience").first();
         const auto full = patience.indexOf("as the Answer in what you do or let happen");
-        const auto weak = patience.indexOf(
-            "as the Reason in what you do or let happen and as the Opening in love and attachment");
+        const auto weak = patience.indexOf("as the Reason in what you do or let happen and as the "
+                                           "Opening in your affections");
         QVERIFY2(full >= 0 && weak > full, qPrintable(patience));
         QVERIFY(opposite.filter("Patience").first().contains("right balance"));
         const QStringList repeats = remarksOf(RemarkKind::Repeat);
@@ -276,19 +276,19 @@ private slots:
         // red: but the red ones are afflictions leaving, which is relief.
         const QStringList bands = remarksOf(RemarkKind::OneBand);
         QCOMPARE(bands.size(), 5);
-        for (const char *relief : {"close to home", "longer run"}) {
+        for (const char *relief : {"your everyday life", "your life as a whole"}) {
             QCOMPARE(bands.filter(relief).size(), 1);
             const QString r = bands.filter(relief).first();
             QVERIFY2(r.contains("red") && (r.contains("fading") || r.contains("good news")),
                      qPrintable(r));
             QVERIFY2(!r.contains("to build"), qPrintable(r));
         }
-        QCOMPARE(bands.filter("ties with others").size(), 1);
-        QVERIFY(bands.filter("ties with others").first().contains("orange"));
+        QCOMPARE(bands.filter("dealings with others").size(), 1);
+        QVERIFY(bands.filter("dealings with others").first().contains("orange"));
         // The blank card is a silence in its place, not an error.
         QCOMPARE(in.places[5].kind, SlotKind::Blank);
         QVERIFY(QString::fromStdString(in.places[5].sentence)
-                    .startsWith("Where the obstacle would be there is silence"));
+                    .startsWith("Where the obstacle would be"));
     }
 
     void synthesisTellsTheTheme()
@@ -327,7 +327,9 @@ private slots:
             << QStringList{"laissez partir l'échec", "ne ranimez pas l'échec",
                            "laissez à l'échec le temps de s'en aller"};
         QTest::newRow("lacking affliction")
-            << 41 << QStringList{"keep destruction at a distance", "stay free of destruction"}
+            << 41
+            << QStringList{"keep destruction at a distance", "stay free of destruction",
+                           "use the room that the absence of destruction gives you"}
             << QStringList{"gardez le chemin libre de la destruction",
                            "restez à l'écart de la destruction"};
         QTest::newRow("article contracted")
@@ -337,7 +339,8 @@ private slots:
                            "laissez au doute le temps de s'en aller"};
         QTest::newRow("quality")
             << 360
-            << QStringList{"lean on awareness", "build on awareness", "make the most of awareness"}
+            << QStringList{"lean on awareness", "build on awareness", "put awareness to work",
+                           "let awareness lead the way"}
             << QStringList{"appuyez-vous sur la conscience", "bâtissez sur la conscience",
                            "faites confiance à la conscience et laissez-la agir"};
     }

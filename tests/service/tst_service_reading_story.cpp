@@ -321,21 +321,21 @@ private slots:
                            "What stands in your way"};
         QTest::newRow("good reason after hard places")
             << QList<int>{149, 144, 352, 149} << 2
-            << QStringList{"Yet the root is sound", "Underneath, though",
+            << QStringList{"The root, though, is sound", "Underneath, though",
                            "The cause, at least, gives hope"};
         QTest::newRow("hard reason after good places")
             << QList<int>{360, 352, 144, 360} << 2
-            << QStringList{"Yet underneath", "The root is less bright",
-                           "Still, something is amiss underneath"};
+            << QStringList{"Underneath, something is amiss", "The root is less bright",
+                           "Deeper down, though"};
         QTest::newRow("good answer after hard places")
             << QList<int>{149, 144, 149, 360} << 3
             << QStringList{"And yet the way forward is open", "Still, the way ahead looks kinder",
                            "Even so, you can move forward"};
         QTest::newRow("hard answer after good places")
             << QList<int>{360, 352, 360, 144} << 3
-            << QStringList{
-                   "But moving forward will take work", "Yet the way ahead has to be earned",
-                   "Still, the way forward is not given", "Even so, moving on will take effort"};
+            << QStringList{"But moving forward will take work",
+                           "Yet the way ahead has to be earned", "Still, the road on is harder",
+                           "Even so, moving on will take effort"};
     }
 
     void placesAreLinkedByWhatTheCardsDo()
@@ -560,10 +560,10 @@ private slots:
             << QString::fromUtf8("Alors ne laissez pas l'emprise décider.");
         QTest::newRow("she") << en << "MERE"
                              << "{X} plays {its x} part; {it x} stays."
-                             << "The mother figure plays her part; she stays.";
+                             << "Your mother plays her part; she stays.";
         QTest::newRow("he") << en << "PERE"
                             << "Talk with {x}, and {him x}."
-                            << "Talk with the father figure, and him.";
+                            << "Talk with your father, and him.";
         QTest::newRow("it") << en << "NOEUD"
                             << "{X} loses {its x} hold."
                             << "The knot loses its hold.";
