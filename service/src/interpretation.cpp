@@ -115,6 +115,27 @@ private:
     Chooser chooser_;
 };
 
+// A meaning's own words where it has them for its state; the words of its
+// kind where it has none, so that a meaning may say only its reversed side
+// in its own words.
+const Variants &clausesOf(const PatternSet &p, const CardFact &c)
+{
+    const PatternSet::OwnWords *own = p.ownWords(*c.concept);
+    const auto state = static_cast<std::size_t>(c.state);
+    return own != nullptr && !own->clause[state].empty()
+               ? own->clause[state]
+               : p.clause[static_cast<std::size_t>(stateIndex(c.nature, c.state))];
+}
+
+const Variants &adviceOf(const PatternSet &p, const CardFact &c)
+{
+    const PatternSet::OwnWords *own = p.ownWords(*c.concept);
+    const auto state = static_cast<std::size_t>(c.state);
+    return own != nullptr && !own->advice[state].empty()
+               ? own->advice[state]
+               : p.advice[static_cast<std::size_t>(stateIndex(c.nature, c.state))];
+}
+
 int valenceIndex(int valence)
 {
     return valence + 1;
@@ -165,7 +186,8 @@ void Writer::readPlaces()
         int openingValence = 0;
         int lastValence = 0;     // the card just before, while there is one
         int obstacleValence = 0; // none while the obstacle is blank or not drawn
-        int before = 0;          // the valences of the places read so far
+        bool obstacleJoined = false;
+        int before = 0; // the valences of the places read so far
         const Concept *previous = nullptr;
         const char *lastClause = nullptr;
         int sum = 0;
@@ -209,15 +231,22 @@ void Writer::readPlaces()
                     const int turn = c.valence < 0   ? (openingValence > 0 ? 0 : 1)
                                      : c.valence > 0 ? 2
                                                      : 3;
-                    frames = &p_.obstacle[static_cast<std::size_t>(turn)];
+                    // An obstacle that goes the opening's way may carry on
+                    // its sentence, as a reason does the obstacle's.
+                    joined = c.valence != 0 && c.valence == openingValence &&
+                             !p_.obstacleJoined[c.valence > 0 ? 1 : 0].empty() &&
+                             ((f_.seed >> static_cast<unsigned>(d * 3)) & 1U) != 0U;
+                    frames = joined ? &p_.obstacleJoined[c.valence > 0 ? 1 : 0]
+                                    : &p_.obstacle[static_cast<std::size_t>(turn)];
                     obstacleValence = c.valence;
+                    obstacleJoined = joined;
                     break;
                 }
                 case 2:
                     // An obstacle and a reason that go the same way are one
                     // thought, said in one sentence: "and all the more so
                     // since".
-                    joined = c.valence != 0 && c.valence == obstacleValence &&
+                    joined = c.valence != 0 && c.valence == obstacleValence && !obstacleJoined &&
                              !p_.reasonJoined[c.valence > 0 ? 1 : 0].empty();
                     frames =
                         joined
@@ -232,12 +261,8 @@ void Writer::readPlaces()
                 // The frame first, then a clause this page has not yet put
                 // in that frame.
                 const std::string_view frame = chooser_.pick(*frames, salt + 2);
-                const PatternSet::OwnWords *own = p_.ownWords(*c.concept);
-                const std::string_view clausePattern = chooser_.pickIf(
-                    own != nullptr
-                        ? own->clause[static_cast<std::size_t>(c.state)]
-                        : p_.clause[static_cast<std::size_t>(stateIndex(c.nature, c.state))],
-                    salt + 1, [&](std::string_view v) {
+                const std::string_view clausePattern =
+                    chooser_.pickIf(clausesOf(p_, c), salt + 1, [&](std::string_view v) {
                         // Nor the clause of the place just before: "supports
                         // you; deeper down, ... supports you".
                         if (v.data() == lastClause) {
@@ -262,19 +287,13 @@ void Writer::readPlaces()
                 // The Answer says what to do, from what its card means.
                 std::string advice;
                 if (a == kAspectsPerDimension - 1) {
-                    fillPattern(advice,
-                                chooser_.pick(own != nullptr
-                                                  ? own->advice[static_cast<std::size_t>(c.state)]
-                                                  : p_.advice[static_cast<std::size_t>(
-                                                        stateIndex(c.nature, c.state))],
-                                              salt + 3),
-                                w, g_);
+                    fillPattern(advice, chooser_.pick(adviceOf(p_, c), salt + 3), w, g_);
                     w.set('a', advice);
                 }
                 in_.frames.emplace_back(frame.data(), clausePattern.data());
                 s.sentence = filled(frame, w);
                 if (joined && !dim.paragraph.empty() && dim.paragraph.back() == '.') {
-                    // The reason continues the obstacle's sentence.
+                    // The place continues the sentence of the one before.
                     const std::size_t obstacle = static_cast<std::size_t>(i - 1);
                     dim.paragraph.pop_back();
                     dim.paragraph += s.sentence;
@@ -519,11 +538,7 @@ void Writer::readSynthesis()
         Words w;
         w.x = advised;
         const void *unused = nullptr;
-        const PatternSet::OwnWords *own = p_.ownWords(*advised);
-        const std::string advice = clause(
-            own != nullptr ? own->advice[static_cast<std::size_t>(c.state)]
-                           : p_.advice[static_cast<std::size_t>(stateIndex(c.nature, c.state))],
-            603, w, &unused);
+        const std::string advice = clause(adviceOf(p_, c), 603, w, &unused);
         w.set('a', advice);
         // "So" only where the card agrees with the lean; a hard card among
         // kind Answers, or the reverse, is a "but".

@@ -77,7 +77,7 @@ struct PatternSet
     std::array<Variants, kStateIndexCount> advice;
     // Meanings that the clauses of their kind do not fit, by the concept's
     // key: their own clauses and advice, by state (full, lacking, waning,
-    // reversed).
+    // reversed). A state left empty takes the words of the meaning's kind.
     struct OwnWords
     {
         std::string_view key;
@@ -116,6 +116,9 @@ struct PatternSet
     // good. Empty: every reason is a sentence of its own. The answer's
     // frames may say {a}, what to do about the answer's card.
     std::array<Variants, 2> reasonJoined;
+    // The same for an obstacle that goes the opening's way, on about half
+    // the pages where it does: 0 both hard, 1 both good. Empty: never.
+    std::array<Variants, 2> obstacleJoined;
     // The blank card in each place, a whole sentence; {m} the domain.
     std::array<Variants, 4> blank;
     // Places not drawn yet: all four; one, by aspect; several ({w}), by
