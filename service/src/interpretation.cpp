@@ -117,23 +117,27 @@ private:
 
 // A meaning's own words where it has them for its state; the words of its
 // kind where it has none, so that a meaning may say only its reversed side
-// in its own words.
+// in its own words. Which: &OwnWords::clause and &PatternSet::clause, or
+// the same for advice.
+using OwnList = std::array<Variants, kStateCount> PatternSet::OwnWords::*;
+using KindList = std::array<Variants, kStateIndexCount> PatternSet::*;
+const Variants &wordsOf(const PatternSet &p, const CardFact &c, OwnList own, KindList kind)
+{
+    const PatternSet::OwnWords *o = p.ownWords(*c.concept);
+    const auto state = static_cast<std::size_t>(c.state);
+    return o != nullptr && !(o->*own)[state].empty()
+               ? (o->*own)[state]
+               : (p.*kind)[static_cast<std::size_t>(stateIndex(c.nature, c.state))];
+}
+
 const Variants &clausesOf(const PatternSet &p, const CardFact &c)
 {
-    const PatternSet::OwnWords *own = p.ownWords(*c.concept);
-    const auto state = static_cast<std::size_t>(c.state);
-    return own != nullptr && !own->clause[state].empty()
-               ? own->clause[state]
-               : p.clause[static_cast<std::size_t>(stateIndex(c.nature, c.state))];
+    return wordsOf(p, c, &PatternSet::OwnWords::clause, &PatternSet::clause);
 }
 
 const Variants &adviceOf(const PatternSet &p, const CardFact &c)
 {
-    const PatternSet::OwnWords *own = p.ownWords(*c.concept);
-    const auto state = static_cast<std::size_t>(c.state);
-    return own != nullptr && !own->advice[state].empty()
-               ? own->advice[state]
-               : p.advice[static_cast<std::size_t>(stateIndex(c.nature, c.state))];
+    return wordsOf(p, c, &PatternSet::OwnWords::advice, &PatternSet::advice);
 }
 
 int valenceIndex(int valence)
