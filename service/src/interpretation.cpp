@@ -334,6 +334,7 @@ void Writer::readPlaces()
 std::string Writer::placesText(const std::vector<int> &places) const
 {
     std::vector<std::string> where;
+    std::vector<std::string> lastAspects;
     for (std::size_t k = 0; k < places.size();) {
         const int d = places[k] / kAspectsPerDimension;
         std::vector<std::string> aspects;
@@ -348,8 +349,9 @@ std::string Writer::placesText(const std::vector<int> &places) const
         w.set('w', list);
         w.set('d', p_.dimension[static_cast<std::size_t>(d)]);
         std::string place;
-        fillPattern(place, p_.placeIn, w, g_);
+        fillPattern(place, aspects == lastAspects ? p_.placeAgain : p_.placeIn, w, g_);
         where.push_back(std::move(place));
+        lastAspects = std::move(aspects);
         k = end;
     }
     return joined(where);

@@ -177,6 +177,9 @@ struct PatternSet
     std::array<Variants, 2> groupLean;
     std::string_view noRemarks;
     std::string_view placeIn; // "as {w} in {d}"
+    // The next dimension where a meaning stands in the same places: "as the
+    // Answer in X, in Y" may drop what it has just said.
+    std::string_view placeAgain;
     // A meaning's weak side in an opposite ({a}): lacking, reversed.
     std::array<std::string_view, 2> weak;
     std::array<std::string_view, 4> aspectPlain; // "the Reason"

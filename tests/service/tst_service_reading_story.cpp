@@ -508,7 +508,7 @@ private slots:
                     failures.insert(QString::fromStdString(out));
                 }
             }
-            for (std::string_view part : {p.placeIn, p.repeatItem}) {
+            for (std::string_view part : {p.placeIn, p.placeAgain, p.repeatItem}) {
                 std::string out;
                 fillPattern(out, part, w, grammarOf(l));
                 if (!filled(out)) {
