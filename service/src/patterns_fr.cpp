@@ -37,7 +37,7 @@ PatternSet makeFrench()
         // Une qualité : pleine, en manque, affaiblie, inversée.
         {"{x} est pleinement présent{e x}", "{x} vous soutient", "{x} est à l'œuvre", "{x} tient bon", "{x} est bien là"},
         {"{x} fait défaut", "{x} vous manque encore", "{x} est absent{e x} pour l'instant", "il vous manque {x}"},
-        {"{x} s'affaiblit", "{x} s'effrite", "{x} faiblit sans céder", "{x} perd de sa force"},
+        {"{x} s'affaiblit", "{x} s'effrite", "{x} perd de sa force", "{x} s'use", "{x} n'a plus la même force", "{x} tient encore, mais de moins en moins"},
         // Inversée : la qualité mal placée, excessive ou tournée contre soi ;
         // la plupart des qualités le disent dans leurs propres mots (reversed).
         {"{x} passe la mesure", "{x} se trompe d'objet"},
@@ -57,14 +57,14 @@ PatternSet makeFrench()
         {"{x} prend du recul", "{x} compte moins qu'avant", "{x} s'éloigne"},
         {"{x} joue son rôle à l'envers", "{x} pèse là où {il x} devrait porter"},
         // Un événement.
-        {"{x} s'annonce", "{x} a lieu maintenant", "{x} est tout{e x} proche"},
+        {"{x} s'annonce", "{x} survient", "{x} est tout{e x} proche"},
         {"{x} se fait attendre", "{x} n'est pas encore venu{e x}"},
         {"{x} passe déjà", "{x} est derrière vous plus que devant", "{x} touche à sa fin"},
         {"{x} prend un tour inattendu", "{x} ne se passe pas comme prévu"},
     }};
     p.advice = {{
         {NAMED("appuyez-vous sur {x}", "appuyez-vous sur {lui x}"), NAMED("bâtissez sur {x}", "bâtissez sur cette base"), NAMED("faites confiance {à x} et laissez-{le x} agir", "faites-lui confiance et laissez-{le x} agir")},
-        {NAMED("faites une place {à x}", "faites-lui une place"), NAMED("donnez {à x} une place dans vos journées", "donnez-lui une place dans vos journées"), NAMED("allez au-devant {de x}", "allez à sa rencontre")},
+        {NAMED("faites une place {à x}", "faites-lui une place"), NAMED("donnez {à x} une place dans vos journées", "donnez-lui une place dans vos journées"), NAMED("cultivez {x}", "cultivez-{le x}")},
         // Une qualité qui décline : elle s'efface déjà, on la ravive.
         {NAMED("ravivez {x}", "ravivez-{le x}"), NAMED("redonnez de la force {à x}", "redonnez-lui de la force"), NAMED("nourrissez {x} chaque jour", "nourrissez-{le x} chaque jour")},
         {NAMED("ramenez {x} à sa juste mesure", "ramenez-{le x} à sa juste mesure"), NAMED("tournez {x} vers ce qui en a vraiment besoin", "tournez-{le x} vers ce qui en a vraiment besoin")},
@@ -173,7 +173,7 @@ PatternSet makeFrench()
            {"refermez ce que vos choix passés ont ouvert", "laissez retomber les suites d'un vieux choix"},
            {"accueillez ce qui découle de vos choix sans vous en vouloir", "tirez parti de l'inattendu"}}}},
         {"Non-violence",
-         {{{"la douceur vous sert", "vous avancez avec douceur"},
+         {{{"la douceur vous porte", "vous avancez avec douceur"},
            {"la douceur vous fait défaut"},
            {"votre douceur s'use"},
            {"la douceur tourne à la passivité"}}},
@@ -181,6 +181,15 @@ PatternSet makeFrench()
            {"désarmez plutôt que de frapper", "cherchez l'apaisement avant la victoire"},
            {"préservez votre calme avant qu'il ne s'épuise", "éloignez-vous de ce qui vous échauffe"},
            {"soyez doux sans vous laisser faire", "posez vos limites sans hausser le ton"}}}},
+        {"Term",
+         {{{"un cycle s'achève", "une page se tourne"},
+           {"le cycle ne se referme pas encore", "la fin attendue se fait attendre"},
+           {"un cycle finit de se refermer", "la page est presque tournée"},
+           {"un cycle se referme autrement que prévu"}}},
+         {{{"laissez ce cycle se refermer", "tournez la page sans regret"},
+           {"ne forcez pas une fin qui n'est pas mûre", "laissez les choses aller à leur terme"},
+           {"laissez finir ce qui finit", "accompagnez cette fin jusqu'au bout"},
+           {"acceptez cette fin telle qu'elle vient", "voyez ce que cette fin inattendue vous ouvre"}}}},
         {"Knot",
          {{{"{x} est serré", "{x} tient tout ensemble et tout à l'écart"},
            {"il n'y a pas de nœud à défaire", "{x} s'est défait"},
@@ -197,8 +206,8 @@ PatternSet makeFrench()
            {"{x} est vécue à rebours", "{x} passe à côté de vous"}}},
          {{{NAMED("vivez pleinement votre existence, jour après jour", "vivez-la pleinement, jour après jour")},
            {NAMED("revenez à votre propre existence, ici et maintenant", "revenez-y, ici et maintenant")},
-           {NAMED("rendez sa saveur à l'existence avant qu'elle ne s'efface", "rendez-lui sa saveur avant qu'elle ne s'efface")},
-           {NAMED("remettez l'existence dans son propre sens", "remettez-la dans son propre sens")}}}},
+           {NAMED("rendez sa saveur à l'existence", "rendez-lui sa saveur")},
+           {NAMED("reprenez les rênes de votre existence", "reprenez-en les rênes")}}}},
     };
     // Une qualité inversée est cette qualité mal placée, poussée trop loin
     // ou tournée contre soi : chacune le dit à sa façon.
@@ -296,25 +305,25 @@ PatternSet makeFrench()
         {"{x}"}, {"l'attente {de x}"}, {"la fin {de x}"}, {"le tour imprévu {de x}"},
     }};
     p.opening = {{
-        {"{M}, vous partez d'un terrain difficile, où {c}.", "{M}, {c}, et c'est de là que vous partez.", "{M}, {c}, si bien que les choses commencent mal.", "{M}, d'emblée, {c}.", "Tout commence mal {m}, où {c}.", "{M}, le point de départ est rude, car {c}."},
-        {"{M}, au départ, {c}.", "{M}, d'abord, {c}.", "Pour commencer, {m}, {c}.", "{M}, le départ n'est ni bon ni mauvais, et {c}.", "{M}, pour l'heure, {c}."},
-        {"{M}, les choses s'ouvrent bien, car {c}.", "{M}, {c}, et c'est un bon départ.", "{M}, vous partez du bon pied, puisque {c}.", "Tout commence bien {m}, où {c}.", "{M}, {c}, et c'est une bonne nouvelle.", "{M}, le départ est prometteur, car {c}."},
+        {"{M}, vous partez d'un terrain difficile, où {c}.", "{M}, {c}, et c'est de là que vous partez.", "{M}, {c}, si bien que les choses commencent mal.", "{M}, d'emblée, {c}.", "Tout commence mal {m}, où {c}.", "{M}, le point de départ est rude, car {c}.", "Le départ est difficile, car {c}."},
+        {"{M}, au départ, {c}.", "{M}, d'abord, {c}.", "Pour commencer, {m}, {c}.", "{M}, le départ n'est ni bon ni mauvais, et {c}.", "{M}, pour l'heure, {c}.", "Au point de départ, {c}."},
+        {"{M}, les choses s'ouvrent bien, car {c}.", "{M}, {c}, et c'est un bon départ.", "{M}, vous partez du bon pied, puisque {c}.", "Tout commence bien {m}, où {c}.", "{M}, {c}, et c'est une bonne nouvelle.", "{M}, le départ est prometteur, car {c}.", "Bon départ ici : {c}."},
     }};
     p.obstacle = {{
         {"Mais {c}, et c'est cela qui vous retient.", "Hélas, {c}, et là est la difficulté.", "Le revers, c'est que {c}.", "Mais {c}, et l'élan s'en trouve freiné.", "Seulement, {c}."},
         {"De plus, {c}.", "Et {c}, ce qui n'arrange rien.", "À cela s'ajoute que {c}.", "La difficulté s'accroît, car {c}."},
         // Une bonne carte à la place de l'obstacle n'est pas un frein.
         {"Rien ne vous freine vraiment, car {c}.", "Peu de choses vous retiennent, puisque {c}.", "Loin de vous freiner, {c}.", "{C}, si bien que rien ne vous retient vraiment.", "Rien ne fait vraiment obstacle, car {c}.", "De ce côté, pas de vraie résistance, puisqu'ici {c}."},
-        {"Ensuite, {c}.", "Par ailleurs, {c}.", "{C}, et il faudra en tenir compte.", "Entre-temps, {c}.", "À côté de cela, {c}.", "En chemin, {c}."},
+        {"Ensuite, {c}.", "Par ailleurs, {c}.", "{C}, et il faudra en tenir compte.", "Puis {c}.", "À côté de cela, {c}.", "En chemin, {c}."},
     }};
     p.obstacleJoined = {{
-        {" ; et {c}.", " ; en travers du chemin, {c}.", ", et par-dessus le marché {c}."},
+        {" ; de plus, {c}.", " ; en travers du chemin, {c}.", ", et par-dessus le marché {c}."},
         {" ; en chemin, {c}.", " ; rien ne vous retient non plus, car {c}.", ", et de surcroît {c}."},
     }};
     p.reason = {{
         {"C'est que {c}.", "À la racine, {c}.", "Le souci vient de plus loin, car {c}.", "Au fond, {c}.", "Plus profondément, {c}."},
         {"Derrière cela, {c}.", "En arrière-plan, {c}.", "Sous la surface, {c}.", "À la source, {c}.", "Derrière tout cela, {c}.", "Plus bas, {c}."},
-        {"Au fond, {c}, et vous pouvez compter là-dessus.", "Ce qui aide, c'est que {c}.", "Plus profondément, {c}, et cela vous sert.", "À la racine, {c}, ce qui rassure."},
+        {"Au fond, {c}, et vous pouvez compter là-dessus.", "Ce qui aide, c'est que {c}.", "Plus profondément, {c}, et c'est un appui.", "À la racine, {c}, ce qui rassure."},
         // À rebours de ce qui précède : une raison difficile après de bonnes
         // cartes, une bonne après des cartes difficiles.
         {"Pourtant, en dessous, {c}.", "La cause est moins rassurante : {c}.", "Sous la surface, pourtant, {c}.", "Au fond, hélas, {c}."},
@@ -328,7 +337,7 @@ PatternSet makeFrench()
     // « en réponse », et ne finit pas sur un choix laissé ouvert.
     p.answer = {{
         {"Pour la suite, {c} : " NAMED_BEFORE "{a}.", "{C}, et la suite ne viendra pas toute seule : " NAMED_BEFORE "{a}.", "Ce qui vous attend, c'est que {c} : " NAMED_BEFORE "{a}.", "Reste que {c} : " NAMED_BEFORE "{a}.", "Pour avancer, il faudra compter avec ceci : {c} ; " NAMED_BEFORE "{a}."},
-        {"Quant à la suite, {c} : " NAMED_BEFORE "{a}.", "{C}, et la suite se jouera là-dessus : " NAMED_BEFORE "{a}.", "Tout dépend maintenant de ceci : {c} ; " NAMED_BEFORE "{a}.", "Et maintenant, {c} : " NAMED_BEFORE "{a}.", "L'issue tient à ceci : {c} ; " NAMED_BEFORE "{a}."},
+        {"Quant à la suite, {c} : " NAMED_BEFORE "{a}.", "{C}, et la suite se jouera là-dessus : " NAMED_BEFORE "{a}.", "Tout dépend maintenant de ceci : {c} ; " NAMED_BEFORE "{a}.", "Et maintenant, {c} : " NAMED_BEFORE "{a}.", "L'issue dépend de ceci : {c} ; " NAMED_BEFORE "{a}."},
         {"L'issue vous est favorable : {c} ; " NAMED_BEFORE "{a}.", "Pour la suite, c'est de bon augure : {c} ; " NAMED_BEFORE "{a}.", "{C}, ce qui vous donne de l'élan : " NAMED_BEFORE "{a}.", "La suite s'annonce bien, puisque {c} : " NAMED_BEFORE "{a}.", "Et la suite vous sourit : {c} ; " NAMED_BEFORE "{a}."},
         // Sans « pourtant » ni « mais » : la raison les a peut-être déjà dits.
         {"Malgré tout, {c}, et la suite se mérite : " NAMED_BEFORE "{a}.", "La suite, en revanche, demandera de l'effort, car {c} : " NAMED_BEFORE "{a}.", "Reste un point dur pour la suite : {c} ; " NAMED_BEFORE "{a}.", "Il faudra tout de même compter avec ceci : {c} ; " NAMED_BEFORE "{a}."},
@@ -420,8 +429,8 @@ PatternSet makeFrench()
         {"La seule carte de réponse tirée vous est favorable : {a}."},
     }};
     p.closingAgainst = {{
-        {"Vos cartes de réponse vous sont plutôt favorables, mais l'une d'elles demande du soin : {a}.", "Là où le tirage répond, il est bienveillant, sauf en un point : {a}."},
-        {"Vos cartes de réponse demandent un effort, mais l'une d'elles vous tend la main : {a}.", "Là où le tirage répond, il est exigeant, mais une carte vous vient en aide : {a}."},
+        {"Vos cartes de réponse vous sont plutôt favorables, sans l'être toutes : {a}.", "Là où le tirage répond, il est plutôt bienveillant, avec ses points durs : {a}."},
+        {"Vos cartes de réponse demandent surtout un effort, mais toutes ne vous sont pas contraires : {a}.", "Là où le tirage répond, il est exigeant, mais vous y trouvez aussi de l'aide : {a}."},
     }};
     p.unfinished = {"Ce tirage n'est pas encore terminé : seules les cartes déjà tirées sont lues ici, et ce qu'elles disent peut changer avec les suivantes."};
     p.unfinishedOne = {"Ce tirage ne fait que commencer : sa première carte est lue ici, et les suivantes en diront plus."};
@@ -464,6 +473,9 @@ PatternSet makeFrench()
     }};
     p.noRemarks = "Aucune carte ne revient et aucun écho ne se dessine d'une place à l'autre : chaque place se lit pour elle-même.";
     p.placeIn = "{w} {d}";
+    // « pour finir dans vos actes et dans votre jugement » : la place n'est
+    // dite qu'une fois.
+    p.placeAgain = "{d}";
     p.weak = {"absent{e x}", "à contresens"};
     // Les places dans une remarque, dites comme un lecteur les dirait.
     p.aspectPlain = {"au départ", "en chemin", "à la source", "pour finir"};
