@@ -220,8 +220,21 @@ void readTheme(DrawFacts &f)
                             [&](const Repeat &r) { return r.concept == c.concept && r.opposite; });
     };
     if (longest != nullptr) {
+        // Its card is one that goes the way the meaning goes overall: a
+        // fear that mostly weighs is not named by the place where it fades.
+        int way = 0;
+        for (int i : longest->places) {
+            way += f.places[static_cast<std::size_t>(i)].valence;
+        }
         f.theme = ThemeKind::Recurrence;
         f.themeSlot = longest->places.front();
+        for (int i : longest->places) {
+            const int v = f.places[static_cast<std::size_t>(i)].valence;
+            if ((way > 0 && v > 0) || (way < 0 && v < 0)) {
+                f.themeSlot = i;
+                break;
+            }
+        }
         return;
     }
     if (relief * 32 >= 5 * scale && relief >= strengths / 2 && net > 0) {
