@@ -52,7 +52,7 @@ PatternSet makeFrench()
         {"{x} s'éloigne", "{x} compte moins qu'avant", "{x} pèse moins"},
         {"{x} se présente à rebours", "{x} montre son autre visage"},
         // Une personne.
-        {"{x} est là pour vous", "{x} a son mot à dire", "{x} tient une grande place"},
+        {"{x} compte dans l'affaire", "{x} a son mot à dire", "{x} tient une grande place"},
         {"{x} vous manque", "l'absence {de x} se fait sentir"},
         {"{x} prend du recul", "{x} compte moins qu'avant", "{x} s'éloigne"},
         {"{x} joue son rôle à l'envers", "{x} pèse là où {il x} devrait porter"},
@@ -96,7 +96,7 @@ PatternSet makeFrench()
            {"la santé tient bon", "{x} vous épargne"},
            {"le corps se remet peu à peu", "{x} relâche sa prise"},
            {"ce qui vous affaiblissait commence à vous apprendre quelque chose"}}},
-         {{{"écoutez ce que votre corps vous dit, et prenez-en soin", "ralentissez, et accordez à votre corps le repos qu'il demande"},
+         {{{"écoutez ce que votre corps vous dit, et prenez-en soin", "ralentissez, et accordez-vous le repos qu'il vous faut"},
            {"gardez les habitudes qui vous tiennent en forme", "continuez de prendre soin de votre santé"},
            {"laissez à votre corps le temps de se remettre", "reprenez des forces sans brusquer votre corps"},
            {"retenez ce que cette fatigue vous a appris", "écoutez ce que votre corps a fini par vous dire"}}}},
@@ -143,7 +143,7 @@ PatternSet makeFrench()
            {"les conseils qu'on vous donne vous égarent"}}},
          {{{"suivez les avis de ceux qui vous connaissent bien", "écoutez ceux qui vous veulent du bien"},
            {"demandez l'avis de quelqu'un de confiance", "ne tranchez pas sans avoir pris conseil"},
-           {NAMED("écoutez les avis qu'on vous donne tant qu'ils portent encore", "écoutez-les tant qu'ils portent encore"), "retournez voir ceux qui vous conseillaient bien"},
+           {NAMED("écoutez les avis qu'on vous donne tant qu'il est temps", "écoutez-les tant qu'il est temps"), "retournez voir ceux qui vous conseillaient bien"},
            {"triez les avis reçus, et gardez ceux qui vous ressemblent", "fiez-vous à votre propre voix"}}}},
         {"Limit",
          {{{"tout tient à une limite que vous ne franchissez pas", "une limite nette s'impose"},
@@ -476,7 +476,7 @@ PatternSet makeFrench()
     // « pour finir dans vos actes et dans votre jugement » : la place n'est
     // dite qu'une fois.
     p.placeAgain = "{d}";
-    p.weak = {"absent{e x}", "à contresens"};
+    p.weak = {"en retrait", "à contresens"};
     // Les places dans une remarque, dites comme un lecteur les dirait.
     p.aspectPlain = {"au départ", "en chemin", "à la source", "pour finir"};
 
