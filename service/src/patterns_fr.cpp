@@ -66,7 +66,7 @@ PatternSet makeFrench()
         {NAMED("appuyez-vous sur {x}", "appuyez-vous sur {lui x}"), NAMED("bâtissez sur {x}", "bâtissez sur cette base"), NAMED("faites confiance {à x} et laissez-{le x} agir", "faites-lui confiance et laissez-{le x} agir")},
         {NAMED("faites une place {à x}", "faites-lui une place"), NAMED("donnez {à x} une place dans vos journées", "donnez-lui une place dans vos journées"), NAMED("cultivez {x}", "cultivez-{le x}")},
         // Une qualité qui décline : elle s'efface déjà, on la ravive.
-        {NAMED("ravivez {x}", "ravivez-{le x}"), NAMED("redonnez de la force {à x}", "redonnez-lui de la force"), NAMED("nourrissez {x} chaque jour", "nourrissez-{le x} chaque jour")},
+        {NAMED("ravivez {x}", "ravivez-{le x}"), NAMED("redonnez de la vigueur {à x}", "redonnez-lui de la vigueur"), NAMED("nourrissez {x} chaque jour", "nourrissez-{le x} chaque jour")},
         {NAMED("ramenez {x} à sa juste mesure", "ramenez-{le x} à sa juste mesure"), NAMED("tournez {x} vers ce qui en a vraiment besoin", "tournez-{le x} vers ce qui en a vraiment besoin")},
         {NAMED("nommez {x} pour {le x} désarmer", "nommez-{le x} pour {le x} désarmer"), NAMED("regardez {x} en face plutôt que de {le x} fuir", "regardez-{le x} en face plutôt que de {le x} fuir"), NAMED("ne laissez pas {x} décider à votre place", "ne {le x} laissez pas décider à votre place")},
         {NAMED("gardez le chemin libre {de x}", "veillez à ce qu'{il x} reste au loin"), NAMED("restez à l'écart {de x}", "tenez-vous-en à l'écart")},
@@ -305,7 +305,7 @@ PatternSet makeFrench()
         {"{x}"}, {"l'attente {de x}"}, {"la fin {de x}"}, {"le tour imprévu {de x}"},
     }};
     p.opening = {{
-        {"{M}, vous partez d'un terrain difficile, où {c}.", "{M}, {c}, et c'est de là que vous partez.", "{M}, {c}, si bien que les choses commencent mal.", "{M}, d'emblée, {c}.", "Tout commence mal {m}, où {c}.", "{M}, le point de départ est rude, car {c}.", "Le départ est difficile, car {c}."},
+        {"{M}, vous partez de loin, car {c}.", "{M}, {c}, et c'est de là que vous partez.", "{M}, {c}, si bien que les choses commencent mal.", "{M}, d'emblée, {c}.", "Tout commence mal {m}, où {c}.", "{M}, le point de départ est rude, car {c}.", "Le départ est difficile, car {c}."},
         {"{M}, au départ, {c}.", "{M}, d'abord, {c}.", "Pour commencer, {m}, {c}.", "{M}, le départ n'est ni bon ni mauvais, et {c}.", "{M}, pour l'heure, {c}.", "Au point de départ, {c}."},
         {"{M}, les choses s'ouvrent bien, car {c}.", "{M}, {c}, et c'est un bon départ.", "{M}, vous partez du bon pied, puisque {c}.", "Tout commence bien {m}, où {c}.", "{M}, {c}, et c'est une bonne nouvelle.", "{M}, le départ est prometteur, car {c}.", "Bon départ ici : {c}."},
     }};
@@ -313,7 +313,7 @@ PatternSet makeFrench()
         {"Mais {c}, et c'est cela qui vous retient.", "Hélas, {c}, et là est la difficulté.", "Le revers, c'est que {c}.", "Mais {c}, et l'élan s'en trouve freiné.", "Seulement, {c}."},
         {"De plus, {c}.", "Et {c}, ce qui n'arrange rien.", "À cela s'ajoute que {c}.", "La difficulté s'accroît, car {c}."},
         // Une bonne carte à la place de l'obstacle n'est pas un frein.
-        {"Rien ne vous freine vraiment, car {c}.", "Peu de choses vous retiennent, puisque {c}.", "Loin de vous freiner, {c}.", "{C}, si bien que rien ne vous retient vraiment.", "Rien ne fait vraiment obstacle, car {c}.", "De ce côté, pas de vraie résistance, puisqu'ici {c}."},
+        {"Rien ne vous freine vraiment, car {c}.", "Peu de choses vous retiennent, puisque {c}.", "Loin de vous freiner, {c}.", "{C}, si bien que rien ne vous retient vraiment.", "Rien ne fait vraiment obstacle, car {c}.", "De ce côté, pas de vraie résistance ; ici, {c}."},
         {"Ensuite, {c}.", "Par ailleurs, {c}.", "{C}, et il faudra en tenir compte.", "Puis {c}.", "À côté de cela, {c}.", "En chemin, {c}."},
     }};
     p.obstacleJoined = {{
@@ -390,12 +390,12 @@ PatternSet makeFrench()
          "C'est un tirage aux poids égaux, où {s} peut faire pencher la balance."},
     }};
     p.recurrence = {{
-        {"{X} revient {n} fois dans ce tirage, et chaque fois {il x} pèse.",
+        {"{X} revient {n} fois dans ce tirage, et le plus souvent {il x} pèse.",
          "{X} est le fil de ce tirage, un fil pesant : on {le x} retrouve {n} fois."},
-        {"{X} revient {n} fois dans ce tirage, et chaque fois {il x} joue pour vous.",
+        {"{X} revient {n} fois dans ce tirage, et le plus souvent {il x} joue pour vous.",
          "{X} est le fil de ce tirage : on {le x} retrouve {n} fois, et c'est un appui."},
         {"{X} revient {n} fois dans ce tirage, mais comme quelque chose qui vous quitte.",
-         "Les cartes reviennent {n} fois {à x}, et chaque fois {il x} desserre sa prise."},
+         "Les cartes reviennent {n} fois {à x}, et le plus souvent pour dire qu'{il x} desserre sa prise."},
         {"{X} revient {n} fois, rarement au complet : le plus souvent absent{e x} ou fragilisé{e x}.",
          "Les cartes reviennent {n} fois {à x}, et le plus souvent pour dire qu'{il x} vous fait défaut."},
     }};
@@ -459,7 +459,7 @@ PatternSet makeFrench()
          "{D}, les quatre cartes sont {c}, et leurs sens se contrarient : ce qui vous aide là y est aussi retenu."},
         {"{D}, les quatre cartes sont {c}, et toutes jouent pour vous : vous êtes là sur un sol ferme.",
          "{D}, les quatre cartes sont {c} : ce qu'elles nomment est présent et agit pour vous."},
-        {"{D}, les quatre cartes sont {c} : ce qui vous pesait s'en va, et c'est une bonne nouvelle.",
+        {"{D}, les quatre cartes sont {c} : ce qu'elles nomment desserre sa prise, et tout s'y allège.",
          "{D}, les quatre cartes sont {c} : les poids qu'elles nomment s'estompent, et c'est un soulagement."},
     }};
     p.colour = {"rouges", "orange", "vertes"};
