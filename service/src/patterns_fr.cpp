@@ -98,7 +98,7 @@ PatternSet makeFrench()
            {"ce qui vous affaiblissait commence à vous apprendre quelque chose"}}},
          {{{"écoutez ce que votre corps vous dit, et prenez-en soin", "ralentissez, et accordez-vous le repos qu'il vous faut"},
            {"gardez les habitudes qui vous tiennent en forme", "continuez de prendre soin de votre santé"},
-           {"laissez à votre corps le temps de se remettre", "reprenez des forces sans brusquer votre corps"},
+           {"laissez à votre corps le temps de se remettre", "reprenez des forces sans vous brusquer"},
            {"retenez ce que cette fatigue vous a appris", "écoutez ce que votre corps a fini par vous dire"}}}},
         {"Stepping back",
          {{{"vous savez prendre du recul", "vous voyez les choses avec du recul"},
@@ -400,12 +400,12 @@ PatternSet makeFrench()
          "Les cartes reviennent {n} fois {à x}, et le plus souvent pour dire qu'{il x} vous fait défaut."},
     }};
     p.carriesAndWork = {
-        "Le tirage vous porte {m}, où {t} vous aide le plus, tandis que {k}, il reste du travail.",
+        "Le tirage vous porte {m}, où vous pouvez surtout compter sur {t}, tandis que {k}, il reste du travail.",
         "C'est {m} que vous êtes le plus solide, grâce {à t} ; {k}, il reste du chemin à faire.",
-        "{T} vous aide surtout {m} ; c'est {k} que le travail vous attend.",
+        "{T} est votre meilleur appui {m} ; c'est {k} que le travail vous attend.",
     };
     p.carriesOnly = {
-        "Le tirage vous porte {m}, où {t} vous aide le plus.",
+        "Le tirage vous porte {m}, où vous pouvez surtout compter sur {t}.",
         "C'est {m} que vous êtes le plus solide, grâce {à t}.",
     };
     p.workOnly = {
