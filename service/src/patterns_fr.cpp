@@ -44,7 +44,7 @@ PatternSet makeFrench()
         // Une affliction.
         {"{x} pèse sur vous", "{x} a le dessus", "{x} occupe le terrain", "{x} est bien présent{e x}"},
         {"{x} ne vous atteint pas", "il n'y a nulle trace {de x}"},
-        {"{x} s'estompe", "{x} desserre son étreinte", "{x} recule", "{x} pèse de moins en moins"},
+        {"{x} s'estompe", "{x} desserre son étreinte", "{x} recule", "{x} pèse de moins en moins", "{x} lâche prise", "{x} perd du terrain"},
         {"{x} change de visage et vous apprend quelque chose", "{x} se défait de l'intérieur"},
         // Une figure, une chose.
         {"{x} est pleinement présent{e x}", "{x} tient les rênes", "{x} est au cœur de l'affaire"},
@@ -313,7 +313,7 @@ PatternSet makeFrench()
         {"Mais {c}, et c'est cela qui vous retient.", "Hélas, {c}, et là est la difficulté.", "Le revers, c'est que {c}.", "Mais {c}, et l'élan s'en trouve freiné.", "Seulement, {c}."},
         {"De plus, {c}.", "Et {c}, ce qui n'arrange rien.", "À cela s'ajoute que {c}.", "La difficulté s'accroît, car {c}."},
         // Une bonne carte à la place de l'obstacle n'est pas un frein.
-        {"Rien ne vous freine vraiment, car {c}.", "Peu de choses vous retiennent, puisque {c}.", "Loin de vous freiner, {c}.", "{C}, si bien que rien ne vous retient vraiment.", "Rien ne fait vraiment obstacle, car {c}.", "De ce côté, pas de vraie résistance ; ici, {c}."},
+        {"Rien ne vous freine vraiment, car {c}.", "Peu de choses vous retiennent, puisque {c}.", "Loin de vous freiner, {c}.", "{C}, si bien que rien ne vous retient vraiment.", "Rien ne fait vraiment obstacle, car {c}.", "De ce côté, pas de vraie résistance, et {c}."},
         {"Ensuite, {c}.", "Par ailleurs, {c}.", "{C}, et il faudra en tenir compte.", "Puis {c}.", "À côté de cela, {c}.", "En chemin, {c}."},
     }};
     p.obstacleJoined = {{
