@@ -82,7 +82,7 @@ PatternSet makeFrench()
         {NAMED("parlez franchement avec {x}", "parlez-lui franchement"), NAMED("remettez les choses à plat avec {x}", "remettez les choses à plat avec {lui x}")},
         {NAMED("préparez-vous {à x}", "préparez-vous-y"), NAMED("accueillez {x} les yeux ouverts", "accueillez-{le x} les yeux ouverts")},
         {NAMED("laissez venir {x} en son temps", "laissez-{le x} venir en son temps"), NAMED("préparez le terrain pour {x}", "préparez-lui le terrain")},
-        {NAMED("laissez {x} s'achever en paix", "laissez-{le x} s'achever en paix"), NAMED("refermez {x} avec égards", "refermez-{le x} avec égards")},
+        {NAMED("laissez {x} s'achever en paix", "laissez-{le x} s'achever en paix"), NAMED("gardez {de x} ce qu'{il x} vous a donné", "gardez-en ce qu'{il x} vous a donné")},
         {NAMED("adaptez-vous {à x}", "adaptez-vous-y"), NAMED("laissez {x} vous surprendre", "laissez-{le x} vous surprendre")},
     }};
     // Le nœud est une situation à dénouer, l'existence une présence au
@@ -152,7 +152,7 @@ PatternSet makeFrench()
            {"la limite vous enferme plus qu'elle ne vous protège"}}},
          {{{"respectez la limite que vous vous êtes donnée", "sachez dire non"},
            {"fixez-vous une limite claire", "décidez où vous vous arrêtez"},
-           {"redéfinissez vos limites avant qu'elles ne s'effacent", NAMED("rappelez à chacun où passe la limite", "rappelez à chacun où elle passe")},
+           {"redéfinissez vos limites", NAMED("rappelez à chacun où passe la limite", "rappelez à chacun où elle passe")},
            {"déplacez une limite qui ne vous protège plus", "osez franchir une limite devenue inutile"}}}},
         {"Persuasion",
          {{{"l'art de convaincre mène le jeu"},
@@ -307,13 +307,13 @@ PatternSet makeFrench()
     p.opening = {{
         {"{M}, vous partez de loin, car {c}.", "{M}, {c}, et c'est de là que vous partez.", "{M}, {c}, si bien que les choses commencent mal.", "{M}, d'emblée, {c}.", "Tout commence mal {m}, où {c}.", "{M}, le point de départ est rude, car {c}.", "Le départ est difficile, car {c}."},
         {"{M}, au départ, {c}.", "{M}, d'abord, {c}.", "Pour commencer, {m}, {c}.", "{M}, le départ n'est ni bon ni mauvais, et {c}.", "{M}, pour l'heure, {c}.", "Au point de départ, {c}."},
-        {"{M}, les choses s'ouvrent bien, car {c}.", "{M}, {c}, et c'est un bon départ.", "{M}, vous partez du bon pied, puisque {c}.", "Tout commence bien {m}, où {c}.", "{M}, {c}, et c'est une bonne nouvelle.", "{M}, le départ est prometteur, car {c}.", "Bon départ ici : {c}."},
+        {"{M}, les choses s'ouvrent bien, car {c}.", "{M}, {c}, et c'est un bon départ.", "{M}, vous partez du bon pied, puisque {c}.", "Tout commence bien {m}, où {c}.", "{M}, {c}, et c'est une bonne nouvelle.", "{M}, le départ est prometteur, car {c}.", "Le départ est bon, car {c}."},
     }};
     p.obstacle = {{
         {"Mais {c}, et c'est cela qui vous retient.", "Hélas, {c}, et là est la difficulté.", "Le revers, c'est que {c}.", "Mais {c}, et l'élan s'en trouve freiné.", "Seulement, {c}."},
         {"De plus, {c}.", "Et {c}, ce qui n'arrange rien.", "À cela s'ajoute que {c}.", "La difficulté s'accroît, car {c}."},
         // Une bonne carte à la place de l'obstacle n'est pas un frein.
-        {"Rien ne vous freine vraiment, car {c}.", "Peu de choses vous retiennent, puisque {c}.", "Loin de vous freiner, {c}.", "{C}, si bien que rien ne vous retient vraiment.", "Rien ne fait vraiment obstacle, car {c}.", "De ce côté, pas de vraie résistance, et {c}."},
+        {"Rien ne vous freine vraiment, car {c}.", "Peu de choses vous retiennent, puisque {c}.", "Ce qui pourrait freiner ne pèse guère, car {c}.", "{C}, si bien que rien ne vous retient vraiment.", "Rien ne fait vraiment obstacle, car {c}.", "De ce côté, pas de vraie résistance, et {c}."},
         {"Ensuite, {c}.", "Par ailleurs, {c}.", "{C}, et il faudra en tenir compte.", "Puis {c}.", "À côté de cela, {c}.", "En chemin, {c}."},
     }};
     p.obstacleJoined = {{
@@ -326,7 +326,7 @@ PatternSet makeFrench()
         {"Au fond, {c}, et vous pouvez compter là-dessus.", "Ce qui aide, c'est que {c}.", "Plus profondément, {c}, et c'est un appui.", "À la racine, {c}, ce qui rassure."},
         // À rebours de ce qui précède : une raison difficile après de bonnes
         // cartes, une bonne après des cartes difficiles.
-        {"Pourtant, en dessous, {c}.", "La cause est moins rassurante : {c}.", "Sous la surface, pourtant, {c}.", "Au fond, hélas, {c}."},
+        {"Pourtant, en dessous, {c}.", "La cause est moins rassurante, car {c}.", "Sous la surface, pourtant, {c}.", "Au fond, hélas, {c}."},
         {"Pourtant la racine est saine, car {c}.", "En dessous, pourtant, {c}.", "La cause, elle, laisse espérer, car {c}.", "Au fond pourtant, {c}."},
     }};
     p.reasonJoined = {{
