@@ -392,10 +392,20 @@ void Writer::readRemarks()
         if (rep.opposite) {
             // Its weak side as the cards show it: lacking, or reversed.
             bool lacking = false;
+            bool reversed = false;
+            bool waning = false;
             for (int i : rep.places) {
-                lacking = lacking || f_.places[static_cast<std::size_t>(i)].state == 1;
+                const int state = f_.places[static_cast<std::size_t>(i)].state;
+                lacking = lacking || state == 1;
+                waning = waning || state == 2;
+                reversed = reversed || state == 3;
             }
-            fillPattern(weak, p_.weak[lacking ? 0 : 1], w, g_);
+            // Weak places in more than one way are said by a word for all
+            // of them, where the language has one.
+            const bool mixed = (lacking ? 1 : 0) + (waning ? 1 : 0) + (reversed ? 1 : 0) > 1;
+            fillPattern(weak,
+                        mixed && !p_.weakMixed.empty() ? p_.weakMixed : p_.weak[lacking ? 0 : 1], w,
+                        g_);
             w.set('a', weak);
             const Nature n = natureOf(*rep.concept);
             const int kind = n == Nature::Quality ? 0 : n == Nature::Affliction ? 1 : 2;

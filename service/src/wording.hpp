@@ -182,6 +182,9 @@ struct PatternSet
     std::string_view placeAgain;
     // A meaning's weak side in an opposite ({a}): lacking, reversed.
     std::array<std::string_view, 2> weak;
+    // The same where the weak places differ (lacking here, fading or
+    // reversed there). Empty: as the lacking one, or else the reversed.
+    std::string_view weakMixed;
     std::array<std::string_view, 4> aspectPlain; // "the Reason"
 
     // The onde: by band, by how the Answers lean (0 hard, 1 balanced,
