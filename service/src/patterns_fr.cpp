@@ -306,7 +306,7 @@ PatternSet makeFrench()
     }};
     p.opening = {{
         {"{M}, vous partez de loin, car {c}.", "{M}, {c}, et c'est de là que vous partez.", "{M}, {c}, si bien que les choses commencent mal.", "{M}, d'emblée, {c}.", "Tout commence mal {m}, où {c}.", "{M}, le point de départ est rude, car {c}.", "Le départ est difficile, car {c}."},
-        {"{M}, au départ, {c}.", "{M}, d'abord, {c}.", "Pour commencer, {m}, {c}.", "{M}, le départ n'est ni bon ni mauvais, et {c}.", "{M}, pour l'heure, {c}.", "Au point de départ, {c}."},
+        {"{M}, au départ, {c}.", "{M}, d'abord, {c}.", "Pour commencer, {m}, {c}.", "{M}, le départ n'est ni bon ni mauvais, et {c}.", "{M}, pour l'heure, {c}.", "D'entrée, {c}."},
         {"{M}, les choses s'ouvrent bien, car {c}.", "{M}, {c}, et c'est un bon départ.", "{M}, vous partez du bon pied, puisque {c}.", "Tout commence bien {m}, où {c}.", "{M}, {c}, et c'est une bonne nouvelle.", "{M}, le départ est prometteur, car {c}.", "Le départ est bon, car {c}."},
     }};
     p.obstacle = {{
@@ -314,7 +314,7 @@ PatternSet makeFrench()
         {"De plus, {c}.", "Et {c}, ce qui n'arrange rien.", "À cela s'ajoute que {c}.", "La difficulté s'accroît, car {c}."},
         // Une bonne carte à la place de l'obstacle n'est pas un frein.
         {"Rien ne vous freine vraiment, car {c}.", "Peu de choses vous retiennent, puisque {c}.", "Ce qui pourrait freiner ne pèse guère, car {c}.", "{C}, si bien que rien ne vous retient vraiment.", "Rien ne fait vraiment obstacle, car {c}.", "De ce côté, pas de vraie résistance, et {c}."},
-        {"Ensuite, {c}.", "Par ailleurs, {c}.", "{C}, et il faudra en tenir compte.", "Puis {c}.", "À côté de cela, {c}.", "En chemin, {c}."},
+        {"Ensuite, {c}.", "Par ailleurs, {c}.", "{C}, et il faudra en tenir compte.", "Puis {c}.", "À côté de cela, {c}.", "En chemin, {c}.", "Sur votre route, {c}."},
     }};
     p.obstacleJoined = {{
         {" ; de plus, {c}.", " ; en travers du chemin, {c}.", ", et par-dessus le marché {c}."},
@@ -476,7 +476,8 @@ PatternSet makeFrench()
     // « pour finir dans vos actes et dans votre jugement » : la place n'est
     // dite qu'une fois.
     p.placeAgain = "{d}";
-    p.weak = {"en retrait", "à contresens"};
+    p.weak = {"absent{e x}", "à contresens"};
+    p.weakMixed = "en retrait";
     // Les places dans une remarque, dites comme un lecteur les dirait.
     p.aspectPlain = {"au départ", "en chemin", "à la source", "pour finir"};
 
