@@ -170,7 +170,7 @@ PatternSet makeFrench()
            {"vos choix ont des suites inattendues"}}},
          {{{"mesurez les suites avant de choisir", "assumez ce que vos choix entraînent"},
            {"donnez une suite à vos décisions", "passez de la décision à l'acte"},
-           {"refermez ce que vos choix passés ont ouvert", "laissez retomber les suites d'un vieux choix"},
+           {"refermez ce que vos choix passés ont ouvert", "laissez derrière vous un vieux choix"},
            {"accueillez ce qui découle de vos choix sans vous en vouloir", "tirez parti de l'inattendu"}}}},
         {"Non-violence",
          {{{"la douceur vous porte", "vous avancez avec douceur"},
@@ -317,8 +317,8 @@ PatternSet makeFrench()
         {"Ensuite, {c}.", "Par ailleurs, {c}.", "{C}, et il faudra en tenir compte.", "Puis {c}.", "À côté de cela, {c}.", "En chemin, {c}.", "Sur votre route, {c}."},
     }};
     p.obstacleJoined = {{
-        {" ; de plus, {c}.", " ; en travers du chemin, {c}.", ", et par-dessus le marché {c}."},
-        {" ; en chemin, {c}.", " ; rien ne vous retient non plus, car {c}.", ", et de surcroît {c}."},
+        {" ; de plus, {c}.", " ; en travers du chemin, {c}.", " ; et comme si cela ne suffisait pas, {c}."},
+        {" ; en chemin, {c}.", " ; rien ne vous retient non plus, car {c}.", " ; mieux encore, {c}."},
     }};
     p.reason = {{
         {"C'est que {c}.", "À la racine, {c}.", "Le souci vient de plus loin, car {c}.", "Au fond, {c}.", "Plus profondément, {c}."},
@@ -341,7 +341,7 @@ PatternSet makeFrench()
         {"L'issue vous est favorable : {c} ; " NAMED_BEFORE "{a}.", "Pour la suite, c'est de bon augure : {c} ; " NAMED_BEFORE "{a}.", "{C}, ce qui vous donne de l'élan : " NAMED_BEFORE "{a}.", "La suite s'annonce bien, puisque {c} : " NAMED_BEFORE "{a}.", "Et la suite vous sourit : {c} ; " NAMED_BEFORE "{a}."},
         // Sans « pourtant » ni « mais » : la raison les a peut-être déjà dits.
         {"Malgré tout, {c}, et la suite se mérite : " NAMED_BEFORE "{a}.", "La suite, en revanche, demandera de l'effort, car {c} : " NAMED_BEFORE "{a}.", "Reste un point dur pour la suite : {c} ; " NAMED_BEFORE "{a}.", "Il faudra tout de même compter avec ceci : {c} ; " NAMED_BEFORE "{a}."},
-        {"L'issue, elle, est de votre côté, car {c} : " NAMED_BEFORE "{a}.", "La suite, elle, vous est favorable : {c} ; " NAMED_BEFORE "{a}.", "Malgré tout, {c}, et c'est là votre chance : " NAMED_BEFORE "{a}.", "Cela dit, {c}, et cela change la donne : " NAMED_BEFORE "{a}."},
+        {"L'issue, elle, est de votre côté, car {c} : " NAMED_BEFORE "{a}.", "La suite, elle, vous est favorable : {c} ; " NAMED_BEFORE "{a}.", "Malgré tout, {c}, et c'est une carte à jouer : " NAMED_BEFORE "{a}.", "Cela dit, {c}, et cela change la donne : " NAMED_BEFORE "{a}."},
     }};
     p.blank = {{
         {"{M}, la carte blanche ouvre la marche sans rien nommer ; le terrain est libre."},
