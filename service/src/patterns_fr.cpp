@@ -117,7 +117,7 @@ PatternSet makeFrench()
          {{{"agissez en pensant à ce qui en découlera", "semez aujourd'hui ce que vous voudrez récolter"},
            {"agissez sans attendre de retour", "faites le bien pour lui-même"},
            {"soldez ce qui reste de vos actes passés", "tournez la page de vos actes passés"},
-           {"regardez ce que vos actes passés vous renvoient", "réparez ce qui peut l'être"}}}},
+           {"regardez ce que vos actes passés vous renvoient", "réparez ce que vos actes passés ont abîmé"}}}},
         {"Judgement",
          {{{"le jugement a le dernier mot", "vous tranchez avec netteté"},
            {"vous hésitez à trancher", "le jugement se fait attendre"},
