@@ -311,7 +311,9 @@ PatternSet makeFrench()
     }};
     p.obstacle = {{
         {"Mais {c}, et c'est cela qui vous retient.", "Hélas, {c}, et là est la difficulté.", "Le revers, c'est que {c}.", "Mais {c}, et l'élan s'en trouve freiné.", "Seulement, {c}."},
-        {"De plus, {c}.", "Et {c}, ce qui n'arrange rien.", "À cela s'ajoute que {c}.", "La difficulté s'accroît, car {c}."},
+        // Après un départ difficile ou incertain : rien qui suppose que
+        // l'ouverture pesait déjà.
+        {"Ce qui vous retient, c'est que {c}.", "Le frein, c'est que {c}.", "{C}, et la route se complique.", "Or {c}."},
         // Une bonne carte à la place de l'obstacle n'est pas un frein.
         {"Rien ne vous freine vraiment, car {c}.", "Peu de choses vous retiennent, puisque {c}.", "Ce qui pourrait freiner ne pèse guère, car {c}.", "{C}, si bien que rien ne vous retient vraiment.", "Rien ne fait vraiment obstacle, car {c}.", "De ce côté, pas de vraie résistance, et {c}."},
         {"Ensuite, {c}.", "Par ailleurs, {c}.", "{C}, et il faudra en tenir compte.", "Puis {c}.", "À côté de cela, {c}.", "En chemin, {c}.", "Sur votre route, {c}."},
@@ -486,10 +488,10 @@ PatternSet makeFrench()
     p.onde = {{
         {{{"L'onde, la moyenne de vos trente-deux cartes, est très basse, et vos cartes de réponse sont dures elles aussi : c'est un temps de dépouillement, où tout se joue autour {de s}."},
           {"L'onde, qui résume vos trente-deux cartes en un seul nombre, est très basse, quand vos cartes de réponse se partagent : le temps est au dépouillement, et {s} donne le ton."},
-          {"L'onde, la moyenne de vos trente-deux cartes, est très basse, mais vos cartes de réponse vous sont favorables : le temps est maigre, il passera, et {s} reste la carte à suivre."}}},
+          {"L'onde, la moyenne de vos trente-deux cartes, est très basse, mais vos cartes de réponse vous sont favorables : le temps est maigre, il passera, et {s} reste la carte à garder en vue."}}},
         {{{"L'onde, qui résume vos trente-deux cartes en un seul nombre, est basse, comme vos cartes de réponse : un temps de travail sur soi, dont {s} fait partie."},
-          {"L'onde, la moyenne de vos trente-deux cartes, est basse, et vos cartes de réponse se partagent : un temps pour travailler sur soi, à partir {de s}."},
-          {"L'onde, qui résume vos trente-deux cartes en un seul nombre, est basse, alors que vos cartes de réponse penchent du bon côté : ce qui est bon se conquiert ici plus qu'il ne se cueille, et {s} en fait partie."}}},
+          {"L'onde, la moyenne de vos trente-deux cartes, est basse, et vos cartes de réponse se partagent : un temps pour travailler sur soi, autour {de s}."},
+          {"L'onde, qui résume vos trente-deux cartes en un seul nombre, est basse, alors que vos cartes de réponse penchent du bon côté : ce qui est bon se conquiert ici plus qu'il ne se cueille, et c'est autour {de s} que tout se joue."}}},
         {{{"L'onde, la moyenne de vos trente-deux cartes, se tient au milieu, mais vos cartes de réponse demandent un effort : un temps d'épreuves, où tout tourne autour {de s}."},
           {"L'onde, qui résume vos trente-deux cartes en un seul nombre, se tient au milieu, comme vos cartes de réponse : un temps d'équilibre, où {s} peut faire pencher les choses."},
           {"L'onde, la moyenne de vos trente-deux cartes, se tient au milieu, et vos cartes de réponse penchent du bon côté : ce qui est noué peut se dénouer, et {s} dit où regarder."}}},
