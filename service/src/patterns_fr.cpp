@@ -310,40 +310,40 @@ PatternSet makeFrench()
         {"{M}, les choses s'ouvrent bien, car {c}.", "{M}, {c}, et c'est un bon départ.", "{M}, vous partez du bon pied, puisque {c}.", "Tout commence bien {m}, où {c}.", "{M}, {c}, et c'est une bonne nouvelle.", "{M}, le départ est prometteur, car {c}.", "Le départ est bon, car {c}."},
     }};
     p.obstacle = {{
-        {"Mais {c}, et c'est cela qui vous retient.", "Hélas, {c}, et là est la difficulté.", "Le revers, c'est que {c}.", "Mais {c}, et l'élan s'en trouve freiné.", "Seulement, {c}."},
+        {NAMED_BEFORE "Mais {c}, et c'est cela qui vous retient.", NAMED_BEFORE "Hélas, {c}, et là est la difficulté.", "Le revers, c'est que {c}.", NAMED_BEFORE "Mais {c}, et l'élan s'en trouve freiné.", NAMED_BEFORE "Seulement, {c}."},
         // Après un départ difficile ou incertain : rien qui suppose que
         // l'ouverture pesait déjà.
-        {"Ce qui vous retient, c'est que {c}.", "Le frein, c'est que {c}.", "{C}, et la route se complique.", "Or {c}."},
+        {NAMED_BEFORE "Ce qui vous retient, c'est que {c}.", "Le frein, c'est que {c}.", NAMED_BEFORE "{C}, et la route se complique.", NAMED_BEFORE "Or {c}."},
         // Une bonne carte à la place de l'obstacle n'est pas un frein.
-        {"Rien ne vous freine vraiment, car {c}.", "Peu de choses vous retiennent, puisque {c}.", "Ce qui pourrait freiner ne pèse guère, car {c}.", "{C}, si bien que rien ne vous retient vraiment.", "Rien ne fait vraiment obstacle, car {c}.", "De ce côté, pas de vraie résistance, et {c}."},
-        {"Ensuite, {c}.", "Par ailleurs, {c}.", "{C}, et il faudra en tenir compte.", "Puis {c}.", "À côté de cela, {c}.", "En chemin, {c}.", "Sur votre route, {c}."},
+        {NAMED_BEFORE "Rien ne vous freine vraiment, car {c}.", NAMED_BEFORE "Peu de choses vous retiennent, puisque {c}.", NAMED_BEFORE "Ce qui pourrait freiner ne pèse guère, car {c}.", NAMED_BEFORE "{C}, si bien que rien ne vous retient vraiment.", NAMED_BEFORE "Rien ne fait vraiment obstacle, car {c}.", "De ce côté, pas de vraie résistance, et {c}."},
+        {NAMED_BEFORE "Ensuite, {c}.", NAMED_BEFORE "Par ailleurs, {c}.", NAMED_BEFORE "{C}, et il faudra en tenir compte.", NAMED_BEFORE "Puis {c}.", NAMED_BEFORE "À côté de cela, {c}.", NAMED_BEFORE "En chemin, {c}.", NAMED_BEFORE "Sur votre route, {c}."},
     }};
     p.obstacleJoined = {{
-        {" ; de plus, {c}.", " ; en travers du chemin, {c}.", " ; et comme si cela ne suffisait pas, {c}."},
-        {" ; en chemin, {c}.", " ; rien ne vous retient non plus, car {c}.", " ; mieux encore, {c}."},
+        {NAMED_BEFORE " ; de plus, {c}.", NAMED_BEFORE " ; en travers du chemin, {c}.", NAMED_BEFORE " ; et comme si cela ne suffisait pas, {c}."},
+        {NAMED_BEFORE " ; en chemin, {c}.", NAMED_BEFORE " ; rien ne vous retient non plus, car {c}.", NAMED_BEFORE " ; mieux encore, {c}."},
     }};
     p.reason = {{
-        {"C'est que {c}.", "À la racine, {c}.", "Le souci vient de plus loin, car {c}.", "Au fond, {c}.", "Plus profondément, {c}."},
-        {"Derrière cela, {c}.", "En arrière-plan, {c}.", "Sous la surface, {c}.", "À la source, {c}.", "Derrière tout cela, {c}.", "Plus bas, {c}."},
-        {"Au fond, {c}, et vous pouvez compter là-dessus.", "Ce qui aide, c'est que {c}.", "Plus profondément, {c}, et c'est un appui.", "À la racine, {c}, ce qui rassure."},
+        {NAMED_BEFORE "C'est que {c}.", NAMED_BEFORE "À la racine, {c}.", "Le souci vient de plus loin, car {c}.", NAMED_BEFORE "Au fond, {c}.", NAMED_BEFORE "Plus profondément, {c}."},
+        {NAMED_BEFORE "Derrière cela, {c}.", NAMED_BEFORE "En arrière-plan, {c}.", NAMED_BEFORE "Sous la surface, {c}.", NAMED_BEFORE "À la source, {c}.", NAMED_BEFORE "Derrière tout cela, {c}.", NAMED_BEFORE "Plus bas, {c}."},
+        {NAMED_BEFORE "Au fond, {c}, et vous pouvez compter là-dessus.", NAMED_BEFORE "Ce qui aide, c'est que {c}.", NAMED_BEFORE "Plus profondément, {c}, et c'est un appui.", NAMED_BEFORE "À la racine, {c}, ce qui rassure."},
         // À rebours de ce qui précède : une raison difficile après de bonnes
         // cartes, une bonne après des cartes difficiles.
-        {"Pourtant, en dessous, {c}.", "La cause est moins rassurante, car {c}.", "Sous la surface, pourtant, {c}.", "Au fond, hélas, {c}."},
-        {"Pourtant la racine est saine, car {c}.", "En dessous, pourtant, {c}.", "La cause, elle, laisse espérer, car {c}.", "Au fond pourtant, {c}."},
+        {NAMED_BEFORE "Pourtant, en dessous, {c}.", "La cause est moins rassurante, car {c}.", NAMED_BEFORE "Sous la surface, pourtant, {c}.", NAMED_BEFORE "Au fond, hélas, {c}."},
+        {"Pourtant la racine est saine, car {c}.", NAMED_BEFORE "En dessous, pourtant, {c}.", "La cause, elle, laisse espérer, car {c}.", NAMED_BEFORE "Au fond pourtant, {c}."},
     }};
     p.reasonJoined = {{
-        {", d'autant que {c}.", " ; plus profondément, {c}.", ", sans compter que {c}."},
-        {", d'autant plus que {c}.", " ; plus profondément, {c}.", " ; à la racine, {c}."},
+        {NAMED_BEFORE ", d'autant que {c}.", NAMED_BEFORE " ; plus profondément, {c}.", NAMED_BEFORE ", sans compter que {c}."},
+        {NAMED_BEFORE ", d'autant plus que {c}.", NAMED_BEFORE " ; plus profondément, {c}.", NAMED_BEFORE " ; à la racine, {c}."},
     }};
     // La réponse dit la suite, puis quoi faire ; elle ne s'annonce pas
     // « en réponse », et ne finit pas sur un choix laissé ouvert.
     p.answer = {{
-        {"Pour la suite, {c} : " NAMED_BEFORE "{a}.", "{C}, et la suite ne viendra pas toute seule : " NAMED_BEFORE "{a}.", "Ce qui vous attend, c'est que {c} : " NAMED_BEFORE "{a}.", "Reste que {c} : " NAMED_BEFORE "{a}.", "Pour avancer, il faudra compter avec ceci : {c} ; " NAMED_BEFORE "{a}."},
-        {"Quant à la suite, {c} : " NAMED_BEFORE "{a}.", "{C}, et la suite se jouera là-dessus : " NAMED_BEFORE "{a}.", "Tout dépend maintenant de ceci : {c} ; " NAMED_BEFORE "{a}.", "Et maintenant, {c} : " NAMED_BEFORE "{a}.", "L'issue dépend de ceci : {c} ; " NAMED_BEFORE "{a}."},
-        {"L'issue vous est favorable : {c} ; " NAMED_BEFORE "{a}.", "Pour la suite, c'est de bon augure : {c} ; " NAMED_BEFORE "{a}.", "{C}, ce qui vous donne de l'élan : " NAMED_BEFORE "{a}.", "La suite s'annonce bien, puisque {c} : " NAMED_BEFORE "{a}.", "Et la suite vous sourit : {c} ; " NAMED_BEFORE "{a}."},
+        {"Pour la suite, {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C}, et la suite ne viendra pas toute seule : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Ce qui vous attend, c'est que {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Reste que {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Pour avancer, il faudra compter avec ceci : {c} ; " NAMED_BEFORE "{a}."},
+        {"Quant à la suite, {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C}, et la suite se jouera là-dessus : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Tout dépend maintenant de ceci : {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "Et maintenant, {c} : " NAMED_BEFORE "{a}.", "L'issue dépend de ceci : {c} ; " NAMED_BEFORE "{a}."},
+        {"L'issue vous est favorable : {c} ; " NAMED_BEFORE "{a}.", "Pour la suite, c'est de bon augure : {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C}, ce qui vous donne de l'élan : " NAMED_BEFORE "{a}.", "La suite s'annonce bien, puisque {c} : " NAMED_BEFORE "{a}.", "Et la suite vous sourit : {c} ; " NAMED_BEFORE "{a}."},
         // Sans « pourtant » ni « mais » : la raison les a peut-être déjà dits.
-        {"Malgré tout, {c}, et la suite se mérite : " NAMED_BEFORE "{a}.", "La suite, en revanche, demandera de l'effort, car {c} : " NAMED_BEFORE "{a}.", "Reste un point dur pour la suite : {c} ; " NAMED_BEFORE "{a}.", "Il faudra tout de même compter avec ceci : {c} ; " NAMED_BEFORE "{a}."},
-        {"L'issue, elle, est de votre côté, car {c} : " NAMED_BEFORE "{a}.", "La suite, elle, vous est favorable : {c} ; " NAMED_BEFORE "{a}.", "Malgré tout, {c}, et c'est une carte à jouer : " NAMED_BEFORE "{a}.", "Cela dit, {c}, et cela change la donne : " NAMED_BEFORE "{a}."},
+        {NAMED_BEFORE "Malgré tout, {c}, et la suite se mérite : " NAMED_BEFORE "{a}.", "La suite, en revanche, demandera de l'effort, car {c} : " NAMED_BEFORE "{a}.", "Reste un point dur pour la suite : {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "Il faudra tout de même compter avec ceci : {c} ; " NAMED_BEFORE "{a}."},
+        {"L'issue, elle, est de votre côté, car {c} : " NAMED_BEFORE "{a}.", "La suite, elle, vous est favorable : {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "Malgré tout, {c}, et c'est une carte à jouer : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Cela dit, {c}, et cela change la donne : " NAMED_BEFORE "{a}."},
     }};
     p.blank = {{
         {"{M}, la carte blanche ouvre la marche sans rien nommer ; le terrain est libre."},
