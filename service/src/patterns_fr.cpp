@@ -338,11 +338,11 @@ PatternSet makeFrench()
     // La réponse dit la suite, puis quoi faire ; elle ne s'annonce pas
     // « en réponse », et ne finit pas sur un choix laissé ouvert.
     p.answer = {{
-        {"Pour la suite, {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C}, et la suite ne viendra pas toute seule : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Ce qui vous attend, c'est que {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Reste que {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Pour avancer, il faudra compter avec ceci : {c} ; " NAMED_BEFORE "{a}."},
-        {"Quant à la suite, {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C}, et la suite se jouera là-dessus : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Tout dépend maintenant de ceci : {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "Et maintenant, {c} : " NAMED_BEFORE "{a}.", "L'issue dépend de ceci : {c} ; " NAMED_BEFORE "{a}."},
+        {"Pour la suite, {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C}, et la suite ne viendra pas toute seule : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Ce qui vous attend, c'est que {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Reste que {c} : " NAMED_BEFORE "{a}.", "Pour avancer, il faudra compter avec ceci : {c} ; " NAMED_BEFORE "{a}."},
+        {"Quant à la suite, {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C}, et la suite se jouera là-dessus : " NAMED_BEFORE "{a}.", "Tout dépend maintenant de ceci : {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "Et maintenant, {c} : " NAMED_BEFORE "{a}.", "L'issue dépend de ceci : {c} ; " NAMED_BEFORE "{a}."},
         {"L'issue vous est favorable : {c} ; " NAMED_BEFORE "{a}.", "Pour la suite, c'est de bon augure : {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C}, ce qui vous donne de l'élan : " NAMED_BEFORE "{a}.", "La suite s'annonce bien, puisque {c} : " NAMED_BEFORE "{a}.", "Et la suite vous sourit : {c} ; " NAMED_BEFORE "{a}."},
         // Sans « pourtant » ni « mais » : la raison les a peut-être déjà dits.
-        {NAMED_BEFORE "Malgré tout, {c}, et la suite se mérite : " NAMED_BEFORE "{a}.", "La suite, en revanche, demandera de l'effort, car {c} : " NAMED_BEFORE "{a}.", "Reste un point dur pour la suite : {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "Il faudra tout de même compter avec ceci : {c} ; " NAMED_BEFORE "{a}."},
+        {NAMED_BEFORE "Malgré tout, {c}, et la suite se mérite : " NAMED_BEFORE "{a}.", "La suite, en revanche, demandera de l'effort, car {c} : " NAMED_BEFORE "{a}.", "Reste un point dur pour la suite : {c} ; " NAMED_BEFORE "{a}.", "Il faudra tout de même compter avec ceci : {c} ; " NAMED_BEFORE "{a}."},
         {"L'issue, elle, est de votre côté, car {c} : " NAMED_BEFORE "{a}.", "La suite, elle, vous est favorable : {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "Malgré tout, {c}, et c'est une carte à jouer : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Cela dit, {c}, et cela change la donne : " NAMED_BEFORE "{a}."},
     }};
     p.blank = {{
