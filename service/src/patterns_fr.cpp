@@ -455,12 +455,12 @@ PatternSet makeFrench()
     // La couleur est celle du plateau, et ne dit rien d'elle-même au
     // lecteur : chaque remarque dit ce que ces cartes font pour lui.
     p.oneBand = {{
-        {"{D}, les quatre cartes sont {c}, et chacune pèse sur vous : c'est là que votre vie demande le plus de soin.",
-         "{D}, les quatre cartes sont {c} : chacune vous demande un effort."},
+        {"{D}, les quatre cartes sont {c}, et elles vous pèsent : c'est là que votre vie demande le plus de soin.",
+         "{D}, les quatre cartes sont {c} : elles vous demandent un effort."},
         {"{D}, les quatre cartes sont {c}, mais pour vous elles tirent dans des sens opposés : rien n'y est joué.",
          "{D}, les quatre cartes sont {c}, et leurs sens se contrarient : ce qui vous aide là y est aussi retenu."},
-        {"{D}, les quatre cartes sont {c}, et toutes jouent pour vous : vous êtes là sur un sol ferme.",
-         "{D}, les quatre cartes sont {c} : ce qu'elles nomment est présent et agit pour vous."},
+        {"{D}, les quatre cartes sont {c}, et elles jouent pour vous : vous êtes là sur un sol ferme.",
+         "{D}, les quatre cartes sont {c} : ce qu'elles nomment agit plutôt pour vous."},
         {"{D}, les quatre cartes sont {c} : ce qu'elles nomment desserre sa prise, et tout s'y allège.",
          "{D}, les quatre cartes sont {c} : les poids qu'elles nomment s'estompent, et c'est un soulagement."},
     }};
