@@ -396,7 +396,7 @@ PatternSet makeFrench()
          "{X} est le fil de ce tirage, un fil pesant : on {le x} retrouve {n} fois."},
         {"{X} revient {n} fois dans ce tirage, et le plus souvent {il x} joue pour vous.",
          "{X} est le fil de ce tirage : on {le x} retrouve {n} fois, et c'est un appui."},
-        {"{X} revient {n} fois dans ce tirage, mais comme quelque chose qui vous quitte.",
+        {"{X} revient {n} fois dans ce tirage, et le plus souvent comme quelque chose qui vous quitte.",
          "Les cartes reviennent {n} fois {à x}, et le plus souvent pour dire qu'{il x} desserre sa prise."},
         {"{X} revient {n} fois, rarement au complet : le plus souvent absent{e x} ou fragilisé{e x}.",
          "Les cartes reviennent {n} fois {à x}, et le plus souvent pour dire qu'{il x} vous fait défaut."},
