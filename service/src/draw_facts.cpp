@@ -169,12 +169,18 @@ void readRepeats(DrawFacts &f)
     for (Repeat &r : f.repeats) {
         bool full = false;
         bool weak = false;
+        bool helps = false;
+        bool hurts = false;
         for (int i : r.places) {
-            const int s = f.places[static_cast<std::size_t>(i)].state;
-            full = full || s == 0;
-            weak = weak || s == 1 || s == 3;
+            const CardFact &c = f.places[static_cast<std::size_t>(i)];
+            full = full || c.state == 0;
+            weak = weak || c.state == 1 || c.state == 3;
+            helps = helps || c.valence > 0;
+            hurts = hurts || c.valence < 0;
         }
-        r.opposite = full && weak;
+        // A fear that weighs here and fades there is as opposite as a
+        // wisdom that is full here and lacking there.
+        r.opposite = (full && weak) || (helps && hurts);
     }
 }
 
@@ -207,30 +213,49 @@ void readTheme(DrawFacts &f)
         }
     }
     const int scale = std::max(f.drawn, 1);
+    // A theme's card is not one its meaning contradicts elsewhere: no
+    // "fear is leaving" where fear also weighs in full.
+    auto unopposed = [&](const CardFact &c) {
+        return std::none_of(f.repeats.begin(), f.repeats.end(),
+                            [&](const Repeat &r) { return r.concept == c.concept && r.opposite; });
+    };
     if (longest != nullptr) {
+        // Its card is one that goes the way the meaning goes overall: a
+        // fear that mostly weighs is not named by the place where it fades.
+        int way = 0;
+        for (int i : longest->places) {
+            way += f.places[static_cast<std::size_t>(i)].valence;
+        }
         f.theme = ThemeKind::Recurrence;
         f.themeSlot = longest->places.front();
+        for (int i : longest->places) {
+            const int v = f.places[static_cast<std::size_t>(i)].valence;
+            if ((way > 0 && v > 0) || (way < 0 && v < 0)) {
+                f.themeSlot = i;
+                break;
+            }
+        }
         return;
     }
     if (relief * 32 >= 5 * scale && relief >= strengths / 2 && net > 0) {
         f.theme = ThemeKind::Relief;
-        f.themeSlot = pickSlot(f, 1, [](const CardFact &c, int) {
-            return c.nature == Nature::Affliction && c.valence > 0;
+        f.themeSlot = pickSlot(f, 1, [&](const CardFact &c, int) {
+            return c.nature == Nature::Affliction && c.valence > 0 && unopposed(c);
         });
     } else if (net * 32 >= 3 * scale) {
         f.theme = ThemeKind::Strength;
-        f.themeSlot = pickSlot(f, 2, [](const CardFact &c, int) {
-            return c.nature == Nature::Quality && c.valence > 0;
+        f.themeSlot = pickSlot(f, 2, [&](const CardFact &c, int) {
+            return c.nature == Nature::Quality && c.valence > 0 && unopposed(c);
         });
     } else if (net * 32 <= -1 * scale && lacks >= burdens) {
         f.theme = ThemeKind::Lack;
-        f.themeSlot = pickSlot(f, 3, [](const CardFact &c, int) {
-            return c.nature == Nature::Quality && c.valence < 0;
+        f.themeSlot = pickSlot(f, 3, [&](const CardFact &c, int) {
+            return c.nature == Nature::Quality && c.valence < 0 && unopposed(c);
         });
     } else if (net * 32 <= -1 * scale) {
         f.theme = ThemeKind::Strain;
-        f.themeSlot = pickSlot(f, 4, [](const CardFact &c, int) {
-            return c.nature == Nature::Affliction && c.valence < 0;
+        f.themeSlot = pickSlot(f, 4, [&](const CardFact &c, int) {
+            return c.nature == Nature::Affliction && c.valence < 0 && unopposed(c);
         });
     } else {
         f.theme = ThemeKind::Balance;

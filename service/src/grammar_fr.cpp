@@ -49,8 +49,18 @@ public:
             return appendText(out, form, c.fr);
         } else if (form == "e") {
             out += f ? "e" : "";
-        } else if (form == "il" || form == "pro") {
+        } else if (form == "il") {
             out += f ? "elle" : "il";
+        } else if (form == "pro") {
+            // A card named in the place just before: its pronoun where the
+            // frame says nothing else it could stand for (NAMED_BEFORE at
+            // the frame's start), its name where the frame has a noun of
+            // its own (« l'issue, elle, ... car elle ... »).
+            out += '\x01';
+            out += c.fr;
+            out += '\x02';
+            out += f ? "elle" : "il";
+            out += '\x03';
         } else if (form == "le") {
             out += f ? "la" : "le";
         } else if (form == "lui") {
@@ -95,7 +105,8 @@ public:
                 text.rfind(' ', i - 1) == std::string::npos ? 0 : text.rfind(' ', i - 1) + 1;
             const std::string_view word = std::string_view(text).substr(start, i - start);
             if (word != "que" && word != "Que" && word != "de" && word != "De" && word != "ne" &&
-                word != "Ne" && word != "se" && word != "Se") {
+                word != "Ne" && word != "se" && word != "Se" && word != "puisque" &&
+                word != "Puisque") {
                 continue;
             }
             if (out.empty()) {

@@ -121,6 +121,31 @@ private:
     Chooser chooser_;
 };
 
+// A meaning's own words where it has them for its state; the words of its
+// kind where it has none, so that a meaning may say only its reversed side
+// in its own words. Which: &OwnWords::clause and &PatternSet::clause, or
+// the same for advice.
+using OwnList = std::array<Variants, kStateCount> PatternSet::OwnWords::*;
+using KindList = std::array<Variants, kStateIndexCount> PatternSet::*;
+const Variants &wordsOf(const PatternSet &p, const CardFact &c, OwnList own, KindList kind)
+{
+    const PatternSet::OwnWords *o = p.ownWords(*c.concept);
+    const auto state = static_cast<std::size_t>(c.state);
+    return o != nullptr && !(o->*own)[state].empty()
+               ? (o->*own)[state]
+               : (p.*kind)[static_cast<std::size_t>(stateIndex(c.nature, c.state))];
+}
+
+const Variants &clausesOf(const PatternSet &p, const CardFact &c)
+{
+    return wordsOf(p, c, &PatternSet::OwnWords::clause, &PatternSet::clause);
+}
+
+const Variants &adviceOf(const PatternSet &p, const CardFact &c)
+{
+    return wordsOf(p, c, &PatternSet::OwnWords::advice, &PatternSet::advice);
+}
+
 int valenceIndex(int valence)
 {
     return valence + 1;
@@ -248,12 +273,8 @@ void Writer::readPlaces()
                 // The frame first, then a clause this page has not yet put
                 // in that frame.
                 const std::string_view frame = chooser_.pick(*frames, salt + 2);
-                const PatternSet::OwnWords *own = p_.ownWords(*c.concept);
-                const std::string_view clausePattern = chooser_.pickIf(
-                    own != nullptr
-                        ? own->clause[static_cast<std::size_t>(c.state)]
-                        : p_.clause[static_cast<std::size_t>(stateIndex(c.nature, c.state))],
-                    salt + 1, [&](std::string_view v) {
+                const std::string_view clausePattern =
+                    chooser_.pickIf(clausesOf(p_, c), salt + 1, [&](std::string_view v) {
                         // Nor the clause of the place just before: "supports
                         // you; deeper down, ... supports you".
                         if (v.data() == lastClause) {
@@ -278,13 +299,7 @@ void Writer::readPlaces()
                 // The Answer says what to do, from what its card means.
                 std::string advice;
                 if (a == kAspectsPerDimension - 1) {
-                    fillPattern(advice,
-                                chooser_.pick(own != nullptr
-                                                  ? own->advice[static_cast<std::size_t>(c.state)]
-                                                  : p_.advice[static_cast<std::size_t>(
-                                                        stateIndex(c.nature, c.state))],
-                                              salt + 3),
-                                w, g_);
+                    fillPattern(advice, chooser_.pick(adviceOf(p_, c), salt + 3), w, g_);
                     w.set('a', advice);
                 }
                 in_.frames.emplace_back(frame.data(), clausePattern.data());
@@ -327,6 +342,7 @@ void Writer::readPlaces()
 std::string Writer::placesText(const std::vector<int> &places) const
 {
     std::vector<std::string> where;
+    std::vector<std::string> lastAspects;
     for (std::size_t k = 0; k < places.size();) {
         const int d = places[k] / kAspectsPerDimension;
         std::vector<std::string> aspects;
@@ -341,8 +357,9 @@ std::string Writer::placesText(const std::vector<int> &places) const
         w.set('w', list);
         w.set('d', p_.dimension[static_cast<std::size_t>(d)]);
         std::string place;
-        fillPattern(place, p_.placeIn, w, g_);
+        fillPattern(place, aspects == lastAspects ? p_.placeAgain : p_.placeIn, w, g_);
         where.push_back(std::move(place));
+        lastAspects = std::move(aspects);
         k = end;
     }
     return joined(where);
@@ -383,10 +400,20 @@ void Writer::readRemarks()
         if (rep.opposite) {
             // Its weak side as the cards show it: lacking, or reversed.
             bool lacking = false;
+            bool reversed = false;
+            bool waning = false;
             for (int i : rep.places) {
-                lacking = lacking || f_.places[static_cast<std::size_t>(i)].state == 1;
+                const int state = f_.places[static_cast<std::size_t>(i)].state;
+                lacking = lacking || state == 1;
+                waning = waning || state == 2;
+                reversed = reversed || state == 3;
             }
-            fillPattern(weak, p_.weak[lacking ? 0 : 1], w, g_);
+            // Weak places in more than one way are said by a word for all
+            // of them, where the language has one.
+            const bool mixed = (lacking ? 1 : 0) + (waning ? 1 : 0) + (reversed ? 1 : 0) > 1;
+            fillPattern(weak,
+                        mixed && !p_.weakMixed.empty() ? p_.weakMixed : p_.weak[lacking ? 0 : 1], w,
+                        g_);
             w.set('a', weak);
             const Nature n = natureOf(*rep.concept);
             const int kind = n == Nature::Quality ? 0 : n == Nature::Affliction ? 1 : 2;
@@ -541,11 +568,7 @@ void Writer::readSynthesis()
         Words w;
         w.x = advised;
         const void *unused = nullptr;
-        const PatternSet::OwnWords *own = p_.ownWords(*advised);
-        const std::string advice = clause(
-            own != nullptr ? own->advice[static_cast<std::size_t>(c.state)]
-                           : p_.advice[static_cast<std::size_t>(stateIndex(c.nature, c.state))],
-            603, w, &unused);
+        const std::string advice = clause(adviceOf(p_, c), 603, w, &unused);
         w.set('a', advice);
         // "So" only where the card agrees with the lean; a hard card among
         // kind Answers, or the reverse, is a "but".

@@ -477,6 +477,7 @@ PatternSet makeEnglish()
     }};
     p.noRemarks = "No meaning comes up twice, and no part of your life leans clearly one way: each card speaks for itself.";
     p.placeIn = "as {w} in {d}";
+    p.placeAgain = p.placeIn;
     p.weak = {"lacking", "reversed"};
     p.aspectPlain = {"the Opening", "the Obstacle", "the Reason", "the Answer"};
 

@@ -4,6 +4,9 @@
 
 #include "wording.hpp"
 
+#include <initializer_list>
+#include <utility>
+
 namespace tessarine::service {
 
 namespace {
@@ -15,6 +18,17 @@ namespace {
 #define NAMED(noun, pronoun) "\x01" noun "\x02" pronoun "\x03"
 #define NAMED_BEFORE "\x04"
 
+// Un sens qui n'a ses propres mots que retourné ; ses autres états gardent
+// ceux de son espèce.
+PatternSet::OwnWords reversed(std::string_view key, Variants clause, Variants advice)
+{
+    PatternSet::OwnWords o;
+    o.key = key;
+    o.clause[3] = std::move(clause);
+    o.advice[3] = std::move(advice);
+    return o;
+}
+
 PatternSet makeFrench()
 {
     PatternSet p;
@@ -23,34 +37,37 @@ PatternSet makeFrench()
         // Une qualité : pleine, en manque, affaiblie, inversée.
         {"{x} est pleinement présent{e x}", "{x} vous soutient", "{x} est à l'œuvre", "{x} tient bon", "{x} est bien là"},
         {"{x} fait défaut", "{x} vous manque encore", "{x} est absent{e x} pour l'instant", "il vous manque {x}"},
-        {"{x} s'affaiblit", "{x} s'effrite", "{x} faiblit sans céder", "{x} perd de sa force"},
-        {"{x} est dévoyé{e x}", "{x} se retourne contre vous", "{x} a pris un mauvais pli"},
+        {"{x} s'affaiblit", "{x} s'effrite", "{x} perd de sa force", "{x} s'use", "{x} n'a plus la même force", "{x} tient encore, mais de moins en moins"},
+        // Inversée : la qualité mal placée, excessive ou tournée contre soi ;
+        // la plupart des qualités le disent dans leurs propres mots (reversed).
+        {"{x} passe la mesure", "{x} se trompe d'objet"},
         // Une affliction.
         {"{x} pèse sur vous", "{x} a le dessus", "{x} occupe le terrain", "{x} est bien présent{e x}"},
         {"{x} ne vous atteint pas", "il n'y a nulle trace {de x}"},
-        {"{x} s'estompe", "{x} desserre son étreinte", "{x} recule", "{x} pèse de moins en moins"},
-        {"{x} se retourne contre {lui x}-même", "{x} se défait de l'intérieur"},
+        {"{x} s'estompe", "{x} desserre son étreinte", "{x} recule", "{x} pèse de moins en moins", "{x} lâche prise", "{x} perd du terrain"},
+        {"{x} change de visage et vous apprend quelque chose", "{x} se défait de l'intérieur"},
         // Une figure, une chose.
         {"{x} est pleinement présent{e x}", "{x} tient les rênes", "{x} est au cœur de l'affaire"},
         {"{x} se fait attendre", "{x} reste introuvable"},
         {"{x} s'éloigne", "{x} compte moins qu'avant", "{x} pèse moins"},
         {"{x} se présente à rebours", "{x} montre son autre visage"},
         // Une personne.
-        {"{x} est pleinement présent{e x}", "{x} a son mot à dire", "{x} tient une grande place"},
-        {"{x} manque", "l'absence {de x} se fait sentir"},
+        {"{x} compte dans l'affaire", "{x} a son mot à dire", "{x} tient une grande place"},
+        {"{x} vous manque", "l'absence {de x} se fait sentir"},
         {"{x} prend du recul", "{x} compte moins qu'avant", "{x} s'éloigne"},
         {"{x} joue son rôle à l'envers", "{x} pèse là où {il x} devrait porter"},
         // Un événement.
-        {"{x} s'annonce", "{x} a lieu maintenant", "{x} est tout{e x} proche"},
+        {"{x} s'annonce", "{x} survient", "{x} est tout{e x} proche"},
         {"{x} se fait attendre", "{x} n'est pas encore venu{e x}"},
-        {"{x} passe déjà", "{x} est derrière vous plus que devant", "{x} suit son cours jusqu'au bout"},
+        {"{x} passe déjà", "{x} est derrière vous plus que devant", "{x} touche à sa fin"},
         {"{x} prend un tour inattendu", "{x} ne se passe pas comme prévu"},
     }};
     p.advice = {{
         {NAMED("appuyez-vous sur {x}", "appuyez-vous sur {lui x}"), NAMED("bâtissez sur {x}", "bâtissez sur cette base"), NAMED("faites confiance {à x} et laissez-{le x} agir", "faites-lui confiance et laissez-{le x} agir")},
-        {NAMED("faites une place {à x}", "faites-lui une place"), NAMED("donnez {à x} une place dans vos journées", "donnez-lui une place dans vos journées"), NAMED("allez au-devant {de x}", "allez à sa rencontre")},
-        {NAMED("prenez soin {de x} avant qu'{il x} ne s'efface", "prenez-en soin avant qu'{il x} ne s'efface"), NAMED("ménagez {x} tant qu'{il x} est là", "ménagez-{le x} tant qu'{il x} est là"), NAMED("entretenez {x} chaque jour, sans attendre qu'{il x} s'épuise", "entretenez-{le x} chaque jour sans attendre qu'{il x} s'épuise")},
-        {NAMED("rendez {à x} son vrai sens", "rendez-lui son vrai sens"), NAMED("ne laissez pas {x} tourner à l'excès", "ne {le x} laissez pas tourner à l'excès")},
+        {NAMED("faites une place {à x}", "faites-lui une place"), NAMED("donnez {à x} une place dans vos journées", "donnez-lui une place dans vos journées"), NAMED("cultivez {x}", "cultivez-{le x}")},
+        // Une qualité qui décline : elle s'efface déjà, on la ravive.
+        {NAMED("ravivez {x}", "ravivez-{le x}"), NAMED("redonnez de la vigueur {à x}", "redonnez-lui de la vigueur"), NAMED("nourrissez {x} chaque jour", "nourrissez-{le x} chaque jour")},
+        {NAMED("ramenez {x} à sa juste mesure", "ramenez-{le x} à sa juste mesure"), NAMED("tournez {x} vers ce qui en a vraiment besoin", "tournez-{le x} vers ce qui en a vraiment besoin")},
         {NAMED("nommez {x} pour {le x} désarmer", "nommez-{le x} pour {le x} désarmer"), NAMED("regardez {x} en face plutôt que de {le x} fuir", "regardez-{le x} en face plutôt que de {le x} fuir"), NAMED("ne laissez pas {x} décider à votre place", "ne {le x} laissez pas décider à votre place")},
         {NAMED("gardez le chemin libre {de x}", "veillez à ce qu'{il x} reste au loin"), NAMED("restez à l'écart {de x}", "tenez-vous-en à l'écart")},
         {NAMED("laissez partir {x}", "laissez-{le x} partir"), NAMED("ne ranimez pas {x}", "ne {le x} ranimez pas"), NAMED("laissez {à x} le temps de s'en aller", "laissez-lui le temps de s'en aller")},
@@ -59,13 +76,13 @@ PatternSet makeFrench()
         {NAMED("laissez une place {à x}", "laissez-lui une place"), NAMED("soyez patient avec {x}", "prenez patience")},
         {NAMED("prenez ce que {x} offre encore", "prenez ce que {il x} offre encore"), NAMED("profitez {de x} tant qu'{il x} est là", "profitez-en tant qu'{il x} est là")},
         {NAMED("regardez {x} sous son autre jour", "regardez-{le x} sous son autre jour"), NAMED("voyez ce que {x} vous montre d'autre", "voyez ce que {il x} vous montre d'autre")},
-        {NAMED("écoutez {x}", "écoutez-{le x}"), NAMED("faites la paix avec {x}", "faites la paix avec {lui x}")},
+        {NAMED("écoutez {x}", "écoutez-{le x}"), NAMED("demandez son avis {à x}", "demandez-lui son avis")},
         {NAMED("laissez {à x} une place où revenir", "laissez-lui une place où revenir"), NAMED("ne comblez pas trop vite la place {de x}", "ne comblez pas trop vite sa place")},
-        {NAMED("dites {à x} ce qui doit être dit pendant qu'il est temps", "dites-lui ce qui doit être dit pendant qu'il est temps"), NAMED("laissez {x} s'éloigner à son rythme", "laissez-{le x} s'éloigner à son rythme")},
+        {NAMED("dites {à x} ce qui doit être dit pendant qu'il est temps", "dites-lui ce qui doit être dit pendant qu'il est temps"), NAMED("laissez {x} prendre ses distances à son rythme", "laissez-{le x} prendre ses distances à son rythme")},
         {NAMED("parlez franchement avec {x}", "parlez-lui franchement"), NAMED("remettez les choses à plat avec {x}", "remettez les choses à plat avec {lui x}")},
         {NAMED("préparez-vous {à x}", "préparez-vous-y"), NAMED("accueillez {x} les yeux ouverts", "accueillez-{le x} les yeux ouverts")},
         {NAMED("laissez venir {x} en son temps", "laissez-{le x} venir en son temps"), NAMED("préparez le terrain pour {x}", "préparez-lui le terrain")},
-        {NAMED("laissez {x} s'achever en paix", "laissez-{le x} s'achever en paix"), NAMED("refermez {x} avec égards", "refermez-{le x} avec égards")},
+        {NAMED("laissez {x} s'achever en paix", "laissez-{le x} s'achever en paix"), NAMED("gardez {de x} ce qu'{il x} vous a donné", "gardez-en ce qu'{il x} vous a donné")},
         {NAMED("adaptez-vous {à x}", "adaptez-vous-y"), NAMED("laissez {x} vous surprendre", "laissez-{le x} vous surprendre")},
     }};
     // Le nœud est une situation à dénouer, l'existence une présence au
@@ -79,9 +96,9 @@ PatternSet makeFrench()
            {"la santé tient bon", "{x} vous épargne"},
            {"le corps se remet peu à peu", "{x} relâche sa prise"},
            {"ce qui vous affaiblissait commence à vous apprendre quelque chose"}}},
-         {{{"écoutez ce que votre corps vous dit, et prenez-en soin", "ralentissez, et accordez à votre corps le repos qu'il demande"},
+         {{{"écoutez ce que votre corps vous dit, et prenez-en soin", "ralentissez, et accordez-vous le repos qu'il vous faut"},
            {"gardez les habitudes qui vous tiennent en forme", "continuez de prendre soin de votre santé"},
-           {"laissez à votre corps le temps de se remettre", "reprenez des forces sans brusquer votre corps"},
+           {"laissez à votre corps le temps de se remettre", "reprenez des forces sans vous brusquer"},
            {"retenez ce que cette fatigue vous a appris", "écoutez ce que votre corps a fini par vous dire"}}}},
         {"Stepping back",
          {{{"vous savez prendre du recul", "vous voyez les choses avec du recul"},
@@ -90,7 +107,7 @@ PatternSet makeFrench()
            {"à force de recul, vous vous tenez trop loin", "le recul tourne à l'indifférence"}}},
          {{{"gardez cette distance qui vous fait voir clair", "regardez la situation de haut avant d'agir"},
            {"faites un pas de côté avant de trancher", "laissez passer une nuit avant de décider"},
-           {"retrouvez de la distance avant qu'elle ne vous manque tout à fait", "accordez-vous un moment de retrait"},
+           {"reprenez de la distance, un pas après l'autre", "accordez-vous un moment de retrait"},
            {"rapprochez-vous de ce qui vous concerne au lieu de le regarder de loin", "engagez-vous au lieu d'observer"}}}},
         {"Karma",
          {{{"les suites de vos actes sont au cœur de l'affaire", "vos actes passés reviennent vers vous"},
@@ -100,7 +117,7 @@ PatternSet makeFrench()
          {{{"agissez en pensant à ce qui en découlera", "semez aujourd'hui ce que vous voudrez récolter"},
            {"agissez sans attendre de retour", "faites le bien pour lui-même"},
            {"soldez ce qui reste de vos actes passés", "tournez la page de vos actes passés"},
-           {"regardez ce que vos actes passés vous renvoient", "réparez ce qui peut l'être"}}}},
+           {"regardez ce que vos actes passés vous renvoient", "réparez ce que vos actes passés ont abîmé"}}}},
         {"Judgement",
          {{{"le jugement a le dernier mot", "vous tranchez avec netteté"},
            {"vous hésitez à trancher", "le jugement se fait attendre"},
@@ -126,7 +143,7 @@ PatternSet makeFrench()
            {"les conseils qu'on vous donne vous égarent"}}},
          {{{"suivez les avis de ceux qui vous connaissent bien", "écoutez ceux qui vous veulent du bien"},
            {"demandez l'avis de quelqu'un de confiance", "ne tranchez pas sans avoir pris conseil"},
-           {NAMED("écoutez les avis qu'on vous donne tant qu'ils portent encore", "écoutez-les tant qu'ils portent encore"), "retournez voir ceux qui vous conseillaient bien"},
+           {NAMED("écoutez les avis qu'on vous donne tant qu'il est temps", "écoutez-les tant qu'il est temps"), "retournez voir ceux qui vous conseillaient bien"},
            {"triez les avis reçus, et gardez ceux qui vous ressemblent", "fiez-vous à votre propre voix"}}}},
         {"Limit",
          {{{"tout tient à une limite que vous ne franchissez pas", "une limite nette s'impose"},
@@ -135,7 +152,7 @@ PatternSet makeFrench()
            {"la limite vous enferme plus qu'elle ne vous protège"}}},
          {{{"respectez la limite que vous vous êtes donnée", "sachez dire non"},
            {"fixez-vous une limite claire", "décidez où vous vous arrêtez"},
-           {"redéfinissez vos limites avant qu'elles ne s'effacent", NAMED("rappelez à chacun où passe la limite", "rappelez à chacun où elle passe")},
+           {"redéfinissez vos limites", NAMED("rappelez à chacun où passe la limite", "rappelez à chacun où elle passe")},
            {"déplacez une limite qui ne vous protège plus", "osez franchir une limite devenue inutile"}}}},
         {"Persuasion",
          {{{"l'art de convaincre mène le jeu"},
@@ -153,17 +170,26 @@ PatternSet makeFrench()
            {"vos choix ont des suites inattendues"}}},
          {{{"mesurez les suites avant de choisir", "assumez ce que vos choix entraînent"},
            {"donnez une suite à vos décisions", "passez de la décision à l'acte"},
-           {"refermez ce que vos choix passés ont ouvert", "laissez retomber les suites d'un vieux choix"},
+           {"refermez ce que vos choix passés ont ouvert", "laissez derrière vous un vieux choix"},
            {"accueillez ce qui découle de vos choix sans vous en vouloir", "tirez parti de l'inattendu"}}}},
         {"Non-violence",
-         {{{"la douceur vous sert", "vous avancez avec douceur"},
+         {{{"la douceur vous porte", "vous avancez avec douceur"},
            {"la douceur vous fait défaut"},
            {"votre douceur s'use"},
            {"la douceur tourne à la passivité"}}},
          {{{"répondez avec douceur, elle vous sert", "gardez votre calme, il désarme"},
            {"désarmez plutôt que de frapper", "cherchez l'apaisement avant la victoire"},
-           {"préservez votre calme avant qu'il ne s'épuise", "éloignez-vous de ce qui vous échauffe"},
+           {"retrouvez votre calme, loin de ce qui vous agite", "éloignez-vous de ce qui vous échauffe"},
            {"soyez doux sans vous laisser faire", "posez vos limites sans hausser le ton"}}}},
+        {"Term",
+         {{{"un cycle s'achève", "une page se tourne"},
+           {"le cycle ne se referme pas encore", "la fin attendue se fait attendre"},
+           {"un cycle finit de se refermer", "la page est presque tournée"},
+           {"un cycle se referme autrement que prévu"}}},
+         {{{NAMED("laissez ce cycle se refermer", "laissez-le se refermer"), "tournez la page sans regret"},
+           {"ne forcez pas une fin qui n'est pas mûre", "laissez les choses aller à leur terme"},
+           {"laissez finir ce qui finit", "accompagnez cette fin jusqu'au bout"},
+           {"acceptez cette fin telle qu'elle vient", "voyez ce que cette fin inattendue vous ouvre"}}}},
         {"Knot",
          {{{"{x} est serré", "{x} tient tout ensemble et tout à l'écart"},
            {"il n'y a pas de nœud à défaire", "{x} s'est défait"},
@@ -180,14 +206,95 @@ PatternSet makeFrench()
            {"{x} est vécue à rebours", "{x} passe à côté de vous"}}},
          {{{NAMED("vivez pleinement votre existence, jour après jour", "vivez-la pleinement, jour après jour")},
            {NAMED("revenez à votre propre existence, ici et maintenant", "revenez-y, ici et maintenant")},
-           {NAMED("rendez sa saveur à l'existence avant qu'elle ne s'efface", "rendez-lui sa saveur avant qu'elle ne s'efface")},
-           {NAMED("remettez l'existence dans son propre sens", "remettez-la dans son propre sens")}}}},
+           {NAMED("rendez sa saveur à l'existence", "rendez-lui sa saveur")},
+           {NAMED("reprenez les rênes de votre existence", "reprenez-en les rênes")}}}},
     };
+    // Une qualité inversée est cette qualité mal placée, poussée trop loin
+    // ou tournée contre soi : chacune le dit à sa façon.
+    const std::initializer_list<PatternSet::OwnWords> reversedQualities = {
+        reversed("Abundance", {"{x} tourne au trop-plein"}, {NAMED("faites le tri dans ce que {x} accumule", "faites le tri dans ce qu'{il x} accumule")}),
+        reversed("Acceptance", {"{x} tourne à la résignation"}, {"n'acceptez plus ce qui peut encore changer"}),
+        reversed("Attainment", {"{x} vous installe dans le confort"}, {"ne vous reposez pas sur ce qui est déjà gagné"}),
+        reversed("Assertion", {"{x} tourne à l'entêtement"}, {"affirmez-vous sans écraser personne"}),
+        reversed("Help", {"{x} devient une dépendance, pour qui la reçoit comme pour qui la donne"}, {"aidez sans faire à la place de l'autre"}),
+        reversed("Alliance", {"{x} vous lie plus qu'elle ne vous sert"}, {"revoyez les termes de vos alliances"}),
+        reversed("Altruism", {"{x} vous fait oublier vos propres besoins"}, {"gardez une part de vous pour vous-même"}),
+        reversed("Friendship", {"{x} tourne à la complaisance"}, {"soyez un ami franc plutôt que complaisant"}),
+        reversed("Art", {"{x} tourne à l'artifice"}, {"cherchez le vrai plutôt que l'effet"}),
+        reversed("Attentiveness", {"{x} tourne à la surveillance"}, {"relâchez un peu votre vigilance"}),
+        reversed("Bliss", {"{x} vous endort"}, {"restez éveillé au cœur du bien-être"}),
+        reversed("Ability", {"vos capacités s'usent à de mauvaises tâches"}, {"mettez vos forces là où elles servent"}),
+        reversed("Luck", {"{x} vous rend imprudent"}, {"ne tentez pas le sort une fois de trop"}),
+        reversed("Compassion", {"{x} vous fait porter la peine de tous"}, {"soutenez les autres sans prendre leur peine sur vous"}),
+        reversed("Compatibility", {"{x} gomme ce qui vous distingue"}, {"gardez vos différences au sein de l'entente"}),
+        reversed("Completeness", {"{x} vous ferme à ce qui vient"}, {"laissez une place à ce qui manque encore"}),
+        reversed("Understanding", {"{x} sert d'excuse à tout"}, {"comprenez sans tout excuser"}),
+        reversed("Trust", {"{x} tourne à la naïveté"}, {"faites confiance, mais vérifiez"}),
+        reversed("Knowledge", {"{x} vous enferme dans ce que vous croyez savoir"}, {"confrontez ce que vous savez à ce qui est"}),
+        reversed("Awareness", {"{x} tourne au ressassement"}, {"cessez de vous examiner sans fin"}),
+        reversed("Constancy", {"{x} tourne à la routine"}, {"changez ce qui ne sert plus"}),
+        reversed("Courage", {"{x} tourne à la témérité"}, {"mesurez le risque avant de foncer"}),
+        reversed("Growth", {"{x} s'emballe"}, {"grandissez à votre rythme, pas à marche forcée"}),
+        reversed("Creation", {"{x} se disperse en projets inachevés"}, {"menez une œuvre à son terme avant d'en commencer une autre"}),
+        reversed("Curiosity", {"{x} tourne à l'indiscrétion"}, {NAMED("gardez votre curiosité pour ce qui vous regarde", "réservez-la à ce qui vous regarde")}),
+        reversed("Challenge", {"{x} devient une fin en soi"}, {"ne relevez que les défis qui comptent"}),
+        reversed("Detachment", {"{x} tourne à l'indifférence"}, {"restez proche de ce qui compte pour vous"}),
+        reversed("Determination", {"{x} tourne à l'obstination"}, {"sachez changer de cap quand il le faut"}),
+        reversed("Devotion", {"{x} tourne à l'aveuglement"}, {"restez fidèle sans renoncer à votre jugement"}),
+        reversed("Excellence", {"{x} tourne au perfectionnisme"}, {"visez le travail bien fait plutôt que parfait"}),
+        reversed("Experience", {"{x} vous fait croire que tout est déjà vu"}, {"regardez chaque situation d'un œil neuf"}),
+        reversed("Frankness", {"{x} tourne à la brutalité"}, {"dites vrai, mais avec égards"}),
+        reversed("Generosity", {"{x} vous fait donner jusqu'à vous oublier"}, {"gardez pour vous une part de ce que vous donnez"}),
+        reversed("Immortality", {"{x} devient un refus de toute fin"}, {"acceptez que certaines choses finissent"}),
+        reversed("Freedom", {"{x} tourne à la fuite"}, {"choisissez un engagement et tenez-le"}),
+        reversed("Logic", {"{x} étouffe ce que vous ressentez"}, {"faites une place à l'intuition"}),
+        reversed("Magnetism", {"{x} attire à vous plus de monde qu'il n'en faut"}, {"choisissez qui vous laissez approcher"}),
+        reversed("Control", {"{x} tourne à la raideur"}, {"autorisez-vous un peu d'abandon"}),
+        reversed("Mastery", {"{x} devient une prise sur les autres"}, {"transmettez ce que vous savez faire"}),
+        reversed("Order", {"{x} tourne à la rigidité"}, {"laissez un peu de jeu dans vos règles"}),
+        reversed("Forgiveness", {"{x} vous fait tout laisser passer"}, {"pardonnez sans tout accepter"}),
+        reversed("Patience", {"{x} tourne à l'attentisme"}, {"cessez d'attendre, et agissez"}),
+        reversed("Power", {"{x} tourne à la domination"}, {NAMED("mettez votre pouvoir au service des autres", "mettez-le au service des autres")}),
+        reversed("Project", {"{x} vous accapare au détriment du présent"}, {"vivez aussi le jour présent"}),
+        reversed("Protection", {"{x} vous étouffe"}, {"laissez entrer un peu d'air, et un peu de risque"}),
+        reversed("Prudence", {"{x} tourne à la frilosité"}, {"osez le pas que vous retenez"}),
+        reversed("Purification", {"{x} tourne à la privation"}, {"gardez ce qui vous fait du bien"}),
+        reversed("Radiance", {"{x} tourne au besoin de briller"}, {"éclairez les autres sans chercher la lumière"}),
+        reversed("Recognition", {"{x} devient un besoin d'être reconnu"}, {"agissez sans attendre qu'on vous applaudisse"}),
+        reversed("Repentance", {"{x} tourne à la culpabilité"}, {"réparez ce qui peut l'être, puis pardonnez-vous"}),
+        reversed("Respect", {"{x} tourne à la distance"}, {"rapprochez-vous de ceux que vous respectez"}),
+        reversed("Responsibility", {"{x} vous fait tout porter"}, {"rendez aux autres ce qui leur revient"}),
+        reversed("Achievement", {"{x} vous pousse à en faire toujours plus"}, {"savourez ce qui est accompli"}),
+        reversed("Harvest", {"{x} se fait trop tôt"}, {"laissez mûrir avant de cueillir"}),
+        reversed("Reconciliation", {"{x} se fait à vos dépens"}, {"renouez sans taire ce qui vous a blessé"}),
+        reversed("Reflection", {"{x} tourne en rond"}, {"cessez de peser le pour et le contre, et décidez"}),
+        reversed("Wisdom", {"{x} sert d'alibi à l'inaction"}, {"passez des bonnes paroles aux actes"}),
+        reversed("Salvation", {"vous attendez votre salut des autres"}, {"cherchez en vous ce que vous attendez d'ailleurs"}),
+        reversed("Health", {"le souci de votre santé tourne à l'inquiétude"}, {"prenez soin de vous sans vous surveiller sans cesse"}),
+        reversed("Satisfaction", {"{x} tourne à la complaisance"}, {"visez un peu plus haut"}),
+        reversed("Service", {"{x} tourne à la servitude"}, {"rendez service sans vous laisser asservir"}),
+        reversed("Smile", {"{x} sert de masque"}, {NAMED("laissez voir ce que cache le sourire", "laissez voir ce qu'il cache")}),
+        reversed("Success", {"{x} vous grise"}, {"gardez la tête froide dans la réussite"}),
+        reversed("Security", {"{x} vous enferme"}, {"prenez un risque mesuré"}),
+        reversed("Virtue", {"{x} tourne à la rigueur morale"}, {"jugez-vous, et jugez les autres, avec indulgence"}),
+        reversed("Will", {"{x} force ce qui devrait mûrir"}, {"cessez de forcer, et laissez venir"}),
+        reversed("Exchange", {"{x} devient un marchandage"}, {"donnez sans compter ce que vous recevez"}),
+        reversed("Fairness", {"{x} tourne au calcul"}, {"préférez la justesse au compte exact"}),
+    };
+    p.own.insert(p.own.end(), reversedQualities);
+    // Une voie à rebours : on la suit en sens contraire de son but.
+    for (std::string_view key :
+         {"Path of existence", "Path of immortality", "Path of bliss", "Path of knowledge",
+          "Path of devotion", "Path of wisdom", "Path of the master", "Path of radiance",
+          "Path of respect", "Path of success"}) {
+        p.own.push_back(reversed(key, {"vous suivez {x} à contresens"},
+                                 {NAMED("revenez à l'esprit {de x}", "revenez à son esprit")}));
+    }
     // Une seule phrase à deux-points par paragraphe : celle de la réponse,
     // qui dit quoi faire. Les autres s'enchaînent sans.
     p.named = {{
         // Une qualité : pleine, absente, déclinante, à rebours.
-        {"{x}"}, {"le manque {de x}"}, {"l'effacement {de x}"}, {"le revers {de x}"},
+        {"{x}"}, {"le manque {de x}"}, {"l'effacement {de x}"}, {"{x} à contresens"},
         // Une affliction.
         {"{x}"}, {"l'absence {de x}"}, {"le recul {de x}"}, {"l'autre visage {de x}"},
         // Une figure ou une chose.
@@ -198,39 +305,48 @@ PatternSet makeFrench()
         {"{x}"}, {"l'attente {de x}"}, {"la fin {de x}"}, {"le tour imprévu {de x}"},
     }};
     p.opening = {{
-        {"{M}, tout commence sur un terrain difficile, car {c}.", "{M}, {c}, et c'est de là que vous partez.", "{M}, {c}, si bien que les choses commencent mal.", "{M}, d'emblée, {c}.", "{M}, la première carte appelle à la vigilance, car {c}.", "{M}, le départ demande de l'audace, car {c}."},
-        {"{M}, au départ, {c}.", "{M}, d'abord, {c}.", "{M}, la première carte peut tourner dans les deux sens, et {c}.", "{M}, le premier signe est à double tranchant, car {c}.", "{M}, rien n'est joué au départ, et {c}."},
-        {"{M}, les choses s'ouvrent bien, car {c}.", "{M}, {c}, et c'est un bon départ.", "{M}, vous partez du bon pied ; {c}.", "{M}, la première carte est de votre côté, car {c}.", "{M}, {c}, et c'est une bonne nouvelle.", "{M}, le départ est prometteur, car {c}."},
+        {"{M}, vous partez de loin, car {c}.", "{M}, {c}, et c'est de là que vous partez.", "{M}, {c}, si bien que les choses commencent mal.", "{M}, d'emblée, {c}.", "Tout commence mal {m}, où {c}.", "{M}, le point de départ est rude, car {c}.", "Le départ est difficile, car {c}."},
+        {"{M}, au départ, {c}.", "{M}, d'abord, {c}.", "Pour commencer, {m}, {c}.", "{M}, le départ n'est ni bon ni mauvais, et {c}.", "{M}, pour l'heure, {c}.", "D'entrée, {c}."},
+        {"{M}, les choses s'ouvrent bien, car {c}.", "{M}, {c}, et c'est un bon départ.", "{M}, vous partez du bon pied, puisque {c}.", "Tout commence bien {m}, où {c}.", "{M}, {c}, et c'est une bonne nouvelle.", "{M}, le départ est prometteur, car {c}.", "Le départ est bon, car {c}."},
     }};
     p.obstacle = {{
-        {"Mais {c}, et c'est cela qui vous retient.", "Hélas, {c}, et là est la difficulté.", "Le revers, c'est que {c}.", "Mais {c}, et l'élan s'en trouve freiné."},
-        {"De plus, {c}.", "Et {c}, ce qui n'arrange rien.", "À cela s'ajoute que {c}.", "La difficulté s'accroît, car {c}."},
-        {"Rien ne vous freine vraiment, car {c}.", "Peu de choses vous retiennent, et {c}.", "Ce qui pourrait vous freiner joue plutôt pour vous, car {c}.", "{C}, si bien que rien ne vous retient vraiment.", "Ce qui aurait pu vous freiner vous aide plutôt, car {c}.", "Rien ne fait vraiment obstacle, car {c}.", "De ce côté, pas de vraie résistance, puisqu'ici {c}."},
-        {"Ensuite, {c}.", "Par ailleurs, {c}.", "{C}, et il faut faire avec.", "Ce frein se comprend plus qu'il ne se combat, car {c}.", "Entre-temps, {c}.", "À côté de cela, {c}.", "Puis {c}, ce qui demande un peu de patience."},
+        {NAMED_BEFORE "Mais {c}, et c'est cela qui vous retient.", NAMED_BEFORE "Hélas, {c}, et là est la difficulté.", "Le revers, c'est que {c}.", NAMED_BEFORE "Mais {c}, et l'élan s'en trouve freiné.", NAMED_BEFORE "Seulement, {c}."},
+        // Après un départ difficile ou incertain : rien qui suppose que
+        // l'ouverture pesait déjà.
+        {NAMED_BEFORE "Ce qui vous retient, c'est que {c}.", "Le frein, c'est que {c}.", NAMED_BEFORE "{C}, et la route se complique.", NAMED_BEFORE "Or {c}."},
+        // Une bonne carte à la place de l'obstacle n'est pas un frein.
+        {NAMED_BEFORE "Rien ne vous freine vraiment, car {c}.", NAMED_BEFORE "Peu de choses vous retiennent, puisque {c}.", NAMED_BEFORE "Ce qui pourrait freiner ne pèse guère, car {c}.", NAMED_BEFORE "{C}, si bien que rien ne vous retient vraiment.", NAMED_BEFORE "Rien ne fait vraiment obstacle, car {c}.", "De ce côté, pas de vraie résistance, et {c}."},
+        {NAMED_BEFORE "Ensuite, {c}.", NAMED_BEFORE "Par ailleurs, {c}.", NAMED_BEFORE "{C}, et il faudra en tenir compte.", NAMED_BEFORE "Puis {c}.", NAMED_BEFORE "À côté de cela, {c}.", NAMED_BEFORE "En chemin, {c}.", NAMED_BEFORE "Sur votre route, {c}."},
+    }};
+    p.obstacleJoined = {{
+        {NAMED_BEFORE " ; de plus, {c}.", NAMED_BEFORE " ; en travers du chemin, {c}.", NAMED_BEFORE " ; et comme si cela ne suffisait pas, {c}."},
+        {NAMED_BEFORE " ; en chemin, {c}.", NAMED_BEFORE " ; rien ne vous retient non plus, car {c}.", NAMED_BEFORE " ; mieux encore, {c}."},
     }};
     p.reason = {{
-        {"C'est que {c}.", "À la racine, {c}.", "Le souci vient de plus loin, car {c}.", "Au fond, {c}.", "Plus profondément, {c}."},
-        {"Derrière cela, {c}.", "En arrière-plan, {c}.", "Sous la surface, {c}.", "À la source, {c}.", "Derrière tout cela, {c}.", "Plus bas, {c}."},
-        {"Au fond, {c}, et vous pouvez compter là-dessus.", "Ce qui aide, c'est que {c}.", "Plus profondément, {c}, et cela vous sert.", "À la racine, {c}, ce qui rassure."},
+        {NAMED_BEFORE "C'est que {c}.", NAMED_BEFORE "À la racine, {c}.", "Le souci vient de plus loin, car {c}.", NAMED_BEFORE "Au fond, {c}.", NAMED_BEFORE "Plus profondément, {c}."},
+        {NAMED_BEFORE "Derrière cela, {c}.", NAMED_BEFORE "En arrière-plan, {c}.", NAMED_BEFORE "Sous la surface, {c}.", NAMED_BEFORE "À la source, {c}.", NAMED_BEFORE "Derrière tout cela, {c}.", NAMED_BEFORE "Plus bas, {c}."},
+        {NAMED_BEFORE "Au fond, {c}, et vous pouvez compter là-dessus.", NAMED_BEFORE "Ce qui aide, c'est que {c}.", NAMED_BEFORE "Plus profondément, {c}, et c'est un appui.", NAMED_BEFORE "À la racine, {c}, ce qui rassure."},
         // À rebours de ce qui précède : une raison difficile après de bonnes
         // cartes, une bonne après des cartes difficiles.
-        {"Pourtant, en dessous, {c}.", "La racine est moins claire, car {c}.", "Sous la surface, pourtant, {c}.", "Au fond, hélas, {c}."},
-        {"Pourtant la racine est saine, car {c}.", "En dessous, pourtant, {c}.", "La raison, elle, laisse espérer, car {c}.", "Au fond pourtant, {c}."},
+        {NAMED_BEFORE "Pourtant, en dessous, {c}.", "La cause est moins rassurante, car {c}.", NAMED_BEFORE "Sous la surface, pourtant, {c}.", NAMED_BEFORE "Au fond, hélas, {c}."},
+        {"Pourtant la racine est saine, car {c}.", NAMED_BEFORE "En dessous, pourtant, {c}.", "La cause, elle, laisse espérer, car {c}.", NAMED_BEFORE "Au fond pourtant, {c}."},
     }};
     p.reasonJoined = {{
-        {", d'autant que {c}.", " ; plus profondément, {c}.", ", sans compter que {c}."},
-        {", d'autant plus que {c}.", " ; plus profondément, {c}.", " ; à la racine, {c}."},
+        {NAMED_BEFORE ", d'autant que {c}.", NAMED_BEFORE " ; plus profondément, {c}.", NAMED_BEFORE ", sans compter que {c}."},
+        {NAMED_BEFORE ", d'autant plus que {c}.", NAMED_BEFORE " ; plus profondément, {c}.", NAMED_BEFORE " ; à la racine, {c}."},
     }};
+    // La réponse dit la suite, puis quoi faire ; elle ne s'annonce pas
+    // « en réponse », et ne finit pas sur un choix laissé ouvert.
     p.answer = {{
-        {"En réponse, {c} : " NAMED_BEFORE "{a}.", "En réponse, {c}, ce qui demande du travail : " NAMED_BEFORE "{a}.", "Pour la suite, {c}, et le conseil est clair : " NAMED_BEFORE "{a}.", "{C}, et la réponse ne viendra pas toute seule : " NAMED_BEFORE "{a}.", "Reste la réponse, où {c} : " NAMED_BEFORE "{a}."},
-        {"Côté réponse, {c} : " NAMED_BEFORE "{a}.", "Quant à la réponse, {c} : " NAMED_BEFORE "{a}.", "En réponse, {c}, et c'est à vous de trancher : " NAMED_BEFORE "{a}.", "Reste la réponse, à vous d'en faire quelque chose : {c} ; " NAMED_BEFORE "{a}.", "En réponse, {c}, et le choix reste ouvert : " NAMED_BEFORE "{a}."},
-        {"La réponse est de votre côté, car {c} : " NAMED_BEFORE "{a}.", "Pour la suite, {c}, et c'est de bon augure : " NAMED_BEFORE "{a}.", "En réponse, {c}, ce qui vous donne de l'élan : " NAMED_BEFORE "{a}.", "Ici, la réponse vous est favorable, car {c} : " NAMED_BEFORE "{a}.", "Reste la réponse, qui vous sourit : {c} ; " NAMED_BEFORE "{a}."},
+        {"Pour la suite, {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C}, et la suite ne viendra pas toute seule : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Ce qui vous attend, c'est que {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Reste que {c} : " NAMED_BEFORE "{a}.", "Pour avancer, il faudra compter avec ceci : {c} ; " NAMED_BEFORE "{a}."},
+        {"Quant à la suite, {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C}, et la suite se jouera là-dessus : " NAMED_BEFORE "{a}.", "Tout dépend maintenant de ceci : {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "Et maintenant, {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Pour ce qui vient, {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C}, et la suite en dépend : " NAMED_BEFORE "{a}.", "L'issue dépend de ceci : {c} ; " NAMED_BEFORE "{a}."},
+        {"L'issue vous est favorable : {c} ; " NAMED_BEFORE "{a}.", "Pour la suite, c'est de bon augure : {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C}, ce qui vous donne de l'élan : " NAMED_BEFORE "{a}.", "La suite s'annonce bien, puisque {c} : " NAMED_BEFORE "{a}.", "Et la suite vous sourit : {c} ; " NAMED_BEFORE "{a}."},
         // Sans « pourtant » ni « mais » : la raison les a peut-être déjà dits.
-        {"Malgré tout, {c}, et la réponse se mérite : " NAMED_BEFORE "{a}.", "En réponse, en revanche, {c} : " NAMED_BEFORE "{a}.", "La réponse demandera de l'effort, car {c} : " NAMED_BEFORE "{a}.", "Reste que en réponse, {c} : " NAMED_BEFORE "{a}."},
-        {"La solution est à portée de main, car en réponse {c} : " NAMED_BEFORE "{a}.", "La réponse, elle, est de votre côté, car {c} : " NAMED_BEFORE "{a}.", "Malgré tout, {c}, et c'est là votre chance : " NAMED_BEFORE "{a}.", "Cela dit, {c}, et cela change tout : " NAMED_BEFORE "{a}."},
+        {NAMED_BEFORE "Malgré tout, {c}, et la suite se mérite : " NAMED_BEFORE "{a}.", "La suite, en revanche, demandera de l'effort, car {c} : " NAMED_BEFORE "{a}.", "Reste un point dur pour la suite : {c} ; " NAMED_BEFORE "{a}.", "Il faudra tout de même compter avec ceci : {c} ; " NAMED_BEFORE "{a}."},
+        {"L'issue, elle, est de votre côté, car {c} : " NAMED_BEFORE "{a}.", "La suite, elle, vous est favorable : {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "Malgré tout, {c}, et c'est une carte à jouer : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Cela dit, {c}, et cela change la donne : " NAMED_BEFORE "{a}."},
     }};
     p.blank = {{
-        {"{M}, l'ouverture reste muette ; la carte blanche laisse la porte sans nom, et c'est à vous de voir ce qui s'y présentera."},
+        {"{M}, la carte blanche ouvre la marche sans rien nommer ; le terrain est libre."},
         {"À la place de l'obstacle, un silence ; la carte blanche ne dresse rien devant vous."},
         {"La raison se tait ; la carte blanche ne dit pas pourquoi, et peut-être n'y a-t-il rien à expliquer."},
         {"La réponse est un silence ; la carte blanche laisse la question ouverte, et rien ne presse."},
@@ -239,18 +355,13 @@ PatternSet makeFrench()
     p.notDrawnOne = {"La carte de l'ouverture reste à tirer.", "La carte de l'obstacle reste à tirer.", "La carte de la raison reste à tirer.", "La carte de la réponse reste à tirer."};
     p.notDrawnMany = {"Restent à tirer {w}.", "Restent à tirer {w}."};
     p.aspectWithArticle = {"l'ouverture", "l'obstacle", "la raison", "la réponse"};
-    p.domain = {"dans vos actes", "dans vos attachements",
-                "dans ce que vous ressentez", "dans votre façon de penser et de décider", "dans vos liens avec les autres",
-                "dans votre recul et votre jugement", "dans votre quotidien",
-                "sur la durée de votre vie"};
-    p.domainLead = {"dans l'action comme dans le laisser-faire", "en amour et en attachement",
-                    "dans vos émotions", "dans votre réflexion", "avec les autres",
-                    "dans votre jugement", "au plus près de vous", "sur le long cours de votre vie"};
-    // Une place se dit dans la langue du lecteur, pas dans celle du
-    // plateau : « en réponse dans vos relations ».
-    p.dimension = {"dans vos actes", "dans vos attachements", "dans vos émotions",
-                   "dans votre réflexion", "dans vos relations", "dans votre jugement",
-                   "dans votre quotidien", "sur la durée de votre vie"};
+    // Une dimension se nomme d'une seule façon sur toute la page, dans la
+    // langue du lecteur et non dans celle du plateau.
+    p.domain = {"dans vos actes", "dans vos attachements", "dans vos émotions",
+                "dans votre réflexion", "dans vos relations", "dans votre jugement",
+                "dans votre quotidien", "dans le cours de votre vie"};
+    p.domainLead = p.domain;
+    p.dimension = p.domain;
     p.count = {"zéro", "une", "deux", "trois", "quatre", "cinq", "six", "sept", "huit", "neuf", "dix", "onze", "douze"};
 
     p.theme = {{
@@ -268,9 +379,9 @@ PatternSet makeFrench()
          "Les vieux fardeaux desserrent leur prise, et {x} en fait partie.",
          "Les cartes parlent d'un poids qui se lève : {x} ne vous tient plus comme avant."},
         // Manque
-        {"Ce tirage parle de ce qui vous manque, et d'abord {de x}.",
-         "Vos cartes désignent des qualités encore à conquérir, dont {x}.",
-         "Ce tirage vous demande surtout d'acquérir ce qui vous fait défaut, à commencer par {x}."},
+        {"Ce tirage parle de qualités qui vous manquent ou s'égarent, et d'abord {de x}.",
+         "Vos cartes désignent des qualités à retrouver, dont {x}.",
+         "Ce tirage vous demande surtout de retrouver vos qualités dans leur juste mesure, à commencer par {x}."},
         // Retour, ni pesant ni porteur
         {"{X} revient {n} fois dans ce tirage, tantôt présent{e x}, tantôt en retrait.",
          "{X} est le fil de ce tirage : on {le x} retrouve {n} fois, sous des jours différents.",
@@ -281,22 +392,22 @@ PatternSet makeFrench()
          "C'est un tirage aux poids égaux, où {s} peut faire pencher la balance."},
     }};
     p.recurrence = {{
-        {"{X} revient {n} fois dans ce tirage, et chaque fois {il x} pèse.",
+        {"{X} revient {n} fois dans ce tirage, et le plus souvent {il x} pèse.",
          "{X} est le fil de ce tirage, un fil pesant : on {le x} retrouve {n} fois."},
-        {"{X} revient {n} fois dans ce tirage, et chaque fois {il x} joue pour vous.",
+        {"{X} revient {n} fois dans ce tirage, et le plus souvent {il x} joue pour vous.",
          "{X} est le fil de ce tirage : on {le x} retrouve {n} fois, et c'est un appui."},
-        {"{X} revient {n} fois dans ce tirage, mais comme quelque chose qui vous quitte.",
-         "Les cartes reviennent {n} fois {à x}, et chaque fois {il x} desserre sa prise."},
+        {"{X} revient {n} fois dans ce tirage, et le plus souvent comme quelque chose qui vous quitte.",
+         "Les cartes reviennent {n} fois {à x}, et le plus souvent pour dire qu'{il x} desserre sa prise."},
         {"{X} revient {n} fois, rarement au complet : le plus souvent absent{e x} ou fragilisé{e x}.",
          "Les cartes reviennent {n} fois {à x}, et le plus souvent pour dire qu'{il x} vous fait défaut."},
     }};
     p.carriesAndWork = {
-        "Le tirage vous porte {m}, où {t} vous aide le plus, tandis qu'il reste à faire {k}.",
+        "Le tirage vous porte {m}, où vous pouvez surtout compter sur {t}, tandis que {k}, il reste du travail.",
         "C'est {m} que vous êtes le plus solide, grâce {à t} ; {k}, il reste du chemin à faire.",
-        "{T} vous aide surtout {m} ; le travail est à faire {k}.",
+        "{T} est votre meilleur appui {m} ; c'est {k} que le travail vous attend.",
     };
     p.carriesOnly = {
-        "Le tirage vous porte {m}, où {t} vous aide le plus.",
+        "Le tirage vous porte {m}, où vous pouvez surtout compter sur {t}.",
         "C'est {m} que vous êtes le plus solide, grâce {à t}.",
     };
     p.workOnly = {
@@ -308,20 +419,20 @@ PatternSet makeFrench()
         "Les dimensions s'équilibrent, et {t} est la carte à garder en tête.",
     };
     p.closing = {{
-        {"Les cartes de la Réponse appellent surtout à l'effort ; d'abord, {a}.", "Là où le tirage répond, il demande de l'effort : {a}."},
-        {"Les cartes de la Réponse demandent un peu d'effort : {a}.", "Là où le tirage répond, le travail l'emporte sur la facilité ; alors {a}."},
-        {"Les cartes de la Réponse se partagent entre appuis et épreuves, et le choix vous revient : {a}.", "Là où le tirage répond, il pèse autant d'un côté que de l'autre : {a}."},
-        {"Les cartes de la Réponse vous sont plutôt favorables : {a}.", "Là où le tirage répond, il penche du bon côté ; alors {a}."},
-        {"Les cartes de la Réponse vous sont nettement favorables : {a}.", "Là où le tirage répond, il vous est nettement favorable : {a}."},
+        {"Vos cartes de réponse appellent surtout à l'effort ; d'abord, {a}.", "Là où le tirage répond, il demande de l'effort : {a}."},
+        {"Vos cartes de réponse demandent un peu d'effort : {a}.", "Là où le tirage répond, il penche vers l'effort ; alors {a}."},
+        {"Vos cartes de réponse se partagent entre appuis et épreuves, et l'une d'elles montre par où commencer : {a}.", "Là où le tirage répond, il pèse autant d'un côté que de l'autre ; commencez par ceci : {a}."},
+        {"Vos cartes de réponse vous sont plutôt favorables : {a}.", "Là où le tirage répond, il penche du bon côté ; alors {a}."},
+        {"Vos cartes de réponse vous sont nettement favorables : {a}.", "Là où le tirage répond, il vous est nettement favorable : {a}."},
     }};
     p.closingOne = {{
-        {"La seule carte de Réponse tirée appelle à l'effort : {a}."},
-        {"La seule carte de Réponse tirée laisse le choix ouvert : {a}."},
-        {"La seule carte de Réponse tirée vous est favorable : {a}."},
+        {"La seule carte de réponse tirée appelle à l'effort : {a}."},
+        {"La seule carte de réponse tirée ne penche d'aucun côté ; elle montre pourtant par où commencer : {a}."},
+        {"La seule carte de réponse tirée vous est favorable : {a}."},
     }};
     p.closingAgainst = {{
-        {"Les cartes de la Réponse vous sont plutôt favorables, mais l'une d'elles demande du soin : {a}.", "Là où le tirage répond, il est bienveillant, sauf en un point : {a}."},
-        {"Les cartes de la Réponse demandent un effort, mais l'une d'elles vous tend la main : {a}.", "Là où le tirage répond, il est exigeant, mais une carte vous vient en aide : {a}."},
+        {"Vos cartes de réponse vous sont plutôt favorables, sans l'être toutes : {a}.", "Là où le tirage répond, il est plutôt bienveillant, avec ses points durs : {a}."},
+        {"Vos cartes de réponse demandent surtout un effort, mais toutes ne vous sont pas contraires : {a}.", "Là où le tirage répond, il est exigeant, mais vous y trouvez aussi de l'aide : {a}."},
     }};
     p.unfinished = {"Ce tirage n'est pas encore terminé : seules les cartes déjà tirées sont lues ici, et ce qu'elles disent peut changer avec les suivantes."};
     p.unfinishedOne = {"Ce tirage ne fait que commencer : sa première carte est lue ici, et les suivantes en diront plus."};
@@ -335,8 +446,8 @@ PatternSet makeFrench()
     p.repeatTheme = {"{X} revient {n} fois, {w} : le tirage y insiste.",
                      "{X} reparaît {n} fois, {w}, un fil qui court à travers tout le tirage."};
     p.opposite = {{
-        {"{X} est pleinement là {u}, mais {a} ou fragile {v} : ce que vous avez d'un côté peut servir de l'autre.",
-         "{X} est bien présent{e x} {u}, mais vacille {v} : la même qualité, acquise ici, reste à gagner là.",
+        {"{X} est pleinement là {u}, mais {a} {v} : ce que vous avez d'un côté peut servir de l'autre.",
+         "{X} est bien présent{e x} {u}, mais {a} {v} : la même qualité, acquise ici, reste à retrouver là.",
          "{X} ne se montre pas partout de la même façon, plein{e x} {u}, mais {a} {v}, et c'est là qu'{il x} demande du soin."},
         {"{X} pèse de tout son poids {u}, mais recule {v} : {il x} perd du terrain, pas encore partout."},
         {"{X} est pleinement présent{e x} {u}, absent{e x} ou à rebours {v} : {il x} va et vient."},
@@ -344,13 +455,13 @@ PatternSet makeFrench()
     // La couleur est celle du plateau, et ne dit rien d'elle-même au
     // lecteur : chaque remarque dit ce que ces cartes font pour lui.
     p.oneBand = {{
-        {"{D}, les quatre cartes sont {c}, et chacune pèse sur vous : c'est là que votre vie demande le plus de soin.",
-         "{D}, les quatre cartes sont {c} : chacune vous demande un effort."},
+        {"{D}, les quatre cartes sont {c}, et elles vous pèsent : c'est là que votre vie demande le plus de soin.",
+         "{D}, les quatre cartes sont {c} : elles vous demandent un effort."},
         {"{D}, les quatre cartes sont {c}, mais pour vous elles tirent dans des sens opposés : rien n'y est joué.",
-         "{D}, les quatre cartes sont {c} : tout y reste en suspens, et c'est à vous de faire pencher la balance."},
-        {"{D}, les quatre cartes sont {c}, et toutes jouent pour vous : vous êtes là sur un sol ferme.",
-         "{D}, les quatre cartes sont {c} : ce qu'elles nomment est présent et agit pour vous."},
-        {"{D}, les quatre cartes sont {c} : ce qui vous pesait s'en va, et c'est une bonne nouvelle.",
+         "{D}, les quatre cartes sont {c}, et leurs sens se contrarient : ce qui vous aide là y est aussi retenu."},
+        {"{D}, les quatre cartes sont {c}, et elles jouent pour vous : vous êtes là sur un sol ferme.",
+         "{D}, les quatre cartes sont {c} : ce qu'elles nomment agit plutôt pour vous."},
+        {"{D}, les quatre cartes sont {c} : ce qu'elles nomment desserre sa prise, et tout s'y allège.",
          "{D}, les quatre cartes sont {c} : les poids qu'elles nomment s'estompent, et c'est un soulagement."},
     }};
     p.colour = {"rouges", "orange", "vertes"};
@@ -364,25 +475,32 @@ PatternSet makeFrench()
     }};
     p.noRemarks = "Aucune carte ne revient et aucun écho ne se dessine d'une place à l'autre : chaque place se lit pour elle-même.";
     p.placeIn = "{w} {d}";
-    p.weak = {"absent{e x}", "dévoyé{e x}"};
-    p.aspectPlain = {"à l'ouverture", "comme obstacle", "à la racine", "en réponse"};
+    // « pour finir dans vos actes et dans votre jugement » : la place n'est
+    // dite qu'une fois.
+    p.placeAgain = "{d}";
+    p.weak = {"absent{e x}", "à contresens"};
+    p.weakMixed = "en retrait";
+    // Les places dans une remarque, dites comme un lecteur les dirait.
+    p.aspectPlain = {"au départ", "en chemin", "à la source", "pour finir"};
 
+    // L'onde n'est pas un mot du lecteur : la phrase dit ce qu'elle est,
+    // puis ce qu'elle dit de ce tirage avec les cartes de réponse.
     p.onde = {{
-        {{{"Une onde très basse, aussi rude que les cartes de la Réponse : un temps de dépouillement, où tout se joue autour {de s}."},
-          {"Une onde très basse, associée à des Réponses partagées : un temps de dépouillement, où {s} donne le ton."},
-          {"Une onde très basse malgré des Réponses favorables : le temps est maigre, mais il passera, et {s} reste la carte à suivre."}}},
-        {{{"Une onde basse, à l'image des cartes de la Réponse : un temps de travail sur soi, et {s} fait partie de ce travail."},
-          {"Une onde basse, associée à des Réponses partagées : un temps pour travailler sur soi, autour {de s}."},
-          {"Une onde basse, alors que les Réponses penchent du bon côté : ce qui est bon se conquiert plus qu'il ne se cueille, et {s} fait partie de l'histoire."}}},
-        {{{"Une onde moyenne, et des Réponses qui demandent un effort : un temps d'épreuves, où tout tourne autour {de s}."},
-          {"Une onde moyenne, comme les Réponses : un temps d'équilibre, où {s} peut faire pencher les choses d'un côté ou de l'autre."},
-          {"Une onde moyenne, et des Réponses qui penchent du bon côté : ce qui est noué peut se dénouer, et {s} dit où regarder."}}},
-        {{{"Une onde haute, même si les Réponses demandent un effort : le temps est favorable, et c'est autour {de s} qu'il faut travailler."},
-          {"Une onde haute, associée à des Réponses partagées : un temps favorable, où {s} compte le plus."},
-          {"Une onde haute, en accord avec les Réponses : un temps favorable, où tout tourne autour {de s}."}}},
-        {{{"Une onde très haute, même si les Réponses demandent encore un effort : un temps d'accomplissement, où {s} a son mot à dire."},
-          {"Une onde très haute, associée à des Réponses partagées : un temps d'accomplissement, où tout se joue autour {de s}."},
-          {"Une onde très haute, aussi claire que les Réponses : un temps d'accomplissement, dont {s} donne le ton."}}},
+        {{{"L'onde, la moyenne de vos trente-deux cartes, est très basse, et vos cartes de réponse sont dures elles aussi : c'est un temps de dépouillement, où tout se joue autour {de s}."},
+          {"L'onde, qui résume vos trente-deux cartes en un seul nombre, est très basse, quand vos cartes de réponse se partagent : le temps est au dépouillement, et {s} donne le ton."},
+          {"L'onde, la moyenne de vos trente-deux cartes, est très basse, mais vos cartes de réponse vous sont favorables : le temps est maigre, il passera, et {s} reste la carte à garder en vue."}}},
+        {{{"L'onde, qui résume vos trente-deux cartes en un seul nombre, est basse, comme vos cartes de réponse : un temps de travail sur soi, dont {s} fait partie."},
+          {"L'onde, la moyenne de vos trente-deux cartes, est basse, et vos cartes de réponse se partagent : un temps pour travailler sur soi, autour {de s}."},
+          {"L'onde, qui résume vos trente-deux cartes en un seul nombre, est basse, alors que vos cartes de réponse penchent du bon côté : ce qui est bon se conquiert ici plus qu'il ne se cueille, et c'est autour {de s} que tout se joue."}}},
+        {{{"L'onde, la moyenne de vos trente-deux cartes, se tient au milieu, mais vos cartes de réponse demandent un effort : un temps d'épreuves, où tout tourne autour {de s}."},
+          {"L'onde, qui résume vos trente-deux cartes en un seul nombre, se tient au milieu, comme vos cartes de réponse : un temps d'équilibre, où {s} peut faire pencher les choses."},
+          {"L'onde, la moyenne de vos trente-deux cartes, se tient au milieu, et vos cartes de réponse penchent du bon côté : ce qui est noué peut se dénouer, et {s} dit où regarder."}}},
+        {{{"L'onde, qui résume vos trente-deux cartes en un seul nombre, est haute, même si vos cartes de réponse demandent un effort : le temps vous est favorable, et c'est autour {de s} qu'il faut travailler."},
+          {"L'onde, la moyenne de vos trente-deux cartes, est haute, et vos cartes de réponse se partagent : le temps vous est favorable, et {s} compte le plus."},
+          {"L'onde, qui résume vos trente-deux cartes en un seul nombre, est haute, en accord avec vos cartes de réponse : le temps vous est favorable, et tout tourne autour {de s}."}}},
+        {{{"L'onde, la moyenne de vos trente-deux cartes, est très haute, même si vos cartes de réponse demandent encore un effort : un temps d'accomplissement, où {s} a son mot à dire."},
+          {"L'onde, qui résume vos trente-deux cartes en un seul nombre, est très haute, et vos cartes de réponse se partagent : un temps d'accomplissement, où tout se joue autour {de s}."},
+          {"L'onde, la moyenne de vos trente-deux cartes, est très haute, aussi claire que vos cartes de réponse : un temps d'accomplissement, dont {s} donne le ton."}}},
     }};
     p.ondeFigure = "L'onde, {n}, est {b} : {p}.";
     p.ondeNotRead = "L'onde reçue ({n}) vient du tirage précédent : elle ne sera lue qu'une fois les 32 cartes de ce tirage-ci tirées.";

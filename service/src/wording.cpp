@@ -24,6 +24,15 @@ void capitaliseFirst(std::string &text, std::size_t from)
     if (from >= text.size()) {
         return;
     }
+    // A name or its pronoun, not chosen yet: both open the sentence.
+    if (text[from] == '\x01') {
+        const std::size_t pronoun = text.find('\x02', from);
+        capitaliseFirst(text, from + 1);
+        if (pronoun != std::string::npos) {
+            capitaliseFirst(text, pronoun + 1);
+        }
+        return;
+    }
     const char c = text[from];
     if (c >= 'a' && c <= 'z') {
         text[from] = static_cast<char>(c - 'a' + 'A');

@@ -77,7 +77,7 @@ struct PatternSet
     std::array<Variants, kStateIndexCount> advice;
     // Meanings that the clauses of their kind do not fit, by the concept's
     // key: their own clauses and advice, by state (full, lacking, waning,
-    // reversed).
+    // reversed). A state left empty takes the words of the meaning's kind.
     struct OwnWords
     {
         std::string_view key;
@@ -182,8 +182,14 @@ struct PatternSet
     std::array<Variants, 2> groupLean;
     std::string_view noRemarks;
     std::string_view placeIn; // "as {w} in {d}"
+    // The next dimension where a meaning stands in the same places: "as the
+    // Answer in X, in Y" may drop what it has just said.
+    std::string_view placeAgain;
     // A meaning's weak side in an opposite ({a}): lacking, reversed.
     std::array<std::string_view, 2> weak;
+    // The same where the weak places differ (lacking here, fading or
+    // reversed there). Empty: as the lacking one, or else the reversed.
+    std::string_view weakMixed;
     std::array<std::string_view, 4> aspectPlain; // "the Reason"
 
     // The onde: by band, by how the Answers lean (0 hard, 1 balanced,

@@ -508,7 +508,7 @@ private slots:
                     failures.insert(QString::fromStdString(out));
                 }
             }
-            for (std::string_view part : {p.placeIn, p.repeatItem}) {
+            for (std::string_view part : {p.placeIn, p.placeAgain, p.repeatItem}) {
                 std::string out;
                 fillPattern(out, part, w, grammarOf(l));
                 if (!filled(out)) {
@@ -558,6 +558,17 @@ private slots:
             << QString::fromUtf8("Alors \x01ne laissez pas {x} décider\x02ne "
                                  "{le x} laissez pas décider\x03.")
             << QString::fromUtf8("Alors ne laissez pas l'emprise décider.");
+        // A card named in the place just before is said by a pronoun where
+        // the frame allows it, by its name where the frame has a noun that
+        // the pronoun could stand for.
+        QTest::newRow("pronoun opens")
+            << fr << "PEUR" << QString::fromUtf8("\x04{Pro x} recule, puisque {pro x} pèse.")
+            << QString::fromUtf8("Elle recule, puisqu'elle pèse.");
+        QTest::newRow("pronoun refused")
+            << fr << "PEUR" << QString::fromUtf8("L'issue, elle, est là, car {pro x} recule.")
+            << QString::fromUtf8("L'issue, elle, est là, car la peur recule.");
+        QTest::newRow("name opens") << fr << "PEUR" << QString::fromUtf8("{Pro x} recule.")
+                                    << QString::fromUtf8("La peur recule.");
         QTest::newRow("she") << en << "MERE"
                              << "{X} plays {its x} part; {it x} stays."
                              << "Your mother plays her part; she stays.";
