@@ -68,6 +68,23 @@ void readCards(DrawFacts &f, const Reading &reading)
     f.complete = f.drawn == kSlotCount;
 }
 
+// The sum of the dimension's card indices: the order of the weights the
+// page prints (the blank card counts for nothing).
+int weightOf(const DrawFacts &f, int d)
+{
+    int sum = 0;
+    int cards = 0;
+    for (int a = 0; a < kFactsAspects; ++a) {
+        const CardFact &c = f.places[static_cast<std::size_t>(d * kFactsAspects + a)];
+        if (c.kind == SlotKind::Card) {
+            sum += c.index;
+            ++cards;
+        }
+    }
+    // Compared as means, without division: scaled to twelve cards.
+    return cards == 0 ? 0 : sum * (12 / cards);
+}
+
 void readDimensions(DrawFacts &f)
 {
     for (int d = 0; d < kFactsDimensions; ++d) {
@@ -108,12 +125,16 @@ void readDimensions(DrawFacts &f)
                      (c.kind == SlotKind::Card && c.valence > 0 && c.nature != Nature::Affliction);
         }
         // Nor does one whose cards pull both ways carry the draw: its
-        // remark says nothing is settled there.
+        // remark says nothing is settled there. Among those the cards'
+        // meanings allow, the page names the one whose weight, printed
+        // beside it, is highest (for work, lowest), so that the reader does
+        // not find the draw carried where the figures say least.
+        const int w = weightOf(f, d);
         if (s > 0 && helped && t != Tone::Mixed &&
-            (f.carrying < 0 || s > f.score[static_cast<std::size_t>(f.carrying)])) {
+            (f.carrying < 0 || w > weightOf(f, f.carrying))) {
             f.carrying = d;
         }
-        if (s < 0 && (f.work < 0 || s < f.score[static_cast<std::size_t>(f.work)])) {
+        if (s < 0 && (f.work < 0 || w < weightOf(f, f.work))) {
             f.work = d;
         }
     }

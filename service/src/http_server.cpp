@@ -239,8 +239,9 @@ private:
         // read by the reaper.
         std::atomic<std::uint64_t> received{0};
         std::uint64_t receivedAtPhaseStart = 0;
-        std::list<Connection *>::iterator place; // in phases_[phase]
-        std::size_t peerIndex = 0;               // in its peer's `counted` list
+        std::list<Connection *>::iterator place;               // in phases_[phase]
+        std::size_t peerIndex = 0;                             // in its peer's `counted` list
+        const std::vector<Connection *> *peerPlaces = nullptr; // that list
         // Only on the connection's own thread, in recv().
         FramingChecker framing;
         int framingFault = 0; // the status to refuse with once the requests before are answered
@@ -297,7 +298,7 @@ private:
     void cut(Connection *connection, std::vector<std::string> &logged);
     // At the total cap: frees the place of the connection that has sent the
     // least of a request for the longest.
-    bool evictOne(std::vector<std::string> &logged);
+    bool evictOne(std::vector<std::string> &logged, std::size_t newcomerHolds);
     void checkRates(Clock::time_point now, std::vector<std::string> &logged);
 
 public:
@@ -586,16 +587,25 @@ void HttpServer::Impl::checkRates(Clock::time_point now, std::vector<std::string
 // The oldest goes: a client that sends its head at once, as any browser
 // does, is gone from the list long before a crowd could push it to the
 // front, while one that trickles is always there.
-bool HttpServer::Impl::evictOne(std::vector<std::string> &logged)
+bool HttpServer::Impl::evictOne(std::vector<std::string> &logged, std::size_t newcomerHolds)
 {
     // An idle kept-alive connection has sent nothing of a request; one in
     // its first head, less than one in its body.
-    for (Phase phase : {NextHead, FirstHead}) {
-        for (Connection *c : phases_[phase]) {
-            if (c->counted && !c->trusted) {
-                cut(c, logged);
-                return true;
-            }
+    for (Connection *c : phases_[NextHead]) {
+        if (c->counted && !c->trusted) {
+            cut(c, logged);
+            return true;
+        }
+    }
+    // A head in progress gives way only to a client that holds fewer
+    // places than its own: otherwise, under a crowd of clients that reopen
+    // what is closed, each newcomer of the crowd would push out another of
+    // it, which would come straight back and push out the next, as fast as
+    // connections can be accepted.
+    for (Connection *c : phases_[FirstHead]) {
+        if (c->counted && !c->trusted && c->peerPlaces->size() > newcomerHolds + 1) {
+            cut(c, logged);
+            return true;
         }
     }
     return false;
@@ -642,12 +652,14 @@ MHD_Result HttpServer::Impl::acceptPolicy(void *cls, const sockaddr *addr, sockl
     const HttpLimits &l = self->config_.limits;
     const std::string peer = addressText(addr);
     std::lock_guard<std::mutex> lock(self->mutex_);
+    std::size_t holds = 0; // a trusted proxy speaks for many, and counts as none
     if (!self->config_.trustedProxies.contains(peer)) {
         const auto it = self->perPeer_.find(rateKeyOf(peer));
         if (it != self->perPeer_.end() &&
             it->second.all >= l.maxConnectionsPerClient + l.overLimitAllowance) {
             return MHD_NO;
         }
+        holds = it != self->perPeer_.end() ? it->second.counted.size() : 0;
     }
     if (self->open_ >= l.maxConnections + l.overLimitAllowance) {
         // Every place taken, and every one past the caps: the newcomer
@@ -657,7 +669,7 @@ MHD_Result HttpServer::Impl::acceptPolicy(void *cls, const sockaddr *addr, sockl
         std::list<Connection *> &waiting = self->phases_[OverLimit];
         if (!waiting.empty()) {
             self->cut(waiting.front(), evicted);
-        } else if (!self->evictOne(evicted)) {
+        } else if (!self->evictOne(evicted, holds)) {
             return MHD_NO;
         }
     }
@@ -688,6 +700,7 @@ void HttpServer::Impl::notifyConnection(void *cls, MHD_Connection *c, void **soc
         // One IPv6 client holds a whole /64, as the rate limits count it.
         connection->capKey = rateKeyOf(connection->peer);
         PeerCount &count = self->perPeer_[connection->capKey];
+        connection->peerPlaces = &count.counted;
         ++count.all;
         ++self->open_;
         metrics::connectionOpened();
@@ -714,7 +727,7 @@ void HttpServer::Impl::notifyConnection(void *cls, MHD_Connection *c, void **soc
         if (self->counted_ >= l.maxConnections && !overPeer()) {
             // Not logged: under a crowd that would be a line per newcomer.
             std::vector<std::string> evicted;
-            self->evictOne(evicted);
+            self->evictOne(evicted, connection->trusted ? 0 : count.counted.size());
         }
         connection->overLimit =
             self->counted_ >= l.maxConnections || overPeer() || !connection->watched;

@@ -72,7 +72,9 @@ int valence(Polarity polarity, Mark mark)
     const bool full = mark == Mark::Plain || mark == Mark::Plus;
     switch (polarity) {
     case Polarity::Quality:
-        return full ? 1 : mark == Mark::Trailing ? 0 : -1;
+        // A quality that fades is a loss, as one that is missing is: the
+        // reading says so in its place, and its verdicts must agree.
+        return full ? 1 : -1;
     case Polarity::Affliction:
         return full ? -1 : mark == Mark::Both ? 0 : 1;
     case Polarity::Figure:

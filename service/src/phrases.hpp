@@ -40,8 +40,8 @@ struct Concept
 const Concept &conceptOfStem(std::string_view stem);
 
 // How the card leans in a reading: +1 favourable, 0 mixed, -1 adverse. A
-// quality that is lacking is adverse; an affliction that is lacking is
-// favourable.
+// quality that is lacking or fading is adverse; an affliction that is
+// lacking or fading is favourable.
 int valence(Polarity polarity, Mark mark);
 
 // The noun phrase as it stands in a sentence, optionally with a capital.

@@ -128,8 +128,10 @@ class TestServiceReading : public QObject
 private slots:
     void theSameCardReadsDifferentlyInEachPlace()
     {
-        // Patience waning in the four places of one dimension: four
-        // sentences, none alike, each saying what patience does.
+        // Patience waning in the four places of one dimension: no sentence
+        // said twice, each saying what patience does. A place that goes the
+        // way of the one before may carry on its sentence, so three
+        // sentences may read the four places.
         const std::vector<int> draw(kSlotCount, 253);
         QCOMPARE(cardCode(253), std::string_view("PATIE-"));
         for (Lang lang : {Lang::Fr, Lang::En}) {
@@ -146,10 +148,16 @@ private slots:
                          s.c_str());
                 seen.insert(s);
             }
-            QCOMPARE(static_cast<int>(seen.size()), 4);
+            QVERIFY(seen.size() >= 3);
+            const std::string &paragraph = in.dimensions[0].paragraph;
+            for (const std::string &s : seen) {
+                QVERIFY2(paragraph.find(s) != std::string::npos, s.c_str());
+            }
         }
         QCOMPARE(valence(Polarity::Quality, Mark::Leading), -1);
+        QCOMPARE(valence(Polarity::Quality, Mark::Trailing), -1);
         QCOMPARE(valence(Polarity::Affliction, Mark::Leading), 1);
+        QCOMPARE(valence(Polarity::Affliction, Mark::Trailing), 1);
     }
 
     void ondeDistributionIsTheDrawsOwn()
