@@ -22,13 +22,21 @@ QByteArray HttpReply::header(const QByteArray &name) const
     return {};
 }
 
-HttpConnection::HttpConnection(int port)
+HttpConnection::HttpConnection(int port, std::uint32_t from)
 {
     fd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in source{};
+    source.sin_family = AF_INET;
+    source.sin_addr.s_addr = htonl(from);
     sockaddr_in addr{};
     addr.sin_family = AF_INET;
     addr.sin_port = htons(static_cast<uint16_t>(port));
     addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (fd_ >= 0 && from != 0 &&
+        ::bind(fd_, reinterpret_cast<sockaddr *>(&source), sizeof source) != 0) {
+        ::close(fd_);
+        fd_ = -1;
+    }
     if (fd_ >= 0 && ::connect(fd_, reinterpret_cast<sockaddr *>(&addr), sizeof addr) != 0) {
         ::close(fd_);
         fd_ = -1;

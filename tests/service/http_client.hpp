@@ -8,6 +8,8 @@
 #include <QList>
 #include <QPair>
 
+#include <cstdint>
+
 namespace tessarine::testing {
 
 using HttpHeaders = QList<QPair<QByteArray, QByteArray>>;
@@ -21,11 +23,12 @@ struct HttpReply
     QByteArray header(const QByteArray &name) const;
 };
 
-// One connection to 127.0.0.1.
+// One connection to 127.0.0.1, from another loopback address if given
+// (0x7f000002 for 127.0.0.2), as another client would come.
 class HttpConnection
 {
 public:
-    explicit HttpConnection(int port);
+    explicit HttpConnection(int port, std::uint32_t from = 0);
     ~HttpConnection();
     HttpConnection(const HttpConnection &) = delete;
     HttpConnection &operator=(const HttpConnection &) = delete;

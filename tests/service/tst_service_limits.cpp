@@ -442,6 +442,29 @@ private slots:
             QVERIFY(idle.front()->closedByServer(2000) || idle.back()->closedByServer(1000));
             QVERIFY(small.stop());
         }
+        // A head in progress gives way to a client that holds fewer places
+        // than its own, not to one of the crowd, whose every newcomer would
+        // otherwise push out another that comes straight back.
+        {
+            ServiceProcess small;
+            QVERIFY(small.start({"--max-connections", "4"}));
+            std::vector<std::unique_ptr<HttpConnection>> heads;
+            for (std::uint32_t from : {0x7f000002u, 0x7f000002u, 0x7f000003u, 0x7f000003u}) {
+                heads.push_back(std::make_unique<HttpConnection>(small.port(), from));
+                heads.back()->send("GET /vorelane/en/index.php HTTP/1.1\r\nHost: 12");
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            HttpConnection again(small.port(), 0x7f000002u);
+            again.send(HttpConnection::request(small.port(), "GET", "/vorelane/en/index.php"));
+            QCOMPARE(again.read(3000).status, 503);
+            for (const auto &head : heads) {
+                QVERIFY(!head->closedByServer(100));
+            }
+            QCOMPARE(httpRequest(small.port(), "GET", "/vorelane/en/index.php").status, 200);
+            QVERIFY(heads.front()->closedByServer(2000));
+            QVERIFY(small.stop());
+        }
         ServiceProcess service;
         QVERIFY(service.start({"--max-connections", "150"}));
         const int port = service.port();
