@@ -168,4 +168,20 @@ std::string rateKeyOf(std::string_view clientAddress)
     return std::string(out) + "/64";
 }
 
+std::string numericAddress(const sockaddr *addr)
+{
+    char text[INET6_ADDRSTRLEN] = {};
+    if (addr == nullptr) {
+        return {};
+    }
+    if (addr->sa_family == AF_INET) {
+        inet_ntop(AF_INET, &reinterpret_cast<const sockaddr_in *>(addr)->sin_addr, text,
+                  sizeof text);
+    } else if (addr->sa_family == AF_INET6) {
+        inet_ntop(AF_INET6, &reinterpret_cast<const sockaddr_in6 *>(addr)->sin6_addr, text,
+                  sizeof text);
+    }
+    return text;
+}
+
 } // namespace tessarine::service

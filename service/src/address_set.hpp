@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+struct sockaddr;
+
 namespace tessarine::service {
 
 // IPv4 and IPv6 addresses and networks ("192.0.2.7", "10.0.0.0/8",
@@ -41,6 +43,10 @@ private:
 // values are the X-Forwarded-For headers in the order received.
 std::string clientAddressOf(const std::string &peer, const std::vector<std::string> &forwardedFor,
                             const AddressSet &trustedProxies);
+
+// The numeric text of a socket address, IPv4 or IPv6; empty for anything
+// else or none.
+std::string numericAddress(const sockaddr *addr);
 
 // What rate limits count by: the address itself for IPv4, and the /64
 // network for IPv6, since one host usually holds a whole /64.

@@ -61,17 +61,7 @@ constexpr auto kMinRateCheckInterval = std::chrono::milliseconds(500);
 
 std::string addressText(const sockaddr *addr)
 {
-    char text[INET6_ADDRSTRLEN] = {0};
-    if (addr == nullptr) {
-        return {};
-    }
-    if (addr->sa_family == AF_INET) {
-        inet_ntop(AF_INET, &reinterpret_cast<const sockaddr_in *>(addr)->sin_addr, text,
-                  sizeof text);
-    } else if (addr->sa_family == AF_INET6) {
-        inet_ntop(AF_INET6, &reinterpret_cast<const sockaddr_in6 *>(addr)->sin6_addr, text,
-                  sizeof text);
-    }
+    const std::string text = numericAddress(addr);
     // A dual-stack socket shows IPv4 clients as ::ffff:a.b.c.d.
     return AddressSet::canonical(text).value_or(text);
 }

@@ -1,6 +1,8 @@
 // tessarine-service: the reference interpretation service for Tessarine.
 
+#include "address_set.hpp"
 #include "backup.hpp"
+#include "files.hpp"
 #include "http_server.hpp"
 #include "http_support.hpp"
 #include "json_log.hpp"
@@ -116,19 +118,6 @@ struct Options
     int metricsPort = 0;        // 0: any free port
 };
 
-bool makeDirectories(const std::string &path)
-{
-    for (std::size_t pos = 1; pos <= path.size(); ++pos) {
-        if (pos == path.size() || path[pos] == '/') {
-            const std::string part = path.substr(0, pos);
-            if (mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) {
-                return false;
-            }
-        }
-    }
-    return true;
-}
-
 // The user's data folder, created when missing; empty when there is none.
 std::string defaultDatabasePath()
 {
@@ -144,7 +133,7 @@ std::string defaultDatabasePath()
         base = std::string(home) + "/.local/share";
     }
     const std::string dir = base + "/tessarine";
-    if (!makeDirectories(dir)) {
+    if (!tessarine::service::makeFolders(dir)) {
         std::cerr << "tessarine-service: cannot create " << dir << ": " << std::strerror(errno)
                   << "\n";
         return {};
@@ -495,18 +484,10 @@ std::string listeningAddress(int fd)
 {
     sockaddr_storage bound{};
     socklen_t length = sizeof bound;
-    char text[INET6_ADDRSTRLEN] = {};
     if (getsockname(fd, reinterpret_cast<sockaddr *>(&bound), &length) != 0) {
         return {};
     }
-    if (bound.ss_family == AF_INET6) {
-        inet_ntop(AF_INET6, &reinterpret_cast<const sockaddr_in6 *>(&bound)->sin6_addr, text,
-                  sizeof text);
-    } else if (bound.ss_family == AF_INET) {
-        inet_ntop(AF_INET, &reinterpret_cast<const sockaddr_in *>(&bound)->sin_addr, text,
-                  sizeof text);
-    }
-    return text;
+    return tessarine::service::numericAddress(reinterpret_cast<const sockaddr *>(&bound));
 }
 
 } // namespace

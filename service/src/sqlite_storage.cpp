@@ -1,5 +1,6 @@
 #include "sqlite_storage.hpp"
 
+#include "files.hpp"
 #include "reading_sql.hpp"
 
 #include <algorithm>
@@ -149,12 +150,10 @@ std::int64_t fileSize(const std::string &path)
 
 void makeParentFolders(const std::string &path)
 {
-    for (std::size_t pos = path.find('/', 1); pos != std::string::npos;
-         pos = path.find('/', pos + 1)) {
-        const std::string part = path.substr(0, pos);
-        if (::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) {
-            throw StorageError("cannot create the folder " + part + ": " + std::strerror(errno));
-        }
+    const std::size_t slash = path.rfind('/');
+    if (slash != std::string::npos && slash > 0 && !makeFolders(path.substr(0, slash))) {
+        throw StorageError("cannot create the folder " + path.substr(0, slash) + ": " +
+                           std::strerror(errno));
     }
 }
 
