@@ -1,5 +1,7 @@
 #include "address_set.hpp"
 
+#include "text.hpp"
+
 #include <arpa/inet.h>
 
 #include <algorithm>
@@ -8,17 +10,6 @@
 namespace tessarine::service {
 
 namespace {
-
-std::string_view trimmed(std::string_view s)
-{
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) {
-        s.remove_prefix(1);
-    }
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) {
-        s.remove_suffix(1);
-    }
-    return s;
-}
 
 bool isMappedV4(const std::array<std::uint8_t, 16> &b)
 {
@@ -30,7 +21,7 @@ bool isMappedV4(const std::array<std::uint8_t, 16> &b)
 
 std::optional<AddressSet::Entry> AddressSet::parse(std::string_view address)
 {
-    address = trimmed(address);
+    address = trimmed(address, " \t");
     // "[::1]" as in a Host header or URL.
     if (address.size() > 2 && address.front() == '[' && address.back() == ']') {
         address = address.substr(1, address.size() - 2);

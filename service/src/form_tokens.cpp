@@ -1,5 +1,7 @@
 #include "form_tokens.hpp"
 
+#include "text.hpp"
+
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
@@ -22,18 +24,6 @@ std::string randomBytes(std::size_t n)
     std::string out(n, '\0');
     if (RAND_bytes(reinterpret_cast<unsigned char *>(out.data()), static_cast<int>(n)) != 1) {
         throw std::runtime_error("no random numbers for form tokens");
-    }
-    return out;
-}
-
-std::string toHex(std::string_view bytes)
-{
-    static const char digits[] = "0123456789abcdef";
-    std::string out;
-    out.reserve(bytes.size() * 2);
-    for (unsigned char c : bytes) {
-        out += digits[c >> 4];
-        out += digits[c & 0x0F];
     }
     return out;
 }
@@ -61,7 +51,7 @@ std::string FormTokens::sign(std::string_view nonceAndExpiry) const
     const std::string message = "tessarine-form:" + std::string(nonceAndExpiry);
     HMAC(EVP_sha256(), key_.data(), static_cast<int>(key_.size()),
          reinterpret_cast<const unsigned char *>(message.data()), message.size(), mac, &length);
-    return toHex(std::string_view(reinterpret_cast<const char *>(mac), length));
+    return lowerHex(std::string_view(reinterpret_cast<const char *>(mac), length));
 }
 
 std::string FormTokens::issue(std::int64_t now) const
@@ -69,7 +59,7 @@ std::string FormTokens::issue(std::int64_t now) const
     char expiry[kExpiryHex + 1];
     std::snprintf(expiry, sizeof expiry, "%016llx",
                   static_cast<unsigned long long>(now + lifetime_));
-    const std::string signedPart = toHex(randomBytes(kNonceBytes)) + expiry;
+    const std::string signedPart = lowerHex(randomBytes(kNonceBytes)) + expiry;
     return signedPart + sign(signedPart);
 }
 

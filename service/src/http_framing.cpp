@@ -1,5 +1,7 @@
 #include "http_framing.hpp"
 
+#include "text.hpp"
+
 #include <algorithm>
 
 namespace tessarine::service {
@@ -54,15 +56,6 @@ int hexValue(unsigned char c)
         return c - 'a' + 10;
     }
     return -1;
-}
-
-std::string trimmed(const std::string &s)
-{
-    const auto first = s.find_first_not_of(" \t");
-    if (first == std::string::npos) {
-        return {};
-    }
-    return s.substr(first, s.find_last_not_of(" \t") - first + 1);
 }
 
 // Field names are compared without case; only a few matter here, so only
@@ -142,7 +135,7 @@ bool FramingChecker::endOfField(Verdict &v)
     }
     switch (field_) {
     case ContentLength: {
-        const std::string value = trimmed(value_);
+        const std::string value(trimmed(value_, " \t"));
         if (value.empty() || value.size() > 18 ||
             !std::all_of(value.begin(), value.end(), [](char c) { return c >= '0' && c <= '9'; })) {
             v = {0, 0, 400, "a Content-Length that is not a length"};
@@ -196,7 +189,8 @@ bool FramingChecker::endOfHead(Verdict &v)
         std::size_t start = 0;
         for (std::size_t comma; (comma = codings_.find(',', start)) != std::string::npos;
              start = comma + 1) {
-            std::string coding = trimmed(codings_.substr(start, comma - start));
+            std::string coding(
+                trimmed(std::string_view(codings_).substr(start, comma - start), " \t"));
             if (coding.empty()) {
                 continue; // an empty list element
             }

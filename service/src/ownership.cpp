@@ -1,6 +1,7 @@
 #include "ownership.hpp"
 
 #include "paths.hpp"
+#include "text.hpp"
 
 #include <array>
 #include <cerrno>
@@ -23,14 +24,7 @@ std::string newRandomToken()
         }
         filled += static_cast<std::size_t>(n);
     }
-    static const char digits[] = "0123456789abcdef";
-    std::string token;
-    token.reserve(kTokenLength);
-    for (unsigned char b : bytes) {
-        token += digits[b >> 4];
-        token += digits[b & 0x0F];
-    }
-    return token;
+    return lowerHex(std::string_view(reinterpret_cast<const char *>(bytes.data()), bytes.size()));
 }
 
 bool isRandomToken(std::string_view text)

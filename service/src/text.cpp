@@ -196,13 +196,28 @@ bool hasControlCharacters(std::string_view text, bool allowLineBreaks)
 
 std::string trim(std::string_view text)
 {
-    const char *ws = " \t\r\n";
-    const auto first = text.find_first_not_of(ws);
+    return std::string(trimmed(text));
+}
+
+std::string_view trimmed(std::string_view text, std::string_view spaces)
+{
+    const auto first = text.find_first_not_of(spaces);
     if (first == std::string_view::npos) {
         return {};
     }
-    const auto last = text.find_last_not_of(ws);
-    return std::string(text.substr(first, last - first + 1));
+    return text.substr(first, text.find_last_not_of(spaces) - first + 1);
+}
+
+std::string lowerHex(std::string_view bytes)
+{
+    static const char digits[] = "0123456789abcdef";
+    std::string out;
+    out.reserve(bytes.size() * 2);
+    for (unsigned char c : bytes) {
+        out += digits[c >> 4];
+        out += digits[c & 0x0F];
+    }
+    return out;
 }
 
 bool equalsIgnoringCase(std::string_view a, std::string_view b)

@@ -39,6 +39,11 @@ std::string percentEncode(std::string_view text);
 bool hasControlCharacters(std::string_view text, bool allowLineBreaks);
 
 std::string trim(std::string_view text);
+// The text without the given spaces at either end.
+std::string_view trimmed(std::string_view text, std::string_view spaces = " \t\r\n");
+
+// Bytes as lower-case hexadecimal, two digits each.
+std::string lowerHex(std::string_view bytes);
 
 // ASCII case-insensitive comparison, as header names and host names compare.
 bool equalsIgnoringCase(std::string_view a, std::string_view b);
