@@ -16,7 +16,6 @@ constexpr int kSlotCount = cards::SlotCount;
 extern const std::array<std::string_view, kSlotCount> kSlotKeys;
 
 // Sizes beyond which a request is refused rather than looked at.
-constexpr std::size_t kMaxTargetLength = 2048;
 constexpr std::size_t kMaxQueryFieldLength = 64; // raw, before decoding
 constexpr std::size_t kMaxIddLength = 40;
 constexpr std::size_t kMaxFields = 64;

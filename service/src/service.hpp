@@ -2,6 +2,7 @@
 
 #include "form_tokens.hpp"
 #include "health.hpp"
+#include "http_server.hpp"
 #include "pages.hpp"
 #include "paths.hpp"
 #include "rate_limiter.hpp"
@@ -34,8 +35,8 @@ struct ServiceConfig
     // Per client: readings stored, sign-ups and messages posted.
     std::array<Rate, RateLimiter::KindCount> rates{{{5, 100}, {0.05, 5}, {0.2, 20}, {1, 30}}};
     // Only named in the pages that refuse a request past them.
-    std::size_t maxTarget = 2048;
-    std::size_t maxBody = 8192;
+    std::size_t maxTarget = HttpLimits{}.maxTarget;
+    std::size_t maxBody = HttpLimits{}.maxBody;
     // Where the cause of a 503 goes (one line each); empty means nowhere.
     std::function<void(const std::string &)> errorLog;
 };
