@@ -112,7 +112,7 @@ PatternSet makeEnglish()
         // A quality: full, lacking, waning, reversed. A reversed quality
         // has its own words where it can (see kTurned below); these are
         // for the rest.
-        {"{x} is strong", "{x} is there in full measure", "you have {x} to draw on", "{x} is on your side", "{x} is plainly there", "you have {x} in plenty"},
+        {"{x} is strong", "{x} is there in full measure", "you have {x} to draw on", "{x} is in good shape", "{x} is plainly there", "{x} is at hand"},
         {"{x} is missing", "{x} is lacking", "there is little room for {x}", "{x} is in short supply", "you are short of {x}"},
         {"{x} is waning", "{x} is fading", "{x} is wearing thin", "{x} is slipping away", "{x} has been losing ground"},
         {"{x} turns against you", "{x} goes too far", "{x} is spent on the wrong things"},
@@ -230,7 +230,7 @@ PatternSet makeEnglish()
            {"nothing holds your days together for now", "you lack a frame that holds"},
            {"the frame that holds you is loosening", "what held your days together is giving way"},
            {"what should hold you together hems you in", "the frame that should hold you has become a cage"}}},
-         {{{"rely on the frame that holds you"},
+         {{{NAMED("rely on the frame that holds you", "rely on it")},
            {"give your days a frame that holds"},
            {"shore up what holds your days together before it gives"},
            {"loosen what hems you in, and keep what holds"}}}},
@@ -281,6 +281,24 @@ PatternSet makeEnglish()
            {"let yourself play a little"},
            {"keep some lightness in your days"},
            {"know when the game should stop"}}}},
+        {"Novelty",
+         {{{"something new is beginning", "a fresh start is under way"},
+           {"nothing new is in sight", "things stay as they are for now"},
+           {"the novelty is wearing off", "what was new is becoming familiar"},
+           {"something new goes awry", "a new start does not go as planned"}}},
+         {{{NAMED("give what is new room to grow", "give it room to grow")},
+           {"let things ripen before you look for new ones"},
+           {"keep what was worth keeping as the novelty wears off"},
+           {"adjust as the new start finds its shape"}}}},
+        {"Persuasion",
+         {{{"someone is trying to win you over, or you them", "the right words can carry the day"},
+           {"no one is trying to talk you round", "words alone will not carry the day"},
+           {"the pressure to be won over is easing", "the talking is giving way to facts"},
+           {"persuasion slides into manipulation", "someone is talking you into what you do not want"}}},
+         {{{"weigh what you are told before you agree"},
+           {"let facts speak where words fall short"},
+           {"decide for yourself, now that the pressure is easing"},
+           {"say no to what you are being talked into"}}}},
     };
     // Named outside their place, these meanings keep their own words too:
     // "a harvest you did not mean to sow", not "the misuse of the harvest".
@@ -300,6 +318,8 @@ PatternSet makeEnglish()
     nameOwn("Capture", {{{"a grip that is too tight"}, {"freedom from anyone's grip"}, {"a loosening grip"}, {"a grip that is not what it seems"}}});
     nameOwn("Judgement", {{{"a judgement to be made"}, {"a verdict not yet asked of you"}, {"a fading verdict"}, {"too harsh a judgement"}}});
     nameOwn("Limit", {{{"a limit"}, {"the lack of any limit"}, {"a lifting limit"}, {"an overstepped limit"}}});
+    nameOwn("Novelty", {{{"a fresh start"}, {"the wait for something new"}, {"the novelty wearing off"}, {"a new start gone awry"}}});
+    nameOwn("Persuasion", {{{"persuasion"}, {"the lack of persuasion"}, {"easing pressure to agree"}, {"manipulation"}}});
     nameOwn("Play", {{{"play"}, {"the lack of play"}, {"a fading lightness"}, {"play turned into a gamble"}}});
     nameOwn("Belt", {{{"a steady frame"}, {"the lack of a steady frame"}, {"a frame giving way"}, {"a frame that hems you in"}}});
     // clang-format on
@@ -359,7 +379,7 @@ PatternSet makeEnglish()
     // A start and an obstacle that go the same way, in one sentence.
     p.obstacleJoined = {{
         {"; on top of that, {c}.", "; worse, {c}.", "; besides, {c}.", "; then, too, {c}.", "; what is more, {c}."},
-        {"; little stands in your way, since {c}.", "; better still, {c}.", "; even what might have slowed you down helps, since {c}.", "; as for obstacles, {c}.", "; the path is clear besides, as {c}."},
+        {"; little stands in your way, since {c}.", "; better still, {c}.", "; even what might have slowed you down works for you, for {c}.", "; as for obstacles, {c}.", "; the path is clear besides, as {c}."},
     }};
     // The Answer is read as the way forward, and ends on what to do: the
     // reader asked no question. The card is named in {c}, so the advice
