@@ -350,12 +350,12 @@ PatternSet makeEnglish()
     // opens on it only now and then.
     p.opening = {{
         {"Things get off to a hard start {m}: {c}.", "{M}, you start from a difficult place, since {c}.", "The start is uphill, for {c}.", "{M}, {c}, and that makes the first step heavy.", "It starts badly {m}, because {c}.", "{C}, so you begin on the back foot.", "From the start, {c}.", "{M}, the first thing to reckon with is that {c}.", "Before anything else, {c}.", "There is a weight on things from the outset {m}, for {c}.", "{M}, the going is hard at first, because {c}.", "You set out {m} with a handicap, since {c}."},
-        {"{M}, it all begins with this: {c}.", "{M}, the starting point is that {c}.", "{C}, and that is where things begin {m}.", "To begin with, {c}.", "{M}, first of all, {c}.", "At the outset {m}, {c}.", "{M}, {c}, and much turns on what you make of it.", "As things stand {m}, {c}.", "{M}, things open on a simple fact: {c}.", "You start {m} from a point where {c}."},
+        {"{M}, it all begins with this: {c}.", "{M}, the starting point is that {c}.", "{C}, and that is where it all starts {m}.", "To begin with, {c}.", "{M}, first of all, {c}.", "At the outset {m}, {c}.", "{M}, {c}, and much turns on what you make of it.", "As things stand {m}, {c}.", "{M}, things open on a simple fact: {c}.", "You start {m} from a point where {c}."},
         {"{M}, things start well: {c}.", "You begin on firm ground, since {c}.", "{M}, the start is in your favour, as {c}.", "The start is promising {m}, as {c}.", "{C}, which gives you a good start {m}.", "{M}, you start with an advantage: {c}.", "You start well, for {c}.", "{M}, you set out well provided, since {c}.", "There is a good foundation {m}: {c}.", "{M}, the ground under you is firm, for {c}.", "{C}, and that is a good place to start.", "Things begin in your favour {m}, because {c}."},
     }};
     p.obstacle = {{
         {"But {c}, and that slows you down.", "Yet {c}, and there lies the difficulty.", "Then comes the snag: {c}.", "The catch is that {c}.", "What gets in the way is that {c}.", "It is not all easy, though, for {c}.", "The trouble comes next: {c}.", "Then the going gets harder, for {c}.", "That said, {c}.", "Not everything is in your favour, for {c}.", "Against that, {c}."},
-        {"To make matters harder, {c}.", "And {c}, which narrows the way.", "What stands in your way is that {c}.", "On top of this, {c}.", "Worse, {c}.", "Nor does it help that {c}.", "Nor is that all, for {c}.", "The difficulty grows, since {c}.", "Added to this, {c}.", "There is more in the way: {c}."},
+        {"To make matters harder, {c}.", "And {c}, which narrows the way.", "What stands in your way is that {c}.", "On top of this, {c}.", "Worse, {c}.", "Nor does it help that {c}.", "Beyond that, {c}.", "The difficulty grows, since {c}.", "Added to this, {c}.", "There is more in the way: {c}."},
         {"As for obstacles, {c}.", "Little stands in your way, since {c}.", "The obstacle is a light one, as {c}.", "If anything, what lies in your path helps you: {c}.", "{C}, so the path is fairly clear.", "What might have slowed you down helps instead, since {c}.", "Not much gets in your way, because {c}.", "There is little to trip you up, for {c}.", "Even the obstacle is in your favour, since {c}.", "You meet little resistance, as {c}."},
         // Neither for nor against: a figure, an affliction turned round.
         // The frame must fit "you are able to step back" as well as "your
@@ -365,10 +365,10 @@ PatternSet makeEnglish()
     p.reason = {{
         {"This is because {c}.", "Behind it all, {c}.", "It comes down to this: {c}.", "{C}, and that is where the trouble starts.", "The trouble goes further back: {c}.", "Much of this stems from the fact that {c}.", "What lies beneath is that {c}.", "The source of it is that {c}.", "All this goes back to one thing: {c}.", "Why? Because {c}.", "If you look for the reason, {c}."},
         {"Behind this, {c}.", "Beneath the surface, {c}.", "{C}, and that lies beneath it all.", "Further back, {c}.", "Underlying all this, {c}.", "What sits underneath is that {c}.", "Beneath it lies this: {c}.", "Part of the picture is that {c}.", "In the background, {c}.", "There is more behind it: {c}."},
-        {"Underneath it all, {c}.", "At bottom, {c}.", "What helps is that {c}.", "It helps that {c}.", "{C}, and that helps more than it seems.", "Beneath it, {c}, which is a good sign.", "Things are sound underneath, for {c}.", "What keeps it steady is that {c}.", "You are helped from within, too, for {c}.", "The deeper cause is a good one: {c}.", "{C}, which gives you something solid underneath."},
+        {"Underneath it all, {c}.", "At bottom, {c}.", "What helps is that {c}.", "It helps that {c}.", "{C}, and that helps more than it seems.", "Beneath it, {c}, which is a good sign.", "Things are sound underneath, for {c}.", "What keeps things steady is that {c}.", "You are helped from within, too, for {c}.", "The deeper cause is a good one: {c}.", "{C}, which gives you something solid underneath."},
         // Against what came before: a hard reason after good cards, a good
         // one after hard cards.
-        {"Underneath, something is amiss: {c}.", "Look further, though, and {c}.", "Yet beneath it, {c}.", "Even so, {c}, and that is worth watching.", "The weak point lies further back: {c}.", "But {c}, and that is the flaw underneath.", "There is a crack beneath all this, for {c}.", "Still, there is a hitch underneath: {c}.", "Behind the good start, though, {c}.", "What lies beneath is less kind: {c}.", "Not all is sound underneath, since {c}."},
+        {"Underneath, something is amiss: {c}.", "Look further, though, and {c}.", "Yet beneath it, {c}.", "Even so, {c}, and that is worth watching.", "The weak point lies further back: {c}.", "But {c}, and that is the flaw underneath.", "There is a crack beneath, for {c}.", "Still, there is a hitch underneath: {c}.", "Behind what helps, though, {c}.", "What lies beneath is less kind: {c}.", "Not all is sound underneath, since {c}."},
         {"The root, though, is sound: {c}.", "Underneath, though, {c}.", "Yet beneath all this, {c}, and that is something to build on.", "Look further back and things are kinder, for {c}.", "Still, {c}, and that softens the picture.", "All the same, {c}.", "Behind the difficulty, {c}.", "There is help further back: {c}.", "Beneath the trouble, though, {c}.", "What lies underneath is kinder, for {c}.", "Even so, something sound lies beneath: {c}."},
     }};
     // A reason that goes the obstacle's way is the same thought, carried on.
@@ -379,7 +379,7 @@ PatternSet makeEnglish()
     // A start and an obstacle that go the same way, in one sentence.
     p.obstacleJoined = {{
         {"; on top of that, {c}.", "; worse, {c}.", "; besides, {c}.", "; then, too, {c}.", "; what is more, {c}."},
-        {"; little stands in your way, since {c}.", "; better still, {c}.", "; even what might have slowed you down works for you, for {c}.", "; as for obstacles, {c}.", "; the path is clear besides, as {c}."},
+        {"; little stands in your way, since {c}.", "; better still, {c}.", "; even what might have slowed you down works for you, as {c}.", "; as for obstacles, {c}.", "; the path is clear besides, as {c}."},
     }};
     // The Answer is read as the way forward, and ends on what to do: the
     // reader asked no question. The card is named in {c}, so the advice
@@ -472,9 +472,9 @@ PatternSet makeEnglish()
     // The Answers, taken together, are the way forward; the board's word
     // for them stays on the board.
     p.closing = {{
-        {"Looking ahead, your cards ask above all for effort, so start here: {a}.", "The way forward is uphill, and the first step is this: {a}."},
+        {"Looking ahead, your cards ask above all for effort, beginning with this: {a}.", "The way forward is uphill, and the first step is this: {a}."},
         {"What lies ahead asks for some effort, so {a}.", "There is more uphill than downhill ahead, so {a}."},
-        {"What lies ahead is easy in some places and hard in others, and one thing matters most: {a}.", "The way forward is as kind in places as it is hard in others; begin here: {a}."},
+        {"What lies ahead is easy in some places and hard in others, and one thing matters most: {a}.", "The way forward is as kind in places as it is hard in others, and one step comes first: {a}."},
         {"On the whole, what lies ahead is kind to you, so {a}.", "The way forward is mostly open: {a}."},
         {"What lies ahead is clearly on your side: {a}.", "The way forward is open, and this is how to take it: {a}."},
     }};

@@ -333,7 +333,7 @@ private slots:
                            "What stands in your way",
                            "Worse",
                            "Nor does it help",
-                           "Nor is that all",
+                           "Beyond that",
                            "The difficulty grows",
                            "Added to this",
                            "There is more in the way"};
@@ -358,9 +358,9 @@ private slots:
                            "Even so, ",
                            "The weak point lies further back",
                            "But ",
-                           "There is a crack beneath all this",
+                           "There is a crack beneath",
                            "Still, there is a hitch",
-                           "Behind the good start",
+                           "Behind what helps",
                            "What lies beneath is less kind",
                            "Not all is sound underneath"};
         QTest::newRow("good answer after hard places")
