@@ -250,7 +250,7 @@ PatternSet makeEnglish()
            {"a hold you feared shows another side", "who holds whom is not what it seems"}}},
          {{{"ease your own hold, and step back from anyone else's"},
            {"keep your ties free"},
-           {"let the grip loosen on its own"},
+           {NAMED("let the grip loosen on its own", "let it loosen on its own")},
            {"ask who is really holding whom"}}}},
         // Figures that "comes into play" or "matters a great deal" would
         // leave empty: what a judgement, a limit or play does in a life.
@@ -368,7 +368,7 @@ PatternSet makeEnglish()
         {"Underneath it all, {c}.", "At bottom, {c}.", "What helps is that {c}.", "It helps that {c}.", "{C}, and that helps more than it seems.", "Beneath it, {c}, which is a good sign.", "Things are sound underneath, for {c}.", "What keeps things steady is that {c}.", "You are helped from within, too, for {c}.", "The deeper cause is a good one: {c}.", "{C}, which gives you something solid underneath."},
         // Against what came before: a hard reason after good cards, a good
         // one after hard cards.
-        {"Underneath, something is amiss: {c}.", "Look further, though, and {c}.", "Yet beneath it, {c}.", "Even so, {c}, and that is worth watching.", "The weak point lies further back: {c}.", "But {c}, and that is the flaw underneath.", "There is a crack beneath, for {c}.", "Still, there is a hitch underneath: {c}.", "Behind what helps, though, {c}.", "What lies beneath is less kind: {c}.", "Not all is sound underneath, since {c}."},
+        {"Underneath, something is amiss: {c}.", "Look further, though, and {c}.", "Yet beneath it, {c}.", "Even so, {c}, and that is worth watching.", "The weak point lies further back: {c}.", "But {c}, and that is the flaw underneath.", "There is a crack beneath, for {c}.", "There is a hitch underneath, though: {c}.", "Behind what helps, though, {c}.", "What lies beneath is less kind: {c}.", "Not all is sound underneath, since {c}."},
         {"The root, though, is sound: {c}.", "Underneath, though, {c}.", "Yet beneath all this, {c}, and that is something to build on.", "Look further back and things are kinder, for {c}.", "Still, {c}, and that softens the picture.", "All the same, {c}.", "Behind the difficulty, {c}.", "There is help further back: {c}.", "Beneath the trouble, though, {c}.", "What lies underneath is kinder, for {c}.", "Even so, something sound lies beneath: {c}."},
     }};
     // A reason that goes the obstacle's way is the same thought, carried on.
@@ -511,7 +511,7 @@ PatternSet makeEnglish()
     // means here, which is what the four cards do.
     p.oneBand = {{
         {"In {d}, all four cards show the same colour, {c}, and each of them asks for effort.",
-         "All four cards in {d} are {c}; each of them asks for effort."},
+         "All four cards in {d} are {c}, and every one of them names something to work on."},
         {"In {d}, all four cards show the same colour, {c}, yet they pull different ways: this part of your life is still in the balance.",
          "All four cards in {d} are {c}, and their meanings cut both ways."},
         {"In {d}, all four cards show the same colour, {c}: here it means all four work for you, and that part of your life is on solid ground.",

@@ -359,7 +359,7 @@ private slots:
                            "The weak point lies further back",
                            "But ",
                            "There is a crack beneath",
-                           "Still, there is a hitch",
+                           "There is a hitch underneath",
                            "Behind what helps",
                            "What lies beneath is less kind",
                            "Not all is sound underneath"};
