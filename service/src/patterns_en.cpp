@@ -420,11 +420,11 @@ PatternSet makeEnglish()
         {"Your strengths outweigh your wants in this draw, and {x} is one of them.",
          "Most of what you need is already there, and {x} shows it best.",
          "Your cards speak of strengths more than of what is missing, with {x} among the first.",
-         "What stands out is what you already hold, {x} above all."},
+         "What stands out is what you already hold, {x} above all.", "You have more going for you than against you, and {x} leads the way.", "The cards count your assets first, and {x} is chief among them."},
         // Strain
         {"This draw is weighed down by what burdens you, and {x} is the heaviest of it.",
          "Much here presses on you, {x} first of all.",
-         "The cards dwell on what hurts, and {x} gives it a name."},
+         "The cards dwell on what hurts, and {x} gives it a name.", "There is a good deal of weight in this draw, most of it in {x}."},
         // Relief
         {"What weighed on you is leaving, and {s} is the clearest sign of it.",
          "Old burdens are loosening their grip, and {x} is one of them.",
@@ -432,7 +432,7 @@ PatternSet makeEnglish()
         // Lack: a quality lacking, fading or turned against you.
         {"This draw dwells on what you are short of or using badly, and above all on {s}.",
          "Your cards point to qualities still to be won or set right, first of all {x}.",
-         "Above all, this draw asks you to work on {x}."},
+         "Above all, this draw asks you to work on {x}.", "What the cards ask for most is work on yourself, and {s} comes first.", "Much of this draw is about what needs mending, {s} above all.", "The cards put their finger on what is thin or misused in your life, starting with {s}."},
         // Recurrence
         {"One card runs through the whole draw: {x} comes back again and again.",
          "The cards keep returning to {x}, and that is the heart of this reading.",
@@ -455,7 +455,7 @@ PatternSet makeEnglish()
     p.carriesAndWork = {
         "You are on firmest ground {m}, where {t} is on your side, while the work lies {k}.",
         "The draw is kindest to you {m}, thanks to {t}; {k}, there is more to do.",
-        "{M}, the draw leans your way, above all through {t}; the work lies {k}.",
+        "{M}, the draw leans your way, above all through {t}; the work lies {k}.", "{T} gives you your surest footing, {m}; {k}, you will have to work harder.", "Your strongest ground is {m}, with {t}; your weakest lies {k}.",
     };
     p.carriesOnly = {
         "You are on firmest ground {m}, where {t} helps most.",
