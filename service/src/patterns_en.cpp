@@ -259,7 +259,7 @@ PatternSet makeEnglish()
            {"no verdict is asked of you yet", "you can hold off judging for now"},
            {"the time for judging is passing", "an old verdict matters less than it did"},
            {"you judge too quickly, or too harshly", "a verdict falls unfairly"}}},
-         {{{"weigh things fairly, then decide"},
+         {{{"be fair, to others and to yourself"},
            {"hold back from judging until you see more"},
            {"let the old verdict rest"},
            {"judge more gently, starting with yourself"}}}},
@@ -355,7 +355,7 @@ PatternSet makeEnglish()
     }};
     p.obstacle = {{
         {"But {c}, and that slows you down.", "Yet {c}, and there lies the difficulty.", "Then comes the snag: {c}.", "The catch is that {c}.", "What gets in the way is that {c}.", "It is not all easy, though, for {c}.", "The trouble comes next: {c}.", "Then the going gets harder, for {c}.", "That said, {c}.", "Not everything is in your favour, for {c}.", "Against that, {c}."},
-        {"To make matters harder, {c}.", "And {c}, which narrows the way.", "What stands in your way is that {c}.", "On top of this, {c}.", "Worse, {c}.", "Nor does it help that {c}.", "Beyond that, {c}.", "The difficulty grows, since {c}.", "Added to this, {c}.", "There is more in the way: {c}."},
+        {"To make matters harder, {c}.", "And {c}, which narrows the way.", "What stands in your way is that {c}.", "On top of this, {c}.", "Worse, {c}.", "It does not help that {c}.", "Heavier still, {c}.", "The difficulty grows, since {c}.", "Added to this, {c}.", "There is more in the way: {c}."},
         {"As for obstacles, {c}.", "Little stands in your way, since {c}.", "The obstacle is a light one, as {c}.", "If anything, what lies in your path helps you: {c}.", "{C}, so the path is fairly clear.", "What might have slowed you down helps instead, since {c}.", "Not much gets in your way, because {c}.", "There is little to trip you up, for {c}.", "Even the obstacle is in your favour, since {c}.", "You meet little resistance, as {c}."},
         // Neither for nor against: a figure, an affliction turned round.
         // The frame must fit "you are able to step back" as well as "your

@@ -332,8 +332,8 @@ private slots:
                            "To make matters harder",
                            "What stands in your way",
                            "Worse",
-                           "Nor does it help",
-                           "Beyond that",
+                           "It does not help",
+                           "Heavier still",
                            "The difficulty grows",
                            "Added to this",
                            "There is more in the way"};
