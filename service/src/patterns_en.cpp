@@ -144,7 +144,7 @@ PatternSet makeEnglish()
         {NAMED("build on {x}", "build on it"), NAMED("trust {x}", "trust it"), NAMED("make the most of {x}", "make the most of it"), NAMED("let {x} lead the way", "let it lead the way")},
         {NAMED("make room for {x}", "make room for it"), NAMED("practise {x} in small ways", "practise it in small ways"), NAMED("seek out {x}", "seek it out"), NAMED("look for {x} in small things first", "look for it in small things first")},
         {NAMED("tend {x} while it is still there", "tend it while it is still there"), NAMED("find what once fed {x}", "find what once fed it"), NAMED("protect what is left of {x}", "protect what is left of it"), NAMED("renew {x} before it is gone", "renew it before it is gone")},
-        {NAMED("rein {x} in", "rein it in"), NAMED("ask what {x} is really for", "ask what it is really for"), NAMED("keep {x}, but within bounds", "keep it, but within bounds")},
+        {NAMED("set {x} right again", "set it right again"), NAMED("ask what {x} is really for", "ask what it is really for"), NAMED("find the right measure of {x} again", "find its right measure again")},
         {NAMED("do not let {x} decide for you", "do not let it decide for you"), NAMED("see {x} for what it is", "see it for what it is"), NAMED("deal with {x} directly", "deal with it directly"), NAMED("talk about {x} with someone you trust", "talk about it with someone you trust")},
         {NAMED("stay free of {x}", "stay free of it"), NAMED("keep {x} at a distance", "keep it at a distance"), NAMED("use the room that the absence of {x} gives you", "use the room its absence gives you")},
         {NAMED("let {x} go", "let it go"), NAMED("do not stir {x} up again", "do not stir it up again"), NAMED("give {x} time to leave", "give it time to leave")},
@@ -241,7 +241,7 @@ PatternSet makeEnglish()
            {"your overflowing feelings turn out to have a use", "the flood of emotion is not what it seems"}}},
          {{{"let your feelings settle before you act"},
            {"keep your feelings within their banks"},
-           {"let the flood ebb on its own"},
+           {NAMED("let the flood ebb on its own", "let it ebb on its own")},
            {"see what your overflowing feelings were telling you"}}}},
         {"Capture",
          {{{"someone holds you too tightly, or you hold them", "a grip, yours or another's, is too tight"},
@@ -364,7 +364,7 @@ PatternSet makeEnglish()
     }};
     p.reason = {{
         {"This is because {c}.", "Behind it all, {c}.", "It comes down to this: {c}.", "{C}, and that is where the trouble starts.", "The trouble goes further back: {c}.", "Much of this stems from the fact that {c}.", "What lies beneath is that {c}.", "The source of it is that {c}.", "All this goes back to one thing: {c}.", "Why? Because {c}.", "If you look for the reason, {c}."},
-        {"Behind this, {c}.", "Beneath the surface, {c}.", "{C}, and that lies beneath it all.", "Further back, {c}.", "Underlying all this, {c}.", "What sits underneath is that {c}.", "Beneath it lies this: {c}.", "Part of the picture is that {c}.", "In the background, {c}.", "There is more behind it: {c}."},
+        {"Behind this, {c}.", "Beneath the surface, {c}.", "{C}, and that lies beneath it all.", "Further back, {c}.", "Underlying all this, {c}.", "What sits underneath is that {c}.", "Beneath it lies this: {c}.", "Some of it comes from this: {c}.", "In the background, {c}.", "There is more behind it: {c}."},
         {"Underneath it all, {c}.", "At bottom, {c}.", "What helps is that {c}.", "It helps that {c}.", "{C}, and that helps more than it seems.", "Beneath it, {c}, which is a good sign.", "Things are sound underneath, for {c}.", "What keeps things steady is that {c}.", "You are helped from within, too, for {c}.", "The deeper cause is a good one: {c}.", "{C}, which gives you something solid underneath."},
         // Against what came before: a hard reason after good cards, a good
         // one after hard cards.
@@ -550,7 +550,7 @@ PatternSet makeEnglish()
         {{{"Your onde, the average of the numbers on your 32 cards, is high, though the way forward asks for effort: the season favours you, so keep {s} in mind as you make that effort.", "Your onde, the average of your 32 card numbers, is high, even if the road ahead takes work: the moment is with you, and {s} is worth keeping in mind."},
           {"Your onde, the average of the numbers on your 32 cards, is high: a favourable season, in which {s} matters most.", "Your onde, the average of your 32 card numbers, is high, and the season is with you; {s} is what it turns on."},
           {"Your onde, the average of the numbers on your 32 cards, is high, and the way forward agrees: a favourable season, in which {s} deserves your attention.", "Your onde, the average of your 32 card numbers, is high and the way ahead is kind: the season is with you, and {s} is worth your attention."}}},
-        {{{"Your onde, the average of the numbers on your 32 cards, is very high, though the way forward still asks for effort: a season of fulfilment, in which {s} is what to keep an eye on.", "Your onde, the average of your 32 card numbers, is very high, even if the road ahead takes work: the season is full, and {s} deserves your care."},
+        {{{"Your onde, the average of the numbers on your 32 cards, is very high, though the way forward still asks for effort: a season of fulfilment, in which {s} is what to keep an eye on.", "Your onde, the average of your 32 card numbers, is very high, even if the road ahead takes work: the season is full, and {s} needs watching."},
           {"Your onde, the average of the numbers on your 32 cards, is very high: a season of fulfilment, with {s} at its heart.", "Your onde, the average of your 32 card numbers, is very high: a rich season, and {s} is at the centre of it."},
           {"Your onde, the average of the numbers on your 32 cards, is very high, as bright as the way forward: a season of fulfilment, and {s} is what to keep in view.", "Your onde, the average of your 32 card numbers, is very high and the way ahead is kind: a rich season, in which {s} counts for most."}}},
     }};
