@@ -112,12 +112,12 @@ PatternSet makeEnglish()
         // A quality: full, lacking, waning, reversed. A reversed quality
         // has its own words where it can (see kTurned below); these are
         // for the rest.
-        {"{x} is strong", "{x} is there in full measure", "you have {x} to draw on", "{x} is in good shape", "{x} is plainly there", "{x} is at hand"},
+        {"{x} is strong", "{x} is there in full measure", "you have {x} to draw on", "{x} is in good shape", "{x} is plainly there", "{x} is at hand", "{x} is alive and well", "{x} is thriving"},
         {"{x} is missing", "{x} is lacking", "there is little room for {x}", "{x} is in short supply", "you are short of {x}"},
-        {"{x} is waning", "{x} is fading", "{x} is wearing thin", "{x} is slipping away", "{x} has been losing ground"},
+        {"{x} is waning", "{x} is fading", "{x} is wearing thin", "{x} is slipping away", "{x} has been losing ground", "{x} is ebbing"},
         {"{x} turns against you", "{x} goes too far", "{x} is spent on the wrong things"},
         // An affliction.
-        {"{x} weighs on you", "{x} has the upper hand", "you are caught up in {x}", "{x} presses on you", "{x} is at work"},
+        {"{x} weighs on you", "{x} has the upper hand", "you are caught up in {x}", "{x} presses on you", "{x} is at work", "{x} is hard to shake off"},
         {"{x} is absent", "there is no trace of {x}", "you are free of {x}"},
         {"{x} is fading", "{x} is loosening its grip", "{x} is on its way out", "{x} is easing", "{x} is receding"},
         {"{x} turns out to carry a lesson", "{x} has a side that can serve you", "{x} works in an unexpected way, even in your favour"},
