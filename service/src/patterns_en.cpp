@@ -112,22 +112,22 @@ PatternSet makeEnglish()
         // A quality: full, lacking, waning, reversed. A reversed quality
         // has its own words where it can (see kTurned below); these are
         // for the rest.
-        {"{x} is fully present", "you can count on {x}", "{x} serves you well", "{x} is there in full measure", "{x} is plainly there"},
-        {"{x} is missing", "{x} is lacking", "there is little room for {x}", "{x} is in short supply"},
-        {"{x} is waning", "{x} is fading", "{x} is wearing thin", "{x} is not what it was"},
-        {"{x} turns against you", "{x} is pushed past its proper measure", "{x} is spent on the wrong things"},
+        {"{x} is strong", "{x} is there in full measure", "you have {x} to draw on", "{x} is in good shape", "{x} is plainly there", "{x} is at hand", "{x} is alive and well", "{x} is thriving"},
+        {"{x} is missing", "{x} is lacking", "there is little room for {x}", "{x} is in short supply", "you are short of {x}"},
+        {"{x} is waning", "{x} is fading", "{x} is wearing thin", "{x} is slipping away", "{x} has been losing ground", "{x} is ebbing"},
+        {"{x} turns against you", "{x} goes too far", "{x} is spent on the wrong things"},
         // An affliction.
-        {"{x} weighs on you", "{x} has the upper hand", "{x} runs deep", "{x} has a firm hold on you"},
+        {"{x} weighs on you", "{x} has the upper hand", "you are caught up in {x}", "{x} presses on you", "{x} is at work", "{x} is hard to shake off"},
         {"{x} is absent", "there is no trace of {x}", "you are free of {x}"},
-        {"{x} is fading", "{x} is losing its hold", "{x} is loosening its grip", "{x} is on its way out", "{x} is easing"},
+        {"{x} is fading", "{x} is loosening its grip", "{x} is on its way out", "{x} is easing", "{x} is receding"},
         {"{x} turns out to carry a lesson", "{x} has a side that can serve you", "{x} works in an unexpected way, even in your favour"},
         // A figure or a thing.
-        {"{x} is very much present", "{x} looms large", "{x} counts for a great deal"},
+        {"{x} comes into play", "{x} matters a great deal", "{x} is at the centre of things", "{x} has a part to play"},
         {"{x} is nowhere to be seen", "there is no sign of {x}", "{x} has no part in this for now"},
         {"{x} is receding", "{x} is fading into the background", "{x} matters less than it did"},
         {"{x} turns against you", "{x} shows its darker side", "{x} is out of joint"},
         // A person.
-        {"{x} is very much present", "{x} has {its x} full say", "{x} plays a large part"},
+        {"{x} matters a great deal to you now", "{x} is close at hand", "{x} has a part to play"},
         {"{x} has no part in this for now", "you feel the absence of {x}", "{x} is absent from the picture"},
         {"{x} is stepping back", "{x} plays a smaller part than {it x} did", "{x} is drifting away"},
         {"{x} stands in your way rather than beside you", "{x} weighs on you where {it x} should support you", "{x} is a burden rather than a help"},
@@ -138,19 +138,19 @@ PatternSet makeEnglish()
         {"{x} takes an unexpected turn", "{x} does not go as planned"},
     }};
     // Advice follows the state and, after an answer that has just named
-    // its card, says it by pronoun: "salvation is fully present: build on
-    // it", never "build on salvation".
+    // its card, says it by pronoun: "courage is strong: build on it",
+    // never "build on courage".
     p.advice = {{
-        {NAMED("build on {x}", "build on it"), NAMED("lean on {x}", "lean on it"), NAMED("put {x} to work", "put it to work"), NAMED("let {x} lead the way", "let it lead the way")},
-        {NAMED("make room for {x}", "make room for it"), NAMED("give {x} a place in your days", "give it a place in your days"), NAMED("seek out {x}", "seek it out"), NAMED("look for {x} in small things first", "look for it in small things first")},
-        {NAMED("tend {x} while it is still there", "tend it while it is still there"), NAMED("find what once fed {x}", "find what once fed it"), NAMED("give {x} fresh fuel", "give it fresh fuel")},
-        {NAMED("bring {x} back to its proper measure", "bring it back to its proper measure"), NAMED("turn {x} towards what really serves you", "turn it towards what really serves you")},
-        {NAMED("face {x} rather than run from it", "face it rather than run from it"), NAMED("do not let {x} decide for you", "do not let it decide for you"), NAMED("see {x} for what it is", "see it for what it is"), NAMED("name {x} plainly, and it loses some of its power", "name it plainly, and it loses some of its power")},
+        {NAMED("build on {x}", "build on it"), NAMED("trust {x}", "trust it"), NAMED("make the most of {x}", "make the most of it"), NAMED("let {x} lead the way", "let it lead the way")},
+        {NAMED("make room for {x}", "make room for it"), NAMED("practise {x} in small ways", "practise it in small ways"), NAMED("seek out {x}", "seek it out"), NAMED("look for {x} in small things first", "look for it in small things first")},
+        {NAMED("tend {x} while it is still there", "tend it while it is still there"), NAMED("find what once fed {x}", "find what once fed it"), NAMED("protect what is left of {x}", "protect what is left of it"), NAMED("renew {x} before it is gone", "renew it before it is gone")},
+        {NAMED("set {x} right again", "set it right again"), NAMED("ask what {x} is really for", "ask what it is really for"), NAMED("find the right measure of {x} again", "find its right measure again")},
+        {NAMED("do not let {x} decide for you", "do not let it decide for you"), NAMED("see {x} for what it is", "see it for what it is"), NAMED("deal with {x} directly", "deal with it directly"), NAMED("talk about {x} with someone you trust", "talk about it with someone you trust")},
         {NAMED("stay free of {x}", "stay free of it"), NAMED("keep {x} at a distance", "keep it at a distance"), NAMED("use the room that the absence of {x} gives you", "use the room its absence gives you")},
         {NAMED("let {x} go", "let it go"), NAMED("do not stir {x} up again", "do not stir it up again"), NAMED("give {x} time to leave", "give it time to leave")},
         {NAMED("learn what {x} has to teach you", "learn what it has to teach you"), NAMED("take the lesson {x} offers, and leave the rest", "take the lesson it offers, and leave the rest")},
-        {NAMED("welcome what comes through {x}", "welcome what comes through it"), NAMED("work with {x} rather than against it", "work with it rather than against it"), NAMED("give {x} its due", "give it its due")},
-        {NAMED("leave room for {x}", "leave room for it"), NAMED("do not force {x}", "do not force it")},
+        {NAMED("take {x} into account", "take it into account"), NAMED("work with {x} rather than against it", "work with it rather than against it"), NAMED("give {x} its due", "give it its due")},
+        {NAMED("leave room for {x}", "leave room for it"), NAMED("wait for {x} without forcing it", "wait for it without forcing it")},
         {NAMED("take what {x} still offers", "take what it still offers"), NAMED("make the most of {x} while it lasts", "make the most of it while it lasts")},
         {NAMED("look at {x} from the other side", "look at it from the other side"), NAMED("ask what {x} is really showing you", "ask what it is really showing you")},
         {NAMED("listen to {x}", "listen to {him x}"), NAMED("let {x} help you", "let {him x} help you"), NAMED("make room for {x}", "make room for {him x}")},
@@ -230,7 +230,7 @@ PatternSet makeEnglish()
            {"nothing holds your days together for now", "you lack a frame that holds"},
            {"the frame that holds you is loosening", "what held your days together is giving way"},
            {"what should hold you together hems you in", "the frame that should hold you has become a cage"}}},
-         {{{"rely on the frame that holds you"},
+         {{{NAMED("rely on the frame that holds you", "rely on it")},
            {"give your days a frame that holds"},
            {"shore up what holds your days together before it gives"},
            {"loosen what hems you in, and keep what holds"}}}},
@@ -241,7 +241,7 @@ PatternSet makeEnglish()
            {"your overflowing feelings turn out to have a use", "the flood of emotion is not what it seems"}}},
          {{{"let your feelings settle before you act"},
            {"keep your feelings within their banks"},
-           {"let the flood ebb on its own"},
+           {NAMED("let the flood ebb on its own", "let it ebb on its own")},
            {"see what your overflowing feelings were telling you"}}}},
         {"Capture",
          {{{"someone holds you too tightly, or you hold them", "a grip, yours or another's, is too tight"},
@@ -250,8 +250,55 @@ PatternSet makeEnglish()
            {"a hold you feared shows another side", "who holds whom is not what it seems"}}},
          {{{"ease your own hold, and step back from anyone else's"},
            {"keep your ties free"},
-           {"let the grip loosen on its own"},
+           {NAMED("let the grip loosen on its own", "let it loosen on its own")},
            {"ask who is really holding whom"}}}},
+        // Figures that "comes into play" or "matters a great deal" would
+        // leave empty: what a judgement, a limit or play does in a life.
+        {"Judgement",
+         {{{"a judgement has to be made", "you are called to weigh things up and decide"},
+           {"no verdict is asked of you yet", "you can hold off judging for now"},
+           {"the time for judging is passing", "an old verdict matters less than it did"},
+           {"you judge too quickly, or too harshly", "a verdict falls unfairly"}}},
+         {{{"be fair, to others and to yourself"},
+           {"hold back from judging until you see more"},
+           {"let the old verdict rest"},
+           {"judge more gently, starting with yourself"}}}},
+        {"Limit",
+         {{{"you come up against a limit", "a line is drawn that you cannot cross"},
+           {"nothing tells you where to stop", "no limit is set"},
+           {"a limit that held you in is lifting", "what fenced you in is giving way"},
+           {"a limit is overstepped", "you push past a line you should respect"}}},
+         {{{"work within the limit rather than against it"},
+           {"set yourself a limit before others do"},
+           {"use the room that opens as the limit lifts"},
+           {"step back behind the line"}}}},
+        {"Play",
+         {{{"there is room for play and lightness", "you can afford to play a little"},
+           {"there is no room for play", "everything is taken seriously"},
+           {"lightness is going out of things", "play has less room than it had"},
+           {"play turns into a gamble", "you play where you should be serious"}}},
+         {{{"do not take everything so seriously"},
+           {"let yourself play a little"},
+           {"keep some lightness in your days"},
+           {"know when the game should stop"}}}},
+        {"Novelty",
+         {{{"something new is beginning", "a fresh start is under way"},
+           {"nothing new is in sight", "things stay as they are for now"},
+           {"the novelty is wearing off", "what was new is becoming familiar"},
+           {"something new goes awry", "a new start does not go as planned"}}},
+         {{{NAMED("give what is new room to grow", "give it room to grow")},
+           {"let things ripen before you look for new ones"},
+           {"keep what was worth keeping as the novelty wears off"},
+           {"adjust as the new start finds its shape"}}}},
+        {"Persuasion",
+         {{{"someone is trying to win you over, or you them", "the right words can carry the day"},
+           {"no one is trying to talk you round", "words alone will not carry the day"},
+           {"the pressure to be won over is easing", "the talking is giving way to facts"},
+           {"persuasion slides into manipulation", "someone is talking you into what you do not want"}}},
+         {{{"weigh what you are told before you agree"},
+           {"let facts speak where words fall short"},
+           {"decide for yourself, now that the pressure is easing"},
+           {"say no to what you are being talked into"}}}},
     };
     // Named outside their place, these meanings keep their own words too:
     // "a harvest you did not mean to sow", not "the misuse of the harvest".
@@ -268,6 +315,12 @@ PatternSet makeEnglish()
     nameOwn("The unexpected", {{{"the unexpected"}, {"the wait for a surprise"}, {"surprises wearing off"}, {"an ill-timed surprise"}}});
     nameOwn("Term", {{{"a closing chapter"}, {"a chapter not yet closed"}, {"a chapter quietly closing"}, {"a chapter closing against your plans"}}});
     nameOwn("Harvest", {{{"the harvest"}, {"a harvest still to come"}, {"a dwindling harvest"}, {"a harvest you did not mean to sow"}}});
+    nameOwn("Capture", {{{"a grip that is too tight"}, {"freedom from anyone's grip"}, {"a loosening grip"}, {"a grip that is not what it seems"}}});
+    nameOwn("Judgement", {{{"a judgement to be made"}, {"a verdict not yet asked of you"}, {"a fading verdict"}, {"too harsh a judgement"}}});
+    nameOwn("Limit", {{{"a limit"}, {"the lack of any limit"}, {"a lifting limit"}, {"an overstepped limit"}}});
+    nameOwn("Novelty", {{{"a fresh start"}, {"the wait for something new"}, {"the novelty wearing off"}, {"a new start gone awry"}}});
+    nameOwn("Persuasion", {{{"persuasion"}, {"the lack of persuasion"}, {"easing pressure to agree"}, {"manipulation"}}});
+    nameOwn("Play", {{{"play"}, {"the lack of play"}, {"a fading lightness"}, {"play turned into a gamble"}}});
     nameOwn("Belt", {{{"a steady frame"}, {"the lack of a steady frame"}, {"a frame giving way"}, {"a frame that hems you in"}}});
     // clang-format on
     // A reversed quality said in its own words keeps the clauses of its
@@ -294,55 +347,55 @@ PatternSet makeEnglish()
         {"{x}"}, {"the wait for {x}"}, {"the end of {x}"}, {"the unexpected turn of {x}"},
     }};
     // The page names the dimension above its paragraph: the paragraph
-    // opens on it only now and then, and says "here" otherwise.
+    // opens on it only now and then.
     p.opening = {{
-        {"Things get off to a hard start {m}: {c}.", "{M}, you start from a difficult place, since {c}.", "The start is uphill here, for {c}.", "Here you begin on the back foot: {c}.", "It starts badly {m}: {c}.", "The start takes nerve here, for {c}.", "{C}, so you start here on the back foot."},
-        {"{M}, you start on uncertain ground: {c}.", "{M}, what you start with can help or hinder: {c}.", "{M}, the start is neither easy nor hard, since {c}.", "You start here on shifting ground, since {c}.", "The starting point here is mixed: {c}.", "{C}: a start that can go well or badly."},
-        {"{M}, things start well: {c}.", "You begin on firm ground here, since {c}.", "{M}, the start is in your favour: {c}.", "The start is promising {m}, as {c}.", "Here you are off to a good start: {c}.", "{C}, which gives you a good start here."},
+        {"Things get off to a hard start {m}: {c}.", "{M}, you start from a difficult place, since {c}.", "The start is uphill, for {c}.", "{M}, {c}, and that makes the first step heavy.", "It starts badly {m}, because {c}.", "{C}, so you begin on the back foot.", "From the start, {c}.", "{M}, the first thing to reckon with is that {c}.", "Before anything else, {c}.", "There is a weight on things from the outset {m}, for {c}.", "{M}, the going is hard at first, because {c}.", "You set out {m} with a handicap, since {c}."},
+        {"{M}, it all begins with this: {c}.", "{M}, the starting point is that {c}.", "{C}, and that is where it all starts {m}.", "To begin with, {c}.", "{M}, first of all, {c}.", "At the outset {m}, {c}.", "{M}, {c}, and much turns on what you make of it.", "As things stand {m}, {c}.", "{M}, things open on a simple fact: {c}.", "You start {m} from a point where {c}."},
+        {"{M}, things start well: {c}.", "You begin on firm ground, since {c}.", "{M}, the start is in your favour, as {c}.", "The start is promising {m}, as {c}.", "{C}, which gives you a good start {m}.", "{M}, you start with an advantage: {c}.", "You start well, for {c}.", "{M}, you set out well provided, since {c}.", "There is a good foundation {m}: {c}.", "{M}, the ground under you is firm, for {c}.", "{C}, and that is a good place to start.", "Things begin in your favour {m}, because {c}."},
     }};
     p.obstacle = {{
-        {"But {c}, and that holds you back.", "Yet {c}, and there lies the difficulty.", "Then comes the snag: {c}.", "What holds you back is that {c}.", "The catch is that {c}."},
-        {"To make matters harder, {c}.", "And {c}, which narrows the way.", "What stands in your way is that {c}.", "On top of this, {c}.", "Worse, {c}."},
-        {"What could hold you back works for you instead: {c}.", "Little stands in your way, since {c}.", "The obstacle is a light one: {c}.", "Nothing much holds you back here, as {c}.", "What might have hindered you now helps: {c}."},
-        // Neither for nor against: a figure, a fading quality, an
-        // affliction turned round. The frame must fit "you are able to step
-        // back" as well as "determination is fading".
-        {"What stands in the way is harder to read: {c}.", "The obstacle asks to be understood more than fought: {c}.", "How far this holds you back depends on you: {c}.", "The obstacle here is a matter of degree: {c}.", "Next, {c}, and whether that hinders you is up to how you take it."},
+        {"But {c}, and that slows you down.", "Yet {c}, and there lies the difficulty.", "Then comes the snag: {c}.", "The catch is that {c}.", "What gets in the way is that {c}.", "It is not all easy, though, for {c}.", "The trouble comes next: {c}.", "Then the going gets harder, for {c}.", "That said, {c}.", "Not everything is in your favour, for {c}.", "Against that, {c}."},
+        {"To make matters harder, {c}.", "And {c}, which narrows the way.", "What stands in your way is that {c}.", "On top of this, {c}.", "Worse, {c}.", "It does not help that {c}.", "Heavier still, {c}.", "The difficulty grows, since {c}.", "Added to this, {c}.", "There is more in the way: {c}."},
+        {"As for obstacles, {c}.", "Little stands in your way, since {c}.", "The obstacle is a light one, as {c}.", "If anything, what lies in your path helps you: {c}.", "{C}, so the path is fairly clear.", "What might have slowed you down helps instead, since {c}.", "Not much gets in your way, because {c}.", "There is little to trip you up, for {c}.", "Even the obstacle is in your favour, since {c}.", "You meet little resistance, as {c}."},
+        // Neither for nor against: a figure, an affliction turned round.
+        // The frame must fit "you are able to step back" as well as "your
+        // family comes into play".
+        {"What stands in the way is less clear-cut: {c}.", "In your path, {c}.", "Then there is this: {c}.", "Along the way, {c}.", "Meanwhile, {c}.", "{C}, and you will have to see what that asks of you.", "In the middle of it all, {c}.", "Something else comes into it: {c}.", "{C}, which you will have to reckon with.", "You also have to allow for this: {c}."},
     }};
     p.reason = {{
-        {"This is because {c}.", "The cause runs deeper: {c}.", "At the root of it, {c}.", "The trouble goes further back: {c}.", "Behind it all, {c}.", "It comes down to this: {c}.", "{C}, and that is the root of it."},
-        {"Behind this, {c}.", "Part of the reason is that {c}.", "The cause is less clear-cut: {c}.", "Beneath the surface, {c}.", "At the source, {c}.", "{C}, and that lies beneath it all."},
-        {"Deeper down, {c}.", "Underneath it all, {c}.", "The cause is reassuring: {c}.", "At bottom, {c}.", "What helps is that {c}.", "It helps that {c}.", "{C}, and that helps more than it seems."},
+        {"This is because {c}.", "Behind it all, {c}.", "It comes down to this: {c}.", "{C}, and that is where the trouble starts.", "The trouble goes further back: {c}.", "Much of this stems from the fact that {c}.", "What lies beneath is that {c}.", "The source of it is that {c}.", "All this goes back to one thing: {c}.", "Why? Because {c}.", "If you look for the reason, {c}."},
+        {"Behind this, {c}.", "Beneath the surface, {c}.", "{C}, and that lies beneath it all.", "Further back, {c}.", "Underlying all this, {c}.", "What sits underneath is that {c}.", "Beneath it lies this: {c}.", "Some of it comes from this: {c}.", "In the background, {c}.", "There is more behind it: {c}."},
+        {"Underneath it all, {c}.", "At bottom, {c}.", "What helps is that {c}.", "It helps that {c}.", "{C}, and that helps more than it seems.", "Beneath it, {c}, which is a good sign.", "Things are sound underneath, for {c}.", "What keeps things steady is that {c}.", "You are helped from within, too, for {c}.", "The deeper cause is a good one: {c}.", "{C}, which gives you something solid underneath."},
         // Against what came before: a hard reason after good cards, a good
         // one after hard cards.
-        {"Underneath, something is amiss: {c}.", "The root is less bright: {c}.", "Deeper down, though, {c}."},
-        {"The root, though, is sound: {c}.", "Underneath, though, {c}.", "The cause, at least, gives hope: {c}."},
+        {"Underneath, something is amiss: {c}.", "Look further, though, and {c}.", "Yet beneath it, {c}.", "Even so, {c}, and that is worth watching.", "The weak point lies further back: {c}.", "But {c}, and that is the flaw underneath.", "There is a crack beneath, for {c}.", "There is a hitch underneath, though: {c}.", "Behind what helps, though, {c}.", "What lies beneath is less kind: {c}.", "Not all is sound underneath, since {c}."},
+        {"The root, though, is sound: {c}.", "Underneath, though, {c}.", "Yet beneath all this, {c}, and that is something to build on.", "Look further back and things are kinder, for {c}.", "Still, {c}, and that softens the picture.", "All the same, {c}.", "Behind the difficulty, {c}.", "There is help further back: {c}.", "Beneath the trouble, though, {c}.", "What lies underneath is kinder, for {c}.", "Even so, something sound lies beneath: {c}."},
     }};
     // A reason that goes the obstacle's way is the same thought, carried on.
     p.reasonJoined = {{
-        {", all the more since {c}.", "; deeper down, {c}.", ", not least because {c}."},
-        {"; better still, {c}.", ", and deeper down, {c}.", ", and beneath that, {c}."},
+        {", not least because {c}.", "; behind that, {c}.", "; what is more, {c}.", "; underneath, {c}.", ", partly because {c}."},
+        {"; better still, {c}.", "; beneath that, {c}.", ", helped by the fact that {c}.", "; what is more, {c}.", "; further back, {c}."},
     }};
     // A start and an obstacle that go the same way, in one sentence.
     p.obstacleJoined = {{
-        {", and on top of that, {c}.", "; worse, {c}.", ", while {c}."},
-        {", and little stands in your way, since {c}.", "; nothing much holds you back either, as {c}.", ", and even what might have held you back helps, since {c}."},
+        {"; on top of that, {c}.", "; worse, {c}.", "; besides, {c}.", "; then, too, {c}.", "; what is more, {c}."},
+        {"; little stands in your way, since {c}.", "; better still, {c}.", "; even what might have slowed you down works for you, as {c}.", "; as for obstacles, {c}.", "; the path is clear besides, as {c}."},
     }};
     // The Answer is read as the way forward, and ends on what to do: the
     // reader asked no question. The card is named in {c}, so the advice
     // says it by pronoun.
     p.answer = {{
-        {"The way forward is uphill, for {c}:" NAMED_BEFORE " {a}.", "Moving on will take effort, since {c};" NAMED_BEFORE " start here: {a}.", "Looking ahead, {c}, and the way on has to be earned:" NAMED_BEFORE " {a}.", "For what comes next, {c}, so the work begins here:" NAMED_BEFORE " {a}.", "What lies ahead asks something of you, as {c}:" NAMED_BEFORE " {a}."},
-        {"Where you go from here depends on you: {c}, so" NAMED_BEFORE " {a}.", "For what comes next, {c}, and much depends on how you take it:" NAMED_BEFORE " {a}.", "The way forward is yours to shape: {c}, so" NAMED_BEFORE " {a}.", "As for what comes next, {c}:" NAMED_BEFORE " {a}.", "Ahead of you, {c}:" NAMED_BEFORE " {a}."},
-        {"The way forward is open, for {c}:" NAMED_BEFORE " {a}.", "For what comes next, {c}, and that bodes well:" NAMED_BEFORE " {a}.", "You can move on with confidence, since {c}:" NAMED_BEFORE " {a}.", "Looking ahead, {c}, which gives you momentum:" NAMED_BEFORE " {a}.", "What comes next is on your side, as {c}:" NAMED_BEFORE " {a}."},
-        {"But moving forward will take work, for {c}:" NAMED_BEFORE " {a}.", "Yet the way ahead has to be earned, since {c}:" NAMED_BEFORE " {a}.", "Still, the road on is harder, for {c}:" NAMED_BEFORE " {a}.", "Even so, moving on will take effort, since {c}:" NAMED_BEFORE " {a}."},
-        {"And yet the way forward is open, for {c}:" NAMED_BEFORE " {a}.", "Still, the way ahead looks kinder, as {c}:" NAMED_BEFORE " {a}.", "Even so, you can move forward with confidence, since {c}:" NAMED_BEFORE " {a}."},
+        {"The way forward is uphill, for {c}:" NAMED_BEFORE " {a}.", "Moving on will take effort while {c}, so" NAMED_BEFORE " {a}.", "Looking ahead, {c}, and the way on has to be earned;" NAMED_BEFORE " {a}.", "For what comes next, {c}, so" NAMED_BEFORE " {a}.", "The next step is hard, because {c};" NAMED_BEFORE " {a}.", "What lies ahead asks something of you, as {c}:" NAMED_BEFORE " {a}.", "Ahead, {c}, so" NAMED_BEFORE " {a}.", "The next stretch is steep, since {c};" NAMED_BEFORE " {a}.", "There is work ahead, for {c}, and the first of it is this:" NAMED_BEFORE " {a}.", "What comes next is not easy, because {c}, so" NAMED_BEFORE " {a}."},
+        {"As for what comes next, {c}:" NAMED_BEFORE " {a}.", "For the next step, {c};" NAMED_BEFORE " {a}.", "For what comes next, {c}, and much depends on how you take it:" NAMED_BEFORE " {a}.", "When it comes to what you do next, {c}, so" NAMED_BEFORE " {a}.", "Looking ahead, {c};" NAMED_BEFORE " {a}.", "In the time to come, {c};" NAMED_BEFORE " {a}.", "As things move on, {c}, so" NAMED_BEFORE " {a}.", "Going forward, {c}:" NAMED_BEFORE " {a}.", "The next step turns on the fact that {c}, so" NAMED_BEFORE " {a}."},
+        {"The way forward is open, for {c}:" NAMED_BEFORE " {a}.", "For what comes next, {c}, and that bodes well;" NAMED_BEFORE " {a}.", "You can move on with confidence, as {c};" NAMED_BEFORE " {a}.", "Looking ahead, {c}, which gives you momentum:" NAMED_BEFORE " {a}.", "What comes next is on your side, as {c}, so" NAMED_BEFORE " {a}.", "The road ahead is kind, for {c};" NAMED_BEFORE " {a}.", "Good things lie ahead, since {c};" NAMED_BEFORE " {a}.", "In the time to come, {c}, and that is in your favour:" NAMED_BEFORE " {a}.", "Moving on should come easily, for {c}, so" NAMED_BEFORE " {a}."},
+        {"But moving forward will take work, for {c}:" NAMED_BEFORE " {a}.", "Yet the way ahead has to be earned, since {c};" NAMED_BEFORE " {a}.", "Still, the road on is harder, for {c}, so" NAMED_BEFORE " {a}.", "Even so, moving on will take effort while {c}:" NAMED_BEFORE " {a}.", "What comes next is less easy, though, for {c}, so" NAMED_BEFORE " {a}.", "The hard part lies ahead, for {c};" NAMED_BEFORE " {a}.", "Looking ahead, however, {c}, and that will take work;" NAMED_BEFORE " {a}.", "The way ahead is steeper, though, for {c};" NAMED_BEFORE " {a}.", "But the next step is harder, since {c}, so" NAMED_BEFORE " {a}.", "Ahead, however, {c}:" NAMED_BEFORE " {a}."},
+        {"And yet the way forward is open, for {c}:" NAMED_BEFORE " {a}.", "Still, the way ahead looks kinder, as {c}, so" NAMED_BEFORE " {a}.", "Even so, you can move forward with confidence, since {c};" NAMED_BEFORE " {a}.", "Things ease as you look ahead, for {c}, so" NAMED_BEFORE " {a}.", "What comes next is brighter, as {c}:" NAMED_BEFORE " {a}.", "Ahead, though, things look up, since {c};" NAMED_BEFORE " {a}.", "But the way ahead is lighter, for {c}, so" NAMED_BEFORE " {a}.", "The way on is kinder, since {c};" NAMED_BEFORE " {a}.", "Things turn in your favour ahead, as {c}:" NAMED_BEFORE " {a}.", "Yet you can move on with more ease, for {c}, so" NAMED_BEFORE " {a}."},
     }};
     p.blank = {{
-        {"{M}, the blank card stands at the start: nothing is offered and nothing refused, so what comes through is up to you."},
+        {"{M}, the blank card stands at the start: nothing is offered and nothing refused."},
         {"Where the obstacle would be, the blank card puts nothing in your way."},
-        {"The blank card stands where the cause would be: there may be nothing here to explain."},
-        {"The blank card stands where the way forward would be: nothing here is urgent, and the next step is yours to find."},
+        {"The blank card stands where the cause would be, as if there were nothing to explain."},
+        {"The blank card stands where the way forward would be: nothing is urgent, and the next step is yours to find."},
     }};
     p.notDrawnAll = "No card has been drawn here yet.";
     p.notDrawnOne = {"The Opening hasn't been drawn yet.", "The Obstacle hasn't been drawn yet.", "The Reason hasn't been drawn yet.", "The Answer hasn't been drawn yet."};
@@ -351,37 +404,37 @@ PatternSet makeEnglish()
     // One name for each part of life, the same as under the dimension's
     // heading: a reader should not meet "your feelings", "what you feel"
     // and "the Emotional dimension" for one thing.
-    p.domain = {"in what you do or let happen", "in your affections", "in your feelings",
-                "in how you think and decide", "in your dealings with others", "in your judgement",
+    p.domain = {"in what you do or let happen", "in your attachments", "in your feelings",
+                "in how you think and decide", "in your dealings with others", "in your sense of proportion",
                 "in your everyday life", "in your life as a whole"};
     p.domainLead = p.domain;
     // A dimension inside a sentence is the part of life it reads, never
     // "the Social dimension": the page talks to a person, not about a board.
-    p.dimension = {"what you do or let happen", "your affections", "your feelings",
-                   "how you think and decide", "your dealings with others", "your judgement",
+    p.dimension = {"what you do or let happen", "your attachments", "your feelings",
+                   "how you think and decide", "your dealings with others", "your sense of proportion",
                    "your everyday life", "your life as a whole"};
     p.count = {"no", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine", "ten", "eleven", "twelve"};
 
     p.theme = {{
         // Strength
-        {"This is a draw of resources: {x} is one of several strengths already in your hands.",
+        {"Your strengths outweigh your wants in this draw, and {x} is one of them.",
          "Most of what you need is already there, and {x} shows it best.",
          "Your cards speak of strengths more than of what is missing, with {x} among the first.",
-         "What stands out is what you already hold, {x} above all."},
+         "What stands out is what you already hold, {x} above all.", "You have more going for you than against you, and {x} leads the way.", "The cards count your assets first, and {x} is chief among them."},
         // Strain
         {"This draw is weighed down by what burdens you, and {x} is the heaviest of it.",
          "Much here presses on you, {x} first of all.",
-         "The cards dwell on what hurts, and {x} gives it a name."},
+         "The cards dwell on what hurts, and {x} gives it a name.", "There is a good deal of weight in this draw, most of it in {x}."},
         // Relief
-        {"This is a draw of relief: what weighed on you is leaving, as {s} shows.",
+        {"What weighed on you is leaving, and {s} is the clearest sign of it.",
          "Old burdens are loosening their grip, and {x} is one of them.",
          "The cards speak of a weight being lifted: {x} no longer holds you as it did."},
         // Lack: a quality lacking, fading or turned against you.
         {"This draw dwells on what you are short of or using badly, and above all on {s}.",
          "Your cards point to qualities still to be won or set right, first of all {x}.",
-         "Above all, this draw asks you to work on {x}."},
+         "Above all, this draw asks you to work on {x}.", "What the cards ask for most is work on yourself, and {s} comes first.", "Much of this draw is about what needs mending, {s} above all.", "The cards put their finger on what is thin or misused in your life, starting with {s}."},
         // Recurrence
-        {"One meaning runs through the whole draw: {x} comes back again and again.",
+        {"One card runs through the whole draw: {x} comes back again and again.",
          "The cards keep returning to {x}, and that is the heart of this reading.",
          "{X} is the thread of this draw: it appears in place after place."},
         // Balance
@@ -390,9 +443,9 @@ PatternSet makeEnglish()
          "This is a draw of even weights, and {s} is what could tip the scale."},
     }};
     p.recurrence = {{
-        {"One meaning runs through the whole draw and weighs on it: {x} comes back again and again.",
+        {"One card runs through the whole draw and weighs on it: {x} comes back again and again.",
          "{X} is the thread of this draw, and a heavy one: it appears in place after place."},
-        {"One meaning runs through the whole draw, and it is on your side: {x} comes back again and again.",
+        {"One card runs through the whole draw, and it is on your side: {x} comes back again and again.",
          "{X} is the thread of this draw, and a helpful one: it appears in place after place."},
         {"{X} comes back again and again in this draw, but as something that is leaving you.",
          "The cards keep returning to {x}, and each time it loosens its hold."},
@@ -402,7 +455,7 @@ PatternSet makeEnglish()
     p.carriesAndWork = {
         "You are on firmest ground {m}, where {t} is on your side, while the work lies {k}.",
         "The draw is kindest to you {m}, thanks to {t}; {k}, there is more to do.",
-        "{M}, the draw leans your way, above all through {t}; the work lies {k}.",
+        "{M}, the draw leans your way, above all through {t}; the work lies {k}.", "{T} gives you your surest footing, {m}; {k}, you will have to work harder.", "Your strongest ground is {m}, with {t}; your weakest lies {k}.",
     };
     p.carriesOnly = {
         "You are on firmest ground {m}, where {t} helps most.",
@@ -419,9 +472,9 @@ PatternSet makeEnglish()
     // The Answers, taken together, are the way forward; the board's word
     // for them stays on the board.
     p.closing = {{
-        {"Looking ahead, your cards ask above all for effort, so start here: {a}.", "The way forward is uphill, and the first step is this: {a}."},
-        {"What lies ahead asks for some effort, so {a}.", "The way forward is harder than it is easy: {a}."},
-        {"What lies ahead is easy in some places and hard in others, and one thing matters most: {a}.", "The way forward is as kind in places as it is hard in others; begin here: {a}."},
+        {"Looking ahead, your cards ask above all for effort, beginning with this: {a}.", "The way forward is uphill, and the first step is this: {a}."},
+        {"What lies ahead asks for some effort, so {a}.", "There is more uphill than downhill ahead, so {a}."},
+        {"What lies ahead is easy in some places and hard in others, and one thing matters most: {a}.", "The way forward is as kind in places as it is hard in others, and one step comes first: {a}."},
         {"On the whole, what lies ahead is kind to you, so {a}.", "The way forward is mostly open: {a}."},
         {"What lies ahead is clearly on your side: {a}.", "The way forward is open, and this is how to take it: {a}."},
     }};
@@ -431,7 +484,7 @@ PatternSet makeEnglish()
         {"Only one card so far speaks of what comes next, and it is on your side: {a}."},
     }};
     p.closingAgainst = {{
-        {"What lies ahead is mostly kind, but one thing needs care: {a}.", "Most of the way forward is open, yet one thing asks for care: {a}."},
+        {"What lies ahead is mostly kind, but one thing needs care: {a}.", "The road ahead is largely clear, yet one thing asks for care: {a}."},
         {"What lies ahead is mostly hard, but one card offers help: {a}.", "Much of the way forward is uphill, yet there is something to hold on to: {a}."},
     }};
     p.unfinished = {"This draw is not finished yet: only the cards drawn so far are read here, and what they say may change with the rest."};
@@ -439,32 +492,32 @@ PatternSet makeEnglish()
     p.nothingDrawn = {"No card has been drawn yet: the reading will begin with the first click on the oracle."};
 
     p.repeat = {"{X} comes up twice, {w}: the draw wants you to notice it.", "{X} appears twice, {w}, and deserves a second look."};
-    p.repeats = {"Several meanings come up twice: {w}.", "Some meanings return twice over: {w}."};
+    p.repeats = {"Several cards come up twice: {w}.", "A few cards turn up twice each: {w}."};
     p.repeatItem = "{x}, {w}";
     p.itemJoin = "; ";
     p.lastItemJoin = "; and ";
-    p.repeatTheme = {"{X} comes back {n} times, {w}: the draw insists on it.",
+    p.repeatTheme = {"{X} comes back {n} times, {w}, which makes it hard to overlook.",
                      "{X} returns {n} times, {w}, a thread the draw keeps picking up."};
     // Which places are full ({u}) and which are not ({v}), so that the
     // reader need not work it out from the grid.
     p.opposite = {{
         {"{X} is fully there {u}, but falls short {v}: the right balance is to let what you have in one place help where it is missing.",
          "{X} does not show the same face everywhere: full {u}, weaker or turned round {v}, and the right balance is still to be found.",
-         "{X} is full {u} yet wanting {v}: won in one place, it has still to be won elsewhere before it finds its right balance."},
-        {"{X} weighs with all its weight {u}, but is losing its hold {v}: it is giving ground, though not everywhere yet."},
-        {"{X} is fully present {u}, but missing or turned round {v}: {it x} comes and goes."},
+         "{X} is strong {u} but weaker or turned round {v}: won in one place, it has still to be won elsewhere before it finds its right balance."},
+        {"{X} weighs on you {u}, but is easing {v}: it is giving ground, though not everywhere yet."},
+        {"{X} is there {u}, but missing or turned round {v}: {it x} comes and goes."},
     }};
     // The colour is the one the board shows; the remark says what it
     // means here, which is what the four cards do.
     p.oneBand = {{
-        {"In {d}, all four cards show the same colour, {c}: all four ask for effort, and this is the part of your life that needs the most care.",
-         "All four cards in {d} are {c}; each of them asks for effort."},
+        {"In {d}, all four cards show the same colour, {c}, and each of them asks for effort.",
+         "All four cards in {d} are {c}, and every one of them names something to work on."},
         {"In {d}, all four cards show the same colour, {c}, yet they pull different ways: this part of your life is still in the balance.",
          "All four cards in {d} are {c}, and their meanings cut both ways."},
         {"In {d}, all four cards show the same colour, {c}: here it means all four work for you, and that part of your life is on solid ground.",
          "All four cards in {d} are {c}, a sign here that the qualities they name are there to draw on."},
-        {"In {d}, all four cards show the same colour, {c}, and that is good news here: what weighed on you is leaving.",
-         "All four cards in {d} are {c}, yet the afflictions they name are fading: this is relief, not lack."},
+        {"In {d}, all four cards show the same colour, {c}, and here the burdens they name are mostly fading.",
+         "All four cards in {d} are {c}; most of the troubles they name are fading."},
     }};
     p.colour = {"red", "orange", "green"};
     // The group's name stays on the board: in prose it would shout. {e}
@@ -485,21 +538,21 @@ PatternSet makeEnglish()
     // of season the whole draw speaks of, which the reader is told once,
     // then how it sits with the way forward the Answer cards show.
     p.onde = {{
-        {{{"Your onde, the average of the numbers on your 32 cards, is very low, and the way forward is just as hard: this is a lean season, best met by paring things down, starting with {s}.", "Your onde, the average of your 32 card numbers, is very low, and the way ahead asks as much: strip things back to what matters, beginning with {s}."},
-          {"Your onde, the average of the numbers on your 32 cards, is very low, though the way forward holds steady: a lean season in which to keep only what matters, with {s} at its centre."},
-          {"Your onde, the average of the numbers on your 32 cards, is very low, yet the way forward looks kind: the season is lean, but it will pass, and {s} is the card to watch."}}},
-        {{{"Your onde, the average of the numbers on your 32 cards, is low, and the way forward asks as much: a season of inner work, and {s} is part of that work.", "Your onde, the average of your 32 card numbers, is low, and the way ahead is demanding: a season for patient work on yourself, beginning with {s}."},
-          {"Your onde, the average of the numbers on your 32 cards, is low: a season for working on yourself, and {s} is where that work begins."},
-          {"Your onde, the average of the numbers on your 32 cards, is low while the way forward looks kind: what you need has to be won rather than gathered, and {s} is part of it."}}},
-        {{{"Your onde, the average of the numbers on your 32 cards, sits in the middle, so the season neither helps nor hinders you: the effort is yours to make, and {s} is where to look first.", "Your onde, the average of your 32 card numbers, is neither high nor low, so the season leaves the effort to you: hold steady, and keep an eye on {s}."},
-          {"Your onde, the average of the numbers on your 32 cards, sits in the middle, as evenly as the way forward: in an ordinary season like this one, {s} is what will count.", "Your onde, the average of your 32 card numbers, sits in the middle: an ordinary season, in which {s} can tip the balance."},
-          {"Your onde, the average of the numbers on your 32 cards, sits in the middle while the way forward looks kind: in an ordinary season, what is tangled can be undone, starting with {s}.", "Your onde, the average of your 32 card numbers, is ordinary, but the way ahead is good, and {s} is the card to keep in mind."}}},
-        {{{"Your onde, the average of the numbers on your 32 cards, is high, though the way forward asks for effort: the season favours you, so keep {s} in mind as you make that effort.", "Your onde, the average of your 32 card numbers, is high beside a demanding way ahead: the moment is with you, and {s} is worth keeping in mind as you work."},
-          {"Your onde, the average of the numbers on your 32 cards, is high: a favourable season, in which {s} matters most."},
+        {{{"Your onde, the average of the numbers on your 32 cards, is very low, and the way forward is hard as well: this is a lean season, best met by paring things down, starting with {s}.", "Your onde, the average of your 32 card numbers, is very low, and the road ahead is steep too: keep to what matters most, beginning with {s}."},
+          {"Your onde, the average of the numbers on your 32 cards, is very low, though the way forward holds steady: a lean season in which to keep only what matters, with {s} at its centre.", "Your onde, the average of your 32 card numbers, is very low, but the way ahead is steady enough: travel light for now, and start with {s}."},
+          {"Your onde, the average of the numbers on your 32 cards, is very low, yet the way forward looks kind: the season is lean, but it will pass, and {s} is the card to watch.", "Your onde, the average of your 32 card numbers, is very low, yet the road ahead is kind: lean times pass, and {s} is what to watch while they last."}}},
+        {{{"Your onde, the average of the numbers on your 32 cards, is low, and the way forward is demanding too: a season of inner work, and {s} is part of that work.", "Your onde, the average of your 32 card numbers, is low, and the road ahead takes effort: a season for patient work on yourself, beginning with {s}."},
+          {"Your onde, the average of the numbers on your 32 cards, is low: a season for working on yourself, and {s} is where that work begins.", "Your onde, the average of your 32 card numbers, is low, and the way ahead is evenly balanced: a time to look inward, starting with {s}."},
+          {"Your onde, the average of the numbers on your 32 cards, is low, though the way forward looks kind: a quiet season, in which {s} deserves your care.", "Your onde, the average of your 32 card numbers, is low, but the road ahead is kind: go gently, and give {s} your attention."}}},
+        {{{"Your onde, the average of the numbers on your 32 cards, sits in the middle, so the season neither helps nor hinders you: the effort is yours to make, and {s} is where to look first.", "Your onde, the average of your 32 card numbers, is neither high nor low, so the season leaves the effort to you; keep an eye on {s}."},
+          {"Your onde, the average of the numbers on your 32 cards, sits in the middle, as evenly balanced as the way forward, and {s} is what can tip the scale.", "Your onde, the average of your 32 card numbers, sits in the middle: a steady season, in which {s} will count for most."},
+          {"Your onde, the average of the numbers on your 32 cards, sits in the middle while the way forward looks kind: a steady season, and {s} is the card to keep in mind.", "Your onde, the average of your 32 card numbers, is neither high nor low, and the way ahead is good; {s} is what to keep in view."}}},
+        {{{"Your onde, the average of the numbers on your 32 cards, is high, though the way forward asks for effort: the season favours you, so keep {s} in mind as you make that effort.", "Your onde, the average of your 32 card numbers, is high, even if the road ahead takes work: the moment is with you, and {s} is worth keeping in mind."},
+          {"Your onde, the average of the numbers on your 32 cards, is high: a favourable season, in which {s} matters most.", "Your onde, the average of your 32 card numbers, is high, and the season is with you; {s} is what it turns on."},
           {"Your onde, the average of the numbers on your 32 cards, is high, and the way forward agrees: a favourable season, in which {s} deserves your attention.", "Your onde, the average of your 32 card numbers, is high and the way ahead is kind: the season is with you, and {s} is worth your attention."}}},
-        {{{"Your onde, the average of the numbers on your 32 cards, is very high, though the way forward still asks for effort: a season of fulfilment, in which {s} is what to keep an eye on."},
-          {"Your onde, the average of the numbers on your 32 cards, is very high: a season of fulfilment, with {s} at its heart."},
-          {"Your onde, the average of the numbers on your 32 cards, is very high, as bright as the way forward: a season of fulfilment, and {s} is what to keep in view."}}},
+        {{{"Your onde, the average of the numbers on your 32 cards, is very high, though the way forward still asks for effort: a season of fulfilment, in which {s} is what to keep an eye on.", "Your onde, the average of your 32 card numbers, is very high, even if the road ahead takes work: the season is full, and {s} needs watching."},
+          {"Your onde, the average of the numbers on your 32 cards, is very high: a season of fulfilment, with {s} at its heart.", "Your onde, the average of your 32 card numbers, is very high: a rich season, and {s} is at the centre of it."},
+          {"Your onde, the average of the numbers on your 32 cards, is very high, as bright as the way forward: a season of fulfilment, and {s} is what to keep in view.", "Your onde, the average of your 32 card numbers, is very high and the way ahead is kind: a rich season, in which {s} counts for most."}}},
     }};
     p.recurrenceNamedPlain = true;
     p.ondeFigure = "The onde, {n}, is {b}: {p}.";

@@ -147,8 +147,8 @@ std::string_view dimensionDomain(int d, Lang lang)
         "votre vie proche, ici et maintenant",
         "le cours plus large de votre vie"};
     static constexpr std::array<std::string_view, kDimensionCount> en = {
-        "what you do or let happen", "your affections",           "your feelings",
-        "how you think and decide",  "your dealings with others", "your judgement",
+        "what you do or let happen", "your attachments",          "your feelings",
+        "how you think and decide",  "your dealings with others", "your sense of proportion",
         "your everyday life",        "your life as a whole"};
     return (lang == Lang::Fr ? fr : en)[static_cast<std::size_t>(d)];
 }
@@ -383,13 +383,13 @@ std::string expertOnReadings(Lang l)
         twins.replace(last, 2, T(l, " et ", " and "));
     }
     out += T(l, "Quelques codes tiennent deux indices de bandes différentes : ",
-             "A few codes stand at two indices in different bands: ");
+             "A few codes stand at two places on the board, in different colour bands: ");
     out += twins;
     out += T(l,
              ". Le service ne reçoit que le code\u00A0: leur case montre les deux couleurs que le "
              "témoin a pu prendre.",
-             ". The service receives only the code, so their slot shows both colours that the "
-             "indicator may have taken.");
+             ". The service receives only the code, so their cell shows both colours the board "
+             "may have shown.");
     out += "</p>\n<h2>";
     out += T(l, "L'onde", "The onde");
     out += "</h2>\n<p>";

@@ -383,8 +383,8 @@ std::string readingPicture(const Interpretation &in)
         out += T(l,
                  " Une case de deux couleurs porte un code qui tient deux indices\u00A0: le "
                  "plateau a montré l'une des deux.",
-                 " A cell in two colours holds a code found at two places on the board, which "
-                 "showed only one of those colours.");
+                 " A cell split into two colours holds a card whose code stands at two places on "
+                 "the board; the board itself lit only one of the two.");
     }
     out += "</figcaption>\n</figure>\n";
     return out;

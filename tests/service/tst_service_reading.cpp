@@ -271,7 +271,7 @@ private slots:
         const QString patience = opposite.filter("Patience").first();
         const auto full = patience.indexOf("as the Answer in what you do or let happen");
         const auto weak = patience.indexOf("as the Reason in what you do or let happen and as the "
-                                           "Opening in your affections");
+                                           "Opening in your attachments");
         QVERIFY2(full >= 0 && weak > full, qPrintable(patience));
         QVERIFY(opposite.filter("Patience").first().contains("right balance"));
         const QStringList repeats = remarksOf(RemarkKind::Repeat);
@@ -347,7 +347,7 @@ private slots:
                            "laissez au doute le temps de s'en aller"};
         QTest::newRow("quality")
             << 360
-            << QStringList{"lean on awareness", "build on awareness", "put awareness to work",
+            << QStringList{"trust awareness", "build on awareness", "make the most of awareness",
                            "let awareness lead the way"}
             << QStringList{"appuyez-vous sur la conscience", "bâtissez sur la conscience",
                            "faites confiance à la conscience et laissez-la agir"};

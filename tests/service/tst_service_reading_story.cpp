@@ -314,28 +314,75 @@ private slots:
         QTest::addColumn<QStringList>("opens");
         QTest::newRow("hard obstacle after a good start")
             << QList<int>{360, 144, 352, 360} << 1
-            << QStringList{"But ", "Yet ", "Then comes the snag", "What holds you back"};
+            << QStringList{"But ",
+                           "Yet ",
+                           "Then comes the snag",
+                           "The catch is",
+                           "What gets in the way",
+                           "It is not all easy, though",
+                           "The trouble comes next",
+                           "Then the going gets harder",
+                           "That said",
+                           "Not everything is in your favour",
+                           "Against that"};
         QTest::newRow("hard obstacle after a hard start")
             << QList<int>{149, 144, 352, 360} << 1
-            << QStringList{"On top of this", "And ", "To make matters harder",
-                           "What stands in your way"};
+            << QStringList{"On top of this",
+                           "And ",
+                           "To make matters harder",
+                           "What stands in your way",
+                           "Worse",
+                           "It does not help",
+                           "Heavier still",
+                           "The difficulty grows",
+                           "Added to this",
+                           "There is more in the way"};
         QTest::newRow("good reason after hard places")
             << QList<int>{149, 144, 352, 149} << 2
-            << QStringList{"The root, though, is sound", "Underneath, though",
-                           "The cause, at least, gives hope"};
+            << QStringList{"The root, though, is sound",
+                           "Underneath, though",
+                           "Yet beneath all this",
+                           "Look further back and things are kinder",
+                           "Still, ",
+                           "All the same",
+                           "Behind the difficulty",
+                           "There is help further back",
+                           "Beneath the trouble",
+                           "What lies underneath is kinder",
+                           "Even so, something sound"};
         QTest::newRow("hard reason after good places")
             << QList<int>{360, 352, 144, 360} << 2
-            << QStringList{"Underneath, something is amiss", "The root is less bright",
-                           "Deeper down, though"};
+            << QStringList{"Underneath, something is amiss",
+                           "Look further, though",
+                           "Yet beneath it",
+                           "Even so, ",
+                           "The weak point lies further back",
+                           "But ",
+                           "There is a crack beneath",
+                           "There is a hitch underneath",
+                           "Behind what helps",
+                           "What lies beneath is less kind",
+                           "Not all is sound underneath"};
         QTest::newRow("good answer after hard places")
             << QList<int>{149, 144, 149, 360} << 3
-            << QStringList{"And yet the way forward is open", "Still, the way ahead looks kinder",
-                           "Even so, you can move forward"};
+            << QStringList{
+                   "And yet the way forward is open",  "Still, the way ahead looks kinder",
+                   "Even so, you can move forward",    "Things ease as you look ahead",
+                   "What comes next is brighter",      "Ahead, though, things look up",
+                   "But the way ahead is lighter",     "The way on is kinder",
+                   "Things turn in your favour ahead", "Yet you can move on with more ease"};
         QTest::newRow("hard answer after good places")
             << QList<int>{360, 352, 360, 144} << 3
             << QStringList{"But moving forward will take work",
-                           "Yet the way ahead has to be earned", "Still, the road on is harder",
-                           "Even so, moving on will take effort"};
+                           "Yet the way ahead has to be earned",
+                           "Still, the road on is harder",
+                           "Even so, moving on will take effort",
+                           "What comes next is less easy, though",
+                           "The hard part lies ahead",
+                           "Looking ahead, however",
+                           "The way ahead is steeper",
+                           "But the next step is harder",
+                           "Ahead, however"};
     }
 
     void placesAreLinkedByWhatTheCardsDo()
