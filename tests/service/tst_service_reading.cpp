@@ -349,8 +349,9 @@ private slots:
             << 360
             << QStringList{"lean on awareness", "build on awareness", "put awareness to work",
                            "let awareness lead the way"}
-            << QStringList{"appuyez-vous sur la conscience", "bâtissez sur la conscience",
-                           "faites confiance à la conscience et laissez-la agir"};
+            << QStringList{"appuyez-vous sur la conscience", "comptez sur la conscience",
+                           "faites travailler la conscience pour vous",
+                           "mettez la conscience au service de ce que vous entreprenez"};
     }
 
     void adviceFollowsFromTheCard()
