@@ -47,6 +47,19 @@ public:
             out += c.fr;
         } else if (form == "de" || form == "à") {
             return appendText(out, form, c.fr);
+        } else if (form == "d") {
+            // « le manque de patience », « l'absence de doute » : un manque
+            // se dit sans article ; une voie garde le sien, qui fait partie
+            // de son nom.
+            std::string_view bare = c.fr;
+            for (std::string_view article : {"la ", "le ", "les ", "l'"}) {
+                if (bare.substr(0, article.size()) == article) {
+                    bare.remove_prefix(article.size());
+                    break;
+                }
+            }
+            out += "de ";
+            out.append(bare.substr(0, 5) == "voie " ? c.fr : bare);
         } else if (form == "e") {
             out += f ? "e" : "";
         } else if (form == "il") {
