@@ -326,7 +326,7 @@ PatternSet makeFrench()
         {"{x}"}, {"l'attente {de x}"}, {"la fin {de x}"}, {"le tour imprévu {de x}"},
     }};
     p.opening = {{
-        {"{M}, vous partez de loin, car {c}.", "{M}, {c}, et c'est de là que vous partez.", "Tout commence mal {m}, où {c}.", "{C} : le point de départ est rude.", "{M}, {c}.", "{C}, et il faut partir de là.", "D'emblée, {c}."},
+        {"{M}, vous partez de loin, car {c}.", "{M}, {c}, et c'est de là que vous partez.", "Tout commence mal {m}, où {c}.", "{C} : le point de départ est rude.", "{M}, le départ est difficile : {c}.", "{M}, {c}.", "{C}, et il faut partir de là.", "D'emblée, {c}."},
         {"{M}, {c}, pour commencer.", "{C} : voilà d'où vous partez.", "{M}, d'abord, {c}.", "{M}, pour l'heure, {c}.", "D'entrée, {c}.", "{C}."},
         {"{M}, {c}, et c'est un bon départ.", "{M}, vous partez du bon pied, puisque {c}.", "Tout commence bien {m}, où {c}.", "{C} : vous avez de quoi commencer.", "{M}, déjà, {c}.", "{C}, et c'est une bonne base.", "{C}, dès le départ."},
     }};
@@ -336,13 +336,13 @@ PatternSet makeFrench()
         // l'ouverture pesait déjà, ni « or » qui n'oppose rien.
         {NAMED_BEFORE "Ce qui vous retient, c'est que {c}.", "Le frein, c'est que {c}.", NAMED_BEFORE "{C}, et la route se complique.", "À cela s'ajoute que {c}."},
         // Une bonne carte à la place de l'obstacle n'est pas un frein.
-        {NAMED_BEFORE "Rien ne vous freine vraiment, car {c}.", NAMED_BEFORE "Peu de choses vous retiennent, puisque {c}.", "Là où l'on attendrait un frein, {c}.", NAMED_BEFORE "{C}, et rien ne vous arrête vraiment.", "De ce côté, pas de vraie résistance : {c}."},
+        {NAMED_BEFORE "Rien ne vous freine vraiment, car {c}.", NAMED_BEFORE "Peu de choses vous retiennent, puisque {c}.", "Là où l'on attendrait un frein, {c}.", NAMED_BEFORE "{C}, et rien ne vous arrête vraiment.", "De ce côté, pas de vraie résistance : {c}.", "Sur ce plan, la voie est libre : {c}.", "Aucun frein sérieux : {c}."},
         {NAMED_BEFORE "Ensuite, {c}.", NAMED_BEFORE "Par ailleurs, {c}.", NAMED_BEFORE "{C}, ce qui peut freiner autant qu'aider.", NAMED_BEFORE "Puis {c}.", NAMED_BEFORE "À côté de cela, {c}.", NAMED_BEFORE "Entre-temps, {c}."},
     }};
     // Un « non plus » ne suit qu'une négation : deux bonnes cartes se
     // joignent sans lui.
     p.obstacleJoined = {{
-        {NAMED_BEFORE " ; de plus, {c}.", NAMED_BEFORE " ; en travers du chemin, {c}.", NAMED_BEFORE " ; et comme si cela ne suffisait pas, {c}."},
+        {NAMED_BEFORE " ; de plus, {c}.", NAMED_BEFORE " ; en travers du chemin, {c}.", NAMED_BEFORE " ; et comme si cela ne suffisait pas, {c}.", NAMED_BEFORE " ; et, pour ne rien arranger, {c}."},
         {NAMED_BEFORE " ; et qui plus est, {c}.", NAMED_BEFORE ", et {c}.", NAMED_BEFORE " ; mieux encore, {c}.", NAMED_BEFORE ", sans compter que {c}."},
     }};
     p.reason = {{
@@ -351,8 +351,8 @@ PatternSet makeFrench()
         {NAMED_BEFORE "Au fond, {c}, et vous pouvez compter là-dessus.", "Vous avez un appui en profondeur : {c}.", NAMED_BEFORE "Plus profondément, {c}, et c'est un appui.", NAMED_BEFORE "À la racine, {c}, ce qui rassure."},
         // À rebours de ce qui précède : une raison difficile après de bonnes
         // cartes, une bonne après des cartes difficiles.
-        {NAMED_BEFORE "Pourtant, en dessous, {c}.", "Le fond de l'affaire est moins simple : {c}.", NAMED_BEFORE "Sous la surface, pourtant, {c}.", NAMED_BEFORE "Au fond, hélas, {c}."},
-        {"La racine, elle, est saine : {c}.", NAMED_BEFORE "En dessous, pourtant, {c}.", "Mais à la source, les choses vont mieux : {c}.", NAMED_BEFORE "Au fond, pourtant, {c}."},
+        {NAMED_BEFORE "Pourtant, en dessous, {c}.", "Le fond de l'affaire est moins simple : {c}.", NAMED_BEFORE "Au fond, hélas, {c}.", NAMED_BEFORE "Mais en profondeur, {c}.", "Ce qui se cache dessous est moins heureux : {c}.", "La racine est plus fragile : {c}."},
+        {"La racine, elle, est saine : {c}.", NAMED_BEFORE "En dessous, pourtant, {c}.", "Mais à la source, les choses vont mieux : {c}.", NAMED_BEFORE "Plus profondément, heureusement, {c}.", "Le fond, lui, est meilleur : {c}.", NAMED_BEFORE "Mais en profondeur, {c}, et c'est rassurant."},
     }};
     p.reasonJoined = {{
         {NAMED_BEFORE ", d'autant que {c}.", NAMED_BEFORE " ; plus profondément, {c}.", NAMED_BEFORE ", et pour cause : {c}.", NAMED_BEFORE " ; le mal vient de plus loin : {c}."},
@@ -365,10 +365,10 @@ PatternSet makeFrench()
     p.answer = {{
         {NAMED_BEFORE "{C} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Reste que {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Et devant vous, {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "Pour la suite, {c}, et ce ne sera pas simple : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Au bout du compte, {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C} ; " NAMED_BEFORE "{a}, sans attendre.", NAMED_BEFORE "{C}, et rien ne s'arrangera tout seul : " NAMED_BEFORE "{a}."},
         {"Quant à ce qui vient, {c} : " NAMED_BEFORE "{a}.", "Tout dépend maintenant de ceci : {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "Et maintenant, {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Pour ce qui vient, {c} : " NAMED_BEFORE "{a}.", "L'issue passe par ceci : {c} ; " NAMED_BEFORE "{a}."},
-        {"L'issue vous est favorable : {c} ; " NAMED_BEFORE "{a}.", "C'est de bon augure : {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C}, ce qui vous donne de l'élan : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Devant vous, {c} : " NAMED_BEFORE "{a}.", "Ce qui vient s'éclaire : {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C} ; " NAMED_BEFORE "{a}."},
+        {"L'issue vous est favorable : {c} ; " NAMED_BEFORE "{a}.", "C'est de bon augure : {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C}, ce qui vous donne de l'élan : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Devant vous, {c} : " NAMED_BEFORE "{a}.", "Ce qui vient s'éclaire : {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "Et pour la suite, {c} : " NAMED_BEFORE "{a}.", "Bonne nouvelle pour ce qui vient : {c} ; " NAMED_BEFORE "{a}."},
         // Sans « pourtant » ni « mais » : la raison les a peut-être déjà dits.
-        {"Reste un point dur : {c} ; " NAMED_BEFORE "{a}.", "L'issue, en revanche, demandera de l'effort : {c} ; " NAMED_BEFORE "{a}.", "Le dernier mot est plus rude : {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C}, hélas : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Seulement, {c} : " NAMED_BEFORE "{a}."},
-        {"L'issue, elle, est de votre côté, car {c} : " NAMED_BEFORE "{a}.", "La fin du parcours vous est favorable : {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C}, et c'est sur cela que vous finissez : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Malgré tout, {c}, et cela compte : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Cela dit, {c}, et cela change la donne : " NAMED_BEFORE "{a}."},
+        {"Reste un point dur : {c} ; " NAMED_BEFORE "{a}.", "L'issue, en revanche, demandera de l'effort : {c} ; " NAMED_BEFORE "{a}.", "Le dernier mot est plus rude : {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C}, hélas : " NAMED_BEFORE "{a}.", "Mais la suite se complique : {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "Seulement, {c} : " NAMED_BEFORE "{a}."},
+        {"L'issue, elle, vous sourit, car {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Heureusement, {c} : " NAMED_BEFORE "{a}.", "L'issue est plus clémente : {c} ; " NAMED_BEFORE "{a}.", "La fin du parcours vous est favorable : {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C}, et c'est sur cela que vous finissez : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Malgré tout, {c}, et cela compte : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Cela dit, {c}, et cela change la donne : " NAMED_BEFORE "{a}."},
     }};
     p.blank = {{
         {"{M}, la carte blanche ouvre la marche sans rien nommer ; le terrain est libre."},
@@ -430,6 +430,7 @@ PatternSet makeFrench()
         "Le tirage vous porte {m}, où vous pouvez surtout compter sur {t}, tandis que {k}, il reste du travail.",
         "C'est {m} que vous êtes le plus solide, grâce {à t} ; {k}, il reste du chemin à faire.",
         "{T} est votre meilleur appui {m} ; c'est {k} que le travail vous attend.",
+        "Vous trouvez votre meilleur appui {m}, avec {t} ; le travail, lui, vous attend {k}.",
     };
     p.carriesOnly = {
         "Le tirage vous porte {m}, où vous pouvez surtout compter sur {t}.",
@@ -438,6 +439,7 @@ PatternSet makeFrench()
     p.workOnly = {
         "Aucun pan de votre vie ne vous porte nettement, et c'est {k} que le travail est le plus grand ; {t} reste un appui.",
         "C'est {k} qu'il y a le plus à faire ; votre appui, c'est {t}.",
+        "Le plus gros du travail se trouve {k}, et vous pouvez vous appuyer sur {t}.",
     };
     p.even = {
         "Aucun pan de votre vie ne vous porte ni ne vous freine nettement ; {t} donne le ton.",
@@ -473,7 +475,7 @@ PatternSet makeFrench()
     p.repeatTheme = {"{X} revient {n} fois, {w} : le tirage y insiste.",
                      "{X} reparaît {n} fois, {w}, un fil qui court à travers tout le tirage."};
     p.opposite = {{
-        {"{X} vous porte {u}, mais {a} {v} : ce que vous avez d'un côté peut servir de l'autre.",
+        {"{X} est bien là {u}, mais {a} {v} : ce que vous avez d'un côté peut servir de l'autre.",
          "{X} est bien présent{e x} {u}, mais {a} {v} : la même qualité, acquise ici, reste à retrouver là.",
          "{X} ne se montre pas partout de la même façon, plein{e x} {u}, mais {a} {v}, et c'est là qu'{il x} demande du soin."},
         {"{X} pèse de tout son poids {u}, mais recule {v} : {il x} perd du terrain, pas encore partout."},
