@@ -186,7 +186,7 @@ PatternSet makeFrench()
            {"le cycle ne se referme pas encore", "la fin attendue se fait attendre"},
            {"un cycle finit de se refermer", "la page est presque tournée"},
            {"un cycle se referme autrement que prévu"}}},
-         {{{NAMED("laissez ce cycle se refermer", "laissez-le se refermer"), "tournez la page sans regret"},
+         {{{"laissez ce cycle se refermer", "tournez la page sans regret"},
            {"ne forcez pas une fin qui n'est pas mûre", "laissez les choses aller à leur terme"},
            {"laissez finir ce qui finit", "accompagnez cette fin jusqu'au bout"},
            {"acceptez cette fin telle qu'elle vient", "voyez ce que cette fin inattendue vous ouvre"}}}},
@@ -201,7 +201,7 @@ PatternSet makeFrench()
            {NAMED("cessez de tirer, et {x} se desserrera", "cessez de tirer, et {il x} se desserrera")}}}},
         {"Existence",
          {{{"{x} est vécue de l'intérieur", "vous habitez votre vie"},
-           {"{x} semble mince, comme vécue de loin", "{x} se déroule sans vous"},
+           {"{x} semble mince, comme vécue à distance", "{x} se déroule sans vous"},
            {"la saveur de {x} s'estompe", "votre présence au monde se relâche"},
            {"{x} est vécue à rebours", "vous vivez à côté de votre vie"}}},
          {{{NAMED("vivez pleinement votre existence, jour après jour", "vivez-la pleinement, jour après jour")},
@@ -328,7 +328,7 @@ PatternSet makeFrench()
     p.opening = {{
         {"{M}, vous partez de loin, car {c}.", "{M}, {c}, et c'est de là que vous partez.", "Tout commence mal {m}, où {c}.", "{C} : le point de départ est rude.", "{M}, le départ est difficile : {c}.", "{M}, {c}.", "{C}, et il faut partir de là.", "D'emblée, {c}."},
         {"{M}, {c}, pour commencer.", "{C} : voilà d'où vous partez.", "{M}, d'abord, {c}.", "{M}, pour l'heure, {c}.", "D'entrée, {c}.", "{C}."},
-        {"{M}, {c}, et c'est un bon départ.", "{M}, vous partez du bon pied, puisque {c}.", "Tout commence bien {m}, où {c}.", "{C} : vous avez de quoi commencer.", "{M}, déjà, {c}.", "{C}, et c'est une bonne base.", "{C}, dès le départ."},
+        {"{M}, {c}, et c'est un bon départ.", "{M}, vous partez du bon pied, puisque {c}.", "Tout commence bien {m}, où {c}.", "{C} : c'est un bon point de départ.", "{M}, déjà, {c}.", "{C}, et c'est une bonne base.", "{C}, dès le départ."},
     }};
     p.obstacle = {{
         {NAMED_BEFORE "Mais {c}, et c'est cela qui vous retient.", NAMED_BEFORE "Hélas, {c}.", "Le revers, c'est que {c}.", NAMED_BEFORE "Mais {c}, et l'élan s'en trouve freiné.", NAMED_BEFORE "Seulement, {c}."},
@@ -352,23 +352,23 @@ PatternSet makeFrench()
         // À rebours de ce qui précède : une raison difficile après de bonnes
         // cartes, une bonne après des cartes difficiles.
         {NAMED_BEFORE "Pourtant, en dessous, {c}.", "Le fond de l'affaire est moins simple : {c}.", NAMED_BEFORE "Au fond, hélas, {c}.", NAMED_BEFORE "Mais en profondeur, {c}.", "Ce qui se cache dessous est moins heureux : {c}.", "La racine est plus fragile : {c}."},
-        {"La racine, elle, est saine : {c}.", NAMED_BEFORE "En dessous, pourtant, {c}.", "Mais à la source, les choses vont mieux : {c}.", NAMED_BEFORE "Plus profondément, heureusement, {c}.", "Le fond, lui, est meilleur : {c}.", NAMED_BEFORE "Mais en profondeur, {c}, et c'est rassurant."},
+        {"La racine, elle, est saine : {c}.", NAMED_BEFORE "En dessous, pourtant, {c}.", "Mais à la source, les choses vont mieux : {c}.", NAMED_BEFORE "Plus profondément, heureusement, {c}.", "Le fond, lui, est meilleur : {c}.", NAMED_BEFORE "En profondeur, {c}, et c'est rassurant."},
     }};
     p.reasonJoined = {{
-        {NAMED_BEFORE ", d'autant que {c}.", NAMED_BEFORE " ; plus profondément, {c}.", NAMED_BEFORE ", et pour cause : {c}.", NAMED_BEFORE " ; le mal vient de plus loin : {c}."},
-        {NAMED_BEFORE ", d'autant plus que {c}.", NAMED_BEFORE " ; et en profondeur, {c}.", NAMED_BEFORE " ; à la racine, {c}.", NAMED_BEFORE ", et ce n'est pas un hasard, car {c}."},
+        {NAMED_BEFORE ", d'autant que {c}.", NAMED_BEFORE " ; plus profondément, {c}.", NAMED_BEFORE " ; c'est que {c}.", NAMED_BEFORE " ; le mal vient de plus loin : {c}."},
+        {NAMED_BEFORE ", d'autant plus que {c}.", NAMED_BEFORE " ; et en profondeur, {c}.", NAMED_BEFORE " ; à la racine, {c}.", NAMED_BEFORE ", et ce n'est pas un hasard : {c}."},
     }};
-    // La réponse dit ce qui vient, puis quoi faire ; elle ne s'annonce pas
-    // « en réponse », et ne finit pas sur un choix laissé ouvert. Un pronom
-    // ne suit que la carte : après « l'issue » ou « la suite », le conseil
-    // la nomme.
+    // La réponse dit ce qui vient, et le plus souvent quoi faire ; certaines
+    // s'arrêtent sur ce qui vient, pour que chaque paragraphe ne finisse pas
+    // sur un ordre. Elle ne s'annonce pas « en réponse », et ne finit pas sur
+    // un choix laissé ouvert.
     p.answer = {{
-        {NAMED_BEFORE "{C} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Reste que {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Et devant vous, {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "Pour la suite, {c}, et ce ne sera pas simple : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Au bout du compte, {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C} ; " NAMED_BEFORE "{a}, sans attendre.", NAMED_BEFORE "{C}, et rien ne s'arrangera tout seul : " NAMED_BEFORE "{a}."},
-        {"Quant à ce qui vient, {c} : " NAMED_BEFORE "{a}.", "Tout dépend maintenant de ceci : {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "Et maintenant, {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Pour ce qui vient, {c} : " NAMED_BEFORE "{a}.", "L'issue passe par ceci : {c} ; " NAMED_BEFORE "{a}."},
-        {"L'issue vous est favorable : {c} ; " NAMED_BEFORE "{a}.", "C'est de bon augure : {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C}, ce qui vous donne de l'élan : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Devant vous, {c} : " NAMED_BEFORE "{a}.", "Ce qui vient s'éclaire : {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "Et pour la suite, {c} : " NAMED_BEFORE "{a}.", "Bonne nouvelle pour ce qui vient : {c} ; " NAMED_BEFORE "{a}."},
+        {NAMED_BEFORE "{C} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Reste que {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Et devant vous, {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "Pour la suite, {c}, et ce ne sera pas simple : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Au bout du compte, {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Au terme du parcours, {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C}, et rien ne s'arrangera tout seul : " NAMED_BEFORE "{a}.", "Le plus dur reste devant vous : {c}."},
+        {"Quant à ce qui vient, {c} : " NAMED_BEFORE "{a}.", "Tout dépend maintenant de ceci : {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "Et maintenant, {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Pour ce qui vient, {c} : " NAMED_BEFORE "{a}.", "L'issue passe par ceci : {c} ; " NAMED_BEFORE "{a}.", "Et pour la suite, rien n'est joué : {c}."},
+        {"L'issue vous est favorable : {c} ; " NAMED_BEFORE "{a}.", "C'est de bon augure : {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C}, ce qui vous donne de l'élan : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Devant vous, {c} : " NAMED_BEFORE "{a}.", "Ce qui vient s'éclaire : {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "Et pour la suite, {c} : " NAMED_BEFORE "{a}.", "Bonne nouvelle pour ce qui vient : {c} ; " NAMED_BEFORE "{a}.", "La suite tient ses promesses, puisque {c}."},
         // Sans « pourtant » ni « mais » : la raison les a peut-être déjà dits.
-        {"Reste un point dur : {c} ; " NAMED_BEFORE "{a}.", "L'issue, en revanche, demandera de l'effort : {c} ; " NAMED_BEFORE "{a}.", "Le dernier mot est plus rude : {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C}, hélas : " NAMED_BEFORE "{a}.", "Mais la suite se complique : {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "Seulement, {c} : " NAMED_BEFORE "{a}."},
-        {"L'issue, elle, vous sourit, car {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Heureusement, {c} : " NAMED_BEFORE "{a}.", "L'issue est plus clémente : {c} ; " NAMED_BEFORE "{a}.", "La fin du parcours vous est favorable : {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C}, et c'est sur cela que vous finissez : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Malgré tout, {c}, et cela compte : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Cela dit, {c}, et cela change la donne : " NAMED_BEFORE "{a}."},
+        {"Reste un point dur : {c} ; " NAMED_BEFORE "{a}.", "L'issue, en revanche, demandera de l'effort : {c} ; " NAMED_BEFORE "{a}.", "Le dernier mot est plus rude : {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C}, hélas : " NAMED_BEFORE "{a}.", "La suite se complique : {c} ; " NAMED_BEFORE "{a}.", "Le dernier pas sera le plus difficile : {c}.", NAMED_BEFORE "Seulement, {c} : " NAMED_BEFORE "{a}."},
+        {"L'issue, elle, vous sourit, car {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Heureusement, {c} : " NAMED_BEFORE "{a}.", "L'issue est plus clémente : {c} ; " NAMED_BEFORE "{a}.", "Et c'est sur une note plus claire que tout s'achève : {c}.", "La fin du parcours vous est favorable : {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C}, et c'est sur cela que vous finissez : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Malgré tout, {c}, et cela compte : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Cela dit, {c}, et cela change la donne : " NAMED_BEFORE "{a}."},
     }};
     p.blank = {{
         {"{M}, la carte blanche ouvre la marche sans rien nommer ; le terrain est libre."},
@@ -420,7 +420,7 @@ PatternSet makeFrench()
         {"{X} revient {n} fois dans ce tirage, et c'est surtout un poids.",
          "{X} est le fil de ce tirage, un fil pesant : on {le x} retrouve {n} fois."},
         {"{X} revient {n} fois dans ce tirage, et joue surtout pour vous.",
-         "{X} est le fil de ce tirage : on {le x} retrouve {n} fois, et c'est un appui."},
+         "{X} est le fil de ce tirage : on {le x} retrouve {n} fois, et {il x} joue pour vous."},
         {"{X} revient {n} fois dans ce tirage, surtout comme quelque chose qui vous quitte.",
          "Les cartes reviennent {n} fois {à x}, pour dire surtout qu'{il x} relâche sa prise."},
         {"{X} revient {n} fois, et c'est d'abord une qualité à retrouver.",
@@ -498,10 +498,10 @@ PatternSet makeFrench()
     // phrase : on nomme ses deux dimensions.
     p.groupLean = {{
         {"{E}, le tirage penche vers la difficulté : la plupart des cartes y nomment quelque chose à travailler.",
-         "C'est {e} que le tirage pèse le plus lourd, et c'est là qu'il vous demande de l'attention.",
+         "{E}, le tirage pèse lourd, et c'est là qu'il vous demande de l'attention.",
          "Les cartes les plus dures se rassemblent {e}."},
         {"{E}, la plupart des cartes jouent en votre faveur.",
-         "C'est {e} que vous trouvez le plus d'appuis.",
+         "{E}, vous trouvez de solides appuis.",
          "Les cartes favorables se rassemblent {e}."},
     }};
     p.noRemarks = "Aucune carte ne revient et aucun écho ne se dessine d'une place à l'autre : chaque place se lit pour elle-même.";
