@@ -461,6 +461,9 @@ PatternSet makeFrench()
         {"Vos cartes de réponse vous sont plutôt favorables, sans l'être toutes : {a}.", "Les réponses du tirage sont plutôt bienveillantes, avec leurs points durs : {a}."},
         {"Vos cartes de réponse demandent surtout un effort, mais toutes ne vous sont pas contraires : {a}.", "Les réponses du tirage sont exigeantes, mais vous y trouvez aussi de l'aide : {a}."},
     }};
+    // Deux conseils pour la même carte se contrediraient : la synthèse
+    // reprend celui de la réponse.
+    p.closingRepeatsAdvice = true;
     p.unfinished = {"Ce tirage n'est pas encore terminé : seules les cartes déjà tirées sont lues ici, et ce qu'elles disent peut changer avec les suivantes."};
     p.unfinishedOne = {"Ce tirage ne fait que commencer : sa première carte est lue ici, et les suivantes en diront plus."};
     p.nothingDrawn = {"Aucune carte n'a encore été tirée : la lecture commencera avec le premier clic sur l'oracle."};
