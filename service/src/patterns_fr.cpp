@@ -326,9 +326,9 @@ PatternSet makeFrench()
         {"{x}"}, {"l'attente {de x}"}, {"la fin {de x}"}, {"le tour imprévu {de x}"},
     }};
     p.opening = {{
-        {"{M}, vous partez de loin, car {c}.", "{M}, {c}, et c'est de là que vous partez.", "Tout commence mal {m}, où {c}.", "{C} : le point de départ est rude.", "{M}, le départ est difficile : {c}.", "{M}, {c}.", "{C}, et il faut partir de là.", "D'emblée, {c}."},
-        {"{M}, {c}, pour commencer.", "{C} : voilà d'où vous partez.", "{M}, d'abord, {c}.", "{M}, pour l'heure, {c}.", "D'entrée, {c}.", "{C}."},
-        {"{M}, {c}, et c'est un bon départ.", "{M}, vous partez du bon pied, puisque {c}.", "Tout commence bien {m}, où {c}.", "{C} : c'est un bon point de départ.", "{M}, déjà, {c}.", "{C}, et c'est une bonne base.", "{C}, dès le départ."},
+        {"{M}, vous partez de loin, car {c}.", "{M}, {c}, et c'est de là que vous partez.", "Tout commence mal {m}, où {c}.", "Le point de départ est rude : {c}.", "{M}, le départ est difficile : {c}.", "{M}, {c}.", "{C}, et il faut partir de là.", "D'emblée, {c}."},
+        {"{M}, {c}, pour commencer.", "Voilà d'où vous partez : {c}.", "{M}, d'abord, {c}.", "{M}, pour l'heure, {c}.", "D'entrée, {c}.", "{C}."},
+        {"{M}, {c}, et c'est un bon départ.", "{M}, vous partez du bon pied, puisque {c}.", "Tout commence bien {m}, où {c}.", "Bon point de départ : {c}.", "{M}, déjà, {c}.", "{C}, et c'est une bonne base.", "{C}, dès le départ."},
     }};
     p.obstacle = {{
         {NAMED_BEFORE "Mais {c}, et c'est cela qui vous retient.", NAMED_BEFORE "Hélas, {c}.", "Le revers, c'est que {c}.", NAMED_BEFORE "Mais {c}, et l'élan s'en trouve freiné.", NAMED_BEFORE "Seulement, {c}."},
@@ -351,8 +351,8 @@ PatternSet makeFrench()
         {NAMED_BEFORE "Au fond, {c}, et vous pouvez compter là-dessus.", "Vous avez un appui en profondeur : {c}.", NAMED_BEFORE "Plus profondément, {c}, et c'est un appui.", NAMED_BEFORE "À la racine, {c}, ce qui rassure."},
         // À rebours de ce qui précède : une raison difficile après de bonnes
         // cartes, une bonne après des cartes difficiles.
-        {NAMED_BEFORE "Pourtant, en dessous, {c}.", "Le fond de l'affaire est moins simple : {c}.", NAMED_BEFORE "Au fond, hélas, {c}.", NAMED_BEFORE "Mais en profondeur, {c}.", "Ce qui se cache dessous est moins heureux : {c}.", "La racine est plus fragile : {c}."},
-        {"La racine, elle, est saine : {c}.", NAMED_BEFORE "En dessous, pourtant, {c}.", "Mais à la source, les choses vont mieux : {c}.", NAMED_BEFORE "Plus profondément, heureusement, {c}.", "Le fond, lui, est meilleur : {c}.", NAMED_BEFORE "En profondeur, {c}, et c'est rassurant."},
+        {NAMED_BEFORE "Pourtant, en dessous, {c}.", "Le fond de l'affaire est moins simple : {c}.", NAMED_BEFORE "Au fond, hélas, {c}.", NAMED_BEFORE "En profondeur, hélas, {c}.", "Ce qui se cache dessous est moins heureux : {c}.", "La racine est plus fragile : {c}."},
+        {"La racine, elle, est saine : {c}.", NAMED_BEFORE "En dessous, pourtant, {c}.", "À la source, les choses vont mieux : {c}.", NAMED_BEFORE "Plus profondément, heureusement, {c}.", "Le fond, lui, est meilleur : {c}.", NAMED_BEFORE "En profondeur, {c}, et c'est rassurant."},
     }};
     p.reasonJoined = {{
         {NAMED_BEFORE ", d'autant que {c}.", NAMED_BEFORE " ; plus profondément, {c}.", NAMED_BEFORE " ; c'est que {c}.", NAMED_BEFORE " ; le mal vient de plus loin : {c}."},
