@@ -141,7 +141,7 @@ PatternSet makeFrench()
            {"personne ne vous conseille", "il vous manque un avis éclairé"},
            {"les avis qu'on vous donne portent moins"},
            {"les conseils qu'on vous donne vous égarent"}}},
-         {{{"suivez les avis de ceux qui vous connaissent bien", "écoutez ceux qui vous veulent du bien"},
+         {{{"suivez les avis de ceux qui vous connaissent", "écoutez ceux qui vous veulent du bien"},
            {"demandez l'avis de quelqu'un de confiance", "ne tranchez pas sans avoir pris conseil"},
            {NAMED("écoutez les avis qu'on vous donne tant qu'il est temps", "écoutez-les tant qu'il est temps"), "retournez voir ceux qui vous conseillaient bien"},
            {"triez les avis reçus, et gardez ceux qui vous ressemblent", "fiez-vous à votre propre voix"}}}},
@@ -354,9 +354,11 @@ PatternSet makeFrench()
         {NAMED_BEFORE "Pourtant, en dessous, {c}.", "Le fond de l'affaire est moins simple : {c}.", NAMED_BEFORE "Au fond, hélas, {c}.", NAMED_BEFORE "En profondeur, hélas, {c}.", "Ce qui se cache dessous est moins heureux : {c}.", "La racine est plus fragile : {c}."},
         {"La racine, elle, est saine : {c}.", NAMED_BEFORE "En dessous, pourtant, {c}.", "À la source, les choses vont mieux : {c}.", NAMED_BEFORE "Plus profondément, heureusement, {c}.", "Le fond, lui, est meilleur : {c}.", NAMED_BEFORE "En profondeur, {c}, et c'est rassurant."},
     }};
+    // Une bonne raison peut suivre un obstacle qui finit sur deux-points :
+    // elle s'y joint sans en ajouter un autre.
     p.reasonJoined = {{
-        {NAMED_BEFORE ", d'autant que {c}.", NAMED_BEFORE " ; plus profondément, {c}.", NAMED_BEFORE " ; c'est que {c}.", NAMED_BEFORE " ; le mal vient de plus loin : {c}."},
-        {NAMED_BEFORE ", d'autant plus que {c}.", NAMED_BEFORE " ; et en profondeur, {c}.", NAMED_BEFORE " ; à la racine, {c}.", NAMED_BEFORE ", et ce n'est pas un hasard : {c}."},
+        {NAMED_BEFORE ", d'autant que {c}.", NAMED_BEFORE " ; plus profondément, {c}.", NAMED_BEFORE " ; et la cause est là : {c}.", NAMED_BEFORE " ; le mal vient de plus loin : {c}."},
+        {NAMED_BEFORE ", d'autant plus que {c}.", NAMED_BEFORE " ; et en profondeur, {c}.", NAMED_BEFORE " ; à la racine, {c}.", NAMED_BEFORE " ; d'ailleurs, {c}."},
     }};
     // La réponse dit ce qui vient, et le plus souvent quoi faire ; certaines
     // s'arrêtent sur ce qui vient, pour que chaque paragraphe ne finisse pas
