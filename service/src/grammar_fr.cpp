@@ -134,6 +134,12 @@ public:
             text = std::move(out);
         }
         applyFrenchSpacing(text);
+        // The typographic apostrophe, once every elision is made: the
+        // patterns and the names keep the plain one, which is easier to
+        // write and to search.
+        for (std::size_t i = text.find('\''); i != std::string::npos; i = text.find('\'', i)) {
+            text.replace(i, 1, "\u2019");
+        }
     }
 
     std::string_view lastJoin() const override { return "et"; }

@@ -382,7 +382,7 @@ std::string readingPicture(const Interpretation &in)
     if (twins) {
         out += T(l,
                  " Une case de deux couleurs porte un code qui répond à deux places du "
-                 "plateau\u00A0; celui-ci n'a montré que l'une de ces deux couleurs.",
+                 "plateau\u00A0; celui-ci n’a montré que l’une de ces deux couleurs.",
                  " A cell in two colours holds a code found at two places on the board, which "
                  "showed only one of those colours.");
     }
