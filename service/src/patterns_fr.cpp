@@ -43,8 +43,8 @@ PatternSet makeFrench()
         {"{x} passe la mesure", "{x} se trompe d'objet"},
         // Une affliction.
         {"{x} pèse sur vous", "{x} a le dessus", "{x} occupe le terrain", "{x} s'impose", "{x} vous tient", "{x} vous encombre", "{x} s'installe"},
-        {"{x} ne vous atteint pas", "{x} n'a pas de prise sur vous", "{x} vous laisse en paix"},
-        {"{x} s'estompe", "{x} recule", "{x} se dissipe", "{x} lâche prise", "{x} perd du terrain", "{x} s'éloigne de vous", "{x} s'apaise", "{x} a moins de prise sur vous"},
+        {"{x} ne vous atteint pas", "{x} vous épargne", "{x} vous laisse en paix"},
+        {"{x} s'estompe", "{x} recule", "{x} se dissipe", "{x} lâche prise", "{x} perd du terrain", "{x} s'éloigne de vous", "{x} s'apaise", "{x} se fait plus discret{e x}"},
         {"{x} change de visage et vous apprend quelque chose", "{x} se défait de l'intérieur"},
         // Une figure, une chose.
         {"{x} est au premier plan", "{x} a son rôle à jouer", "{x} entre en compte"},
@@ -63,7 +63,7 @@ PatternSet makeFrench()
         {"{x} prend un tour inattendu", "{x} ne se passe pas comme prévu"},
     }};
     p.advice = {{
-        {NAMED("appuyez-vous sur {x}", "appuyez-vous sur {lui x}"), NAMED("faites {de x} votre point d'appui", "faites-en votre point d'appui"), NAMED("faites travailler {x} pour vous", "faites-{le x} travailler pour vous"), NAMED("mettez {x} au service de ce que vous entreprenez", "mettez-{le x} au service de ce que vous entreprenez")},
+        {NAMED("appuyez-vous sur {x}", "appuyez-vous sur {lui x}"), NAMED("faites {de x} votre point d'appui", "faites-en votre point d'appui"), NAMED("faites travailler {x} pour vous", "faites-{le x} travailler pour vous"), NAMED("mettez {x} au service de ce que vous entreprenez", "mettez-{le x} au service de ce que vous entreprenez"), NAMED("tirez parti {de x}", "tirez-en parti"), NAMED("laissez {x} guider vos choix", "laissez-{le x} guider vos choix"), NAMED("misez sur {x}", "misez sur {lui x}")},
         {NAMED("faites une place {à x}", "faites-lui une place"), NAMED("ouvrez la porte {à x}", "ouvrez-lui la porte"), NAMED("laissez {à x} le temps de venir", "laissez-lui le temps de venir")},
         // Une qualité qui décline : elle s'efface déjà, on la ravive.
         {NAMED("ravivez {x}", "ravivez-{le x}"), NAMED("redonnez de la vigueur {à x}", "redonnez-lui de la vigueur"), NAMED("nourrissez {x} chaque jour", "nourrissez-{le x} chaque jour")},
@@ -326,9 +326,9 @@ PatternSet makeFrench()
         {"{x}"}, {"l'attente {de x}"}, {"la fin {de x}"}, {"le tour imprévu {de x}"},
     }};
     p.opening = {{
-        {"{M}, vous partez de loin, car {c}.", "{M}, {c}, et c'est de là que vous partez.", "Tout commence mal {m}, où {c}.", "Le point de départ est rude : {c}.", "{M}, le départ est difficile : {c}.", "{M}, {c}.", "{C}, et il faut partir de là.", "D'emblée, {c}."},
+        {"{M}, vous partez de loin, car {c}.", "{M}, {c}, et c'est de là que vous partez.", "Tout commence mal {m}, où {c}.", "Le point de départ est rude : {c}.", "{M}, le départ est difficile : {c}.", "{M}, rien n'est simple au départ : {c}.", "Les débuts sont lourds {m} : {c}.", "{M}, {c}.", "{C}, et il faut partir de là.", "D'emblée, {c}."},
         {"{M}, {c}, pour commencer.", "Voilà d'où vous partez : {c}.", "{M}, d'abord, {c}.", "{M}, pour l'heure, {c}.", "D'entrée, {c}.", "{C}."},
-        {"{M}, {c}, et c'est un bon départ.", "{M}, vous partez du bon pied, puisque {c}.", "Tout commence bien {m}, où {c}.", "Bon point de départ : {c}.", "{M}, déjà, {c}.", "{C}, et c'est une bonne base.", "{C}, dès le départ."},
+        {"{M}, {c}, et c'est un bon départ.", "{M}, vous partez du bon pied, puisque {c}.", "Tout commence bien {m}, où {c}.", "Bon point de départ : {c}.", "{M}, déjà, {c}.", "{C}, et c'est une bonne base.", "{M}, les débuts sont encourageants : {c}.", "Les débuts sont faciles {m} : {c}.", "{C}, dès le départ."},
     }};
     p.obstacle = {{
         {NAMED_BEFORE "Mais {c}, et c'est cela qui vous retient.", NAMED_BEFORE "Hélas, {c}.", "Le revers, c'est que {c}.", NAMED_BEFORE "Mais {c}, et l'élan s'en trouve freiné.", NAMED_BEFORE "Seulement, {c}."},
@@ -348,16 +348,16 @@ PatternSet makeFrench()
     p.reason = {{
         {NAMED_BEFORE "C'est que {c}.", NAMED_BEFORE "À la racine, {c}.", "Le souci vient de plus loin : {c}.", NAMED_BEFORE "Au fond, {c}.", NAMED_BEFORE "Plus profondément, {c}."},
         {NAMED_BEFORE "Derrière cela, {c}.", NAMED_BEFORE "En arrière-plan, {c}.", NAMED_BEFORE "Sous la surface, {c}.", NAMED_BEFORE "À la source, {c}.", NAMED_BEFORE "Derrière tout cela, {c}."},
-        {NAMED_BEFORE "Au fond, {c}, et vous pouvez compter là-dessus.", "Vous avez un appui en profondeur : {c}.", NAMED_BEFORE "Plus profondément, {c}, et c'est un appui.", NAMED_BEFORE "À la racine, {c}, ce qui rassure."},
+        {NAMED_BEFORE "Au fond, {c}, et c'est solide.", "Vous avez un appui en profondeur : {c}.", NAMED_BEFORE "Plus profondément, {c}, et c'est un appui.", NAMED_BEFORE "À la racine, {c}, ce qui rassure."},
         // À rebours de ce qui précède : une raison difficile après de bonnes
         // cartes, une bonne après des cartes difficiles.
-        {NAMED_BEFORE "Pourtant, en dessous, {c}.", "Le fond de l'affaire est moins simple : {c}.", NAMED_BEFORE "Au fond, hélas, {c}.", NAMED_BEFORE "En profondeur, hélas, {c}.", "Ce qui se cache dessous est moins heureux : {c}.", "La racine est plus fragile : {c}."},
+        {NAMED_BEFORE "Pourtant, en dessous, {c}.", "Le fond de l'affaire est moins simple : {c}.", NAMED_BEFORE "Au fond, hélas, {c}.", NAMED_BEFORE "En profondeur, hélas, {c}.", "Ce qui se cache dessous est moins heureux : {c}.", "Plus bas, le tableau s'assombrit : {c}.", NAMED_BEFORE "À la racine, pourtant, {c}.", "La racine est plus fragile : {c}."},
         {"La racine, elle, est saine : {c}.", NAMED_BEFORE "En dessous, pourtant, {c}.", "À la source, les choses vont mieux : {c}.", NAMED_BEFORE "Plus profondément, heureusement, {c}.", "Le fond, lui, est meilleur : {c}.", NAMED_BEFORE "En profondeur, {c}, et c'est rassurant."},
     }};
     // Une bonne raison peut suivre un obstacle qui finit sur deux-points :
     // elle s'y joint sans en ajouter un autre.
     p.reasonJoined = {{
-        {NAMED_BEFORE ", d'autant que {c}.", NAMED_BEFORE " ; plus profondément, {c}.", NAMED_BEFORE " ; et la cause est là : {c}.", NAMED_BEFORE " ; le mal vient de plus loin : {c}."},
+        {NAMED_BEFORE ", d'autant que {c}.", NAMED_BEFORE " ; plus profondément, {c}.", NAMED_BEFORE " ; la cause est là : {c}.", NAMED_BEFORE " ; le mal vient de plus loin : {c}."},
         {NAMED_BEFORE ", d'autant plus que {c}.", NAMED_BEFORE " ; et en profondeur, {c}.", NAMED_BEFORE " ; à la racine, {c}.", NAMED_BEFORE " ; d'ailleurs, {c}."},
     }};
     // La réponse dit ce qui vient, et le plus souvent quoi faire ; certaines
@@ -365,7 +365,7 @@ PatternSet makeFrench()
     // sur un ordre. Elle ne s'annonce pas « en réponse », et ne finit pas sur
     // un choix laissé ouvert.
     p.answer = {{
-        {NAMED_BEFORE "{C} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Reste que {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Et devant vous, {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "Pour la suite, {c}, et ce ne sera pas simple : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Au bout du compte, {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Au terme du parcours, {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C}, et rien ne s'arrangera tout seul : " NAMED_BEFORE "{a}.", "Le plus dur reste devant vous : {c}."},
+        {NAMED_BEFORE "{C} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Reste que {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Et devant vous, {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "Pour la suite, {c}, et ce ne sera pas simple : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Au bout du compte, {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Au terme du parcours, {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C}, et c'est à vous d'agir : " NAMED_BEFORE "{a}.", NAMED_BEFORE "En dernier lieu, {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C}, et rien ne s'arrangera tout seul : " NAMED_BEFORE "{a}.", "Le plus dur reste devant vous : {c}."},
         {"Quant à ce qui vient, {c} : " NAMED_BEFORE "{a}.", "Tout dépend maintenant de ceci : {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "Et maintenant, {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Pour ce qui vient, {c} : " NAMED_BEFORE "{a}.", "L'issue passe par ceci : {c} ; " NAMED_BEFORE "{a}.", "Et pour la suite, rien n'est joué : {c}."},
         {"L'issue vous est favorable : {c} ; " NAMED_BEFORE "{a}.", "C'est de bon augure : {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C}, ce qui vous donne de l'élan : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Devant vous, {c} : " NAMED_BEFORE "{a}.", "Ce qui vient s'éclaire : {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "Et pour la suite, {c} : " NAMED_BEFORE "{a}.", "Bonne nouvelle pour ce qui vient : {c} ; " NAMED_BEFORE "{a}.", "La suite tient ses promesses, puisque {c}."},
         // Sans « pourtant » ni « mais » : la raison les a peut-être déjà dits.

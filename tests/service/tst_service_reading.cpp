@@ -350,9 +350,13 @@ private slots:
             << 360
             << QStringList{"lean on awareness", "build on awareness", "put awareness to work",
                            "let awareness lead the way"}
-            << QStringList{"appuyez-vous sur la conscience", "comptez sur la conscience",
+            << QStringList{"appuyez-vous sur la conscience",
+                           "comptez sur la conscience",
                            "faites travailler la conscience pour vous",
-                           "mettez la conscience au service de ce que vous entreprenez"};
+                           "mettez la conscience au service de ce que vous entreprenez",
+                           "tirez parti de la conscience",
+                           "laissez la conscience guider vos choix",
+                           "misez sur la conscience"};
     }
 
     void adviceFollowsFromTheCard()
