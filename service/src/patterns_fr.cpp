@@ -44,7 +44,7 @@ PatternSet makeFrench()
         // Une affliction.
         {"{x} pèse sur vous", "{x} a le dessus", "{x} occupe le terrain", "{x} s'impose", "{x} vous tient", "{x} vous encombre", "{x} s'installe"},
         {"{x} ne vous atteint pas", "{x} vous épargne", "{x} vous laisse en paix"},
-        {"{x} s'estompe", "{x} recule", "{x} se dissipe", "{x} lâche prise", "{x} perd du terrain", "{x} s'éloigne de vous", "{x} s'apaise", "{x} se fait plus discret{e x}"},
+        {"{x} s'estompe", "{x} recule", "{x} se dissipe", "{x} lâche prise", "{x} perd du terrain", "{x} s'éloigne de vous", "{x} s'apaise", "{x} perd de son mordant"},
         {"{x} change de visage et vous apprend quelque chose", "{x} se défait de l'intérieur"},
         // Une figure, une chose.
         {"{x} est au premier plan", "{x} a son rôle à jouer", "{x} entre en compte"},
