@@ -343,7 +343,7 @@ PatternSet makeFrench()
     // joignent sans lui.
     p.obstacleJoined = {{
         {NAMED_BEFORE " ; de plus, {c}.", NAMED_BEFORE " ; en travers du chemin, {c}.", NAMED_BEFORE " ; et comme si cela ne suffisait pas, {c}.", NAMED_BEFORE " ; et, pour ne rien arranger, {c}."},
-        {NAMED_BEFORE " ; et qui plus est, {c}.", NAMED_BEFORE ", et {c}.", NAMED_BEFORE " ; mieux encore, {c}.", NAMED_BEFORE ", sans compter que {c}."},
+        {NAMED_BEFORE " ; et qui plus est, {c}.", NAMED_BEFORE ", et {c}.", NAMED_BEFORE " ; mieux encore, {c}.", NAMED_BEFORE " ; en outre, {c}."},
     }};
     p.reason = {{
         {NAMED_BEFORE "C'est que {c}.", NAMED_BEFORE "À la racine, {c}.", "Le souci vient de plus loin : {c}.", NAMED_BEFORE "Au fond, {c}.", NAMED_BEFORE "Plus profondément, {c}."},
@@ -366,7 +366,7 @@ PatternSet makeFrench()
     // un choix laissé ouvert.
     p.answer = {{
         {NAMED_BEFORE "{C} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Reste que {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Et devant vous, {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "Pour la suite, {c}, et ce ne sera pas simple : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Au bout du compte, {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Au terme du parcours, {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C}, et c'est à vous d'agir : " NAMED_BEFORE "{a}.", NAMED_BEFORE "En dernier lieu, {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C}, et rien ne s'arrangera tout seul : " NAMED_BEFORE "{a}.", "Le plus dur reste devant vous : {c}."},
-        {"Quant à ce qui vient, {c} : " NAMED_BEFORE "{a}.", "Tout dépend maintenant de ceci : {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "Et maintenant, {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Pour ce qui vient, {c} : " NAMED_BEFORE "{a}.", "L'issue passe par ceci : {c} ; " NAMED_BEFORE "{a}.", "Et pour la suite, rien n'est joué : {c}."},
+        {"Quant à ce qui vient, {c} : " NAMED_BEFORE "{a}.", "Tout dépend maintenant de ceci : {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "Et maintenant, {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Pour ce qui vient, {c} : " NAMED_BEFORE "{a}.", "L'issue passe par ceci : {c} ; " NAMED_BEFORE "{a}.", "Ce qui vient dépendra de ceci : {c}."},
         {"L'issue vous est favorable : {c} ; " NAMED_BEFORE "{a}.", "C'est de bon augure : {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C}, ce qui vous donne de l'élan : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Devant vous, {c} : " NAMED_BEFORE "{a}.", "Ce qui vient s'éclaire : {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "Et pour la suite, {c} : " NAMED_BEFORE "{a}.", "Bonne nouvelle pour ce qui vient : {c} ; " NAMED_BEFORE "{a}.", "La suite tient ses promesses, puisque {c}."},
         // Sans « pourtant » ni « mais » : la raison les a peut-être déjà dits.
         {"Reste un point dur : {c} ; " NAMED_BEFORE "{a}.", "L'issue, en revanche, demandera de l'effort : {c} ; " NAMED_BEFORE "{a}.", "Le dernier mot est plus rude : {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C}, hélas : " NAMED_BEFORE "{a}.", "La suite se complique : {c} ; " NAMED_BEFORE "{a}.", "Le dernier pas sera le plus difficile : {c}.", NAMED_BEFORE "Seulement, {c} : " NAMED_BEFORE "{a}."},
