@@ -408,7 +408,8 @@ PatternSet makeFrench()
         // Manque
         {"Ce tirage parle de qualités qui vous manquent ou s'égarent, et d'abord {de x}.",
          "Vos cartes désignent des qualités à retrouver, dont {x}.",
-         "Ce tirage vous demande surtout de retrouver vos qualités dans leur juste mesure, à commencer par {x}."},
+         "Ce tirage vous demande surtout de retrouver vos qualités dans leur juste mesure, à commencer par {x}.",
+         "Plusieurs de vos qualités sont à reprendre en main ; {x} en est l'exemple le plus net."},
         // Retour, ni pesant ni porteur
         {"{X} revient {n} fois dans ce tirage, tantôt présent{e x}, tantôt en retrait.",
          "{X} est le fil de ce tirage : on {le x} retrouve {n} fois, sous des jours différents.",
