@@ -173,7 +173,7 @@ PatternSet makeFrench()
            {"refermez ce que vos choix passés ont ouvert", "laissez derrière vous un vieux choix"},
            {"accueillez ce qui découle de vos choix sans vous en vouloir", "tirez parti de l'inattendu"}}}},
         {"Non-violence",
-         {{{"la douceur vous porte", "vous avancez avec douceur"},
+         {{{"la douceur vous guide", "vous avancez avec douceur"},
            {"la douceur vous fait défaut"},
            {"votre douceur s'use"},
            {"la douceur tourne à la passivité"}}},
@@ -223,7 +223,7 @@ PatternSet makeFrench()
         reversed("Art", {"{x} tourne à l'artifice"}, {"cherchez le vrai plutôt que l'effet"}),
         reversed("Attentiveness", {"{x} tourne à la surveillance"}, {"relâchez un peu votre vigilance"}),
         reversed("Bliss", {"{x} vous endort"}, {"restez éveillé au cœur du bien-être"}),
-        reversed("Ability", {"vos capacités s'usent à de mauvaises tâches"}, {"mettez vos forces là où elles servent"}),
+        reversed("Ability", {"{x} s'épuise à de mauvaises tâches"}, {"mettez vos forces là où elles servent"}),
         reversed("Luck", {"{x} vous rend imprudent"}, {"ne tentez pas le sort une fois de trop"}),
         reversed("Compassion", {"{x} vous fait porter la peine de tous"}, {"soutenez les autres sans prendre leur peine sur vous"}),
         reversed("Compatibility", {"{x} gomme ce qui vous distingue"}, {"gardez vos différences au sein de l'entente"}),
@@ -326,7 +326,7 @@ PatternSet makeFrench()
         {"{x}"}, {"l'attente {de x}"}, {"la fin {de x}"}, {"le tour imprévu {de x}"},
     }};
     p.opening = {{
-        {"{M}, vous partez de loin, car {c}.", "{M}, {c}, et c'est de là que vous partez.", "Tout commence mal {m}, où {c}.", "Le point de départ est rude : {c}.", "{M}, le départ est difficile : {c}.", "{M}, rien n'est simple au départ : {c}.", "Les débuts sont lourds {m} : {c}.", "{M}, {c}.", "{C}, et il faut partir de là.", "D'emblée, {c}."},
+        {"{M}, vous partez de loin, car {c}.", "{M}, {c}, et c'est de là que vous partez.", "Tout commence mal {m}, où {c}.", "Le point de départ est rude : {c}.", "{M}, le départ est difficile : {c}.", "{M}, rien n'est simple au départ : {c}.", "Les débuts sont lourds {m} : {c}.", "Au commencement, {c}.", "{M}, le premier constat est sévère : {c}.", "{M}, la partie s'engage mal : {c}.", "{M}, {c}.", "{C}, et il faut partir de là.", "D'emblée, {c}."},
         {"{M}, {c}, pour commencer.", "Voilà d'où vous partez : {c}.", "{M}, d'abord, {c}.", "{M}, pour l'heure, {c}.", "D'entrée, {c}.", "{C}."},
         {"{M}, {c}, et c'est un bon départ.", "{M}, vous partez du bon pied, puisque {c}.", "Tout commence bien {m}, où {c}.", "Bon point de départ : {c}.", "{M}, déjà, {c}.", "{C}, et c'est une bonne base.", "{M}, les débuts sont encourageants : {c}.", "Les débuts sont faciles {m} : {c}.", "{C}, dès le départ."},
     }};
