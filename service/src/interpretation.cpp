@@ -203,6 +203,7 @@ void Writer::readPlaces()
         bool obstacleJoined = false;
         int before = 0; // the valences of the places read so far
         const Concept *previous = nullptr;
+        int previousValence = 0;
         const char *lastClause = nullptr;
         int sum = 0;
         int cards = 0;
@@ -290,13 +291,17 @@ void Writer::readPlaces()
                 // A meaning named in the place just before is not named
                 // again: "Then the knot ... Behind this, it is moving away."
                 std::string cl;
-                if (c.concept == previous && clausePattern.substr(0, 3) == "{x}") {
+                // Nor by a pronoun where it now reads the other way: "it
+                // weighs on you. It supports you" reads as a contradiction.
+                const bool turned = p_.namedAgainOnTurn && c.valence != previousValence;
+                if (c.concept == previous && !turned && clausePattern.substr(0, 3) == "{x}") {
                     fillPattern(cl, "{pro x}", w, g_);
                     fillPattern(cl, clausePattern.substr(3), w, g_);
                 } else {
                     fillPattern(cl, clausePattern, w, g_);
                 }
                 previous = c.concept;
+                previousValence = c.valence;
                 lastClause = clausePattern.data();
                 w.set('c', cl);
                 // The Answer says what to do, from what its card means.

@@ -467,6 +467,9 @@ PatternSet makeFrench()
     // Deux conseils pour la même carte se contrediraient : la synthèse
     // reprend celui de la réponse.
     p.closingRepeatsAdvice = true;
+    // « Le rayonnement tourne au besoin de briller. Il vous porte » se
+    // contredit : la carte retournée se renomme.
+    p.namedAgainOnTurn = true;
     p.unfinished = {"Ce tirage n'est pas encore terminé : seules les cartes déjà tirées sont lues ici, et ce qu'elles disent peut changer avec les suivantes."};
     p.unfinishedOne = {"Ce tirage ne fait que commencer : sa première carte est lue ici, et les suivantes en diront plus."};
     p.nothingDrawn = {"Aucune carte n'a encore été tirée : la lecture commencera avec le premier clic sur l'oracle."};

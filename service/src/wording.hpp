@@ -161,6 +161,9 @@ struct PatternSet
     // Whether the closing gives the advice its card's Answer gave on the
     // page, rather than another piece of advice for the same card.
     bool closingRepeatsAdvice = false;
+    // Whether a card drawn again in the next place is named rather than
+    // said by a pronoun when its valence has turned.
+    bool namedAgainOnTurn = false;
     Variants unfinished; // {n} cards drawn
     Variants unfinishedOne;
     Variants nothingDrawn;
