@@ -47,6 +47,19 @@ public:
             out += c.fr;
         } else if (form == "de" || form == "à") {
             return appendText(out, form, c.fr);
+        } else if (form == "d") {
+            // « le manque de patience », « l'absence de doute » : un manque
+            // se dit sans article ; une voie garde le sien, qui fait partie
+            // de son nom.
+            std::string_view bare = c.fr;
+            for (std::string_view article : {"la ", "le ", "les ", "l'"}) {
+                if (bare.substr(0, article.size()) == article) {
+                    bare.remove_prefix(article.size());
+                    break;
+                }
+            }
+            out += "de ";
+            out.append(bare.substr(0, 5) == "voie " ? c.fr : bare);
         } else if (form == "e") {
             out += f ? "e" : "";
         } else if (form == "il") {
@@ -121,6 +134,12 @@ public:
             text = std::move(out);
         }
         applyFrenchSpacing(text);
+        // The typographic apostrophe, once every elision is made: the
+        // patterns and the names keep the plain one, which is easier to
+        // write and to search.
+        for (std::size_t i = text.find('\''); i != std::string::npos; i = text.find('\'', i)) {
+            text.replace(i, 1, "\u2019");
+        }
     }
 
     std::string_view lastJoin() const override { return "et"; }

@@ -119,6 +119,9 @@ private:
     const PatternSet &p_;
     const Grammar &g_;
     Chooser chooser_;
+    // The advice each Answer gave on the page, for a synthesis that names
+    // the same card (PatternSet::closingRepeatsAdvice).
+    std::array<std::string_view, kSlotCount> advised_{};
 };
 
 // A meaning's own words where it has them for its state; the words of its
@@ -200,6 +203,7 @@ void Writer::readPlaces()
         bool obstacleJoined = false;
         int before = 0; // the valences of the places read so far
         const Concept *previous = nullptr;
+        int previousValence = 0;
         const char *lastClause = nullptr;
         int sum = 0;
         int cards = 0;
@@ -287,19 +291,25 @@ void Writer::readPlaces()
                 // A meaning named in the place just before is not named
                 // again: "Then the knot ... Behind this, it is moving away."
                 std::string cl;
-                if (c.concept == previous && clausePattern.substr(0, 3) == "{x}") {
+                // Nor by a pronoun where it now reads the other way: "it
+                // weighs on you. It supports you" reads as a contradiction.
+                const bool turned = p_.namedAgainOnTurn && c.valence != previousValence;
+                if (c.concept == previous && !turned && clausePattern.substr(0, 3) == "{x}") {
                     fillPattern(cl, "{pro x}", w, g_);
                     fillPattern(cl, clausePattern.substr(3), w, g_);
                 } else {
                     fillPattern(cl, clausePattern, w, g_);
                 }
                 previous = c.concept;
+                previousValence = c.valence;
                 lastClause = clausePattern.data();
                 w.set('c', cl);
                 // The Answer says what to do, from what its card means.
                 std::string advice;
                 if (a == kAspectsPerDimension - 1) {
-                    fillPattern(advice, chooser_.pick(adviceOf(p_, c), salt + 3), w, g_);
+                    const std::string_view pattern = chooser_.pick(adviceOf(p_, c), salt + 3);
+                    advised_[static_cast<std::size_t>(i)] = pattern;
+                    fillPattern(advice, pattern, w, g_);
                     w.set('a', advice);
                 }
                 in_.frames.emplace_back(frame.data(), clausePattern.data());
@@ -567,8 +577,15 @@ void Writer::readSynthesis()
         const CardFact &c = f_.places[static_cast<std::size_t>(f_.adviceSlot)];
         Words w;
         w.x = advised;
-        const void *unused = nullptr;
-        const std::string advice = clause(adviceOf(p_, c), 603, w, &unused);
+        const void *chosen = nullptr;
+        const std::string_view given = advised_[static_cast<std::size_t>(f_.adviceSlot)];
+        std::string advice;
+        if (p_.closingRepeatsAdvice && !given.empty()) {
+            fillPattern(advice, given, w, g_);
+            chosen = given.data();
+        } else {
+            advice = clause(adviceOf(p_, c), 603, w, &chosen);
+        }
         w.set('a', advice);
         // "So" only where the card agrees with the lean; a hard card among
         // kind Answers, or the reverse, is a "but".
@@ -581,7 +598,7 @@ void Writer::readSynthesis()
             : hard && c.valence > 0
                 ? p_.closingAgainst[1]
                 : p_.closing[static_cast<std::size_t>(static_cast<int>(f_.lean))];
-        in_.advice = sentence(closing, 604, w, unused);
+        in_.advice = sentence(closing, 604, w, chosen);
         in_.synthesis.push_back(in_.advice);
     }
 }

@@ -111,12 +111,12 @@ std::string_view ondeBandAdjective(int band, Lang lang)
 std::string_view ondeBandText(int band, Lang lang)
 {
     static constexpr std::array<std::string_view, kOndeBandCount> fr = {
-        "Un temps de dépouillement\u00A0: le tirage penche vers ce qui manque, et c'est en nommant "
+        "Un temps de dépouillement\u00A0: le tirage penche vers ce qui manque, et c’est en nommant "
         "ces manques que le chemin se dessine.",
-        "Un temps de travail sur soi\u00A0: les qualités sont à conquérir plus qu'à cueillir.",
-        "Un temps d'épreuves et d'équilibre\u00A0: ce qui se noue maintenant peut se dénouer.",
-        "Un temps favorable\u00A0: les qualités sont présentes et ne demandent qu'à agir.",
-        "Un temps d'accomplissement\u00A0: le tirage porte ses qualités à leur plein."};
+        "Un temps de travail sur soi\u00A0: les qualités sont à conquérir plus qu’à cueillir.",
+        "Un temps d’épreuves et d’équilibre\u00A0: ce qui se noue maintenant peut se dénouer.",
+        "Un temps favorable\u00A0: les qualités sont présentes et ne demandent qu’à agir.",
+        "Un temps d’accomplissement\u00A0: le tirage porte ses qualités à leur plein."};
     static constexpr std::array<std::string_view, kOndeBandCount> en = {
         "A lean season, a time to pare things down: naming what is missing is how the way "
         "forward appears.",

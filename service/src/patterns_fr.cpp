@@ -35,19 +35,19 @@ PatternSet makeFrench()
     // clang-format off
     p.clause = {{
         // Une qualité : pleine, en manque, affaiblie, inversée.
-        {"{x} est pleinement présent{e x}", "{x} vous soutient", "{x} est à l'œuvre", "{x} tient bon", "{x} est bien là"},
-        {"{x} fait défaut", "{x} vous manque encore", "{x} est absent{e x} pour l'instant", "il vous manque {x}"},
-        {"{x} s'affaiblit", "{x} s'effrite", "{x} perd de sa force", "{x} s'use", "{x} n'a plus la même force", "{x} tient encore, mais de moins en moins"},
+        {"vous pouvez compter sur {x}", "{x} vous porte", "{x} est de votre côté", "vous avez {x} pour vous", "{x} ne vous quitte pas", "{x} joue en votre faveur", "{x} s'affirme", "{x} vous réussit", "{x} vous est acquis{e x}", "{x} est bien vivant{e x}", "{x} vous soutient", "{x} tient sa place"},
+        {"{x} fait défaut", "{x} vous manque encore", "{x} manque à l'appel", "{x} n'est pas au rendez-vous", "vous manquez {d x}", "{x} se fait rare", "{x} reste hors d'atteinte", "{x} est absent{e x} du tableau"},
+        {"{x} s'affaiblit", "{x} s'étiole", "{x} perd de sa force", "{x} s'émousse", "{x} décline", "{x} n'est plus ce qu'{il x} était", "{x} s'amenuise", "{x} vous échappe peu à peu", "{x} faiblit", "{x} se fragilise", "{x} s'essouffle", "{x} s'use"},
         // Inversée : la qualité mal placée, excessive ou tournée contre soi ;
         // la plupart des qualités le disent dans leurs propres mots (reversed).
         {"{x} passe la mesure", "{x} se trompe d'objet"},
         // Une affliction.
-        {"{x} pèse sur vous", "{x} a le dessus", "{x} occupe le terrain", "{x} est bien présent{e x}"},
-        {"{x} ne vous atteint pas", "il n'y a nulle trace {de x}"},
-        {"{x} s'estompe", "{x} desserre son étreinte", "{x} recule", "{x} pèse de moins en moins", "{x} lâche prise", "{x} perd du terrain"},
+        {"{x} pèse sur vous", "{x} a le dessus", "{x} occupe le terrain", "{x} s'impose", "{x} vous tient", "{x} vous encombre", "{x} s'installe"},
+        {"{x} ne vous atteint pas", "{x} vous épargne", "{x} vous laisse en paix"},
+        {"{x} s'estompe", "{x} recule", "{x} se dissipe", "{x} lâche prise", "{x} perd du terrain", "{x} s'éloigne de vous", "{x} s'apaise", "{x} perd de son mordant"},
         {"{x} change de visage et vous apprend quelque chose", "{x} se défait de l'intérieur"},
         // Une figure, une chose.
-        {"{x} est pleinement présent{e x}", "{x} tient les rênes", "{x} est au cœur de l'affaire"},
+        {"{x} est au premier plan", "{x} a son rôle à jouer", "{x} entre en compte"},
         {"{x} se fait attendre", "{x} reste introuvable"},
         {"{x} s'éloigne", "{x} compte moins qu'avant", "{x} pèse moins"},
         {"{x} se présente à rebours", "{x} montre son autre visage"},
@@ -57,18 +57,18 @@ PatternSet makeFrench()
         {"{x} prend du recul", "{x} compte moins qu'avant", "{x} s'éloigne"},
         {"{x} joue son rôle à l'envers", "{x} pèse là où {il x} devrait porter"},
         // Un événement.
-        {"{x} s'annonce", "{x} survient", "{x} est tout{e x} proche"},
-        {"{x} se fait attendre", "{x} n'est pas encore venu{e x}"},
-        {"{x} passe déjà", "{x} est derrière vous plus que devant", "{x} touche à sa fin"},
+        {"{x} s'annonce", "{x} se profile", "{x} est tout{e x} proche"},
+        {"{x} se fait attendre", "{x} tarde"},
+        {"{x} s'achève", "{x} est derrière vous plus que devant", "{x} touche à sa fin"},
         {"{x} prend un tour inattendu", "{x} ne se passe pas comme prévu"},
     }};
     p.advice = {{
-        {NAMED("appuyez-vous sur {x}", "appuyez-vous sur {lui x}"), NAMED("bâtissez sur {x}", "bâtissez sur cette base"), NAMED("faites confiance {à x} et laissez-{le x} agir", "faites-lui confiance et laissez-{le x} agir")},
-        {NAMED("faites une place {à x}", "faites-lui une place"), NAMED("donnez {à x} une place dans vos journées", "donnez-lui une place dans vos journées"), NAMED("cultivez {x}", "cultivez-{le x}")},
+        {NAMED("appuyez-vous sur {x}", "appuyez-vous sur {lui x}"), NAMED("faites {de x} votre point d'appui", "faites-en votre point d'appui"), NAMED("faites travailler {x} pour vous", "faites-{le x} travailler pour vous"), NAMED("mettez {x} au service de ce que vous entreprenez", "mettez-{le x} au service de ce que vous entreprenez"), NAMED("tirez parti {de x}", "tirez-en parti"), NAMED("laissez {x} guider vos choix", "laissez-{le x} guider vos choix"), NAMED("misez sur {x}", "misez sur {lui x}")},
+        {NAMED("faites une place {à x}", "faites-lui une place"), NAMED("ouvrez la porte {à x}", "ouvrez-lui la porte"), NAMED("laissez {à x} le temps de venir", "laissez-lui le temps de venir")},
         // Une qualité qui décline : elle s'efface déjà, on la ravive.
         {NAMED("ravivez {x}", "ravivez-{le x}"), NAMED("redonnez de la vigueur {à x}", "redonnez-lui de la vigueur"), NAMED("nourrissez {x} chaque jour", "nourrissez-{le x} chaque jour")},
         {NAMED("ramenez {x} à sa juste mesure", "ramenez-{le x} à sa juste mesure"), NAMED("tournez {x} vers ce qui en a vraiment besoin", "tournez-{le x} vers ce qui en a vraiment besoin")},
-        {NAMED("nommez {x} pour {le x} désarmer", "nommez-{le x} pour {le x} désarmer"), NAMED("regardez {x} en face plutôt que de {le x} fuir", "regardez-{le x} en face plutôt que de {le x} fuir"), NAMED("ne laissez pas {x} décider à votre place", "ne {le x} laissez pas décider à votre place")},
+        {NAMED("voyez {x} pour ce qu'{il x} est, sans {le x} grossir", "voyez-{le x} pour ce qu'{il x} est, sans {le x} grossir"), NAMED("regardez {x} en face plutôt que de {le x} fuir", "regardez-{le x} en face plutôt que de {le x} fuir"), NAMED("ne laissez pas {x} décider à votre place", "ne {le x} laissez pas décider à votre place")},
         {NAMED("gardez le chemin libre {de x}", "veillez à ce qu'{il x} reste au loin"), NAMED("restez à l'écart {de x}", "tenez-vous-en à l'écart")},
         {NAMED("laissez partir {x}", "laissez-{le x} partir"), NAMED("ne ranimez pas {x}", "ne {le x} ranimez pas"), NAMED("laissez {à x} le temps de s'en aller", "laissez-lui le temps de s'en aller")},
         {NAMED("retenez ce que {x} vous a appris", "retenez ce que {il x} vous a appris"), NAMED("faites une leçon de ce que {x} vous a coûté", "faites une leçon de ce que {il x} vous a coûté")},
@@ -105,7 +105,7 @@ PatternSet makeFrench()
            {"vous manquez de recul", "le recul vous fait défaut"},
            {"vous perdez du recul", "vous avez de moins en moins de recul"},
            {"à force de recul, vous vous tenez trop loin", "le recul tourne à l'indifférence"}}},
-         {{{"gardez cette distance qui vous fait voir clair", "regardez la situation de haut avant d'agir"},
+         {{{"gardez cette distance qui vous fait voir clair", "prenez du champ avant d'agir"},
            {"faites un pas de côté avant de trancher", "laissez passer une nuit avant de décider"},
            {"reprenez de la distance, un pas après l'autre", "accordez-vous un moment de retrait"},
            {"rapprochez-vous de ce qui vous concerne au lieu de le regarder de loin", "engagez-vous au lieu d'observer"}}}},
@@ -141,7 +141,7 @@ PatternSet makeFrench()
            {"personne ne vous conseille", "il vous manque un avis éclairé"},
            {"les avis qu'on vous donne portent moins"},
            {"les conseils qu'on vous donne vous égarent"}}},
-         {{{"suivez les avis de ceux qui vous connaissent bien", "écoutez ceux qui vous veulent du bien"},
+         {{{"suivez les avis de ceux qui vous connaissent", "écoutez ceux qui vous veulent du bien"},
            {"demandez l'avis de quelqu'un de confiance", "ne tranchez pas sans avoir pris conseil"},
            {NAMED("écoutez les avis qu'on vous donne tant qu'il est temps", "écoutez-les tant qu'il est temps"), "retournez voir ceux qui vous conseillaient bien"},
            {"triez les avis reçus, et gardez ceux qui vous ressemblent", "fiez-vous à votre propre voix"}}}},
@@ -173,7 +173,7 @@ PatternSet makeFrench()
            {"refermez ce que vos choix passés ont ouvert", "laissez derrière vous un vieux choix"},
            {"accueillez ce qui découle de vos choix sans vous en vouloir", "tirez parti de l'inattendu"}}}},
         {"Non-violence",
-         {{{"la douceur vous porte", "vous avancez avec douceur"},
+         {{{"la douceur vous guide", "vous avancez avec douceur"},
            {"la douceur vous fait défaut"},
            {"votre douceur s'use"},
            {"la douceur tourne à la passivité"}}},
@@ -186,7 +186,7 @@ PatternSet makeFrench()
            {"le cycle ne se referme pas encore", "la fin attendue se fait attendre"},
            {"un cycle finit de se refermer", "la page est presque tournée"},
            {"un cycle se referme autrement que prévu"}}},
-         {{{NAMED("laissez ce cycle se refermer", "laissez-le se refermer"), "tournez la page sans regret"},
+         {{{"laissez ce cycle se refermer", "tournez la page sans regret"},
            {"ne forcez pas une fin qui n'est pas mûre", "laissez les choses aller à leur terme"},
            {"laissez finir ce qui finit", "accompagnez cette fin jusqu'au bout"},
            {"acceptez cette fin telle qu'elle vient", "voyez ce que cette fin inattendue vous ouvre"}}}},
@@ -194,20 +194,20 @@ PatternSet makeFrench()
          {{{"{x} est serré", "{x} tient tout ensemble et tout à l'écart"},
            {"il n'y a pas de nœud à défaire", "{x} s'est défait"},
            {"{x} se desserre", "{x} se défait peu à peu"},
-           {"{x} se serre à contresens", "{x} se resserre à mesure que vous tirez"}}},
+           {"{x} se serre à mesure que vous forcez", "{x} se resserre au lieu de céder"}}},
          {{{NAMED("dénouez {x} patiemment, un brin après l'autre", "dénouez-{le x} patiemment, un brin après l'autre")},
            {"ne faites pas de nœud là où il n'y en a pas"},
            {NAMED("laissez {x} se défaire", "laissez-{le x} se défaire")},
            {NAMED("cessez de tirer, et {x} se desserrera", "cessez de tirer, et {il x} se desserrera")}}}},
         {"Existence",
-         {{{"{x} est vécue pleinement", "{x} vous appartient pleinement"},
-           {"{x} semble mince, comme vécue de loin", "{x} se déroule sans vous"},
+         {{{"{x} est vécue de l'intérieur", "vous habitez votre vie"},
+           {"{x} semble mince, comme vécue à distance", "{x} se déroule sans vous"},
            {"la saveur de {x} s'estompe", "votre présence au monde se relâche"},
-           {"{x} est vécue à rebours", "{x} passe à côté de vous"}}},
+           {"{x} est vécue à rebours", "vous vivez à côté de votre vie"}}},
          {{{NAMED("vivez pleinement votre existence, jour après jour", "vivez-la pleinement, jour après jour")},
            {NAMED("revenez à votre propre existence, ici et maintenant", "revenez-y, ici et maintenant")},
            {NAMED("rendez sa saveur à l'existence", "rendez-lui sa saveur")},
-           {NAMED("reprenez les rênes de votre existence", "reprenez-en les rênes")}}}},
+           {NAMED("revenez au centre de votre propre vie", "revenez-y, au centre")}}}},
     };
     // Une qualité inversée est cette qualité mal placée, poussée trop loin
     // ou tournée contre soi : chacune le dit à sa façon.
@@ -223,7 +223,7 @@ PatternSet makeFrench()
         reversed("Art", {"{x} tourne à l'artifice"}, {"cherchez le vrai plutôt que l'effet"}),
         reversed("Attentiveness", {"{x} tourne à la surveillance"}, {"relâchez un peu votre vigilance"}),
         reversed("Bliss", {"{x} vous endort"}, {"restez éveillé au cœur du bien-être"}),
-        reversed("Ability", {"vos capacités s'usent à de mauvaises tâches"}, {"mettez vos forces là où elles servent"}),
+        reversed("Ability", {"{x} s'épuise à de mauvaises tâches"}, {"mettez vos forces là où elles servent"}),
         reversed("Luck", {"{x} vous rend imprudent"}, {"ne tentez pas le sort une fois de trop"}),
         reversed("Compassion", {"{x} vous fait porter la peine de tous"}, {"soutenez les autres sans prendre leur peine sur vous"}),
         reversed("Compatibility", {"{x} gomme ce qui vous distingue"}, {"gardez vos différences au sein de l'entente"}),
@@ -282,21 +282,42 @@ PatternSet makeFrench()
         reversed("Fairness", {"{x} tourne au calcul"}, {"préférez la justesse au compte exact"}),
     };
     p.own.insert(p.own.end(), reversedQualities);
+    // Un fils, une fille : le lecteur n'en a peut-être pas ; la carte parle
+    // d'un enfant, le sien ou celui d'un proche.
+    p.own.push_back({"Son",
+                     {{{"un fils, le vôtre ou celui d'un proche, compte dans l'affaire", "la parole d'un fils, le vôtre ou un autre, pèse ici"},
+                       {"la place d'un fils reste vide"},
+                       {"un fils prend ses distances"},
+                       {"le lien avec un fils se tend"}}},
+                     {{{"écoutez ce que ce fils a à vous dire"},
+                       {"laissez une place à l'enfant qui manque"},
+                       {"laissez ce fils s'éloigner à son rythme"},
+                       {"parlez franchement avec ce fils"}}}});
+    p.own.push_back({"Daughter",
+                     {{{"une fille, la vôtre ou celle d'un proche, compte dans l'affaire", "la parole d'une fille, la vôtre ou une autre, pèse ici"},
+                       {"la place d'une fille reste vide"},
+                       {"une fille prend ses distances"},
+                       {"le lien avec une fille se tend"}}},
+                     {{{"écoutez ce que cette fille a à vous dire"},
+                       {"laissez une place à l'enfant qui manque"},
+                       {"laissez cette fille s'éloigner à son rythme"},
+                       {"parlez franchement avec cette fille"}}}});
+
     // Une voie à rebours : on la suit en sens contraire de son but.
     for (std::string_view key :
          {"Path of existence", "Path of immortality", "Path of bliss", "Path of knowledge",
           "Path of devotion", "Path of wisdom", "Path of the master", "Path of radiance",
           "Path of respect", "Path of success"}) {
-        p.own.push_back(reversed(key, {"vous suivez {x} à contresens"},
+        p.own.push_back(reversed(key, {"vous prenez {x} à rebours"},
                                  {NAMED("revenez à l'esprit {de x}", "revenez à son esprit")}));
     }
     // Une seule phrase à deux-points par paragraphe : celle de la réponse,
     // qui dit quoi faire. Les autres s'enchaînent sans.
     p.named = {{
         // Une qualité : pleine, absente, déclinante, à rebours.
-        {"{x}"}, {"le manque {de x}"}, {"l'effacement {de x}"}, {"{x} à contresens"},
+        {"{x}"}, {"le manque {d x}"}, {"l'effacement {de x}"}, {"{x} dévoyé{e x}"},
         // Une affliction.
-        {"{x}"}, {"l'absence {de x}"}, {"le recul {de x}"}, {"l'autre visage {de x}"},
+        {"{x}"}, {"l'absence {d x}"}, {"le recul {de x}"}, {"l'autre visage {de x}"},
         // Une figure ou une chose.
         {"{x}"}, {"l'absence {de x}"}, {"l'effacement {de x}"}, {"l'autre visage {de x}"},
         // Une personne.
@@ -305,45 +326,51 @@ PatternSet makeFrench()
         {"{x}"}, {"l'attente {de x}"}, {"la fin {de x}"}, {"le tour imprévu {de x}"},
     }};
     p.opening = {{
-        {"{M}, vous partez de loin, car {c}.", "{M}, {c}, et c'est de là que vous partez.", "{M}, {c}, si bien que les choses commencent mal.", "{M}, d'emblée, {c}.", "Tout commence mal {m}, où {c}.", "{M}, le point de départ est rude, car {c}.", "Le départ est difficile, car {c}."},
-        {"{M}, au départ, {c}.", "{M}, d'abord, {c}.", "Pour commencer, {m}, {c}.", "{M}, le départ n'est ni bon ni mauvais, et {c}.", "{M}, pour l'heure, {c}.", "D'entrée, {c}."},
-        {"{M}, les choses s'ouvrent bien, car {c}.", "{M}, {c}, et c'est un bon départ.", "{M}, vous partez du bon pied, puisque {c}.", "Tout commence bien {m}, où {c}.", "{M}, {c}, et c'est une bonne nouvelle.", "{M}, le départ est prometteur, car {c}.", "Le départ est bon, car {c}."},
+        {"{M}, vous partez de loin, car {c}.", "{M}, {c}, et c'est de là que vous partez.", "Tout commence mal {m}, où {c}.", "Le point de départ est rude : {c}.", "{M}, le départ est difficile : {c}.", "{M}, rien n'est simple au départ : {c}.", "Les débuts sont lourds {m} : {c}.", "Au commencement, {c}.", "{M}, le premier constat est sévère : {c}.", "{M}, la partie s'engage mal : {c}.", "{M}, {c}.", "{C}, et il faut partir de là.", "D'emblée, {c}."},
+        {"{M}, {c}, pour commencer.", "Voilà d'où vous partez : {c}.", "{M}, d'abord, {c}.", "{M}, pour l'heure, {c}.", "D'entrée, {c}.", "{C}."},
+        {"{M}, {c}, et c'est un bon départ.", "{M}, vous partez du bon pied, puisque {c}.", "Tout commence bien {m}, où {c}.", "Bon point de départ : {c}.", "{M}, déjà, {c}.", "{C}, et c'est une bonne base.", "{M}, les débuts sont encourageants : {c}.", "Les débuts sont faciles {m} : {c}.", "{C}, dès le départ."},
     }};
     p.obstacle = {{
-        {NAMED_BEFORE "Mais {c}, et c'est cela qui vous retient.", NAMED_BEFORE "Hélas, {c}, et là est la difficulté.", "Le revers, c'est que {c}.", NAMED_BEFORE "Mais {c}, et l'élan s'en trouve freiné.", NAMED_BEFORE "Seulement, {c}."},
+        {NAMED_BEFORE "Mais {c}, et c'est cela qui vous retient.", NAMED_BEFORE "Hélas, {c}.", "Le revers, c'est que {c}.", NAMED_BEFORE "Mais {c}, et l'élan s'en trouve freiné.", NAMED_BEFORE "Seulement, {c}."},
         // Après un départ difficile ou incertain : rien qui suppose que
-        // l'ouverture pesait déjà.
-        {NAMED_BEFORE "Ce qui vous retient, c'est que {c}.", "Le frein, c'est que {c}.", NAMED_BEFORE "{C}, et la route se complique.", NAMED_BEFORE "Or {c}."},
+        // l'ouverture pesait déjà, ni « or » qui n'oppose rien.
+        {NAMED_BEFORE "Ce qui vous retient, c'est que {c}.", "Le frein, c'est que {c}.", NAMED_BEFORE "{C}, et la route se complique.", "À cela s'ajoute que {c}."},
         // Une bonne carte à la place de l'obstacle n'est pas un frein.
-        {NAMED_BEFORE "Rien ne vous freine vraiment, car {c}.", NAMED_BEFORE "Peu de choses vous retiennent, puisque {c}.", NAMED_BEFORE "Ce qui pourrait freiner ne pèse guère, car {c}.", NAMED_BEFORE "{C}, si bien que rien ne vous retient vraiment.", NAMED_BEFORE "Rien ne fait vraiment obstacle, car {c}.", "De ce côté, pas de vraie résistance, et {c}."},
-        {NAMED_BEFORE "Ensuite, {c}.", NAMED_BEFORE "Par ailleurs, {c}.", NAMED_BEFORE "{C}, et il faudra en tenir compte.", NAMED_BEFORE "Puis {c}.", NAMED_BEFORE "À côté de cela, {c}.", NAMED_BEFORE "En chemin, {c}.", NAMED_BEFORE "Sur votre route, {c}."},
+        {NAMED_BEFORE "Rien ne vous freine vraiment, car {c}.", NAMED_BEFORE "Peu de choses vous retiennent, puisque {c}.", "Là où l'on attendrait un frein, {c}.", NAMED_BEFORE "{C}, et rien ne vous arrête vraiment.", "De ce côté, pas de vraie résistance : {c}.", "Sur ce plan, la voie est libre : {c}.", "Aucun frein sérieux : {c}."},
+        {NAMED_BEFORE "Ensuite, {c}.", NAMED_BEFORE "Par ailleurs, {c}.", NAMED_BEFORE "{C}, ce qui peut freiner autant qu'aider.", NAMED_BEFORE "Puis {c}.", NAMED_BEFORE "À côté de cela, {c}.", NAMED_BEFORE "Entre-temps, {c}."},
     }};
+    // Un « non plus » ne suit qu'une négation : deux bonnes cartes se
+    // joignent sans lui.
     p.obstacleJoined = {{
-        {NAMED_BEFORE " ; de plus, {c}.", NAMED_BEFORE " ; en travers du chemin, {c}.", NAMED_BEFORE " ; et comme si cela ne suffisait pas, {c}."},
-        {NAMED_BEFORE " ; en chemin, {c}.", NAMED_BEFORE " ; rien ne vous retient non plus, car {c}.", NAMED_BEFORE " ; mieux encore, {c}."},
+        {NAMED_BEFORE " ; de plus, {c}.", NAMED_BEFORE " ; en travers du chemin, {c}.", NAMED_BEFORE " ; et comme si cela ne suffisait pas, {c}.", NAMED_BEFORE " ; et, pour ne rien arranger, {c}."},
+        {NAMED_BEFORE " ; et qui plus est, {c}.", NAMED_BEFORE ", et {c}.", NAMED_BEFORE " ; mieux encore, {c}.", NAMED_BEFORE " ; en outre, {c}."},
     }};
     p.reason = {{
-        {NAMED_BEFORE "C'est que {c}.", NAMED_BEFORE "À la racine, {c}.", "Le souci vient de plus loin, car {c}.", NAMED_BEFORE "Au fond, {c}.", NAMED_BEFORE "Plus profondément, {c}."},
-        {NAMED_BEFORE "Derrière cela, {c}.", NAMED_BEFORE "En arrière-plan, {c}.", NAMED_BEFORE "Sous la surface, {c}.", NAMED_BEFORE "À la source, {c}.", NAMED_BEFORE "Derrière tout cela, {c}.", NAMED_BEFORE "Plus bas, {c}."},
-        {NAMED_BEFORE "Au fond, {c}, et vous pouvez compter là-dessus.", NAMED_BEFORE "Ce qui aide, c'est que {c}.", NAMED_BEFORE "Plus profondément, {c}, et c'est un appui.", NAMED_BEFORE "À la racine, {c}, ce qui rassure."},
+        {NAMED_BEFORE "C'est que {c}.", NAMED_BEFORE "À la racine, {c}.", "Le souci vient de plus loin : {c}.", NAMED_BEFORE "Au fond, {c}.", NAMED_BEFORE "Plus profondément, {c}."},
+        {NAMED_BEFORE "Derrière cela, {c}.", NAMED_BEFORE "En arrière-plan, {c}.", NAMED_BEFORE "Sous la surface, {c}.", NAMED_BEFORE "À la source, {c}.", NAMED_BEFORE "Derrière tout cela, {c}."},
+        {NAMED_BEFORE "Au fond, {c}, et c'est solide.", "Vous avez un appui en profondeur : {c}.", NAMED_BEFORE "Plus profondément, {c}, et c'est un appui.", NAMED_BEFORE "À la racine, {c}, ce qui rassure."},
         // À rebours de ce qui précède : une raison difficile après de bonnes
         // cartes, une bonne après des cartes difficiles.
-        {NAMED_BEFORE "Pourtant, en dessous, {c}.", "La cause est moins rassurante, car {c}.", NAMED_BEFORE "Sous la surface, pourtant, {c}.", NAMED_BEFORE "Au fond, hélas, {c}."},
-        {"Pourtant la racine est saine, car {c}.", NAMED_BEFORE "En dessous, pourtant, {c}.", "La cause, elle, laisse espérer, car {c}.", NAMED_BEFORE "Au fond pourtant, {c}."},
+        {NAMED_BEFORE "Pourtant, en dessous, {c}.", "Le fond de l'affaire est moins simple : {c}.", NAMED_BEFORE "Au fond, hélas, {c}.", NAMED_BEFORE "En profondeur, hélas, {c}.", "Ce qui se cache dessous est moins heureux : {c}.", "Plus bas, le tableau s'assombrit : {c}.", NAMED_BEFORE "À la racine, pourtant, {c}.", "La racine est plus fragile : {c}."},
+        {"La racine, elle, est saine : {c}.", NAMED_BEFORE "En dessous, pourtant, {c}.", "À la source, les choses vont mieux : {c}.", NAMED_BEFORE "Plus profondément, heureusement, {c}.", "Le fond, lui, est meilleur : {c}.", NAMED_BEFORE "En profondeur, {c}, et c'est rassurant."},
     }};
+    // Une bonne raison peut suivre un obstacle qui finit sur deux-points :
+    // elle s'y joint sans en ajouter un autre.
     p.reasonJoined = {{
-        {NAMED_BEFORE ", d'autant que {c}.", NAMED_BEFORE " ; plus profondément, {c}.", NAMED_BEFORE ", sans compter que {c}."},
-        {NAMED_BEFORE ", d'autant plus que {c}.", NAMED_BEFORE " ; plus profondément, {c}.", NAMED_BEFORE " ; à la racine, {c}."},
+        {NAMED_BEFORE ", d'autant que {c}.", NAMED_BEFORE " ; plus profondément, {c}.", NAMED_BEFORE " ; la cause est là : {c}.", NAMED_BEFORE " ; le mal vient de plus loin : {c}."},
+        {NAMED_BEFORE ", d'autant plus que {c}.", NAMED_BEFORE " ; et en profondeur, {c}.", NAMED_BEFORE " ; à la racine, {c}.", NAMED_BEFORE " ; d'ailleurs, {c}."},
     }};
-    // La réponse dit la suite, puis quoi faire ; elle ne s'annonce pas
-    // « en réponse », et ne finit pas sur un choix laissé ouvert.
+    // La réponse dit ce qui vient, et le plus souvent quoi faire ; certaines
+    // s'arrêtent sur ce qui vient, pour que chaque paragraphe ne finisse pas
+    // sur un ordre. Elle ne s'annonce pas « en réponse », et ne finit pas sur
+    // un choix laissé ouvert.
     p.answer = {{
-        {"Pour la suite, {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C}, et la suite ne viendra pas toute seule : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Ce qui vous attend, c'est que {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Reste que {c} : " NAMED_BEFORE "{a}.", "Pour avancer, il faudra compter avec ceci : {c} ; " NAMED_BEFORE "{a}."},
-        {"Quant à la suite, {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C}, et la suite se jouera là-dessus : " NAMED_BEFORE "{a}.", "Tout dépend maintenant de ceci : {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "Et maintenant, {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Pour ce qui vient, {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C}, et la suite en dépend : " NAMED_BEFORE "{a}.", "L'issue dépend de ceci : {c} ; " NAMED_BEFORE "{a}."},
-        {"L'issue vous est favorable : {c} ; " NAMED_BEFORE "{a}.", "Pour la suite, c'est de bon augure : {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C}, ce qui vous donne de l'élan : " NAMED_BEFORE "{a}.", "La suite s'annonce bien, puisque {c} : " NAMED_BEFORE "{a}.", "Et la suite vous sourit : {c} ; " NAMED_BEFORE "{a}."},
+        {NAMED_BEFORE "{C} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Reste que {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Et devant vous, {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "Pour la suite, {c}, et ce ne sera pas simple : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Au bout du compte, {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Au terme du parcours, {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C}, et c'est à vous d'agir : " NAMED_BEFORE "{a}.", NAMED_BEFORE "En dernier lieu, {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C}, et rien ne s'arrangera tout seul : " NAMED_BEFORE "{a}.", "Le plus dur reste devant vous : {c}."},
+        {"Quant à ce qui vient, {c} : " NAMED_BEFORE "{a}.", "Tout dépend maintenant de ceci : {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "Et maintenant, {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Pour ce qui vient, {c} : " NAMED_BEFORE "{a}.", "L'issue passe par ceci : {c} ; " NAMED_BEFORE "{a}.", "Ce qui vient dépendra de ceci : {c}."},
+        {"L'issue vous est favorable : {c} ; " NAMED_BEFORE "{a}.", "C'est de bon augure : {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C}, ce qui vous donne de l'élan : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Devant vous, {c} : " NAMED_BEFORE "{a}.", "Ce qui vient s'éclaire : {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "Et pour la suite, {c} : " NAMED_BEFORE "{a}.", "Bonne nouvelle pour ce qui vient : {c} ; " NAMED_BEFORE "{a}.", "La suite tient ses promesses, puisque {c}."},
         // Sans « pourtant » ni « mais » : la raison les a peut-être déjà dits.
-        {NAMED_BEFORE "Malgré tout, {c}, et la suite se mérite : " NAMED_BEFORE "{a}.", "La suite, en revanche, demandera de l'effort, car {c} : " NAMED_BEFORE "{a}.", "Reste un point dur pour la suite : {c} ; " NAMED_BEFORE "{a}.", "Il faudra tout de même compter avec ceci : {c} ; " NAMED_BEFORE "{a}."},
-        {"L'issue, elle, est de votre côté, car {c} : " NAMED_BEFORE "{a}.", "La suite, elle, vous est favorable : {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "Malgré tout, {c}, et c'est une carte à jouer : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Cela dit, {c}, et cela change la donne : " NAMED_BEFORE "{a}."},
+        {"Reste un point dur : {c} ; " NAMED_BEFORE "{a}.", "L'issue, en revanche, demandera de l'effort : {c} ; " NAMED_BEFORE "{a}.", "Le dernier mot est plus rude : {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C}, hélas : " NAMED_BEFORE "{a}.", "La suite se complique : {c} ; " NAMED_BEFORE "{a}.", "Le dernier pas sera le plus difficile : {c}.", NAMED_BEFORE "Seulement, {c} : " NAMED_BEFORE "{a}."},
+        {"L'issue, elle, vous sourit, car {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Heureusement, {c} : " NAMED_BEFORE "{a}.", "L'issue est plus clémente : {c} ; " NAMED_BEFORE "{a}.", "Et c'est sur une note plus claire que tout s'achève : {c}.", "La fin du parcours vous est favorable : {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C}, et c'est sur cela que vous finissez : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Malgré tout, {c}, et cela compte : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Cela dit, {c}, et cela change la donne : " NAMED_BEFORE "{a}."},
     }};
     p.blank = {{
         {"{M}, la carte blanche ouvre la marche sans rien nommer ; le terrain est libre."},
@@ -358,7 +385,7 @@ PatternSet makeFrench()
     // Une dimension se nomme d'une seule façon sur toute la page, dans la
     // langue du lecteur et non dans celle du plateau.
     p.domain = {"dans vos actes", "dans vos attachements", "dans vos émotions",
-                "dans votre réflexion", "dans vos relations", "dans votre jugement",
+                "dans vos raisonnements", "dans vos relations", "dans votre regard sur la vie",
                 "dans votre quotidien", "dans le cours de votre vie"};
     p.domainLead = p.domain;
     p.dimension = p.domain;
@@ -376,35 +403,37 @@ PatternSet makeFrench()
          "Les cartes s'attardent sur ce qui fait mal, et {x} lui donne un nom."},
         // Soulagement
         {"C'est un tirage de soulagement : ce qui vous pesait s'en va, comme le montre {s}.",
-         "Les vieux fardeaux desserrent leur prise, et {x} en fait partie.",
-         "Les cartes parlent d'un poids qui se lève : {x} ne vous tient plus comme avant."},
+         "Ce qui vous encombrait perd de son emprise, et {s} en est le signe le plus net.",
+         "Les cartes parlent de fardeaux qu'on dépose : {x} ne vous tient plus comme avant."},
         // Manque
         {"Ce tirage parle de qualités qui vous manquent ou s'égarent, et d'abord {de x}.",
          "Vos cartes désignent des qualités à retrouver, dont {x}.",
-         "Ce tirage vous demande surtout de retrouver vos qualités dans leur juste mesure, à commencer par {x}."},
+         "Ce tirage vous demande surtout de retrouver vos qualités dans leur juste mesure, à commencer par {x}.",
+         "Plusieurs de vos qualités sont à reprendre en main ; {x} en est l'exemple le plus net."},
         // Retour, ni pesant ni porteur
         {"{X} revient {n} fois dans ce tirage, tantôt présent{e x}, tantôt en retrait.",
          "{X} est le fil de ce tirage : on {le x} retrouve {n} fois, sous des jours différents.",
          "Les cartes reviennent {n} fois {à x}, et c'est le cœur de cette lecture."},
         // Équilibre
-        {"Votre tirage tient en équilibre les acquis et les épreuves, et {s} se trouve en son centre.",
+        {"Votre tirage tient en équilibre ce qui vous porte et ce qui vous éprouve, et {s} se trouve en son centre.",
          "Rien ne domine ce tirage : les cartes favorables et difficiles se répondent autour {de s}.",
          "C'est un tirage aux poids égaux, où {s} peut faire pencher la balance."},
     }};
     p.recurrence = {{
-        {"{X} revient {n} fois dans ce tirage, et le plus souvent {il x} pèse.",
+        {"{X} revient {n} fois dans ce tirage, et c'est surtout un poids.",
          "{X} est le fil de ce tirage, un fil pesant : on {le x} retrouve {n} fois."},
-        {"{X} revient {n} fois dans ce tirage, et le plus souvent {il x} joue pour vous.",
-         "{X} est le fil de ce tirage : on {le x} retrouve {n} fois, et c'est un appui."},
-        {"{X} revient {n} fois dans ce tirage, et le plus souvent comme quelque chose qui vous quitte.",
-         "Les cartes reviennent {n} fois {à x}, et le plus souvent pour dire qu'{il x} desserre sa prise."},
-        {"{X} revient {n} fois, rarement au complet : le plus souvent absent{e x} ou fragilisé{e x}.",
-         "Les cartes reviennent {n} fois {à x}, et le plus souvent pour dire qu'{il x} vous fait défaut."},
+        {"{X} revient {n} fois dans ce tirage, et joue surtout pour vous.",
+         "{X} est le fil de ce tirage : on {le x} retrouve {n} fois, et {il x} joue pour vous."},
+        {"{X} revient {n} fois dans ce tirage, surtout comme quelque chose qui vous quitte.",
+         "Les cartes reviennent {n} fois {à x}, pour dire surtout qu'{il x} relâche sa prise."},
+        {"{X} revient {n} fois, et c'est d'abord une qualité à retrouver.",
+         "Les cartes reviennent {n} fois {à x}, pour dire surtout qu'{il x} vous fait défaut."},
     }};
     p.carriesAndWork = {
         "Le tirage vous porte {m}, où vous pouvez surtout compter sur {t}, tandis que {k}, il reste du travail.",
         "C'est {m} que vous êtes le plus solide, grâce {à t} ; {k}, il reste du chemin à faire.",
         "{T} est votre meilleur appui {m} ; c'est {k} que le travail vous attend.",
+        "Vous trouvez votre meilleur appui {m}, avec {t} ; le travail, lui, vous attend {k}.",
     };
     p.carriesOnly = {
         "Le tirage vous porte {m}, où vous pouvez surtout compter sur {t}.",
@@ -413,17 +442,18 @@ PatternSet makeFrench()
     p.workOnly = {
         "Aucun pan de votre vie ne vous porte nettement, et c'est {k} que le travail est le plus grand ; {t} reste un appui.",
         "C'est {k} qu'il y a le plus à faire ; votre appui, c'est {t}.",
+        "Le plus gros du travail se trouve {k}, et vous pouvez vous appuyer sur {t}.",
     };
     p.even = {
         "Aucun pan de votre vie ne vous porte ni ne vous freine nettement ; {t} donne le ton.",
         "Les dimensions s'équilibrent, et {t} est la carte à garder en tête.",
     };
     p.closing = {{
-        {"Vos cartes de réponse appellent surtout à l'effort ; d'abord, {a}.", "Là où le tirage répond, il demande de l'effort : {a}."},
-        {"Vos cartes de réponse demandent un peu d'effort : {a}.", "Là où le tirage répond, il penche vers l'effort ; alors {a}."},
-        {"Vos cartes de réponse se partagent entre appuis et épreuves, et l'une d'elles montre par où commencer : {a}.", "Là où le tirage répond, il pèse autant d'un côté que de l'autre ; commencez par ceci : {a}."},
-        {"Vos cartes de réponse vous sont plutôt favorables : {a}.", "Là où le tirage répond, il penche du bon côté ; alors {a}."},
-        {"Vos cartes de réponse vous sont nettement favorables : {a}.", "Là où le tirage répond, il vous est nettement favorable : {a}."},
+        {"Vos cartes de réponse appellent surtout à l'effort ; d'abord, {a}.", "Les réponses du tirage sont exigeantes ; commencez par ceci : {a}."},
+        {"Vos cartes de réponse demandent un peu d'effort : {a}.", "Les réponses du tirage penchent vers l'effort ; alors {a}."},
+        {"Vos cartes de réponse se partagent entre appuis et épreuves, et l'une d'elles montre par où commencer : {a}.", "Les réponses du tirage pèsent autant d'un côté que de l'autre ; commencez par ceci : {a}."},
+        {"Vos cartes de réponse vous sont plutôt favorables : {a}.", "Les réponses du tirage penchent du bon côté ; alors {a}."},
+        {"Vos cartes de réponse vous sont nettement favorables : {a}.", "Les réponses du tirage vous sont nettement favorables : {a}."},
     }};
     p.closingOne = {{
         {"La seule carte de réponse tirée appelle à l'effort : {a}."},
@@ -431,76 +461,101 @@ PatternSet makeFrench()
         {"La seule carte de réponse tirée vous est favorable : {a}."},
     }};
     p.closingAgainst = {{
-        {"Vos cartes de réponse vous sont plutôt favorables, sans l'être toutes : {a}.", "Là où le tirage répond, il est plutôt bienveillant, avec ses points durs : {a}."},
-        {"Vos cartes de réponse demandent surtout un effort, mais toutes ne vous sont pas contraires : {a}.", "Là où le tirage répond, il est exigeant, mais vous y trouvez aussi de l'aide : {a}."},
+        {"Vos cartes de réponse vous sont plutôt favorables, sans l'être toutes : {a}.", "Les réponses du tirage sont plutôt bienveillantes, avec leurs points durs : {a}."},
+        {"Vos cartes de réponse demandent surtout un effort, mais toutes ne vous sont pas contraires : {a}.", "Les réponses du tirage sont exigeantes, mais vous y trouvez aussi de l'aide : {a}."},
     }};
+    // Deux conseils pour la même carte se contrediraient : la synthèse
+    // reprend celui de la réponse.
+    p.closingRepeatsAdvice = true;
+    // « Le rayonnement tourne au besoin de briller. Il vous porte » se
+    // contredit : la carte retournée se renomme.
+    p.namedAgainOnTurn = true;
     p.unfinished = {"Ce tirage n'est pas encore terminé : seules les cartes déjà tirées sont lues ici, et ce qu'elles disent peut changer avec les suivantes."};
     p.unfinishedOne = {"Ce tirage ne fait que commencer : sa première carte est lue ici, et les suivantes en diront plus."};
     p.nothingDrawn = {"Aucune carte n'a encore été tirée : la lecture commencera avec le premier clic sur l'oracle."};
 
-    p.repeat = {"{X} revient deux fois, {w}, signe qu'{il x} compte ici plus qu'ailleurs.", "{X} apparaît deux fois, {w} : le tirage y revient à dessein."};
-    p.repeats = {"Plusieurs cartes reviennent deux fois, et ce sont les sens sur lesquels le tirage insiste : {w}.", "Quelques sens reviennent deux fois, comme des échos : {w}."};
+    p.repeat = {"{X} revient deux fois, {w}, signe qu'{il x} compte ici plus qu'ailleurs.", "{X} paraît deux fois, {w}, et mérite qu'on s'y arrête."};
+    // Deux fois la même carte n'est pas toujours la même chose : la phrase
+    // ne parle ni d'écho ni d'insistance.
+    p.repeats = {"Plusieurs cartes paraissent deux fois : {w}.", "Le tirage nomme deux fois quelques cartes : {w}."};
     p.repeatItem = "{x}, {w}";
     p.itemJoin = " ; ";
     p.lastItemJoin = " ; et ";
     p.repeatTheme = {"{X} revient {n} fois, {w} : le tirage y insiste.",
                      "{X} reparaît {n} fois, {w}, un fil qui court à travers tout le tirage."};
     p.opposite = {{
-        {"{X} est pleinement là {u}, mais {a} {v} : ce que vous avez d'un côté peut servir de l'autre.",
+        {"{X} est bien là {u}, mais {a} {v} : ce que vous avez d'un côté peut servir de l'autre.",
          "{X} est bien présent{e x} {u}, mais {a} {v} : la même qualité, acquise ici, reste à retrouver là.",
          "{X} ne se montre pas partout de la même façon, plein{e x} {u}, mais {a} {v}, et c'est là qu'{il x} demande du soin."},
         {"{X} pèse de tout son poids {u}, mais recule {v} : {il x} perd du terrain, pas encore partout."},
-        {"{X} est pleinement présent{e x} {u}, absent{e x} ou à rebours {v} : {il x} va et vient."},
+        {"{X} est bien là {u}, absent{e x} ou à rebours {v} : {il x} va et vient, et cette tension mérite votre attention."},
     }};
     // La couleur est celle du plateau, et ne dit rien d'elle-même au
     // lecteur : chaque remarque dit ce que ces cartes font pour lui.
     p.oneBand = {{
-        {"{D}, les quatre cartes sont {c}, et elles vous pèsent : c'est là que votre vie demande le plus de soin.",
-         "{D}, les quatre cartes sont {c} : elles vous demandent un effort."},
-        {"{D}, les quatre cartes sont {c}, mais pour vous elles tirent dans des sens opposés : rien n'y est joué.",
-         "{D}, les quatre cartes sont {c}, et leurs sens se contrarient : ce qui vous aide là y est aussi retenu."},
-        {"{D}, les quatre cartes sont {c}, et elles jouent pour vous : vous êtes là sur un sol ferme.",
-         "{D}, les quatre cartes sont {c} : ce qu'elles nomment agit plutôt pour vous."},
-        {"{D}, les quatre cartes sont {c} : ce qu'elles nomment desserre sa prise, et tout s'y allège.",
-         "{D}, les quatre cartes sont {c} : les poids qu'elles nomment s'estompent, et c'est un soulagement."},
+        {"{D}, le plateau montre quatre cartes {c} : la plupart vous pèsent, et c'est là que votre vie demande le plus de soin.",
+         "{D}, les quatre cartes du plateau sont {c} ; elles vous demandent surtout un effort."},
+        {"{D}, le plateau montre quatre cartes {c}, mais leurs sens tirent de côtés opposés : rien n'y est joué.",
+         "{D}, les quatre cartes du plateau sont {c}, et leurs sens se contrarient : ce qui vous aide là y est aussi retenu."},
+        {"{D}, le plateau montre quatre cartes {c}, qui jouent pour la plupart en votre faveur : vous êtes là sur un sol ferme.",
+         "{D}, les quatre cartes du plateau sont {c}, et ce qu'elles nomment agit plutôt pour vous."},
+        {"{D}, le plateau montre quatre cartes {c} ; ce qui vous pesait y perd de sa prise.",
+         "{D}, les quatre cartes du plateau sont {c} : c'est surtout ce qui vous pesait qui s'y efface."},
     }};
     p.colour = {"rouges", "orange", "vertes"};
     // Le nom du groupe, en capitales sur le plateau, crierait dans une
     // phrase : on nomme ses deux dimensions.
     p.groupLean = {{
-        {"Dans les dimensions {d}, le tirage penche vers la difficulté : la plupart des cartes y nomment quelque chose à travailler.",
-         "C'est dans les dimensions {d} que le tirage pèse le plus lourd, et c'est là qu'il vous demande de l'attention."},
-        {"Dans les dimensions {d}, le tirage penche du bon côté : la plupart des cartes y jouent en votre faveur.",
-         "C'est dans les dimensions {d} que le tirage vous soutient le plus, et vous pouvez vous y appuyer."},
+        {"{E}, le tirage penche vers la difficulté : la plupart des cartes y nomment quelque chose à travailler.",
+         "{E}, le tirage pèse lourd, et c'est là qu'il vous demande de l'attention.",
+         "Les cartes les plus dures se rassemblent {e}."},
+        {"{E}, la plupart des cartes jouent en votre faveur.",
+         "{E}, vous trouvez de solides appuis.",
+         "Les cartes favorables se rassemblent {e}."},
     }};
     p.noRemarks = "Aucune carte ne revient et aucun écho ne se dessine d'une place à l'autre : chaque place se lit pour elle-même.";
     p.placeIn = "{w} {d}";
     // « pour finir dans vos actes et dans votre jugement » : la place n'est
     // dite qu'une fois.
     p.placeAgain = "{d}";
-    p.weak = {"absent{e x}", "à contresens"};
+    p.weak = {"absent{e x}", "dévoyé{e x}"};
     p.weakMixed = "en retrait";
     // Les places dans une remarque, dites comme un lecteur les dirait.
-    p.aspectPlain = {"au départ", "en chemin", "à la source", "pour finir"};
+    p.aspectPlain = {"à l'ouverture", "comme obstacle", "comme raison", "en réponse"};
 
     // L'onde n'est pas un mot du lecteur : la phrase dit ce qu'elle est,
     // puis ce qu'elle dit de ce tirage avec les cartes de réponse.
     p.onde = {{
-        {{{"L'onde, la moyenne de vos trente-deux cartes, est très basse, et vos cartes de réponse sont dures elles aussi : c'est un temps de dépouillement, où tout se joue autour {de s}."},
-          {"L'onde, qui résume vos trente-deux cartes en un seul nombre, est très basse, quand vos cartes de réponse se partagent : le temps est au dépouillement, et {s} donne le ton."},
-          {"L'onde, la moyenne de vos trente-deux cartes, est très basse, mais vos cartes de réponse vous sont favorables : le temps est maigre, il passera, et {s} reste la carte à garder en vue."}}},
-        {{{"L'onde, qui résume vos trente-deux cartes en un seul nombre, est basse, comme vos cartes de réponse : un temps de travail sur soi, dont {s} fait partie."},
-          {"L'onde, la moyenne de vos trente-deux cartes, est basse, et vos cartes de réponse se partagent : un temps pour travailler sur soi, autour {de s}."},
-          {"L'onde, qui résume vos trente-deux cartes en un seul nombre, est basse, alors que vos cartes de réponse penchent du bon côté : ce qui est bon se conquiert ici plus qu'il ne se cueille, et c'est autour {de s} que tout se joue."}}},
-        {{{"L'onde, la moyenne de vos trente-deux cartes, se tient au milieu, mais vos cartes de réponse demandent un effort : un temps d'épreuves, où tout tourne autour {de s}."},
-          {"L'onde, qui résume vos trente-deux cartes en un seul nombre, se tient au milieu, comme vos cartes de réponse : un temps d'équilibre, où {s} peut faire pencher les choses."},
-          {"L'onde, la moyenne de vos trente-deux cartes, se tient au milieu, et vos cartes de réponse penchent du bon côté : ce qui est noué peut se dénouer, et {s} dit où regarder."}}},
-        {{{"L'onde, qui résume vos trente-deux cartes en un seul nombre, est haute, même si vos cartes de réponse demandent un effort : le temps vous est favorable, et c'est autour {de s} qu'il faut travailler."},
-          {"L'onde, la moyenne de vos trente-deux cartes, est haute, et vos cartes de réponse se partagent : le temps vous est favorable, et {s} compte le plus."},
-          {"L'onde, qui résume vos trente-deux cartes en un seul nombre, est haute, en accord avec vos cartes de réponse : le temps vous est favorable, et tout tourne autour {de s}."}}},
-        {{{"L'onde, la moyenne de vos trente-deux cartes, est très haute, même si vos cartes de réponse demandent encore un effort : un temps d'accomplissement, où {s} a son mot à dire."},
-          {"L'onde, qui résume vos trente-deux cartes en un seul nombre, est très haute, et vos cartes de réponse se partagent : un temps d'accomplissement, où tout se joue autour {de s}."},
-          {"L'onde, la moyenne de vos trente-deux cartes, est très haute, aussi claire que vos cartes de réponse : un temps d'accomplissement, dont {s} donne le ton."}}},
+        {{{"L'onde, le nombre qui résume vos trente-deux cartes, est très basse, et vos cartes de réponse sont dures elles aussi : c'est un temps de dépouillement, où tout se joue autour {de s}.",
+           "L'onde résume vos trente-deux cartes : très basse ici, et avec des cartes de réponse dures elles aussi, elle parle d'un temps de dépouillement, où {s} compte plus que tout."},
+          {"L'onde, le nombre qui résume vos trente-deux cartes, est très basse, quand vos cartes de réponse se partagent : le temps est au dépouillement, et {s} donne le ton.",
+           "L'onde résume vos trente-deux cartes : très basse ici, elle parle d'un temps maigre, et vos cartes de réponse, partagées, laissent {s} décider de la suite."},
+          {"L'onde, le nombre qui résume vos trente-deux cartes, est très basse, mais vos cartes de réponse vous sont favorables : le temps est maigre, il passera, et {s} reste la carte à garder en vue.",
+           "L'onde résume vos trente-deux cartes : très basse ici, elle parle d'un temps maigre, mais vos cartes de réponse vous sont favorables, et {s} reste à garder en vue."}}},
+        {{{"L'onde, le nombre qui résume vos trente-deux cartes, est basse, comme vos cartes de réponse : un temps de travail sur soi, dont {s} fait partie.",
+           "L'onde résume vos trente-deux cartes : basse ici, comme vos cartes de réponse, elle annonce un temps de travail sur soi, qui passe par {s}."},
+          {"L'onde, le nombre qui résume vos trente-deux cartes, est basse, et vos cartes de réponse se partagent : un temps pour travailler sur soi, autour {de s}.",
+           "L'onde résume vos trente-deux cartes : basse ici, avec des cartes de réponse partagées, elle demande un travail sur soi, dont {s} est le point de départ."},
+          {"L'onde, le nombre qui résume vos trente-deux cartes, est basse, alors que vos cartes de réponse penchent du bon côté : ce qui est bon se conquiert ici plus qu'il ne se cueille, et c'est autour {de s} que tout se joue.",
+           "L'onde résume vos trente-deux cartes : basse ici, elle dit que le bon se gagne, et vos cartes de réponse, favorables, le mettent à votre portée ; {s} en est la clé."}}},
+        {{{"L'onde, le nombre qui résume vos trente-deux cartes, se tient au milieu, mais vos cartes de réponse demandent un effort : un temps d'épreuves, où tout tourne autour {de s}.",
+           "L'onde résume vos trente-deux cartes : au milieu ici, elle ne penche pas, mais vos cartes de réponse demandent un effort, qui tourne autour {de s}."},
+          {"L'onde, le nombre qui résume vos trente-deux cartes, se tient au milieu, comme vos cartes de réponse : un temps d'équilibre, où {s} peut faire pencher les choses.",
+           "L'onde résume vos trente-deux cartes : au milieu ici, comme vos cartes de réponse, elle parle d'équilibre, et {s} peut le rompre."},
+          {"L'onde, le nombre qui résume vos trente-deux cartes, se tient au milieu, et vos cartes de réponse penchent du bon côté : ce qui est noué peut se dénouer, et {s} dit où regarder.",
+           "L'onde résume vos trente-deux cartes : au milieu ici, elle laisse vos cartes de réponse, favorables, faire pencher les choses, et {s} montre de quel côté."}}},
+        {{{"L'onde, le nombre qui résume vos trente-deux cartes, est haute, même si vos cartes de réponse demandent un effort : la période vous porte, et c'est autour {de s} qu'il faut travailler.",
+           "L'onde résume vos trente-deux cartes : haute ici, elle vous porte, même si vos cartes de réponse demandent un effort, d'abord autour {de s}."},
+          {"L'onde, le nombre qui résume vos trente-deux cartes, est haute, et vos cartes de réponse se partagent : la période est bonne, et {s} compte le plus.",
+           "L'onde résume vos trente-deux cartes : haute ici, elle vous porte, et vos cartes de réponse, partagées, laissent {s} au premier plan."},
+          {"L'onde, le nombre qui résume vos trente-deux cartes, est haute, en accord avec vos cartes de réponse : le moment vous sourit, et tout tourne autour {de s}.",
+           "L'onde résume vos trente-deux cartes : haute ici, comme vos cartes de réponse, elle vous porte, et {s} est au cœur de ce mouvement."}}},
+        {{{"L'onde, le nombre qui résume vos trente-deux cartes, est très haute, même si vos cartes de réponse demandent encore un effort : un temps d'accomplissement, où {s} a son mot à dire.",
+           "L'onde résume vos trente-deux cartes : très haute ici, elle parle d'accomplissement, même si vos cartes de réponse demandent encore un effort, et {s} a son mot à dire."},
+          {"L'onde, le nombre qui résume vos trente-deux cartes, est très haute, et vos cartes de réponse se partagent : un temps d'accomplissement, où tout se joue autour {de s}.",
+           "L'onde résume vos trente-deux cartes : très haute ici, elle parle d'accomplissement, et vos cartes de réponse, partagées, laissent {s} faire la différence."},
+          {"L'onde, le nombre qui résume vos trente-deux cartes, est très haute, aussi claire que vos cartes de réponse : un temps d'accomplissement, dont {s} donne le ton.",
+           "L'onde résume vos trente-deux cartes : très haute ici, aussi claire que vos cartes de réponse, elle parle d'accomplissement, et {s} en donne le ton."}}},
     }};
     p.ondeFigure = "L'onde, {n}, est {b} : {p}.";
     p.ondeNotRead = "L'onde reçue ({n}) vient du tirage précédent : elle ne sera lue qu'une fois les 32 cartes de ce tirage-ci tirées.";

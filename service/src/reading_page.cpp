@@ -178,7 +178,7 @@ void appendOnde(std::string &out, const Interpretation &in)
     const OndeReading &o = in.onde;
     if (o.interpreted) {
         out += "<section class=\"onde onde-band-" + std::to_string(o.band) + "\">\n<h2>";
-        out += T(l, "L'onde", "The onde");
+        out += T(l, "L’onde", "The onde");
         out +=
             "</h2>\n<p class=\"onde-value\"><strong>" + std::to_string(*o.value) + "</strong> · ";
         out += ondeBandName(o.band, l);
@@ -192,7 +192,7 @@ void appendOnde(std::string &out, const Interpretation &in)
         return;
     }
     out += "<section class=\"onde not-drawn\">\n<h2>";
-    out += T(l, "L'onde", "The onde");
+    out += T(l, "L’onde", "The onde");
     out += "</h2>\n<p class=\"onde-value\">";
     if (o.value) {
         out += T(l, "Onde reçue ", "Your onde ");
@@ -237,7 +237,7 @@ void appendRemarks(std::string &out, const Interpretation &in)
 {
     const Lang l = in.lang;
     out += "<section class=\"remarks\">\n<h2>";
-    out += T(l, "D'une place à l'autre", "From place to place");
+    out += T(l, "D’une place à l’autre", "From place to place");
     out += "</h2>\n";
     if (in.remarks.empty()) {
         out += "<p>";
@@ -336,7 +336,7 @@ std::string expertOnReadings(Lang l)
     out += T(l, "Les couleurs", "The colours");
     out += "</h2>\n<p>";
     out += T(l,
-             "Comme les témoins du plateau, chaque case prend la couleur de la bande de l'indice "
+             "Comme les témoins du plateau, chaque case prend la couleur de la bande de l’indice "
              "de sa carte. Les indices bas portent surtout des qualités en manque ou inversées, "
              "les indices hauts des qualités pleines.",
              "Like the board's indicators, every slot takes the colour of its card's index band. "
@@ -347,9 +347,9 @@ std::string expertOnReadings(Lang l)
          "a silence: nothing settles in that place."},
         {"des qualités qui manquent ou se retournent : ce qui est à construire.",
          "qualities missing or turned around: what is still to build."},
-        {"des qualités en chemin, à l'épreuve : ni acquises ni perdues.",
+        {"des qualités en chemin, à l’épreuve : ni acquises ni perdues.",
          "qualities on their way, under trial: neither won nor lost."},
-        {"des qualités présentes et à l'œuvre.", "qualities present and at work."},
+        {"des qualités présentes et à l’œuvre.", "qualities present and at work."},
     }};
     for (int b = 0; b < kBandCount; ++b) {
         const Band band = static_cast<Band>(b);
@@ -391,12 +391,12 @@ std::string expertOnReadings(Lang l)
              ". The service receives only the code, so their cell shows both colours the board "
              "may have shown.");
     out += "</p>\n<h2>";
-    out += T(l, "L'onde", "The onde");
+    out += T(l, "L’onde", "The onde");
     out += "</h2>\n<p>";
     out += T(l,
-             "L'onde est la partie entière de la moyenne des 32 indices du tirage. Chaque carte "
+             "L’onde est la partie entière de la moyenne des 32 indices du tirage. Chaque carte "
              "vient de 1 à 360 avec la même chance, si bien que leur moyenne se resserre autour "
-             "de 180 : la moitié des tirages complets donnent une onde entre 168 et 192. L'onde "
+             "de 180 : la moitié des tirages complets donnent une onde entre 168 et 192. L’onde "
              "se lit donc par rapport aux autres tirages, en cinq bandes qui en rassemblent "
              "chacune environ un cinquième, et la lecture dit quelle part des tirages elle "
              "dépasse.",
@@ -419,7 +419,7 @@ std::string expertOnReadings(Lang l)
         out += ondeBandName(b, l);
         out += "</td><td class=\"num\">";
         if (b == 0) {
-            out += T(l, "jusqu'à ", "up to ");
+            out += T(l, "jusqu’à ", "up to ");
             out += std::to_string(ondeBandLast(b));
         } else if (b == kOndeBandCount - 1) {
             out += std::to_string(ondeBandFirst(b));
@@ -436,8 +436,8 @@ std::string expertOnReadings(Lang l)
     }
     out += "</tbody>\n</table>\n<p>";
     out += T(l,
-             "Une onde n'est lue que pour un tirage complet : quand la lecture s'ouvre au milieu "
-             "d'un tirage, l'onde reçue est celle du tirage précédent.",
+             "Une onde n’est lue que pour un tirage complet : quand la lecture s’ouvre au milieu "
+             "d’un tirage, l’onde reçue est celle du tirage précédent.",
              "An onde is read only for a complete draw: when the reading opens in the middle of a "
              "draw, the onde it receives belongs to the previous draw.");
     out += "</p>\n<h2>";
@@ -447,7 +447,7 @@ std::string expertOnReadings(Lang l)
         T(l,
           "Huit dimensions en quatre groupes : {group0} ({dim0}, {dim1}), {group1} ({dim2}, "
           "{dim3}), {group2} ({dim4}, {dim5}), {group3} ({dim6}, {dim7}). Chacune se lit selon "
-          "quatre aspects : l'{aspect0} (ce qui s'offre), l'{aspect1} (ce qui résiste), la "
+          "quatre aspects : l’{aspect0} (ce qui s’offre), l’{aspect1} (ce qui résiste), la "
           "{aspect2} (ce qui explique) et la {aspect3} (ce qui dénoue). Une même carte ne se lit "
           "pas de la même façon à chaque place : une patience affaiblie freine en {aspect1}, "
           "elle demande du soin en {aspect3}.",
@@ -460,11 +460,11 @@ std::string expertOnReadings(Lang l)
         l);
     out += "</p>\n<p>";
     out += T(l,
-             "Le sens d'une carte dépend aussi de ce qu'elle nomme : une qualité en manque est à "
-             "chercher, une épreuve en manque est un poids de moins. Le poids d'une dimension, sur "
-             "100, dit jusqu'où ses cartes sont avancées dans le jeu ; la carte blanche n'y compte "
+             "Le sens d’une carte dépend aussi de ce qu’elle nomme : une qualité en manque est à "
+             "chercher, une épreuve en manque est un poids de moins. Le poids d’une dimension, sur "
+             "100, dit jusqu’où ses cartes sont avancées dans le jeu ; la carte blanche n’y compte "
              "pas. La lecture relève enfin ce qui lie les places : une carte qui revient, la même "
-             "qualité pleine ici et en manque là, une dimension d'une seule couleur, un groupe "
+             "qualité pleine ici et en manque là, une dimension d’une seule couleur, un groupe "
              "dont six cartes sur huit au moins partagent une couleur.",
              "A card's sense also depends on what it names: a lacking quality is to be sought, a "
              "lacking affliction is one weight less. A dimension's weight, out of 100, says how "

@@ -381,8 +381,8 @@ std::string readingPicture(const Interpretation &in)
     });
     if (twins) {
         out += T(l,
-                 " Une case de deux couleurs porte un code qui tient deux indices\u00A0: le "
-                 "plateau a montré l'une des deux.",
+                 " Une case de deux couleurs porte un code qui répond à deux places du "
+                 "plateau\u202F; celui-ci n’a montré que l’une de ces deux couleurs.",
                  " A cell split into two colours holds a card whose code stands at two places on "
                  "the board; the board itself lit only one of the two.");
     }

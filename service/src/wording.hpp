@@ -158,6 +158,12 @@ struct PatternSet
     // When the advice's card goes against the lean: 0 a hard card among
     // kind Answers, 1 a kind card among hard ones.
     std::array<Variants, 2> closingAgainst;
+    // Whether the closing gives the advice its card's Answer gave on the
+    // page, rather than another piece of advice for the same card.
+    bool closingRepeatsAdvice = false;
+    // Whether a card drawn again in the next place is named rather than
+    // said by a pronoun when its valence has turned.
+    bool namedAgainOnTurn = false;
     Variants unfinished; // {n} cards drawn
     Variants unfinishedOne;
     Variants nothingDrawn;

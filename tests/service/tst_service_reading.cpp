@@ -306,8 +306,9 @@ private slots:
             QVERIFY(in.synthesis.size() >= 3 && in.synthesis.size() <= 5);
             // Help comes back four times: that is the theme.
             QCOMPARE(in.themeKind, std::string("recurrence"));
-            QVERIFY2(QString::fromStdString(in.theme).contains(lang == Lang::Fr ? "l'aide" : "help",
-                                                               Qt::CaseInsensitive),
+            QVERIFY2(QString::fromStdString(in.theme).contains(
+                         lang == Lang::Fr ? QString::fromUtf8("l\u2019aide") : QString("help"),
+                         Qt::CaseInsensitive),
                      in.theme.c_str());
             QCOMPARE(in.synthesis.front(), in.theme);
             QCOMPARE(in.synthesis.back(), in.advice);
@@ -332,25 +333,30 @@ private slots:
             << 34
             << QStringList{"let failure go", "do not stir failure up again",
                            "give failure time to leave"}
-            << QStringList{"laissez partir l'échec", "ne ranimez pas l'échec",
-                           "laissez à l'échec le temps de s'en aller"};
+            << QStringList{"laissez partir l’échec", "ne ranimez pas l’échec",
+                           "laissez à l’échec le temps de s’en aller"};
         QTest::newRow("lacking affliction")
             << 41
             << QStringList{"keep destruction at a distance", "stay free of destruction",
                            "use the room that the absence of destruction gives you"}
             << QStringList{"gardez le chemin libre de la destruction",
-                           "restez à l'écart de la destruction"};
+                           "restez à l’écart de la destruction"};
         QTest::newRow("article contracted")
             << 132
             << QStringList{"let doubt go", "do not stir doubt up again", "give doubt time to leave"}
             << QStringList{"laissez partir le doute", "ne ranimez pas le doute",
-                           "laissez au doute le temps de s'en aller"};
+                           "laissez au doute le temps de s’en aller"};
         QTest::newRow("quality")
             << 360
             << QStringList{"trust awareness", "build on awareness", "make the most of awareness",
                            "let awareness lead the way"}
-            << QStringList{"appuyez-vous sur la conscience", "bâtissez sur la conscience",
-                           "faites confiance à la conscience et laissez-la agir"};
+            << QStringList{"appuyez-vous sur la conscience",
+                           "comptez sur la conscience",
+                           "faites travailler la conscience pour vous",
+                           "mettez la conscience au service de ce que vous entreprenez",
+                           "tirez parti de la conscience",
+                           "laissez la conscience guider vos choix",
+                           "misez sur la conscience"};
     }
 
     void adviceFollowsFromTheCard()

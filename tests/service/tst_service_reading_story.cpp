@@ -49,6 +49,16 @@ Reading randomDraw(std::mt19937 &rng, Lang lang, int cards = kSlotCount)
 }
 
 // Sentences end at a full stop followed by a space or the end.
+// A name as the French prose writes it, with the typographic apostrophe.
+std::string prose(std::string noun, Lang l)
+{
+    for (std::size_t i = noun.find('\''); l == Lang::Fr && i != std::string::npos;
+         i = noun.find('\'', i)) {
+        noun.replace(i, 1, "\u2019");
+    }
+    return noun;
+}
+
 QStringList sentencesOf(const QString &text)
 {
     QStringList out;
@@ -129,7 +139,7 @@ private slots:
             std::set<QString> names;
             for (const SlotReading &s : in.places) {
                 if (s.concept != nullptr &&
-                    whole.contains(QString::fromStdString(nounPhrase(*s.concept, l)),
+                    whole.contains(QString::fromStdString(prose(nounPhrase(*s.concept, l), l)),
                                    Qt::CaseInsensitive)) {
                     names.insert(QString::fromStdString(s.concept->key));
                 }
@@ -145,7 +155,7 @@ private slots:
                         continue;
                     }
                     const QString text = QString::fromStdString(s.sentence);
-                    QVERIFY2(text.count(QString::fromStdString(nounPhrase(*s.concept, l)),
+                    QVERIFY2(text.count(QString::fromStdString(prose(nounPhrase(*s.concept, l), l)),
                                         Qt::CaseInsensitive) <= 1,
                              qPrintable(text));
                 }
@@ -238,8 +248,9 @@ private slots:
                 QVERIFY2(r.text.find_first_of("0123456789") == std::string::npos, r.text.c_str());
                 if (r.kind == RemarkKind::Repeat || r.kind == RemarkKind::Opposite) {
                     for (const Repeat &rep : facts.repeats) {
-                        const std::string noun = nounPhrase(*rep.concept, l);
-                        bool named = r.text.rfind(nounPhrase(*rep.concept, l, true) + " ", 0) == 0;
+                        const std::string noun = prose(nounPhrase(*rep.concept, l), l);
+                        bool named =
+                            r.text.rfind(prose(nounPhrase(*rep.concept, l, true), l) + " ", 0) == 0;
                         for (const char *before : {": ", "; ", "; and ", "; et "}) {
                             named = named || r.text.find(before + noun + ",") != std::string::npos;
                         }
@@ -252,8 +263,9 @@ private slots:
                 if (measure) {
                     bool quality = false;
                     for (const Repeat &rep : facts.repeats) {
-                        quality = quality || (r.text.find(nounPhrase(*rep.concept, l, true)) == 0 &&
-                                              rep.concept->polarity == Polarity::Quality);
+                        quality = quality ||
+                                  (r.text.find(prose(nounPhrase(*rep.concept, l, true), l)) == 0 &&
+                                   rep.concept->polarity == Polarity::Quality);
                     }
                     QVERIFY2(quality, r.text.c_str());
                 }
@@ -582,38 +594,37 @@ private slots:
                             << "grâce {à x}."
                             << "grâce au pardon.";
         QTest::newRow("de l'") << fr << "ABONDA"
-                               << "loin {de x}."
-                               << "loin de l'abondance.";
+                               << "loin {de x}." << QString::fromUtf8("loin de l\u2019abondance.");
         QTest::newRow("agreement") << fr << "PATIE"
                                    << "{X} est là, intact{e x}."
                                    << "La patience est là, intacte.";
         QTest::newRow("elision") << fr << "PEUR"
                                  << "C'est que {il x} pèse."
-                                 << "C'est qu'elle pèse.";
-        QTest::newRow("capital accent") << fr << "ECHEC"
-                                        << "{X} recule."
-                                        << "L'échec recule.";
+                                 << QString::fromUtf8("C\u2019est qu\u2019elle pèse.");
+        QTest::newRow("capital accent")
+            << fr << "ECHEC"
+            << "{X} recule." << QString::fromUtf8("L\u2019échec recule.");
         // An advice after its card's clause says the card by a pronoun; alone,
         // it names it.
         QTest::newRow("named before")
             << fr << "CAPTUR"
             << QString::fromUtf8("{X} est là : \x04\x01ne laissez pas {x} décider\x02ne {le x} "
                                  "laissez pas décider\x03.")
-            << QString::fromUtf8("L'emprise est là\u00A0: ne la laissez pas décider.");
+            << QString::fromUtf8("L\u2019emprise est là\u00A0: ne la laissez pas décider.");
         QTest::newRow("named here")
             << fr << "CAPTUR"
             << QString::fromUtf8("Alors \x01ne laissez pas {x} décider\x02ne "
                                  "{le x} laissez pas décider\x03.")
-            << QString::fromUtf8("Alors ne laissez pas l'emprise décider.");
+            << QString::fromUtf8("Alors ne laissez pas l\u2019emprise décider.");
         // A card named in the place just before is said by a pronoun where
         // the frame allows it, by its name where the frame has a noun that
         // the pronoun could stand for.
         QTest::newRow("pronoun opens")
             << fr << "PEUR" << QString::fromUtf8("\x04{Pro x} recule, puisque {pro x} pèse.")
-            << QString::fromUtf8("Elle recule, puisqu'elle pèse.");
+            << QString::fromUtf8("Elle recule, puisqu\u2019elle pèse.");
         QTest::newRow("pronoun refused")
             << fr << "PEUR" << QString::fromUtf8("L'issue, elle, est là, car {pro x} recule.")
-            << QString::fromUtf8("L'issue, elle, est là, car la peur recule.");
+            << QString::fromUtf8("L\u2019issue, elle, est là, car la peur recule.");
         QTest::newRow("name opens") << fr << "PEUR" << QString::fromUtf8("{Pro x} recule.")
                                     << QString::fromUtf8("La peur recule.");
         QTest::newRow("she") << en << "MERE"
