@@ -289,6 +289,7 @@ private:
     // At the total cap: frees the place of the connection that has sent the
     // least of a request for the longest.
     bool evictOne(std::vector<std::string> &logged, std::size_t newcomerHolds);
+    Connection *victimFor(std::size_t newcomerHolds) const;
     void checkRates(Clock::time_point now, std::vector<std::string> &logged);
 
 public:
@@ -579,12 +580,20 @@ void HttpServer::Impl::checkRates(Clock::time_point now, std::vector<std::string
 // front, while one that trickles is always there.
 bool HttpServer::Impl::evictOne(std::vector<std::string> &logged, std::size_t newcomerHolds)
 {
+    Connection *victim = victimFor(newcomerHolds);
+    if (victim != nullptr) {
+        cut(victim, logged);
+    }
+    return victim != nullptr;
+}
+
+HttpServer::Impl::Connection *HttpServer::Impl::victimFor(std::size_t newcomerHolds) const
+{
     // An idle kept-alive connection has sent nothing of a request; one in
     // its first head, less than one in its body.
     for (Connection *c : phases_[NextHead]) {
         if (c->counted && !c->trusted) {
-            cut(c, logged);
-            return true;
+            return c;
         }
     }
     // A head in progress gives way only to a client that holds fewer
@@ -594,11 +603,10 @@ bool HttpServer::Impl::evictOne(std::vector<std::string> &logged, std::size_t ne
     // connections can be accepted.
     for (Connection *c : phases_[FirstHead]) {
         if (c->counted && !c->trusted && c->peerPlaces->size() > newcomerHolds + 1) {
-            cut(c, logged);
-            return true;
+            return c;
         }
     }
-    return false;
+    return nullptr;
 }
 
 void HttpServer::Impl::uncount(Connection *connection)
@@ -654,7 +662,14 @@ MHD_Result HttpServer::Impl::acceptPolicy(void *cls, const sockaddr *addr, sockl
     if (self->open_ >= l.maxConnections + l.overLimitAllowance) {
         // Every place taken, and every one past the caps: the newcomer
         // takes the place of one that only waits to be told 503, or of
-        // one that has sent the least of a request for the longest.
+        // one that has sent the least of a request for the longest. Not a
+        // newcomer that would itself only wait for its 503: it is shut at
+        // once rather than pushing out another that waits, which a crowd
+        // would do round and round.
+        if (self->counted_ >= l.maxConnections &&
+            (holds >= l.maxConnectionsPerClient || self->victimFor(holds) == nullptr)) {
+            return MHD_NO;
+        }
         std::vector<std::string> evicted;
         std::list<Connection *> &waiting = self->phases_[OverLimit];
         if (!waiting.empty()) {
