@@ -99,10 +99,15 @@ void applyFrenchSpacing(std::string &text)
     std::string out;
     std::size_t run = 0;
     for (std::size_t i = text.find(' '); i != std::string::npos; i = text.find(' ', i + 1)) {
-        const char next = i + 1 < text.size() ? text[i + 1] : '\0';
+        const auto byte = [&text](std::size_t k) {
+            return k < text.size() ? static_cast<unsigned char>(text[k]) : 0;
+        };
+        const char next = static_cast<char>(byte(i + 1));
+        // « and » are C2 AB and C2 BB in UTF-8.
+        const bool closing = byte(i + 1) == 0xC2 && byte(i + 2) == 0xBB;
+        const bool opening = i >= 2 && byte(i - 2) == 0xC2 && byte(i - 1) == 0xAB;
         std::string_view space;
-        if (next == ':' || text.compare(i + 1, 2, "»") == 0 ||
-            (i >= 2 && text.compare(i - 2, 2, "«") == 0)) {
+        if (next == ':' || closing || opening) {
             space = "\u00A0";
         } else if (next == ';' || next == '?' || next == '!' || next == '%') {
             space = "\u202F";

@@ -14,31 +14,35 @@ std::string htmlEscape(std::string_view text)
 
 void appendEscaped(std::string &out, std::string_view text)
 {
-    if (text.find_first_of("&<>\"'") == std::string_view::npos) {
-        out += text;
-        return;
-    }
-    for (char c : text) {
-        switch (c) {
+    // Runs of plain text go in whole: a reading page escapes some forty
+    // thousand characters, nearly all plain.
+    std::size_t run = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        std::string_view entity;
+        switch (text[i]) {
         case '&':
-            out += "&amp;";
+            entity = "&amp;";
             break;
         case '<':
-            out += "&lt;";
+            entity = "&lt;";
             break;
         case '>':
-            out += "&gt;";
+            entity = "&gt;";
             break;
         case '"':
-            out += "&quot;";
+            entity = "&quot;";
             break;
         case '\'':
-            out += "&#39;";
+            entity = "&#39;";
             break;
         default:
-            out += c;
+            continue;
         }
+        out.append(text.data() + run, i - run);
+        out += entity;
+        run = i + 1;
     }
+    out.append(text.data() + run, text.size() - run);
 }
 
 std::size_t utf8SequenceAt(std::string_view text, std::size_t at)

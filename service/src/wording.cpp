@@ -53,7 +53,7 @@ void capitaliseFirst(std::string &text, std::size_t from)
 // laissez pas décider »).
 void chooseNamedForms(std::string &text)
 {
-    if (text.find_first_of("\x01\x04") == std::string::npos) {
+    if (text.find('\x01') == std::string::npos && text.find('\x04') == std::string::npos) {
         return;
     }
     std::string out;
@@ -196,13 +196,8 @@ std::string_view Chooser::pick(const Variants &list, std::uint32_t salt)
     int bestUses = -1;
     for (std::size_t k = 0; k < list.size(); ++k) {
         const std::size_t i = (start + k) % list.size();
-        int uses = 0;
-        for (const auto &[id, n] : used_) {
-            if (id == list[i].data()) {
-                uses = n;
-                break;
-            }
-        }
+        const auto found = used_.find(list[i].data());
+        const int uses = found == used_.end() ? 0 : found->second;
         if (bestUses < 0 || uses < bestUses) {
             best = i;
             bestUses = uses;
@@ -211,14 +206,7 @@ std::string_view Chooser::pick(const Variants &list, std::uint32_t salt)
             break;
         }
     }
-    const void *id = list[best].data();
-    auto it =
-        std::find_if(used_.begin(), used_.end(), [&](const auto &u) { return u.first == id; });
-    if (it == used_.end()) {
-        used_.emplace_back(id, 1);
-    } else {
-        ++it->second;
-    }
+    ++used_[list[best].data()];
     return list[best];
 }
 

@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -236,7 +237,9 @@ public:
 
 private:
     std::uint32_t seed_;
-    std::vector<std::pair<const void *, int>> used_; // pattern, times used
+    // Times each pattern was used on the page: looked up for every variant
+    // of every choice, a few thousand times a page.
+    std::unordered_map<const void *, int> used_;
 };
 
 } // namespace tessarine::service
