@@ -423,10 +423,20 @@ void TestWebView::leavingAPageIsNeverHeld()
     QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, 20000);
     // The engine asks before leaving only a page the user has touched.
     QTRY_VERIFY_WITH_TIMEOUT(view.focusProxy() && view.focusProxy()->isVisible(), 10000);
-    QTest::mousePress(view.windowHandle(), Qt::LeftButton, {}, QPoint(50, 50));
-    QTest::mouseRelease(view.windowHandle(), Qt::LeftButton, {}, QPoint(50, 50), 50);
-    QTRY_VERIFY_WITH_TIMEOUT(
-        evaluate(view, QStringLiteral("navigator.userActivation.hasBeenActive")).toBool(), 10000);
+    // A view just shown may not pass input to its page yet, on a loaded
+    // machine: the click comes again until the page has felt one.
+    bool touched = false;
+    for (int i = 0; i < 20 && !touched; ++i) {
+        QTest::mousePress(view.windowHandle(), Qt::LeftButton, {}, QPoint(50, 50));
+        QTest::mouseRelease(view.windowHandle(), Qt::LeftButton, {}, QPoint(50, 50), 50);
+        touched = QTest::qWaitFor(
+            [&] {
+                return evaluate(view, QStringLiteral("navigator.userActivation.hasBeenActive"))
+                    .toBool();
+            },
+            1000);
+    }
+    QVERIFY(touched);
     view.loadAddress(server.base() + QStringLiteral("/next"));
     QTRY_COMPARE_WITH_TIMEOUT(done.count(), 2, 20000);
     qInstallMessageHandler(previous);
