@@ -37,6 +37,18 @@ bool startsWithVowel(std::string_view word)
     return lead == 0xC5 && next == 0x93;
 }
 
+// The words that lose their vowel before one: « qu'il », « d'une ».
+bool elides(std::string_view word)
+{
+    for (std::string_view w :
+         {"que", "Que", "de", "De", "ne", "Ne", "se", "Se", "puisque", "Puisque"}) {
+        if (word == w) {
+            return true;
+        }
+    }
+    return false;
+}
+
 class FrenchGrammar final : public Grammar
 {
 public:
@@ -106,39 +118,51 @@ public:
         chooseNamedForms(text);
         // "que il" -> "qu'il", "de une" -> "d'une", "ne est" -> "n'est": a
         // pattern may put a vowel after these words only by a filled
-        // placeholder, so the elision is made once it is filled. Only the
-        // spaces are looked at, and the text is rebuilt only if one goes.
+        // placeholder, so the elision is made once it is filled. The
+        // apostrophe is the typographic one, for the elisions and for those
+        // the patterns and the names write plain, which is easier to write
+        // and to search; the spaces before : ; ? ! and inside « » are the
+        // unbreakable ones. One pass: every sentence of a page comes here.
+        static constexpr std::string_view apostrophe = "\u2019";
         std::string out;
         std::size_t run = 0;
-        for (std::size_t i = text.find(' '); i != std::string::npos; i = text.find(' ', i + 1)) {
-            if (!startsWithVowel(std::string_view(text).substr(i + 1))) {
+        std::size_t word = 0;
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            const char c = text[i];
+            if (c == '\'') {
+                if (out.empty()) {
+                    out.reserve(text.size() + 16);
+                }
+                out.append(text, run, i - run);
+                out += apostrophe;
+                run = i + 1;
                 continue;
             }
-            const std::size_t start =
-                text.rfind(' ', i - 1) == std::string::npos ? 0 : text.rfind(' ', i - 1) + 1;
-            const std::string_view word = std::string_view(text).substr(start, i - start);
-            if (word != "que" && word != "Que" && word != "de" && word != "De" && word != "ne" &&
-                word != "Ne" && word != "se" && word != "Se" && word != "puisque" &&
-                word != "Puisque") {
+            if (c != ' ') {
                 continue;
             }
-            if (out.empty()) {
-                out.reserve(text.size());
+            const std::string_view before = std::string_view(text).substr(word, i - word);
+            word = i + 1;
+            if (!before.empty() && startsWithVowel(std::string_view(text).substr(i + 1)) &&
+                elides(before)) {
+                if (out.empty()) {
+                    out.reserve(text.size() + 16);
+                }
+                out.append(text, run, i - 1 - run);
+                out += apostrophe;
+                run = i + 1;
+            } else if (const std::string_view space = frenchSpaceAt(text, i); !space.empty()) {
+                if (out.empty()) {
+                    out.reserve(text.size() + 16);
+                }
+                out.append(text, run, i - run);
+                out += space;
+                run = i + 1;
             }
-            out.append(text, run, i - 1 - run);
-            out += '\'';
-            run = i + 1;
         }
         if (run > 0) {
             out.append(text, run, std::string::npos);
             text = std::move(out);
-        }
-        applyFrenchSpacing(text);
-        // The typographic apostrophe, once every elision is made: the
-        // patterns and the names keep the plain one, which is easier to
-        // write and to search.
-        for (std::size_t i = text.find('\''); i != std::string::npos; i = text.find('\'', i)) {
-            text.replace(i, 1, "\u2019");
         }
     }
 

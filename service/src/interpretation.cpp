@@ -16,6 +16,21 @@ namespace {
 
 constexpr int kHighestCard = 360;
 
+// A meaning's own words where it has them for its state; the words of its
+// kind where it has none, so that a meaning may say only its reversed side
+// in its own words. Which: &OwnWords::clause and &PatternSet::clause, or
+// the same for advice.
+using OwnList = std::array<Variants, kStateCount> PatternSet::OwnWords::*;
+using KindList = std::array<Variants, kStateIndexCount> PatternSet::*;
+const Variants &wordsOf(const PatternSet &p, const CardFact &c, OwnList own, KindList kind)
+{
+    const PatternSet::OwnWords *o = p.ownWords(*c.concept);
+    const auto state = static_cast<std::size_t>(c.state);
+    return o != nullptr && !(o->*own)[state].empty()
+               ? (o->*own)[state]
+               : (p.*kind)[static_cast<std::size_t>(stateIndex(c.nature, c.state))];
+}
+
 // Builds the sentences of one page from the draw's facts: every sentence
 // goes through the language's patterns and grammar, and the chooser keeps
 // the page from saying two things alike.
@@ -74,15 +89,9 @@ public:
         }
         Words w;
         w.x = c.concept;
-        const PatternSet::OwnWords *own = p_.ownWords(*c.concept);
-        const Variants &own_named =
-            own != nullptr ? own->named[static_cast<std::size_t>(c.state)] : Variants{};
         fillPattern(
             out,
-            chooser_.pick(own_named.empty()
-                              ? p_.named[static_cast<std::size_t>(stateIndex(c.nature, c.state))]
-                              : own_named,
-                          salt),
+            chooser_.pick(wordsOf(p_, c, &PatternSet::OwnWords::named, &PatternSet::named), salt),
             w, g_);
         return out;
     }
@@ -123,21 +132,6 @@ private:
     // the same card (PatternSet::closingRepeatsAdvice).
     std::array<std::string_view, kSlotCount> advised_{};
 };
-
-// A meaning's own words where it has them for its state; the words of its
-// kind where it has none, so that a meaning may say only its reversed side
-// in its own words. Which: &OwnWords::clause and &PatternSet::clause, or
-// the same for advice.
-using OwnList = std::array<Variants, kStateCount> PatternSet::OwnWords::*;
-using KindList = std::array<Variants, kStateIndexCount> PatternSet::*;
-const Variants &wordsOf(const PatternSet &p, const CardFact &c, OwnList own, KindList kind)
-{
-    const PatternSet::OwnWords *o = p.ownWords(*c.concept);
-    const auto state = static_cast<std::size_t>(c.state);
-    return o != nullptr && !(o->*own)[state].empty()
-               ? (o->*own)[state]
-               : (p.*kind)[static_cast<std::size_t>(stateIndex(c.nature, c.state))];
-}
 
 const Variants &clausesOf(const PatternSet &p, const CardFact &c)
 {
@@ -193,6 +187,7 @@ std::string Writer::notDrawn(const std::vector<int> &aspects, int dimension) con
 
 void Writer::readPlaces()
 {
+    std::vector<const void *> inFrame;
     for (int d = 0; d < kDimensionCount; ++d) {
         DimensionReading &dim = in_.dimensions[static_cast<std::size_t>(d)];
         std::vector<int> missing;
@@ -277,6 +272,14 @@ void Writer::readPlaces()
                 // The frame first, then a clause this page has not yet put
                 // in that frame.
                 const std::string_view frame = chooser_.pick(*frames, salt + 2);
+                // The clauses this frame already holds, gathered once rather
+                // than looked for again for every clause on offer.
+                inFrame.clear();
+                for (const auto &[usedFrame, usedClause] : in_.frames) {
+                    if (usedFrame == frame.data()) {
+                        inFrame.push_back(usedClause);
+                    }
+                }
                 const std::string_view clausePattern =
                     chooser_.pickIf(clausesOf(p_, c), salt + 1, [&](std::string_view v) {
                         // Nor the clause of the place just before: "supports
@@ -284,9 +287,7 @@ void Writer::readPlaces()
                         if (v.data() == lastClause) {
                             return false;
                         }
-                        return std::find(in_.frames.begin(), in_.frames.end(),
-                                         std::pair<const void *, const void *>(
-                                             frame.data(), v.data())) == in_.frames.end();
+                        return std::find(inFrame.begin(), inFrame.end(), v.data()) == inFrame.end();
                     });
                 // A meaning named in the place just before is not named
                 // again: "Then the knot ... Behind this, it is moving away."

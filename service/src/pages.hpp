@@ -45,6 +45,12 @@ struct Pager
 // from anywhere.
 std::string renderReading(const PageContext &ctx, const Reading &reading,
                           std::optional<std::int64_t> savedAt, std::string_view privateKey = {});
+// The same in two steps, for a reading being stored: its private key is
+// known only once the store has settled whether the owner had it already,
+// and the costly part need not wait for that nor be made twice.
+std::string readingBody(const PageContext &ctx, const Reading &reading,
+                        std::optional<std::int64_t> savedAt);
+std::string readingPage(const PageContext &ctx, std::string body, std::string_view privateKey);
 // Where a reading's private key opens it.
 std::string privateLinkPath(std::string_view folder, std::string_view key);
 std::string renderHelp(const PageContext &ctx);

@@ -92,6 +92,24 @@ std::string nounPhrase(const Concept &c, Lang lang, bool capital)
     return np;
 }
 
+std::string_view frenchSpaceAt(std::string_view text, std::size_t i)
+{
+    const auto byte = [text](std::size_t k) {
+        return k < text.size() ? static_cast<unsigned char>(text[k]) : 0;
+    };
+    const char next = static_cast<char>(byte(i + 1));
+    // « and » are C2 AB and C2 BB in UTF-8.
+    const bool closing = byte(i + 1) == 0xC2 && byte(i + 2) == 0xBB;
+    const bool opening = i >= 2 && byte(i - 2) == 0xC2 && byte(i - 1) == 0xAB;
+    if (next == ':' || closing || opening) {
+        return "\u00A0";
+    }
+    if (next == ';' || next == '?' || next == '!' || next == '%') {
+        return "\u202F";
+    }
+    return {};
+}
+
 void applyFrenchSpacing(std::string &text)
 {
     // Only the spaces can change: each is looked at with its neighbours,
@@ -99,19 +117,8 @@ void applyFrenchSpacing(std::string &text)
     std::string out;
     std::size_t run = 0;
     for (std::size_t i = text.find(' '); i != std::string::npos; i = text.find(' ', i + 1)) {
-        const auto byte = [&text](std::size_t k) {
-            return k < text.size() ? static_cast<unsigned char>(text[k]) : 0;
-        };
-        const char next = static_cast<char>(byte(i + 1));
-        // « and » are C2 AB and C2 BB in UTF-8.
-        const bool closing = byte(i + 1) == 0xC2 && byte(i + 2) == 0xBB;
-        const bool opening = i >= 2 && byte(i - 2) == 0xC2 && byte(i - 1) == 0xAB;
-        std::string_view space;
-        if (next == ':' || closing || opening) {
-            space = "\u00A0";
-        } else if (next == ';' || next == '?' || next == '!' || next == '%') {
-            space = "\u202F";
-        } else {
+        const std::string_view space = frenchSpaceAt(text, i);
+        if (space.empty()) {
             continue;
         }
         if (out.empty()) {

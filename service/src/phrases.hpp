@@ -50,5 +50,8 @@ std::string nounPhrase(const Concept &c, Lang lang, bool capital = false);
 // Replaces the spaces before French high punctuation and inside guillemets
 // by the non-breaking spaces French typography wants.
 void applyFrenchSpacing(std::string &text);
+// The space that French typography wants at `at`, a plain space in
+// `text`, or nothing where the plain one is right.
+std::string_view frenchSpaceAt(std::string_view text, std::size_t at);
 
 } // namespace tessarine::service

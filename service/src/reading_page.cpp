@@ -266,8 +266,8 @@ std::string privateLinkPath(std::string_view folder, std::string_view key)
            std::string(key);
 }
 
-std::string renderReading(const PageContext &ctx, const Reading &reading,
-                          std::optional<std::int64_t> savedAt, std::string_view privateKey)
+std::string readingBody(const PageContext &ctx, const Reading &reading,
+                        std::optional<std::int64_t> savedAt)
 {
     const Lang l = ctx.lang;
     const Interpretation in = interpret(reading, l);
@@ -310,6 +310,12 @@ std::string renderReading(const PageContext &ctx, const Reading &reading,
                      T(l, "Comment lire un tirage", "How to read a reading"));
     }
     body += "</p>\n";
+    return body;
+}
+
+std::string readingPage(const PageContext &ctx, std::string body, std::string_view privateKey)
+{
+    const Lang l = ctx.lang;
     if (!privateKey.empty()) {
         body += "<p class=\"hint private-link\">";
         body += T(l, "Lien privé, qui ouvre ce tirage de partout\u00A0: ",
@@ -322,6 +328,12 @@ std::string renderReading(const PageContext &ctx, const Reading &reading,
         body += "\">" + htmlEscape(href) + "</a></p>\n";
     }
     return layout(ctx, T(l, "Votre tirage", "Your reading"), "page-reading", Nav::None, body);
+}
+
+std::string renderReading(const PageContext &ctx, const Reading &reading,
+                          std::optional<std::int64_t> savedAt, std::string_view privateKey)
+{
+    return readingPage(ctx, readingBody(ctx, reading, savedAt), privateKey);
 }
 
 } // namespace tessarine::service

@@ -143,19 +143,65 @@ void text(std::string &out, int x, int y, std::string_view anchor, std::string_v
     out += "</text>\n";
 }
 
-// One slot's cell with its code, in either drawing.
-void cell(std::string &out, const SlotReading &s, std::string_view picture, int x, int y, int w,
-          int h, int fontSize)
+// Where one slot's cell sits in a drawing: the same for every reading, so
+// its numbers are written once, and a page only adds what its cards change.
+struct CellFrame
 {
-    out += "<rect x=\"";
-    appendInt(out, x + 2);
-    out += "\" y=\"";
-    appendInt(out, y + 2);
-    out += "\" width=\"";
-    appendInt(out, w - 4);
-    out += "\" height=\"";
-    appendInt(out, h - 4);
-    out += "\" rx=\"3\" fill=\"";
+    std::string rect; // up to the fill's value
+    std::string text; // up to the label's style
+};
+
+struct CellGeometry
+{
+    int x, y, w, h, fontSize;
+};
+
+struct DrawingCells
+{
+    std::array<CellFrame, kSlotCount> at;
+    std::size_t fits = 0; // the longest label that needs no squeezing
+    std::string squeezed; // what squeezes a longer one
+    int fontSize = 0;
+};
+
+template <typename Place> DrawingCells drawingCells(Place place)
+{
+    DrawingCells d;
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        const CellGeometry g = place(slot / kAspectsPerDimension, slot % kAspectsPerDimension);
+        CellFrame &f = d.at[static_cast<std::size_t>(slot)];
+        f.rect = "<rect x=\"";
+        appendInt(f.rect, g.x + 2);
+        f.rect += "\" y=\"";
+        appendInt(f.rect, g.y + 2);
+        f.rect += "\" width=\"";
+        appendInt(f.rect, g.w - 4);
+        f.rect += "\" height=\"";
+        appendInt(f.rect, g.h - 4);
+        f.rect += "\" rx=\"3\" fill=\"";
+        f.text = "<text x=\"";
+        appendInt(f.text, g.x + g.w / 2);
+        f.text += "\" y=\"";
+        appendInt(f.text, g.y + g.h / 2 + (g.fontSize + 1) / 3);
+        f.text += "\" text-anchor=\"middle\"";
+        if (slot == 0) {
+            // Monospace glyphs are 0.6 of the font size wide.
+            d.fits = static_cast<std::size_t>((g.w - 6) * 10 / (g.fontSize * 6));
+            d.squeezed = " textLength=\"";
+            appendInt(d.squeezed, g.w - 6);
+            d.squeezed += "\" lengthAdjust=\"spacingAndGlyphs\"";
+            d.fontSize = g.fontSize;
+        }
+    }
+    return d;
+}
+
+// One slot's cell with its code, in either drawing.
+void cell(std::string &out, const SlotReading &s, std::string_view picture, const DrawingCells &d)
+{
+    const CellFrame &f =
+        d.at[static_cast<std::size_t>(s.dimension * kAspectsPerDimension + s.aspect)];
+    out += f.rect;
     appendColour(out, s, picture);
     out += s.kind == SlotKind::NotDrawn ? "\" stroke=\"#9a92a8\" stroke-dasharray=\"3 3\"/>\n"
                                         : "\" stroke=\"#2a2438\" stroke-opacity=\"0.35\"/>\n";
@@ -176,10 +222,14 @@ void cell(std::string &out, const SlotReading &s, std::string_view picture, int 
         }
         return all;
     }();
-    const std::string &style = styles[light ? 1 : 0][fontSize >= 12 ? 1 : 0];
-    // Monospace glyphs are 0.6 of the font size wide.
-    const auto fits = static_cast<std::size_t>((w - 6) * 10 / (fontSize * 6));
-    text(out, x + w / 2, y + h / 2 + (fontSize + 1) / 3, "middle", style, label, {fits, w - 6});
+    out += f.text;
+    out += styles[light ? 1 : 0][d.fontSize >= 12 ? 1 : 0];
+    if (utf8Length(label) > d.fits) {
+        out += d.squeezed;
+    }
+    out += '>';
+    appendEscaped(out, label);
+    out += "</text>\n";
 }
 
 std::string description(const Interpretation &in)
@@ -276,11 +326,16 @@ void openSvg(std::string &out, const Interpretation &in, std::string_view pictur
     out += twoBandGradients(in, picture);
 }
 
-void widePicture(std::string &out, const Interpretation &in, const std::string &desc)
+// The parts of a drawing that only its language changes are made once, in
+// both languages: [0] French, [1] English.
+int languageIndex(Lang l)
 {
-    const Lang l = in.lang;
-    constexpr std::string_view picture = "draw-wide";
-    openSvg(out, in, picture, kWidth, kHeight, desc);
+    return l == Lang::Fr ? 0 : 1;
+}
+
+std::string wideLabels(Lang l)
+{
+    std::string out;
     for (int g = 0; g < kGroupCount; ++g) {
         const int x = kLabelWidth + g * kDimensionsPerGroup * kColumn;
         out += "<line x1=\"" + std::to_string(x + 4) + "\" y1=\"16\" x2=\"" +
@@ -296,16 +351,38 @@ void widePicture(std::string &out, const Interpretation &in, const std::string &
     for (int a = 0; a < kAspectsPerDimension; ++a) {
         text(out, kLabelWidth - 8, kGridTop + a * kRow + kRow / 2 + 4, "end", "", aspectName(a, l));
     }
-    for (const SlotReading &s : in.places) {
-        cell(out, s, picture, kLabelWidth + s.dimension * kColumn, kGridTop + s.aspect * kRow,
-             kColumn, kRow, 11);
-    }
+    return out;
+}
 
+std::string wideWeightAxis(Lang l)
+{
+    std::string out;
     const int base = kBarsTop + kBarHeight;
     text(out, kLabelWidth - 8, base - kBarHeight / 2 + 4, "end", "", T(l, "Poids", "Weight"));
     out += "<line x1=\"" + std::to_string(kLabelWidth) + "\" y1=\"" + std::to_string(base) +
            "\" x2=\"" + std::to_string(kWidth) + "\" y2=\"" + std::to_string(base) +
            "\" stroke=\"#2a2438\" stroke-opacity=\"0.5\"/>\n";
+    return out;
+}
+
+void widePicture(std::string &out, const Interpretation &in, const std::string &desc)
+{
+    const Lang l = in.lang;
+    constexpr std::string_view picture = "draw-wide";
+    openSvg(out, in, picture, kWidth, kHeight, desc);
+    static const std::array<std::string, 2> labels = {wideLabels(Lang::Fr), wideLabels(Lang::En)};
+    out += labels[languageIndex(l)];
+    static const DrawingCells cells = drawingCells([](int dimension, int aspect) {
+        return CellGeometry{kLabelWidth + dimension * kColumn, kGridTop + aspect * kRow, kColumn,
+                            kRow, 11};
+    });
+    for (const SlotReading &s : in.places) {
+        cell(out, s, picture, cells);
+    }
+    static const std::array<std::string, 2> axis = {wideWeightAxis(Lang::Fr),
+                                                    wideWeightAxis(Lang::En)};
+    out += axis[languageIndex(l)];
+    const int base = kBarsTop + kBarHeight;
     for (int d = 0; d < kDimensionCount; ++d) {
         const auto &w = in.dimensions[static_cast<std::size_t>(d)].weight;
         const int cx = kLabelWidth + d * kColumn + kColumn / 2;
@@ -314,18 +391,31 @@ void widePicture(std::string &out, const Interpretation &in, const std::string &
             continue;
         }
         const int h = std::max(1, *w * (kBarHeight - 14) / 100);
-        out += "<rect x=\"" + std::to_string(cx - 18) + "\" y=\"" + std::to_string(base - h) +
-               "\" width=\"36\" height=\"" + std::to_string(h) + "\" fill=\"#5b3f8c\"/>\n";
-        text(out, cx, base - h - 4, "middle", "", std::to_string(*w));
+        out += "<rect x=\"";
+        appendInt(out, cx - 18);
+        out += "\" y=\"";
+        appendInt(out, base - h);
+        out += "\" width=\"36\" height=\"";
+        appendInt(out, h);
+        out += "\" fill=\"#5b3f8c\"/>\n";
+        char value[12];
+        const auto end = std::to_chars(value, value + sizeof value, *w).ptr;
+        text(out, cx, base - h - 4, "middle", "",
+             std::string_view(value, static_cast<std::size_t>(end - value)));
     }
     out += "</svg>\n";
 }
 
-void narrowPicture(std::string &out, const Interpretation &in, const std::string &desc)
+int narrowRowTop(int d)
 {
-    const Lang l = in.lang;
-    constexpr std::string_view picture = "draw-narrow";
-    openSvg(out, in, picture, kNarrowWidth, kNarrowHeight, desc);
+    const int g = d / kDimensionsPerGroup;
+    const int groupTop = kNarrowHeader + g * (kNarrowGroup + kDimensionsPerGroup * kNarrowRow);
+    return groupTop + kNarrowGroup + (d % kDimensionsPerGroup) * kNarrowRow;
+}
+
+std::string narrowHeader(Lang l)
+{
+    std::string out;
     for (int a = 0; a < kAspectsPerDimension; ++a) {
         const std::string_view name = aspectName(a, l);
         text(out, kNarrowLabel + a * kNarrowColumn + kNarrowColumn / 2, kNarrowHeader - 6, "middle",
@@ -333,7 +423,16 @@ void narrowPicture(std::string &out, const Interpretation &in, const std::string
     }
     text(out, kNarrowWidth - 2, kNarrowHeader - 6, "end", " font-size=\"11\"",
          T(l, "Poids", "Weight"));
+    return out;
+}
+
+// A row's labels: its group's rule and name above the group's first row,
+// then the dimension's name.
+std::array<std::string, kDimensionCount> narrowRowLabels(Lang l)
+{
+    std::array<std::string, kDimensionCount> rows;
     for (int d = 0; d < kDimensionCount; ++d) {
+        std::string &out = rows[static_cast<std::size_t>(d)];
         const int g = d / kDimensionsPerGroup;
         const int groupTop = kNarrowHeader + g * (kNarrowGroup + kDimensionsPerGroup * kNarrowRow);
         if (d % kDimensionsPerGroup == 0) {
@@ -343,18 +442,40 @@ void narrowPicture(std::string &out, const Interpretation &in, const std::string
             text(out, 2, groupTop + kNarrowGroup - 6, "start",
                  " font-size=\"11\" letter-spacing=\"1\"", groupName(g, l));
         }
-        const int y = groupTop + kNarrowGroup + (d % kDimensionsPerGroup) * kNarrowRow;
-        const std::string_view name = dimensionName(d, l);
-        text(out, 2, y + kNarrowRow / 2 + 4, "start", "", name, {12, kNarrowLabel - 6});
+        text(out, 2, narrowRowTop(d) + kNarrowRow / 2 + 4, "start", "", dimensionName(d, l),
+             {12, kNarrowLabel - 6});
+    }
+    return rows;
+}
+
+void narrowPicture(std::string &out, const Interpretation &in, const std::string &desc)
+{
+    const Lang l = in.lang;
+    constexpr std::string_view picture = "draw-narrow";
+    openSvg(out, in, picture, kNarrowWidth, kNarrowHeight, desc);
+    static const std::array<std::string, 2> header = {narrowHeader(Lang::Fr),
+                                                      narrowHeader(Lang::En)};
+    out += header[languageIndex(l)];
+    static const std::array<std::array<std::string, kDimensionCount>, 2> rowLabels = {
+        narrowRowLabels(Lang::Fr), narrowRowLabels(Lang::En)};
+    static const DrawingCells cells = drawingCells([](int dimension, int aspect) {
+        return CellGeometry{kNarrowLabel + aspect * kNarrowColumn, narrowRowTop(dimension),
+                            kNarrowColumn, kNarrowRow, 12};
+    });
+    for (int d = 0; d < kDimensionCount; ++d) {
+        out += rowLabels[languageIndex(l)][static_cast<std::size_t>(d)];
         for (int a = 0; a < kAspectsPerDimension; ++a) {
             cell(out, in.places[static_cast<std::size_t>(d * kAspectsPerDimension + a)], picture,
-                 kNarrowLabel + a * kNarrowColumn, y, kNarrowColumn, kNarrowRow, 12);
+                 cells);
         }
         const auto &w = in.dimensions[static_cast<std::size_t>(d)].weight;
-        text(out, kNarrowWidth - 2, y + kNarrowRow / 2 + 4, "end",
+        char value[12];
+        const auto end = w ? std::to_chars(value, value + sizeof value, *w).ptr : value;
+        text(out, kNarrowWidth - 2, narrowRowTop(d) + kNarrowRow / 2 + 4, "end",
              w ? std::string_view(" font-weight=\"bold\" fill=\"#5b3f8c\"")
                : std::string_view(" fill=\"#6b6479\""),
-             w ? std::to_string(*w) : std::string("—"));
+             w ? std::string_view(value, static_cast<std::size_t>(end - value))
+               : std::string_view("—"));
     }
     out += "</svg>\n";
 }

@@ -432,20 +432,19 @@ void Service::handleReading(const Route &route, const std::string &owner, const 
     ReadingToStore store{&work->reading, work->owner, route.ctx.folder, work->key, now()};
     store.whenDone = [pending] { pending->signal(); };
     work->commit = storage_.queueReading(store);
+    // Made while the commit runs; the page takes its private link after it,
+    // as the owner may have had this idd already, and its link stays what it
+    // was.
     work->page = json ? readingJson(interpret(work->reading, route.ctx.lang), route.ctx.folder)
-                      : renderReading(route.ctx, work->reading, std::nullopt, work->key);
+                      : readingBody(route.ctx, work->reading, std::nullopt);
     pending->finish = [this, &route, work, json](const Request &req, Response &res) {
         guarded(route.ctx.lang, req, res, [&] {
             const std::string storedKey = work->commit.wait();
-            if (!json && storedKey != work->key) {
-                // The owner had this idd already, and its link stays what
-                // it was.
-                work->page = renderReading(route.ctx, work->reading, std::nullopt, storedKey);
-            }
             if (json) {
                 sendJson(res, route.ctx.lang, 200, std::move(work->page));
             } else {
-                sendHtml(res, route.ctx.lang, 200, std::move(work->page));
+                sendHtml(res, route.ctx.lang, 200,
+                         readingPage(route.ctx, std::move(work->page), storedKey));
             }
         });
     };

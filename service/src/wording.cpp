@@ -53,36 +53,45 @@ void capitaliseFirst(std::string &text, std::size_t from)
 // laissez pas décider »).
 void chooseNamedForms(std::string &text)
 {
-    if (text.find('\x01') == std::string::npos && text.find('\x04') == std::string::npos) {
+    std::size_t choice = text.find('\x01');
+    std::size_t mark = text.find('\x04');
+    if (choice == std::string::npos && mark == std::string::npos) {
         return;
     }
+    // Every sentence of a page comes through here: the text between two
+    // marks goes in whole.
     std::string out;
     out.reserve(text.size());
     bool namedBefore = false;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const char ch = text[i];
-        if (ch == '\x04') {
+    std::size_t run = 0;
+    while (choice != std::string::npos || mark != std::string::npos) {
+        const std::size_t at = std::min(choice, mark);
+        out.append(text, run, at - run);
+        if (at == mark) {
             namedBefore = true;
-            ++i;
-        } else if (ch == '\x01') {
-            const std::size_t mid = text.find('\x02', i);
-            const std::size_t end = mid == std::string::npos ? mid : text.find('\x03', mid);
-            if (end == std::string::npos) {
-                out.append(text, i + 1, std::string::npos);
-                break;
-            }
-            if (namedBefore) {
-                out.append(text, mid + 1, end - mid - 1);
-            } else {
-                out.append(text, i + 1, mid - i - 1);
-            }
-            i = end + 1;
+            run = at + 1;
+            mark = text.find('\x04', run);
+            continue;
+        }
+        const std::size_t mid = text.find('\x02', at);
+        const std::size_t end = mid == std::string::npos ? mid : text.find('\x03', mid);
+        if (end == std::string::npos) {
+            out.append(text, at + 1, std::string::npos);
+            text = std::move(out);
+            return;
+        }
+        if (namedBefore) {
+            out.append(text, mid + 1, end - mid - 1);
         } else {
-            out += ch;
-            ++i;
+            out.append(text, at + 1, mid - at - 1);
+        }
+        run = end + 1;
+        choice = text.find('\x01', run);
+        if (mark != std::string::npos && mark < run) {
+            mark = text.find('\x04', run);
         }
     }
+    out.append(text, run, std::string::npos);
     text = std::move(out);
 }
 

@@ -226,13 +226,18 @@ public:
     template <typename Test>
     std::string_view pickIf(const Variants &list, std::uint32_t salt, Test accept)
     {
-        Variants allowed;
+        // The list kept is reused from choice to choice: a page makes
+        // hundreds of them.
+        allowed_.clear();
         for (std::string_view v : list) {
             if (accept(v)) {
-                allowed.push_back(v);
+                allowed_.push_back(v);
             }
         }
-        return pick(allowed.empty() ? list : allowed, salt);
+        if (allowed_.empty() || allowed_.size() == list.size()) {
+            return pick(list, salt);
+        }
+        return pick(allowed_, salt);
     }
 
 private:
@@ -240,6 +245,7 @@ private:
     // Times each pattern was used on the page: looked up for every variant
     // of every choice, a few thousand times a page.
     std::unordered_map<const void *, int> used_;
+    Variants allowed_;
 };
 
 } // namespace tessarine::service
