@@ -148,7 +148,7 @@ void text(std::string &out, int x, int y, std::string_view anchor, std::string_v
 struct CellFrame
 {
     std::string rect; // up to the fill's value
-    std::string text; // up to the label's style
+    std::string text; // up to the label's own attributes
 };
 
 struct CellGeometry
@@ -161,7 +161,7 @@ struct DrawingCells
     std::array<CellFrame, kSlotCount> at;
     std::size_t fits = 0; // the longest label that needs no squeezing
     std::string squeezed; // what squeezes a longer one
-    int fontSize = 0;
+    std::string labels;   // the group of the labels, with their shared style
 };
 
 template <typename Place> DrawingCells drawingCells(Place place)
@@ -183,53 +183,56 @@ template <typename Place> DrawingCells drawingCells(Place place)
         appendInt(f.text, g.x + g.w / 2);
         f.text += "\" y=\"";
         appendInt(f.text, g.y + g.h / 2 + (g.fontSize + 1) / 3);
-        f.text += "\" text-anchor=\"middle\"";
+        f.text += '"';
         if (slot == 0) {
             // Monospace glyphs are 0.6 of the font size wide.
             d.fits = static_cast<std::size_t>((g.w - 6) * 10 / (g.fontSize * 6));
             d.squeezed = " textLength=\"";
             appendInt(d.squeezed, g.w - 6);
             d.squeezed += "\" lengthAdjust=\"spacingAndGlyphs\"";
-            d.fontSize = g.fontSize;
+            d.labels = "<g text-anchor=\"middle\" fill=\"#000000\" font-family=\"monospace\" "
+                       "font-size=\"";
+            appendInt(d.labels, g.fontSize);
+            d.labels += "\" font-weight=\"bold\">\n";
         }
     }
     return d;
 }
 
-// One slot's cell with its code, in either drawing.
-void cell(std::string &out, const SlotReading &s, std::string_view picture, const DrawingCells &d)
+// The drawing's 32 cells, then their codes above them. What every cell or
+// code shares is said once, on its group: the page is sent for every
+// reading.
+void cells(std::string &out, const Interpretation &in, std::string_view picture,
+           const DrawingCells &d)
 {
-    const CellFrame &f =
-        d.at[static_cast<std::size_t>(s.dimension * kAspectsPerDimension + s.aspect)];
-    out += f.rect;
-    appendColour(out, s, picture);
-    out += s.kind == SlotKind::NotDrawn ? "\" stroke=\"#9a92a8\" stroke-dasharray=\"3 3\"/>\n"
-                                        : "\" stroke=\"#2a2438\" stroke-opacity=\"0.35\"/>\n";
-    // Blue cells take white text; the others black, so the codes stay
-    // legible in colour and in grey print.
-    const bool light = s.kind != SlotKind::NotDrawn && s.band == Band::Blank;
-    const std::string_view label = s.kind == SlotKind::Card    ? std::string_view(s.code)
-                                   : s.kind == SlotKind::Blank ? std::string_view("—")
-                                                               : std::string_view("·");
-    static const auto styles = [] {
-        std::array<std::array<std::string, 2>, 2> all; // [light][size 12]
-        for (int on = 0; on < 2; ++on) {
-            for (int big = 0; big < 2; ++big) {
-                all[on][big] = std::string(on ? " fill=\"#ffffff\"" : " fill=\"#000000\"") +
-                               " font-family=\"monospace\" font-size=\"" + (big ? "12" : "11") +
-                               "\" font-weight=\"bold\"";
-            }
-        }
-        return all;
-    }();
-    out += f.text;
-    out += styles[light ? 1 : 0][d.fontSize >= 12 ? 1 : 0];
-    if (utf8Length(label) > d.fits) {
-        out += d.squeezed;
+    out += "<g stroke=\"#2a2438\" stroke-opacity=\"0.35\">\n";
+    for (const SlotReading &s : in.places) {
+        out += d.at[static_cast<std::size_t>(s.dimension * kAspectsPerDimension + s.aspect)].rect;
+        appendColour(out, s, picture);
+        out += s.kind == SlotKind::NotDrawn
+                   ? "\" stroke=\"#9a92a8\" stroke-opacity=\"1\" stroke-dasharray=\"3 3\"/>\n"
+                   : "\"/>\n";
     }
-    out += '>';
-    appendEscaped(out, label);
-    out += "</text>\n";
+    out += "</g>\n";
+    out += d.labels;
+    for (const SlotReading &s : in.places) {
+        out += d.at[static_cast<std::size_t>(s.dimension * kAspectsPerDimension + s.aspect)].text;
+        // Blue cells take white text; the others black, so the codes stay
+        // legible in colour and in grey print.
+        if (s.kind != SlotKind::NotDrawn && s.band == Band::Blank) {
+            out += " fill=\"#ffffff\"";
+        }
+        const std::string_view label = s.kind == SlotKind::Card    ? std::string_view(s.code)
+                                       : s.kind == SlotKind::Blank ? std::string_view("—")
+                                                                   : std::string_view("·");
+        if (utf8Length(label) > d.fits) {
+            out += d.squeezed;
+        }
+        out += '>';
+        appendEscaped(out, label);
+        out += "</text>\n";
+    }
+    out += "</g>\n";
 }
 
 std::string description(const Interpretation &in)
@@ -372,13 +375,11 @@ void widePicture(std::string &out, const Interpretation &in, const std::string &
     openSvg(out, in, picture, kWidth, kHeight, desc);
     static const std::array<std::string, 2> labels = {wideLabels(Lang::Fr), wideLabels(Lang::En)};
     out += labels[languageIndex(l)];
-    static const DrawingCells cells = drawingCells([](int dimension, int aspect) {
+    static const DrawingCells frames = drawingCells([](int dimension, int aspect) {
         return CellGeometry{kLabelWidth + dimension * kColumn, kGridTop + aspect * kRow, kColumn,
                             kRow, 11};
     });
-    for (const SlotReading &s : in.places) {
-        cell(out, s, picture, cells);
-    }
+    cells(out, in, picture, frames);
     static const std::array<std::string, 2> axis = {wideWeightAxis(Lang::Fr),
                                                     wideWeightAxis(Lang::En)};
     out += axis[languageIndex(l)];
@@ -413,7 +414,9 @@ int narrowRowTop(int d)
     return groupTop + kNarrowGroup + (d % kDimensionsPerGroup) * kNarrowRow;
 }
 
-std::string narrowHeader(Lang l)
+// The column heads, then each row's labels: its group's rule and name
+// above the group's first row, then the dimension's name.
+std::string narrowLabels(Lang l)
 {
     std::string out;
     for (int a = 0; a < kAspectsPerDimension; ++a) {
@@ -423,16 +426,7 @@ std::string narrowHeader(Lang l)
     }
     text(out, kNarrowWidth - 2, kNarrowHeader - 6, "end", " font-size=\"11\"",
          T(l, "Poids", "Weight"));
-    return out;
-}
-
-// A row's labels: its group's rule and name above the group's first row,
-// then the dimension's name.
-std::array<std::string, kDimensionCount> narrowRowLabels(Lang l)
-{
-    std::array<std::string, kDimensionCount> rows;
     for (int d = 0; d < kDimensionCount; ++d) {
-        std::string &out = rows[static_cast<std::size_t>(d)];
         const int g = d / kDimensionsPerGroup;
         const int groupTop = kNarrowHeader + g * (kNarrowGroup + kDimensionsPerGroup * kNarrowRow);
         if (d % kDimensionsPerGroup == 0) {
@@ -445,7 +439,7 @@ std::array<std::string, kDimensionCount> narrowRowLabels(Lang l)
         text(out, 2, narrowRowTop(d) + kNarrowRow / 2 + 4, "start", "", dimensionName(d, l),
              {12, kNarrowLabel - 6});
     }
-    return rows;
+    return out;
 }
 
 void narrowPicture(std::string &out, const Interpretation &in, const std::string &desc)
@@ -453,21 +447,10 @@ void narrowPicture(std::string &out, const Interpretation &in, const std::string
     const Lang l = in.lang;
     constexpr std::string_view picture = "draw-narrow";
     openSvg(out, in, picture, kNarrowWidth, kNarrowHeight, desc);
-    static const std::array<std::string, 2> header = {narrowHeader(Lang::Fr),
-                                                      narrowHeader(Lang::En)};
-    out += header[languageIndex(l)];
-    static const std::array<std::array<std::string, kDimensionCount>, 2> rowLabels = {
-        narrowRowLabels(Lang::Fr), narrowRowLabels(Lang::En)};
-    static const DrawingCells cells = drawingCells([](int dimension, int aspect) {
-        return CellGeometry{kNarrowLabel + aspect * kNarrowColumn, narrowRowTop(dimension),
-                            kNarrowColumn, kNarrowRow, 12};
-    });
+    static const std::array<std::string, 2> labels = {narrowLabels(Lang::Fr),
+                                                      narrowLabels(Lang::En)};
+    out += labels[languageIndex(l)];
     for (int d = 0; d < kDimensionCount; ++d) {
-        out += rowLabels[languageIndex(l)][static_cast<std::size_t>(d)];
-        for (int a = 0; a < kAspectsPerDimension; ++a) {
-            cell(out, in.places[static_cast<std::size_t>(d * kAspectsPerDimension + a)], picture,
-                 cells);
-        }
         const auto &w = in.dimensions[static_cast<std::size_t>(d)].weight;
         char value[12];
         const auto end = w ? std::to_chars(value, value + sizeof value, *w).ptr : value;
@@ -477,6 +460,11 @@ void narrowPicture(std::string &out, const Interpretation &in, const std::string
              w ? std::string_view(value, static_cast<std::size_t>(end - value))
                : std::string_view("—"));
     }
+    static const DrawingCells frames = drawingCells([](int dimension, int aspect) {
+        return CellGeometry{kNarrowLabel + aspect * kNarrowColumn, narrowRowTop(dimension),
+                            kNarrowColumn, kNarrowRow, 12};
+    });
+    cells(out, in, picture, frames);
     out += "</svg>\n";
 }
 
