@@ -121,7 +121,9 @@ public:
 
 private:
     std::string notDrawn(const std::vector<int> &aspects, int dimension) const;
-    std::string placesText(const std::vector<int> &places) const;
+    // `named`: a dimension the sentence has just named, which the list
+    // does not name again where it starts in it.
+    std::string placesText(const std::vector<int> &places, int named = -1) const;
 
     Interpretation &in_;
     const DrawFacts &f_;
@@ -350,7 +352,7 @@ void Writer::readPlaces()
 
 // Places in one dimension are named together: "as the Reason and the
 // Answer in the Active/Passive dimension".
-std::string Writer::placesText(const std::vector<int> &places) const
+std::string Writer::placesText(const std::vector<int> &places, int named) const
 {
     std::vector<std::string> where;
     std::vector<std::string> lastAspects;
@@ -368,7 +370,13 @@ std::string Writer::placesText(const std::vector<int> &places) const
         w.set('w', list);
         w.set('d', p_.dimension[static_cast<std::size_t>(d)]);
         std::string place;
-        fillPattern(place, aspects == lastAspects ? p_.placeAgain : p_.placeIn, w, g_);
+        // "full as the Answer in your feelings, but fading as the
+        // Obstacle", not "... as the Obstacle in your feelings".
+        fillPattern(place,
+                    k == 0 && d == named     ? p_.placeSame
+                    : aspects == lastAspects ? p_.placeAgain
+                                             : p_.placeIn,
+                    w, g_);
         where.push_back(std::move(place));
         lastAspects = std::move(aspects);
         k = end;
@@ -396,7 +404,14 @@ void Writer::readRemarks()
                 (f_.places[static_cast<std::size_t>(i)].state == 0 ? full : other).push_back(i);
             }
             strong = placesText(full);
-            weakPlaces = placesText(other);
+            // All in one dimension, it is named once; across several, each
+            // list names its own, or "as the Reason and as the Opening in
+            // X" would seem to put both in X.
+            const int first = rep.places.front() / kAspectsPerDimension;
+            const bool one = std::all_of(rep.places.begin(), rep.places.end(), [first](int i) {
+                return i / kAspectsPerDimension == first;
+            });
+            weakPlaces = placesText(other, one ? first : -1);
         }
         Words w;
         w.x = rep.concept;
@@ -409,7 +424,8 @@ void Writer::readRemarks()
         // A meaning and its opposite are one remark, not two.
         std::string weak;
         if (rep.opposite) {
-            // Its weak side as the cards show it: lacking, or reversed.
+            // Its weak side as the cards show it: lacking, waning or
+            // reversed; a quality that fades has not gone astray.
             bool lacking = false;
             bool reversed = false;
             bool waning = false;
@@ -423,8 +439,11 @@ void Writer::readRemarks()
             // of them, where the language has one.
             const bool mixed = (lacking ? 1 : 0) + (waning ? 1 : 0) + (reversed ? 1 : 0) > 1;
             fillPattern(weak,
-                        mixed && !p_.weakMixed.empty() ? p_.weakMixed : p_.weak[lacking ? 0 : 1], w,
-                        g_);
+                        mixed && !p_.weakMixed.empty() ? p_.weakMixed
+                                                       : p_.weak[lacking    ? 0
+                                                                 : reversed ? 2
+                                                                            : 1],
+                        w, g_);
             w.set('a', weak);
             const Nature n = natureOf(*rep.concept);
             const int kind = n == Nature::Quality ? 0 : n == Nature::Affliction ? 1 : 2;

@@ -112,7 +112,7 @@ PatternSet makeEnglish()
         // A quality: full, lacking, waning, reversed. A reversed quality
         // has its own words where it can (see kTurned below); these are
         // for the rest.
-        {"{x} is strong", "{x} is there in full measure", "you have {x} to draw on", "{x} is in good shape", "{x} is plainly there", "{x} is at hand", "{x} is alive and well", "{x} is thriving"},
+        {"{x} is strong", "{x} is there in full measure", "you have {x} to draw on", "{x} is in good shape", "{x} is plainly there", "{x} is there when you need it", "{x} is alive and well", "{x} is thriving"},
         {"{x} is missing", "{x} is lacking", "there is little room for {x}", "{x} is in short supply", "you are short of {x}"},
         {"{x} is waning", "{x} is fading", "{x} is wearing thin", "{x} is slipping away", "{x} has been losing ground", "{x} is ebbing"},
         {"{x} turns against you", "{x} goes too far", "{x} is spent on the wrong things"},
@@ -127,7 +127,7 @@ PatternSet makeEnglish()
         {"{x} is receding", "{x} is fading into the background", "{x} matters less than it did"},
         {"{x} turns against you", "{x} shows its darker side", "{x} is out of joint"},
         // A person.
-        {"{x} matters a great deal to you now", "{x} is close at hand", "{x} has a part to play"},
+        {"{x} matters a great deal to you now", "{x} stands close to you", "{x} has a part to play"},
         {"{x} has no part in this for now", "you feel the absence of {x}", "{x} is absent from the picture"},
         {"{x} is stepping back", "{x} plays a smaller part than {it x} did", "{x} is drifting away"},
         {"{x} stands in your way rather than beside you", "{x} weighs on you where {it x} should support you", "{x} is a burden rather than a help"},
@@ -531,7 +531,8 @@ PatternSet makeEnglish()
     p.noRemarks = "No meaning comes up twice, and no part of your life leans clearly one way: each card speaks for itself.";
     p.placeIn = "as {w} in {d}";
     p.placeAgain = p.placeIn;
-    p.weak = {"lacking", "reversed"};
+    p.placeSame = "as {w}";
+    p.weak = {"lacking", "fading", "reversed"};
     p.aspectPlain = {"the Opening", "the Obstacle", "the Reason", "the Answer"};
 
     // The onde is the mean of the draw's 32 card numbers: it says what kind

@@ -47,7 +47,7 @@ PatternSet makeFrench()
         {"{x} s'estompe", "{x} recule", "{x} se dissipe", "{x} lâche prise", "{x} perd du terrain", "{x} s'éloigne de vous", "{x} s'apaise", "{x} perd de son mordant"},
         {"{x} change de visage et vous apprend quelque chose", "{x} se défait de l'intérieur"},
         // Une figure, une chose.
-        {"{x} est au premier plan", "{x} a son rôle à jouer", "{x} entre en compte"},
+        {"{x} est au premier plan", "{x} a son rôle à jouer", "{x} compte pour beaucoup"},
         {"{x} se fait attendre", "{x} reste introuvable"},
         {"{x} s'éloigne", "{x} compte moins qu'avant", "{x} pèse moins"},
         {"{x} se présente à rebours", "{x} montre son autre visage"},
@@ -408,7 +408,7 @@ PatternSet makeFrench()
         // Manque
         {"Ce tirage parle de qualités qui vous manquent ou s'égarent, et d'abord {de x}.",
          "Vos cartes désignent des qualités à retrouver, dont {x}.",
-         "Ce tirage vous demande surtout de retrouver vos qualités dans leur juste mesure, à commencer par {x}.",
+         "Ce tirage vous demande surtout de reprendre soin de vos qualités, à commencer par {x}.",
          "Plusieurs de vos qualités sont à reprendre en main ; {x} en est l'exemple le plus net."},
         // Retour, ni pesant ni porteur
         {"{X} revient {n} fois dans ce tirage, tantôt présent{e x}, tantôt en retrait.",
@@ -518,7 +518,8 @@ PatternSet makeFrench()
     // « pour finir dans vos actes et dans votre jugement » : la place n'est
     // dite qu'une fois.
     p.placeAgain = "{d}";
-    p.weak = {"absent{e x}", "dévoyé{e x}"};
+    p.placeSame = "{w}";
+    p.weak = {"absent{e x}", "sur le déclin", "dévoyé{e x}"};
     p.weakMixed = "en retrait";
     // Les places dans une remarque, dites comme un lecteur les dirait.
     p.aspectPlain = {"à l'ouverture", "comme obstacle", "comme raison", "en réponse"};

@@ -192,8 +192,11 @@ struct PatternSet
     // The next dimension where a meaning stands in the same places: "as the
     // Answer in X, in Y" may drop what it has just said.
     std::string_view placeAgain;
-    // A meaning's weak side in an opposite ({a}): lacking, reversed.
-    std::array<std::string_view, 2> weak;
+    // Places in the dimension the sentence has just named: "as {w}".
+    std::string_view placeSame;
+    // A meaning's weak side in an opposite ({a}): lacking, waning,
+    // reversed.
+    std::array<std::string_view, 3> weak;
     // The same where the weak places differ (lacking here, fading or
     // reversed there). Empty: as the lacking one, or else the reversed.
     std::string_view weakMixed;

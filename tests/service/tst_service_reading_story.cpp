@@ -257,6 +257,46 @@ private slots:
                         remarked[rep.concept] += named;
                     }
                 }
+                if (r.kind == RemarkKind::Opposite) {
+                    for (const Repeat &rep : facts.repeats) {
+                        if (!rep.opposite ||
+                            r.text.rfind(prose(nounPhrase(*rep.concept, l, true), l), 0) != 0) {
+                            continue;
+                        }
+                        // A quality that fades has not gone astray.
+                        bool fadingOnly = true;
+                        for (int i : rep.places) {
+                            const int state = facts.places[static_cast<std::size_t>(i)].state;
+                            fadingOnly = fadingOnly && (state == 0 || state == 2);
+                        }
+                        const std::string_view reversed = p.weak[2];
+                        if (fadingOnly) {
+                            QVERIFY2(r.text.find(reversed.substr(0, reversed.find('{'))) ==
+                                         std::string::npos,
+                                     r.text.c_str());
+                        }
+                    }
+                    // All in one dimension, it is said once: "full as the
+                    // Answer in your feelings, but fading as the Obstacle".
+                    std::set<int> in;
+                    for (const Repeat &rep : facts.repeats) {
+                        if (rep.opposite &&
+                            r.text.rfind(prose(nounPhrase(*rep.concept, l, true), l), 0) == 0) {
+                            for (int i : rep.places) {
+                                in.insert(i / 4);
+                            }
+                        }
+                    }
+                    for (std::string_view dimension : p.dimension) {
+                        if (in.size() != 1) {
+                            break;
+                        }
+                        const std::size_t first = r.text.find(dimension);
+                        QVERIFY2(first == std::string::npos ||
+                                     r.text.find(dimension, first + 1) == std::string::npos,
+                                 r.text.c_str());
+                    }
+                }
                 const bool measure =
                     r.text.find(l == Lang::Fr ? "juste mesure" : "right balance") !=
                     std::string::npos;
@@ -567,7 +607,7 @@ private slots:
                     failures.insert(QString::fromStdString(out));
                 }
             }
-            for (std::string_view part : {p.placeIn, p.placeAgain, p.repeatItem}) {
+            for (std::string_view part : {p.placeIn, p.placeAgain, p.placeSame, p.repeatItem}) {
                 std::string out;
                 fillPattern(out, part, w, grammarOf(l));
                 if (!filled(out)) {
