@@ -240,8 +240,12 @@ void Writer::readPlaces()
                     break;
                 case 1: {
                     // The turn the dimension takes: a hard obstacle after a
-                    // good start is a "but", after a hard one an "and".
-                    const int turn = c.valence < 0   ? (openingValence > 0 ? 0 : 1)
+                    // good start is a "but", after a hard one an "and", after
+                    // a start that leans neither way no turn at all ("worse"
+                    // would say the start was hard).
+                    const int turn = c.valence < 0   ? (openingValence > 0   ? 0
+                                                        : openingValence < 0 ? 1
+                                                                             : 3)
                                      : c.valence > 0 ? 2
                                                      : 3;
                     // A start and an obstacle that go the same way may be

@@ -15,6 +15,7 @@
 #include <QJsonObject>
 #include <QtTest>
 
+#include <algorithm>
 #include <map>
 #include <random>
 #include <set>
@@ -457,6 +458,43 @@ private slots:
             found = found || sentence.startsWith(o);
         }
         QVERIFY2(found, qPrintable(sentence));
+    }
+
+    // A hard obstacle after a start that leans neither way (consequence,
+    // 291, a figure) takes no turn: neither "but" nor "worse".
+    void aHardObstacleAfterANeutralStartTakesNoTurn_data()
+    {
+        QTest::addColumn<int>("lang");
+        QTest::newRow("fr") << int(Lang::Fr);
+        QTest::newRow("en") << int(Lang::En);
+    }
+
+    void aHardObstacleAfterANeutralStartTakesNoTurn()
+    {
+        QFETCH(int, lang);
+        const Lang l = static_cast<Lang>(lang);
+        const PatternSet &p = patternsOf(l);
+        const QList<int> cards{291, 144, 352, 360};
+        static const char *notDrawn[] = {"Opening", "Obstacle", "Reason", "Answer"};
+        for (int seed = 0; seed < 12; ++seed) {
+            std::string query = "idd=2647-123456-" + std::to_string(seed);
+            for (int i = 0; i < kSlotCount; ++i) {
+                query += "&" + std::string(kSlotKeys[static_cast<std::size_t>(i)]) + "=";
+                query += i < 4 ? std::string(cardCode(cards[i])) : notDrawn[i % 4];
+            }
+            const Interpretation in = interpret(parseReadingQuery(query + "&onde=").reading, l);
+            const std::string &sentence = in.places[1].sentence;
+            // The frames of a turn, by what comes before their card.
+            for (int turn : {0, 1}) {
+                for (std::string_view frame : p.obstacle[static_cast<std::size_t>(turn)]) {
+                    std::string before(frame.substr(0, frame.find_first_of("{")));
+                    before.erase(std::remove(before.begin(), before.end(), '\x04'), before.end());
+                    const std::string opening = prose(before, l);
+                    QVERIFY2(opening.size() < 3 || sentence.rfind(opening, 0) != 0,
+                             sentence.c_str());
+                }
+            }
+        }
     }
 
     // The advice's connective follows its card: "so" where the card goes
