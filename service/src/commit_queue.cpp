@@ -6,7 +6,7 @@
 
 namespace tessarine::service {
 
-CommitQueue::CommitQueue(CommitBatch commit) : commit_(std::move(commit))
+CommitQueue::CommitQueue(CommitAll all, CommitOne one) : all_(std::move(all)), one_(std::move(one))
 {
     writer_ = std::thread([this] { run(); });
 }
@@ -57,7 +57,7 @@ void CommitQueue::run()
         lock.unlock();
         const auto started = std::chrono::steady_clock::now();
         try {
-            commit_(batch);
+            commit(batch);
             metrics::observeCommit(
                 batch.size(),
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
@@ -79,6 +79,25 @@ void CommitQueue::run()
         }
         batch.clear();
         lock.lock();
+    }
+}
+
+void CommitQueue::commit(std::vector<Item> &batch)
+{
+    try {
+        std::vector<std::string> keys = all_(batch);
+        for (std::size_t i = 0; i < batch.size(); ++i) {
+            batch[i].done.set_value(std::move(keys[i]));
+        }
+        return;
+    } catch (const StorageError &) {
+    }
+    for (auto &item : batch) {
+        try {
+            item.done.set_value(one_(item.reading));
+        } catch (const StorageError &) {
+            item.done.set_exception(std::current_exception());
+        }
     }
 }
 

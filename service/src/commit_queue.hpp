@@ -26,10 +26,16 @@ public:
         ReadingToStore reading;
         std::promise<std::string> done; // the private key, or the failure
     };
-    // Must settle the promise of every item it is given.
-    using CommitBatch = std::function<void(std::vector<Item> &)>;
+    // Stores the batch in one transaction and gives each reading's private
+    // key in order, or throws StorageError having stored none of them.
+    using CommitAll = std::function<std::vector<std::string>(const std::vector<Item> &)>;
+    // Stores one reading in a transaction of its own.
+    using CommitOne = std::function<std::string(const ReadingToStore &)>;
 
-    explicit CommitQueue(CommitBatch commit);
+    // A batch whose shared transaction fails is stored again reading by
+    // reading, so that one bad reading cannot take the others down with it
+    // and each learns its own fate.
+    CommitQueue(CommitAll all, CommitOne one);
     ~CommitQueue();
     CommitQueue(const CommitQueue &) = delete;
     CommitQueue &operator=(const CommitQueue &) = delete;
@@ -41,7 +47,10 @@ public:
 private:
     void run();
 
-    CommitBatch commit_;
+    void commit(std::vector<Item> &batch);
+
+    CommitAll all_;
+    CommitOne one_;
     std::mutex mutex_;
     std::condition_variable queued_;
     std::vector<Item> queue_;

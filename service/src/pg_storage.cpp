@@ -135,7 +135,8 @@ PgStorage::PgStorage(const std::string &uri, const StorageOptions &options)
         pool_.add(std::make_unique<PgConnection>(uri_, statements_));
     }
     queue_ = std::make_unique<CommitQueue>(
-        [this](std::vector<CommitQueue::Item> &batch) { commitBatch(batch); });
+        [this](const std::vector<CommitQueue::Item> &batch) { return commitAll(batch); },
+        [this](const ReadingToStore &reading) { return upsert(reading); });
 }
 
 PgStorage::~PgStorage()
@@ -225,35 +226,26 @@ std::string PgStorage::upsert(const ReadingToStore &pending)
     return result.rows() > 0 ? result.text(0, 0) : std::string();
 }
 
-void PgStorage::commitBatch(std::vector<CommitQueue::Item> &batch)
+std::vector<std::string> PgStorage::commitAll(const std::vector<CommitQueue::Item> &batch)
 {
-    std::vector<std::string> keys;
+    writer_->exec("BEGIN", "cannot store the reading");
     try {
-        writer_->exec("BEGIN", "cannot store the reading");
-        try {
-            for (const auto &item : batch) {
-                keys.push_back(upsert(item.reading));
-            }
-            writer_->exec("COMMIT", "cannot store the reading");
-            for (std::size_t i = 0; i < batch.size(); ++i) {
-                batch[i].done.set_value(std::move(keys[i]));
-            }
-            return;
-        } catch (const StorageError &) {
-            if (!writer_->isBroken()) {
-                writer_->exec("ROLLBACK", "cannot store the reading");
-            }
+        std::vector<std::string> keys;
+        for (const auto &item : batch) {
+            keys.push_back(upsert(item.reading));
         }
+        writer_->exec("COMMIT", "cannot store the reading");
+        return keys;
     } catch (const StorageError &) {
-    }
-    // The shared transaction failed: each reading in its own, so each learns
-    // its own fate; a lost connection is opened again on the way.
-    for (auto &item : batch) {
-        try {
-            item.done.set_value(upsert(item.reading));
-        } catch (const StorageError &) {
-            item.done.set_exception(std::current_exception());
+        // A lost connection is opened again by the readings stored one by
+        // one after this.
+        if (!writer_->isBroken()) {
+            try {
+                writer_->exec("ROLLBACK", "cannot store the reading");
+            } catch (const StorageError &) {
+            }
         }
+        throw;
     }
 }
 

@@ -56,7 +56,7 @@ private:
     // dropped (say, on its restart) is opened again and the statement tried
     // once more.
     PgResult runPooled(const std::string &name, const PgParams &params, const char *what);
-    void commitBatch(std::vector<CommitQueue::Item> &batch);
+    std::vector<std::string> commitAll(const std::vector<CommitQueue::Item> &batch);
     std::string upsert(const ReadingToStore &reading);
     void checkQuota();
 

@@ -283,7 +283,12 @@ SqliteStorage::SqliteStorage(const std::string &path, const StorageOptions &opti
     measureSize();
     checkpointer_ = std::thread([this] { checkpointLoop(); });
     queue_ = std::make_unique<CommitQueue>(
-        [this](std::vector<CommitQueue::Item> &batch) { commitBatch(batch); });
+        [this](const std::vector<CommitQueue::Item> &batch) { return commitAll(batch); },
+        [this](const ReadingToStore &reading) {
+            std::unique_lock<std::mutex> lock(writeMutex_);
+            checkpointDone_.wait(lock, [this] { return !checkpointWaiting_; });
+            return insertReading(reading);
+        });
 }
 
 SqliteStorage::~SqliteStorage()
@@ -481,7 +486,7 @@ std::string SqliteStorage::insertReading(const ReadingToStore &pending)
     return key;
 }
 
-void SqliteStorage::commitBatch(std::vector<CommitQueue::Item> &batch)
+std::vector<std::string> SqliteStorage::commitAll(const std::vector<CommitQueue::Item> &batch)
 {
     std::unique_lock<std::mutex> lock(writeMutex_);
     // The writer would take the lock straight back after each batch; the
@@ -491,31 +496,21 @@ void SqliteStorage::commitBatch(std::vector<CommitQueue::Item> &batch)
         SqliteStatement::Run run(statement);
         return sqlite3_step(run.get()) == SQLITE_DONE;
     };
+    if (!step(begin_)) {
+        throw StorageError("cannot store the readings: cannot begin a transaction");
+    }
     std::vector<std::string> keys;
-    if (step(begin_)) {
-        try {
-            for (const auto &item : batch) {
-                keys.push_back(insertReading(item.reading));
-            }
-            if (step(commit_)) {
-                for (std::size_t i = 0; i < batch.size(); ++i) {
-                    batch[i].done.set_value(std::move(keys[i]));
-                }
-                return;
-            }
-        } catch (const StorageError &) {
+    try {
+        for (const auto &item : batch) {
+            keys.push_back(insertReading(item.reading));
         }
-        step(rollback_);
-    }
-    // The shared transaction failed: give each reading its own, so one bad
-    // reading cannot take the others down with it and each learns its fate.
-    for (auto &item : batch) {
-        try {
-            item.done.set_value(insertReading(item.reading));
-        } catch (const StorageError &) {
-            item.done.set_exception(std::current_exception());
+        if (step(commit_)) {
+            return keys;
         }
+    } catch (const StorageError &) {
     }
+    step(rollback_);
+    throw StorageError("cannot store the readings together");
 }
 
 PendingCommit SqliteStorage::queueReading(const ReadingToStore &reading)

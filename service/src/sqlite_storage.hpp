@@ -66,7 +66,7 @@ private:
     SqliteConnection open(int flags);
     void migrate();
     std::unique_ptr<Reader> makeReader();
-    void commitBatch(std::vector<CommitQueue::Item> &batch);
+    std::vector<std::string> commitAll(const std::vector<CommitQueue::Item> &batch);
     std::string insertReading(const ReadingToStore &reading);
     void insertNamedText(SqliteStatement &insert, std::string_view name, std::string_view text,
                          std::string_view folder, std::int64_t now, const char *failure);
