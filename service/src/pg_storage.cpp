@@ -1,5 +1,7 @@
 #include "pg_storage.hpp"
 
+#include "storage_rows.hpp"
+
 #include "reading_sql.hpp"
 
 #include <algorithm>
@@ -79,27 +81,24 @@ PgConnection::Statements statementList()
     };
 }
 
-StoredReading readingFromRow(const PgResult &result, int row)
+// One row of a result, read by column.
+struct PgRow
 {
-    StoredReading r;
-    r.seq = result.integer(row, 0);
-    r.idd = result.text(row, 1);
-    r.folder = result.text(row, 2);
-    for (int i = 0; i < kSlotCount; ++i) {
-        r.values[static_cast<std::size_t>(i)] = result.text(row, i + 3);
-    }
-    if (!result.isNull(row, kSlotCount + 3)) {
-        r.onde = static_cast<int>(result.integer(row, kSlotCount + 3));
-    }
-    r.savedAt = result.integer(row, kSlotCount + 4);
-    r.key = result.text(row, kSlotCount + 5);
-    return r;
+    const PgResult &result;
+    int row;
+    std::string text(int column) const { return result.text(row, column); }
+    std::int64_t integer(int column) const { return result.integer(row, column); }
+    bool isNull(int column) const { return result.isNull(row, column); }
+};
+
+StoredReading readingAt(const PgResult &result, int row)
+{
+    return readingFromRow(PgRow{result, row});
 }
 
-Message messageFromRow(const PgResult &result, int row)
+Message messageAt(const PgResult &result, int row)
 {
-    return Message{result.integer(row, 0), result.text(row, 1), result.text(row, 2),
-                   result.integer(row, 3)};
+    return messageFromRow(PgRow{result, row});
 }
 
 std::string str(std::string_view text)
@@ -261,7 +260,7 @@ std::optional<StoredReading> PgStorage::reading(std::string_view owner, std::str
     if (result.rows() == 0) {
         return std::nullopt;
     }
-    return readingFromRow(result, 0);
+    return readingAt(result, 0);
 }
 
 std::optional<StoredReading> PgStorage::readingByKey(std::string_view key)
@@ -270,7 +269,7 @@ std::optional<StoredReading> PgStorage::readingByKey(std::string_view key)
     if (result.rows() == 0) {
         return std::nullopt;
     }
-    return readingFromRow(result, 0);
+    return readingAt(result, 0);
 }
 
 namespace {
@@ -280,27 +279,14 @@ ListPage<Row> readPage(Run run, PgParams params, const std::string &before,
                        const std::string &after, const PageRequest &page, FromRow fromRow,
                        const char *failure)
 {
-    const bool ascending = page.from == PageRequest::From::After;
-    params.push_back(std::to_string(page.from == PageRequest::From::Newest ? INT64_MAX : page.key));
-    params.push_back(std::to_string(page.limit + 1));
-    const PgResult result = run(ascending ? after : before, params, failure);
-    ListPage<Row> out;
+    params.push_back(std::to_string(pageBound(page)));
+    params.push_back(std::to_string(pageRowsToFetch(page)));
+    const PgResult result = run(pageRunsUp(page) ? after : before, params, failure);
+    std::vector<Row> rows;
     for (int row = 0; row < result.rows(); ++row) {
-        out.rows.push_back(fromRow(result, row));
+        rows.push_back(fromRow(result, row));
     }
-    const bool more = out.rows.size() > static_cast<std::size_t>(page.limit);
-    if (more) {
-        out.rows.pop_back();
-    }
-    if (ascending) {
-        std::reverse(out.rows.begin(), out.rows.end());
-        out.hasNewer = more;
-        out.hasOlder = page.key > 0 && !out.rows.empty();
-    } else {
-        out.hasOlder = more;
-        out.hasNewer = page.from == PageRequest::From::Before;
-    }
-    return out;
+    return pageOf(std::move(rows), page);
 }
 
 } // namespace
@@ -311,7 +297,7 @@ ListPage<StoredReading> PgStorage::readings(std::string_view owner, const PageRe
         [this](const std::string &name, const PgParams &params, const char *what) {
             return runPooled(name, params, what);
         },
-        {str(owner)}, "list_before", "list_after", page, readingFromRow, "cannot list readings");
+        {str(owner)}, "list_before", "list_after", page, readingAt, "cannot list readings");
 }
 
 std::int64_t PgStorage::readingCount(std::string_view owner)
@@ -345,7 +331,7 @@ ListPage<Message> PgStorage::messages(const PageRequest &page)
 {
     return readPage<Message>([this](const std::string &name, const PgParams &params,
                                     const char *what) { return runPooled(name, params, what); },
-                             {}, "messages_before", "messages_after", page, messageFromRow,
+                             {}, "messages_before", "messages_after", page, messageAt,
                              "cannot list messages");
 }
 

@@ -1,5 +1,7 @@
 #include "sqlite_storage.hpp"
 
+#include "storage_rows.hpp"
+
 #include "files.hpp"
 #include "reading_sql.hpp"
 
@@ -73,61 +75,23 @@ const char *kNamedTablesSql =
     "id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT NOT NULL, body TEXT NOT NULL, "
     "folder TEXT NOT NULL, posted_at INTEGER NOT NULL);";
 
-StoredReading readingFromRow(const SqliteStatement::Run &row)
-{
-    StoredReading r;
-    r.seq = row.integer(0);
-    r.idd = row.text(1);
-    r.folder = row.text(2);
-    for (int i = 0; i < kSlotCount; ++i) {
-        r.values[static_cast<std::size_t>(i)] = row.text(i + 3);
-    }
-    if (!row.isNull(kSlotCount + 3)) {
-        r.onde = static_cast<int>(row.integer(kSlotCount + 3));
-    }
-    r.savedAt = row.integer(kSlotCount + 4);
-    r.key = row.text(kSlotCount + 5);
-    return r;
-}
-
-Message messageFromRow(const SqliteStatement::Run &row)
-{
-    return Message{row.integer(0), row.text(1), row.text(2), row.integer(3)};
-}
-
-// Reads one page of a list: `before` runs newest first from below its key,
-// `after` oldest first from above its key; one row more than the page tells
-// whether there is more beyond it.
 template <typename Row, typename FromRow>
 ListPage<Row> readPage(const SqliteStatement &before, const SqliteStatement &after,
                        std::optional<std::string_view> owner, const PageRequest &page,
                        FromRow fromRow, const char *failure)
 {
-    const bool ascending = page.from == PageRequest::From::After;
-    SqliteStatement::Run run(ascending ? after : before);
+    SqliteStatement::Run run(pageRunsUp(page) ? after : before);
     int index = 1;
     if (owner) {
         run.bind(index++, *owner);
     }
-    run.bind(index++, page.from == PageRequest::From::Newest ? INT64_MAX : page.key);
-    run.bind(index, static_cast<std::int64_t>(page.limit + 1));
-    ListPage<Row> result;
+    run.bind(index++, pageBound(page));
+    run.bind(index, pageRowsToFetch(page));
+    std::vector<Row> rows;
     while (run.step(failure)) {
-        result.rows.push_back(fromRow(run));
+        rows.push_back(fromRow(run));
     }
-    const bool more = result.rows.size() > static_cast<std::size_t>(page.limit);
-    if (more) {
-        result.rows.pop_back();
-    }
-    if (ascending) {
-        std::reverse(result.rows.begin(), result.rows.end());
-        result.hasNewer = more;
-        result.hasOlder = page.key > 0 && !result.rows.empty();
-    } else {
-        result.hasOlder = more;
-        result.hasNewer = page.from == PageRequest::From::Before;
-    }
-    return result;
+    return pageOf(std::move(rows), page);
 }
 
 std::int64_t singleInteger(const SqliteStatement &statement, std::optional<std::string_view> bound,
@@ -545,7 +509,7 @@ ListPage<StoredReading> SqliteStorage::readings(std::string_view owner, const Pa
 {
     auto reader = readers_.take();
     return readPage<StoredReading>(reader->listBefore, reader->listAfter, owner, page,
-                                   readingFromRow, "cannot list readings");
+                                   readingFromRow<SqliteStatement::Run>, "cannot list readings");
 }
 
 std::int64_t SqliteStorage::readingCount(std::string_view owner)
@@ -587,7 +551,7 @@ ListPage<Message> SqliteStorage::messages(const PageRequest &page)
 {
     auto reader = readers_.take();
     return readPage<Message>(reader->messagesBefore, reader->messagesAfter, std::nullopt, page,
-                             messageFromRow, "cannot list messages");
+                             messageFromRow<SqliteStatement::Run>, "cannot list messages");
 }
 
 std::int64_t SqliteStorage::messageCount()
