@@ -163,12 +163,29 @@ void appendSynthesis(std::string &out, const Interpretation &in)
     out += "\">\n<h2>";
     out += T(l, "En bref", "In short");
     out += "</h2>\n<p>";
-    for (std::size_t i = 0; i < in.synthesis.size(); ++i) {
+    // The advice closes the page rather than opening it: the theme first,
+    // the cards read in their places, then what to do.
+    const std::size_t told =
+        in.synthesis.size() > 1 && in.synthesis.back() == in.advice ? in.synthesis.size() - 1
+                                                                     : in.synthesis.size();
+    for (std::size_t i = 0; i < told; ++i) {
         if (i > 0) {
             out += ' ';
         }
         appendEscaped(out, in.synthesis[i]);
     }
+    out += "</p>\n</section>\n";
+}
+
+void appendClosing(std::string &out, const Interpretation &in)
+{
+    if (in.advice.empty() || in.synthesis.size() < 2 || in.synthesis.back() != in.advice) {
+        return;
+    }
+    out += "<section class=\"synthesis closing\">\n<h2>";
+    out += T(in.lang, "Pour finir", "In closing");
+    out += "</h2>\n<p>";
+    appendEscaped(out, in.advice);
     out += "</p>\n</section>\n";
 }
 
@@ -237,7 +254,7 @@ void appendRemarks(std::string &out, const Interpretation &in)
 {
     const Lang l = in.lang;
     out += "<section class=\"remarks\">\n<h2>";
-    out += T(l, "D’une place à l’autre", "From place to place");
+    out += T(l, "D’une place à l’autre", "Across the draw");
     out += "</h2>\n";
     if (in.remarks.empty()) {
         out += "<p>";
@@ -295,6 +312,7 @@ std::string readingBody(const PageContext &ctx, const Reading &reading,
     appendOnde(body, in);
     appendDimensions(body, in);
     appendRemarks(body, in);
+    appendClosing(body, in);
     body += "<section class=\"cards\">\n<h2>";
     body += T(l, "Les cartes", "The cards");
     body += "</h2>\n";
