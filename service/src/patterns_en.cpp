@@ -88,7 +88,7 @@ constexpr Turned kTurned[] = {
     {"Success", "{x} has gone to your head", "success gone to your head"},
     {"Security", "{x} keeps you from taking any risk", "a safety that forbids any risk"},
     {"Virtue", "{x} has turned into self-righteousness", "self-righteousness"},
-    {"Path of existence", "{x} is walked on someone else's terms", "a path walked on someone else's terms"},
+    {"Path of existence", "{x} follows someone else's idea of a full life", "a full life on someone else's terms"},
     {"Path of immortality", "{x} draws you away from the life in front of you", "a path that draws you away from this life"},
     {"Path of bliss", "{x} has become a flight from the world", "a flight from the world"},
     {"Path of knowledge", "{x} has turned into learning for its own sake", "learning for its own sake"},
@@ -112,18 +112,18 @@ PatternSet makeEnglish()
         // A quality: full, lacking, waning, reversed. A reversed quality
         // has its own words where it can (see kTurned below); these are
         // for the rest.
-        {"{x} is strong", "{x} is there in full measure", "you have {x} to draw on", "{x} is in good shape", "{x} is plainly there", "{x} is there when you need it", "{x} is alive and well", "{x} is thriving"},
-        {"{x} is missing", "{x} is lacking", "there is little room for {x}", "{x} is in short supply", "you are short of {x}"},
+        {"{x} is strong", "you have {x} to draw on", "{x} is there when you need it", "{x} is thriving", "you can count on {x}", "{x} runs deep"},
+        {"{x} is missing", "{x} is lacking", "there is little room for {x}", "{x} is in short supply", "you are short of {x}", "{x} is hard to find"},
         {"{x} is waning", "{x} is fading", "{x} is wearing thin", "{x} is slipping away", "{x} has been losing ground", "{x} is ebbing"},
         {"{x} turns against you", "{x} goes too far", "{x} is spent on the wrong things"},
         // An affliction.
         {"{x} weighs on you", "{x} has the upper hand", "you are caught up in {x}", "{x} presses on you", "{x} is at work", "{x} is hard to shake off"},
         {"{x} is absent", "there is no trace of {x}", "you are free of {x}"},
         {"{x} is fading", "{x} is loosening its grip", "{x} is on its way out", "{x} is easing", "{x} is receding"},
-        {"{x} turns out to carry a lesson", "{x} has a side that can serve you", "{x} works in an unexpected way, even in your favour"},
+        {"{x} turns out to carry a lesson", "{x} has a side that can serve you", "{x} works for you in an unexpected way"},
         // A figure or a thing.
-        {"{x} comes into play", "{x} matters a great deal", "{x} is at the centre of things", "{x} has a part to play"},
-        {"{x} is nowhere to be seen", "there is no sign of {x}", "{x} has no part in this for now"},
+        {"{x} comes into play", "{x} weighs in the balance", "{x} is at the centre of things", "{x} has a part to play"},
+        {"{x} plays no part here for now", "{x} stays out of the picture", "{x} has no part in this for now"},
         {"{x} is receding", "{x} is fading into the background", "{x} matters less than it did"},
         {"{x} turns against you", "{x} shows its darker side", "{x} is out of joint"},
         // A person.
@@ -261,7 +261,7 @@ PatternSet makeEnglish()
            {"you judge too quickly, or too harshly", "a verdict falls unfairly"}}},
          {{{"be fair, to others and to yourself"},
            {"hold back from judging until you see more"},
-           {"let the old verdict rest"},
+           {"do not reopen what has been judged"},
            {"judge more gently, starting with yourself"}}}},
         {"Limit",
          {{{"you come up against a limit", "a line is drawn that you cannot cross"},
@@ -336,40 +336,41 @@ PatternSet makeEnglish()
     // clang-format off
     p.named = {{
         // A quality: full, lacking, waning, reversed.
-        {"{x}"}, {"the lack of {x}"}, {"the fading of {x}"}, {"the misuse of {x}"},
+        {"{x}"}, {"the lack of {x}"}, {"{x}, now fading"}, {"the misuse of {x}"},
         // An affliction.
-        {"{x}"}, {"freedom from {x}"}, {"the easing of {x}"}, {"the other side of {x}"},
+        {"{x}"}, {"freedom from {x}"}, {"{x}, now easing"}, {"the lesson in {x}"},
         // A figure or a thing.
-        {"{x}"}, {"the absence of {x}"}, {"the fading of {x}"}, {"the darker side of {x}"},
+        {"{x}"}, {"the absence of {x}"}, {"{x}, now receding"}, {"the darker side of {x}"},
         // A person.
         {"{x}"}, {"the absence of {x}"}, {"the growing distance from {x}"}, {"the strain with {x}"},
         // An event.
-        {"{x}"}, {"the wait for {x}"}, {"the end of {x}"}, {"the unexpected turn of {x}"},
+        {"{x}"}, {"the wait for {x}"}, {"{x}, now mostly past"}, {"{x}, taking an unexpected turn"},
     }};
     // The page names the dimension above its paragraph: the paragraph
     // opens on it only now and then.
     p.opening = {{
-        {"Things get off to a hard start {m}: {c}.", "{M}, you start from a difficult place, since {c}.", "The start is uphill, for {c}.", "{M}, {c}, and that makes the first step heavy.", "It starts badly {m}, because {c}.", "{C}, so you begin on the back foot.", "From the start, {c}.", "{M}, the first thing to reckon with is that {c}.", "Before anything else, {c}.", "There is a weight on things from the outset {m}, for {c}.", "{M}, the going is hard at first, because {c}.", "You set out {m} with a handicap, since {c}."},
-        {"{M}, it all begins with this: {c}.", "{M}, the starting point is that {c}.", "{C}, and that is where it all starts {m}.", "To begin with, {c}.", "{M}, first of all, {c}.", "At the outset {m}, {c}.", "{M}, {c}, and much turns on what you make of it.", "As things stand {m}, {c}.", "{M}, things open on a simple fact: {c}.", "You start {m} from a point where {c}."},
-        {"{M}, things start well: {c}.", "You begin on firm ground, since {c}.", "{M}, the start is in your favour, as {c}.", "The start is promising {m}, as {c}.", "{C}, which gives you a good start {m}.", "{M}, you start with an advantage: {c}.", "You start well, for {c}.", "{M}, you set out well provided, since {c}.", "There is a good foundation {m}: {c}.", "{M}, the ground under you is firm, for {c}.", "{C}, and that is a good place to start.", "Things begin in your favour {m}, because {c}."},
+        {"{C}, and that is the first thing to face here.", "Here, {c}.", "{C}: a hard place to begin.", "The first thing to face is that {c}.", "{M}, {c}, and that makes the first step heavy.", "Things start badly {m}, because {c}.", "{C}, so you begin on the back foot.", "You begin with a handicap: {c}.", "The trouble starts with this: {c}.", "{C}, and it colours everything that follows.", "First, the hard news: {c}."},
+        {"It begins here: {c}.", "{M}, the starting point is that {c}.", "To begin with, {c}.", "Right now, {c}.", "The first thing the cards show {m} is that {c}.", "As things stand, {c}.", "{C}; that is where things stand for now.", "For a start, {c}.", "{C}, and the rest follows from there."},
+        {"{C}, which gives you a good start.", "You begin on firm ground, since {c}.", "{M}, you start with an advantage: {c}.", "Things begin well, for {c}.", "{C}, and that is a good place to start.", "There is a good foundation here: {c}.", "The news is good to begin with: {c}.", "You have something to stand on: {c}.", "First, the good news: {c}.", "{C}, and you can build from there."},
     }};
     p.obstacle = {{
-        {"But {c}, and that slows you down.", "Yet {c}, and there lies the difficulty.", "Then comes the snag: {c}.", "The catch is that {c}.", "What gets in the way is that {c}.", "It is not all easy, though, for {c}.", "The trouble comes next: {c}.", "Then the going gets harder, for {c}.", "That said, {c}.", "Not everything is in your favour, for {c}.", "Against that, {c}."},
-        {"To make matters harder, {c}.", "And {c}, which narrows the way.", "What stands in your way is that {c}.", "On top of this, {c}.", "Worse, {c}.", "It does not help that {c}.", "Heavier still, {c}.", "The difficulty grows, since {c}.", "Added to this, {c}.", "There is more in the way: {c}."},
-        {"As for obstacles, {c}.", "Little stands in your way, since {c}.", "The obstacle is a light one, as {c}.", "If anything, what lies in your path helps you: {c}.", "{C}, so the path is fairly clear.", "What might have slowed you down helps instead, since {c}.", "Not much gets in your way, because {c}.", "There is little to trip you up, for {c}.", "Even the obstacle is in your favour, since {c}.", "You meet little resistance, as {c}."},
+        {"But {c}, and that slows you down.", "The snag is that {c}.", "What gets in the way is that {c}.", "It is not all easy, though: {c}.", "The difficulty comes next: {c}.", "Then the going gets harder, for {c}.", "What holds you back is that {c}.", "The trouble is that {c}.", "Here things get harder: {c}.", "Against that, {c}."},
+        {"To make matters harder, {c}.", "And {c}, which narrows the way.", "What stands in your way is that {c}.", "On top of this, {c}.", "Worse, {c}.", "It does not help that {c}.", "The difficulty grows, since {c}.", "Added to this, {c}.", "Another weight: {c}."},
+        {"Little stands in your way, since {c}.", "Nothing much holds you back: {c}.", "{C}, so the way is fairly clear.", "Not much gets in your way, because {c}.", "There is little to trip you up, for {c}.", "You meet little resistance, as {c}.", "Even what could have held you back works for you: {c}.", "The way is clear, since {c}.", "{C}, which keeps the way open."},
         // Neither for nor against: a figure, an affliction turned round.
         // The frame must fit "you are able to step back" as well as "your
         // family comes into play".
-        {"What stands in the way is less clear-cut: {c}.", "In your path, {c}.", "Then there is this: {c}.", "Along the way, {c}.", "Meanwhile, {c}.", "{C}, and you will have to see what that asks of you.", "In the middle of it all, {c}.", "Something else comes into it: {c}.", "{C}, which you will have to reckon with.", "You also have to allow for this: {c}."},
+        {"What stands in the way is less clear-cut: {c}.", "Along the way, {c}.", "Meanwhile, {c}.", "Alongside this, {c}.", "Then {c}.", "Something else is at work: {c}.", "{C}, and that has to be taken into account.", "There is also this to weigh: {c}.", "At the same time, {c}."},
     }};
     p.reason = {{
-        {"This is because {c}.", "Behind it all, {c}.", "It comes down to this: {c}.", "{C}, and that is where the trouble starts.", "The trouble goes further back: {c}.", "Much of this stems from the fact that {c}.", "What lies beneath is that {c}.", "The source of it is that {c}.", "All this goes back to one thing: {c}.", "Why? Because {c}.", "If you look for the reason, {c}."},
-        {"Behind this, {c}.", "Beneath the surface, {c}.", "{C}, and that lies beneath it all.", "Further back, {c}.", "Underlying all this, {c}.", "What sits underneath is that {c}.", "Beneath it lies this: {c}.", "Some of it comes from this: {c}.", "In the background, {c}.", "There is more behind it: {c}."},
-        {"Underneath it all, {c}.", "At bottom, {c}.", "What helps is that {c}.", "It helps that {c}.", "{C}, and that helps more than it seems.", "Beneath it, {c}, which is a good sign.", "Things are sound underneath, for {c}.", "What keeps things steady is that {c}.", "You are helped from within, too, for {c}.", "The deeper cause is a good one: {c}.", "{C}, which gives you something solid underneath."},
+        {"This is because {c}.", "Behind it all, {c}.", "It comes down to this: {c}.", "The trouble goes further back: {c}.", "Much of this stems from the fact that {c}.", "The root of it is that {c}.", "All this goes back to one thing: {c}.", "The reason is plain: {c}.", "{C}, and that is where the trouble starts.", "At the root, {c}."},
+        {"Behind this, {c}.", "Beneath the surface, {c}.", "Part of the reason is that {c}.", "Further back, {c}.", "What sits underneath is that {c}.", "Some of it comes from this: {c}.", "In the background, {c}.", "There is more behind it: {c}.", "This is partly because {c}."},
+        {"At bottom, {c}.", "What helps is that {c}.", "It helps that {c}.", "{C}, and that helps more than it seems.", "Things are sound underneath, for {c}.", "What keeps things steady is that {c}.", "You are helped from within, too, for {c}.", "The deeper cause is a good one: {c}.", "{C}, which gives you something solid underneath.", "Underneath it all, {c}."},
         // Against what came before: a hard reason after good cards, a good
-        // one after hard cards.
-        {"Underneath, something is amiss: {c}.", "Look further, though, and {c}.", "Yet beneath it, {c}.", "Even so, {c}, and that is worth watching.", "The weak point lies further back: {c}.", "But {c}, and that is the flaw underneath.", "There is a crack beneath, for {c}.", "There is a hitch underneath, though: {c}.", "Behind what helps, though, {c}.", "What lies beneath is less kind: {c}.", "Not all is sound underneath, since {c}."},
-        {"The root, though, is sound: {c}.", "Underneath, though, {c}.", "Yet beneath all this, {c}, and that is something to build on.", "Look further back and things are kinder, for {c}.", "Still, {c}, and that softens the picture.", "All the same, {c}.", "Behind the difficulty, {c}.", "There is help further back: {c}.", "Beneath the trouble, though, {c}.", "What lies underneath is kinder, for {c}.", "Even so, something sound lies beneath: {c}."},
+        // one after hard cards. The contrast is in the words rather than in
+        // a "yet", which would see-saw with the frames around it.
+        {"Underneath, something is amiss: {c}.", "The weak point lies further back: {c}.", "There is a crack beneath, for {c}.", "The flaw lies deeper down: {c}.", "What lies beneath is less kind: {c}.", "Not all is sound underneath, since {c}.", "Look further back, though, and {c}.", "What undermines the rest is that {c}.", "The root of the matter is less healthy: {c}."},
+        {"The root, though, is sound: {c}.", "Look further back and things are kinder, for {c}.", "Behind the difficulty, {c}.", "There is help further back: {c}.", "What lies underneath is kinder, for {c}.", "Something sound lies beneath: {c}.", "The picture softens further back: {c}.", "Deeper down, {c}, and that is something to build on.", "The cause is not all bad: {c}."},
     }};
     // A reason that goes the obstacle's way is the same thought, carried on.
     p.reasonJoined = {{
@@ -385,11 +386,11 @@ PatternSet makeEnglish()
     // reader asked no question. The card is named in {c}, so the advice
     // says it by pronoun.
     p.answer = {{
-        {"The way forward is uphill, for {c}:" NAMED_BEFORE " {a}.", "Moving on will take effort while {c}, so" NAMED_BEFORE " {a}.", "Looking ahead, {c}, and the way on has to be earned;" NAMED_BEFORE " {a}.", "For what comes next, {c}, so" NAMED_BEFORE " {a}.", "The next step is hard, because {c};" NAMED_BEFORE " {a}.", "What lies ahead asks something of you, as {c}:" NAMED_BEFORE " {a}.", "Ahead, {c}, so" NAMED_BEFORE " {a}.", "The next stretch is steep, since {c};" NAMED_BEFORE " {a}.", "There is work ahead, for {c}, and the first of it is this:" NAMED_BEFORE " {a}.", "What comes next is not easy, because {c}, so" NAMED_BEFORE " {a}."},
-        {"As for what comes next, {c}:" NAMED_BEFORE " {a}.", "For the next step, {c};" NAMED_BEFORE " {a}.", "For what comes next, {c}, and much depends on how you take it:" NAMED_BEFORE " {a}.", "When it comes to what you do next, {c}, so" NAMED_BEFORE " {a}.", "Looking ahead, {c};" NAMED_BEFORE " {a}.", "In the time to come, {c};" NAMED_BEFORE " {a}.", "As things move on, {c}, so" NAMED_BEFORE " {a}.", "Going forward, {c}:" NAMED_BEFORE " {a}.", "The next step turns on the fact that {c}, so" NAMED_BEFORE " {a}."},
+        {"The way forward is uphill, for {c}:" NAMED_BEFORE " {a}.", "Moving on will take effort while {c}, so" NAMED_BEFORE " {a}.", "For what comes next, {c}, so" NAMED_BEFORE " {a}.", "The next step is hard, because {c};" NAMED_BEFORE " {a}.", "What lies ahead asks something of you, as {c}:" NAMED_BEFORE " {a}.", "Ahead, {c}, so" NAMED_BEFORE " {a}.", "The next stretch is steep, since {c};" NAMED_BEFORE " {a}.", "{C}, and that is the next thing to face:" NAMED_BEFORE " {a}.", "What comes next is not easy, because {c}, so" NAMED_BEFORE " {a}.", "From here, {c};" NAMED_BEFORE " {a}."},
+        {"As for what comes next, {c}:" NAMED_BEFORE " {a}.", "For the next step, {c};" NAMED_BEFORE " {a}.", "When it comes to what you do next, {c}, so" NAMED_BEFORE " {a}.", "Looking ahead, {c};" NAMED_BEFORE " {a}.", "In the time to come, {c};" NAMED_BEFORE " {a}.", "As things move on, {c}, so" NAMED_BEFORE " {a}.", "Going forward, {c}:" NAMED_BEFORE " {a}.", "The next step turns on the fact that {c}:" NAMED_BEFORE " {a}.", "From now on, {c}, so" NAMED_BEFORE " {a}."},
         {"The way forward is open, for {c}:" NAMED_BEFORE " {a}.", "For what comes next, {c}, and that bodes well;" NAMED_BEFORE " {a}.", "You can move on with confidence, as {c};" NAMED_BEFORE " {a}.", "Looking ahead, {c}, which gives you momentum:" NAMED_BEFORE " {a}.", "What comes next is on your side, as {c}, so" NAMED_BEFORE " {a}.", "The road ahead is kind, for {c};" NAMED_BEFORE " {a}.", "Good things lie ahead, since {c};" NAMED_BEFORE " {a}.", "In the time to come, {c}, and that is in your favour:" NAMED_BEFORE " {a}.", "Moving on should come easily, for {c}, so" NAMED_BEFORE " {a}."},
-        {"But moving forward will take work, for {c}:" NAMED_BEFORE " {a}.", "Yet the way ahead has to be earned, since {c};" NAMED_BEFORE " {a}.", "Still, the road on is harder, for {c}, so" NAMED_BEFORE " {a}.", "Even so, moving on will take effort while {c}:" NAMED_BEFORE " {a}.", "What comes next is less easy, though, for {c}, so" NAMED_BEFORE " {a}.", "The hard part lies ahead, for {c};" NAMED_BEFORE " {a}.", "Looking ahead, however, {c}, and that will take work;" NAMED_BEFORE " {a}.", "The way ahead is steeper, though, for {c};" NAMED_BEFORE " {a}.", "But the next step is harder, since {c}, so" NAMED_BEFORE " {a}.", "Ahead, however, {c}:" NAMED_BEFORE " {a}."},
-        {"And yet the way forward is open, for {c}:" NAMED_BEFORE " {a}.", "Still, the way ahead looks kinder, as {c}, so" NAMED_BEFORE " {a}.", "Even so, you can move forward with confidence, since {c};" NAMED_BEFORE " {a}.", "Things ease as you look ahead, for {c}, so" NAMED_BEFORE " {a}.", "What comes next is brighter, as {c}:" NAMED_BEFORE " {a}.", "Ahead, though, things look up, since {c};" NAMED_BEFORE " {a}.", "But the way ahead is lighter, for {c}, so" NAMED_BEFORE " {a}.", "The way on is kinder, since {c};" NAMED_BEFORE " {a}.", "Things turn in your favour ahead, as {c}:" NAMED_BEFORE " {a}.", "Yet you can move on with more ease, for {c}, so" NAMED_BEFORE " {a}."},
+        {"Moving forward will take more work, for {c}:" NAMED_BEFORE " {a}.", "The way ahead has to be earned, since {c};" NAMED_BEFORE " {a}.", "The road from here is harder, for {c}, so" NAMED_BEFORE " {a}.", "Going on from here takes effort while {c}:" NAMED_BEFORE " {a}.", "What comes next is less easy, for {c}, so" NAMED_BEFORE " {a}.", "The hard part lies ahead, for {c};" NAMED_BEFORE " {a}.", "The next step is steeper, since {c};" NAMED_BEFORE " {a}.", "Ahead, the going gets harder: {c}, so" NAMED_BEFORE " {a}.", "But the next step asks more of you, since {c}, so" NAMED_BEFORE " {a}."},
+        {"The way forward is more open, for {c}:" NAMED_BEFORE " {a}.", "The way ahead looks kinder, as {c}, so" NAMED_BEFORE " {a}.", "You can move forward with more confidence, since {c};" NAMED_BEFORE " {a}.", "Things ease as you look ahead, for {c}, so" NAMED_BEFORE " {a}.", "What comes next is brighter, as {c}:" NAMED_BEFORE " {a}.", "Ahead, things look up, since {c};" NAMED_BEFORE " {a}.", "The way ahead is lighter, for {c}, so" NAMED_BEFORE " {a}.", "Things turn in your favour from here, as {c}:" NAMED_BEFORE " {a}.", "And yet the way forward is open, for {c}:" NAMED_BEFORE " {a}."},
     }};
     p.blank = {{
         {"{M}, the blank card stands at the start: nothing is offered and nothing refused."},
@@ -463,11 +464,11 @@ PatternSet makeEnglish()
     };
     p.workOnly = {
         "No part of your life stands out as a strength, and most of the work lies {k}; you can still rely on {t}.",
-        "The work lies {k}, and {t} is what you can draw on.",
+        "The work lies mostly {k}, and {t} is what you can draw on for it.",
     };
     p.even = {
-        "No part of your life clearly lifts you or holds you back; {t} sets the tone.",
-        "The parts of your life balance each other out, and {t} is the card to keep in mind.",
+        "No part of your life clearly lifts you or holds you back, so lean on what works: {t} above all.",
+        "The parts of your life balance each other out; what tips them your way is {t}.",
     };
     // The Answers, taken together, are the way forward; the board's word
     // for them stays on the board.
@@ -501,11 +502,11 @@ PatternSet makeEnglish()
     // Which places are full ({u}) and which are not ({v}), so that the
     // reader need not work it out from the grid.
     p.opposite = {{
-        {"{X} is fully there {u}, but falls short {v}: the right balance is to let what you have in one place help where it is missing.",
-         "{X} does not show the same face everywhere: full {u}, weaker or turned round {v}, and the right balance is still to be found.",
-         "{X} is strong {u} but weaker or turned round {v}: won in one place, it has still to be won elsewhere before it finds its right balance."},
+        {"{X} is fully there {u}, but {a} {v}: the right balance is to let what you have in one place help where it is short.",
+         "{X} does not show the same face everywhere: strong {u}, {a} {v}; its right balance is still to be found.",
+         "{X} is strong {u} but {a} {v}: you have it, but have yet to find its right balance."},
         {"{X} weighs on you {u}, but is easing {v}: it is giving ground, though not everywhere yet."},
-        {"{X} is there {u}, but missing or turned round {v}: {it x} comes and goes."},
+        {"{X} is there {u}, but {a} {v}: {it x} comes and goes."},
     }};
     // The colour is the one the board shows; the remark says what it
     // means here, which is what the four cards do.
@@ -532,28 +533,36 @@ PatternSet makeEnglish()
     p.placeIn = "as {w} in {d}";
     p.placeAgain = p.placeIn;
     p.placeSame = "as {w}";
-    p.weak = {"lacking", "fading", "reversed"};
+    p.weak = {"missing", "fading", "turned the wrong way"};
+    p.weakMixed = "weaker";
     p.aspectPlain = {"the Opening", "the Obstacle", "the Reason", "the Answer"};
 
     // The onde is the mean of the draw's 32 card numbers: it says what kind
     // of season the whole draw speaks of, which the reader is told once,
-    // then how it sits with the way forward the Answer cards show.
+    // then how it sits with the way forward the Answer cards show. It names
+    // the card that helps ({t}) rather than the theme's, which the
+    // synthesis has just said.
     p.onde = {{
-        {{{"Your onde, the average of the numbers on your 32 cards, is very low, and the way forward is hard as well: this is a lean season, best met by paring things down, starting with {s}.", "Your onde, the average of your 32 card numbers, is very low, and the road ahead is steep too: keep to what matters most, beginning with {s}."},
-          {"Your onde, the average of the numbers on your 32 cards, is very low, though the way forward holds steady: a lean season in which to keep only what matters, with {s} at its centre.", "Your onde, the average of your 32 card numbers, is very low, but the way ahead is steady enough: travel light for now, and start with {s}."},
-          {"Your onde, the average of the numbers on your 32 cards, is very low, yet the way forward looks kind: the season is lean, but it will pass, and {s} is the card to watch.", "Your onde, the average of your 32 card numbers, is very low, yet the road ahead is kind: lean times pass, and {s} is what to watch while they last."}}},
-        {{{"Your onde, the average of the numbers on your 32 cards, is low, and the way forward is demanding too: a season of inner work, and {s} is part of that work.", "Your onde, the average of your 32 card numbers, is low, and the road ahead takes effort: a season for patient work on yourself, beginning with {s}."},
-          {"Your onde, the average of the numbers on your 32 cards, is low: a season for working on yourself, and {s} is where that work begins.", "Your onde, the average of your 32 card numbers, is low, and the way ahead is evenly balanced: a time to look inward, starting with {s}."},
-          {"Your onde, the average of the numbers on your 32 cards, is low, though the way forward looks kind: a quiet season, in which {s} deserves your care.", "Your onde, the average of your 32 card numbers, is low, but the road ahead is kind: go gently, and give {s} your attention."}}},
-        {{{"Your onde, the average of the numbers on your 32 cards, sits in the middle, so the season neither helps nor hinders you: the effort is yours to make, and {s} is where to look first.", "Your onde, the average of your 32 card numbers, is neither high nor low, so the season leaves the effort to you; keep an eye on {s}."},
-          {"Your onde, the average of the numbers on your 32 cards, sits in the middle, as evenly balanced as the way forward, and {s} is what can tip the scale.", "Your onde, the average of your 32 card numbers, sits in the middle: a steady season, in which {s} will count for most."},
-          {"Your onde, the average of the numbers on your 32 cards, sits in the middle while the way forward looks kind: a steady season, and {s} is the card to keep in mind.", "Your onde, the average of your 32 card numbers, is neither high nor low, and the way ahead is good; {s} is what to keep in view."}}},
-        {{{"Your onde, the average of the numbers on your 32 cards, is high, though the way forward asks for effort: the season favours you, so keep {s} in mind as you make that effort.", "Your onde, the average of your 32 card numbers, is high, even if the road ahead takes work: the moment is with you, and {s} is worth keeping in mind."},
-          {"Your onde, the average of the numbers on your 32 cards, is high: a favourable season, in which {s} matters most.", "Your onde, the average of your 32 card numbers, is high, and the season is with you; {s} is what it turns on."},
-          {"Your onde, the average of the numbers on your 32 cards, is high, and the way forward agrees: a favourable season, in which {s} deserves your attention.", "Your onde, the average of your 32 card numbers, is high and the way ahead is kind: the season is with you, and {s} is worth your attention."}}},
-        {{{"Your onde, the average of the numbers on your 32 cards, is very high, though the way forward still asks for effort: a season of fulfilment, in which {s} is what to keep an eye on.", "Your onde, the average of your 32 card numbers, is very high, even if the road ahead takes work: the season is full, and {s} needs watching."},
-          {"Your onde, the average of the numbers on your 32 cards, is very high: a season of fulfilment, with {s} at its heart.", "Your onde, the average of your 32 card numbers, is very high: a rich season, and {s} is at the centre of it."},
-          {"Your onde, the average of the numbers on your 32 cards, is very high, as bright as the way forward: a season of fulfilment, and {s} is what to keep in view.", "Your onde, the average of your 32 card numbers, is very high and the way ahead is kind: a rich season, in which {s} counts for most."}}},
+        {{
+          {"Your onde, the average of the numbers on your 32 cards, is very low, and the way forward is hard as well: a lean season, best met by keeping only what matters, and {t} matters most.", "Your onde, the average of your 32 card numbers, is very low, and the road ahead is steep too: save your strength for now, and lean on {t}."},
+          {"Your onde, the average of the numbers on your 32 cards, is very low, though the way forward holds steady: a lean season, in which to travel light and hold on to {t}.", "Your onde, the average of your 32 card numbers, is very low, but the way ahead is steady enough: little will come easily for now, so pace yourself and rely on {t}."},
+          {"Your onde, the average of the numbers on your 32 cards, is very low, yet the way forward looks kind: the season is lean, but it will pass, and {t} will carry you through it.", "Your onde, the average of your 32 card numbers, is very low, yet the road ahead is kind: lean times pass, and {t} is what sees you through them."}}},
+        {{
+          {"Your onde, the average of the numbers on your 32 cards, is low, and the way forward is demanding too: a season for patient work on yourself rather than for big moves, with {t} as your support.", "Your onde, the average of your 32 card numbers, is low, and the road ahead takes effort: progress will be slow, which is no sign of failure, and {t} is there to help."},
+          {"Your onde, the average of the numbers on your 32 cards, is low: a season for working on yourself rather than on the world around you, and {t} is your best tool for it.", "Your onde, the average of your 32 card numbers, is low, and the way ahead is evenly balanced: a time to look inward before you push outward, drawing on {t}."},
+          {"Your onde, the average of the numbers on your 32 cards, is low, though the way forward looks kind: a quiet season, which rewards care more than haste; {t} is your surest help.", "Your onde, the average of your 32 card numbers, is low, but the road ahead is kind: go gently, and let {t} do its work."}}},
+        {{
+          {"Your onde, the average of the numbers on your 32 cards, sits in the middle, so the season neither helps nor hinders you: the effort the way forward asks is yours to make, and {t} is where to find the strength.", "Your onde, the average of your 32 card numbers, is neither high nor low: the season leaves the effort to you, and {t} is your best support in it."},
+          {"Your onde, the average of the numbers on your 32 cards, sits in the middle, as evenly balanced as the way forward: what you do will count for more than the season, and {t} is your best asset.", "Your onde, the average of your 32 card numbers, sits in the middle: a steady season, in which your own choices weigh most and {t} gives them a footing."},
+          {"Your onde, the average of the numbers on your 32 cards, sits in the middle while the way forward looks kind: a steady season, with the wind slightly behind you and {t} on your side.", "Your onde, the average of your 32 card numbers, is neither high nor low, and the way ahead is good: an ordinary season that {t} can help you make more of."}}},
+        {{
+          {"Your onde, the average of the numbers on your 32 cards, is high, though the way forward asks for effort: the season favours you, so the effort is likely to pay, all the more with {t} behind it.", "Your onde, the average of your 32 card numbers, is high, even if the road ahead takes work: the moment is with you while you do it, and so is {t}."},
+          {"Your onde, the average of the numbers on your 32 cards, is high: a favourable season, good for starting what you have put off, with {t} to back you.", "Your onde, the average of your 32 card numbers, is high, and the season is with you: a good time to act, drawing on {t}."},
+          {"Your onde, the average of the numbers on your 32 cards, is high, and the way forward agrees: a favourable season, to be used rather than merely enjoyed, and {t} shows how.", "Your onde, the average of your 32 card numbers, is high and the way ahead is kind: the season is with you, so do not hold back, and let {t} lead."}}},
+        {{
+          {"Your onde, the average of the numbers on your 32 cards, is very high, though the way forward still asks for effort: a season of fulfilment, in which the work will not be wasted and {t} will bear you up.", "Your onde, the average of your 32 card numbers, is very high, even if the road ahead takes work: the season is full, and with {t} it will carry you further than you think."},
+          {"Your onde, the average of the numbers on your 32 cards, is very high: a season of fulfilment, rich enough to share, with {t} at its heart.", "Your onde, the average of your 32 card numbers, is very high: a rich season, a time to gather in what {t} has helped you grow."},
+          {"Your onde, the average of the numbers on your 32 cards, is very high, as bright as the way forward: a season of fulfilment, to be lived fully, with {t} to enjoy.", "Your onde, the average of your 32 card numbers, is very high and the way ahead is kind: a rich season; enjoy it, and {t} with it."}}},
     }};
     p.recurrenceNamedPlain = true;
     p.ondeFigure = "The onde, {n}, is {b}: {p}.";
