@@ -1,5 +1,7 @@
 #include "grammar.hpp"
 
+#include <cctype>
+
 namespace tessarine::service {
 
 namespace {
@@ -59,6 +61,18 @@ public:
     void finish(std::string &text) const override
     {
         chooseNamedForms(text);
+        // A name with its state after it, "fear, now easing", is closed by
+        // a comma where the sentence goes on past it, and by nothing where
+        // a stop or a colon already closes it.
+        for (auto at = text.find('\x05'); at != std::string::npos; at = text.find('\x05', at)) {
+            const bool goesOn = at + 2 < text.size() && text[at + 1] == ' ' &&
+                                std::isalnum(static_cast<unsigned char>(text[at + 2])) != 0;
+            if (goesOn) {
+                text[at] = ',';
+            } else {
+                text.erase(at, 1);
+            }
+        }
         // "What stands in your way is that that same help is missing".
         static constexpr std::string_view doubled = "that that same ";
         for (auto at = text.find(doubled); at != std::string::npos; at = text.find(doubled, at)) {

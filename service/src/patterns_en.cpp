@@ -11,6 +11,8 @@ namespace {
 // just named it (see chooseNamedForms).
 #define NAMED(noun, pronoun) "\x01" noun "\x02" pronoun "\x03"
 #define NAMED_BEFORE "\x04"
+// The end of a name followed by its state between commas.
+#define APPOSED "\x05"
 
 // What a reversed quality turns into: courage reversed is recklessness,
 // not "courage put to the wrong use".
@@ -122,7 +124,7 @@ PatternSet makeEnglish()
         {"{x} is fading", "{x} is loosening its grip", "{x} is on its way out", "{x} is easing", "{x} is receding"},
         {"{x} turns out to carry a lesson", "{x} has a side that can serve you", "{x} works for you in an unexpected way"},
         // A figure or a thing.
-        {"{x} comes into play", "{x} weighs in the balance", "{x} is at the centre of things", "{x} has a part to play"},
+        {"{x} comes into play", "{x} weighs in the balance", "{x} is in play", "{x} has a part to play"},
         {"{x} plays no part here for now", "{x} stays out of the picture", "{x} has no part in this for now"},
         {"{x} is receding", "{x} is fading into the background", "{x} matters less than it did"},
         {"{x} turns against you", "{x} shows its darker side", "{x} is out of joint"},
@@ -147,7 +149,7 @@ PatternSet makeEnglish()
         {NAMED("set {x} right again", "set it right again"), NAMED("ask what {x} is really for", "ask what it is really for"), NAMED("find the right measure of {x} again", "find its right measure again")},
         {NAMED("do not let {x} decide for you", "do not let it decide for you"), NAMED("see {x} for what it is", "see it for what it is"), NAMED("deal with {x} directly", "deal with it directly"), NAMED("talk about {x} with someone you trust", "talk about it with someone you trust")},
         {NAMED("stay free of {x}", "stay free of it"), NAMED("keep {x} at a distance", "keep it at a distance"), NAMED("use the room that the absence of {x} gives you", "use the room its absence gives you")},
-        {NAMED("let {x} go", "let it go"), NAMED("do not stir {x} up again", "do not stir it up again"), NAMED("give {x} time to leave", "give it time to leave")},
+        {NAMED("let {x} go", "let it go"), NAMED("do not stir {x} up again", "do not stir it up again"), NAMED("let {x} run its course", "let it run its course")},
         {NAMED("learn what {x} has to teach you", "learn what it has to teach you"), NAMED("take the lesson {x} offers, and leave the rest", "take the lesson it offers, and leave the rest")},
         {NAMED("take {x} into account", "take it into account"), NAMED("work with {x} rather than against it", "work with it rather than against it"), NAMED("give {x} its due", "give it its due")},
         {NAMED("leave room for {x}", "leave room for it"), NAMED("wait for {x} without forcing it", "wait for it without forcing it")},
@@ -241,7 +243,7 @@ PatternSet makeEnglish()
            {"your overflowing feelings turn out to have a use", "the flood of emotion is not what it seems"}}},
          {{{"let your feelings settle before you act"},
            {"keep your feelings within their banks"},
-           {NAMED("let the flood ebb on its own", "let it ebb on its own")},
+           {"let things settle on their own"},
            {"see what your overflowing feelings were telling you"}}}},
         {"Capture",
          {{{"someone holds you too tightly, or you hold them", "a grip, yours or another's, is too tight"},
@@ -334,17 +336,19 @@ PatternSet makeEnglish()
         p.own.push_back(std::move(o));
     }
     // clang-format off
+    // A state said after the noun ("fear, now easing") is closed by a comma
+    // where the sentence goes on (see finish in grammar_en.cpp).
     p.named = {{
         // A quality: full, lacking, waning, reversed.
-        {"{x}"}, {"the lack of {x}"}, {"{x}, now fading"}, {"the misuse of {x}"},
+        {"{x}"}, {"the lack of {x}"}, {"{x}, now fading" APPOSED}, {"the misuse of {x}"},
         // An affliction.
-        {"{x}"}, {"freedom from {x}"}, {"{x}, now easing"}, {"the lesson in {x}"},
+        {"{x}"}, {"freedom from {x}"}, {"{x}, now easing" APPOSED}, {"the lesson in {x}"},
         // A figure or a thing.
-        {"{x}"}, {"the absence of {x}"}, {"{x}, now receding"}, {"the darker side of {x}"},
+        {"{x}"}, {"the absence of {x}"}, {"{x}, now receding" APPOSED}, {"the darker side of {x}"},
         // A person.
         {"{x}"}, {"the absence of {x}"}, {"the growing distance from {x}"}, {"the strain with {x}"},
         // An event.
-        {"{x}"}, {"the wait for {x}"}, {"{x}, now mostly past"}, {"{x}, taking an unexpected turn"},
+        {"{x}"}, {"the wait for {x}"}, {"{x}, now mostly past" APPOSED}, {"{x}, taking an unexpected turn" APPOSED},
     }};
     // The page names the dimension above its paragraph: the paragraph
     // opens on it only now and then.
@@ -360,7 +364,7 @@ PatternSet makeEnglish()
         // Neither for nor against: a figure, an affliction turned round.
         // The frame must fit "you are able to step back" as well as "your
         // family comes into play".
-        {"What stands in the way is less clear-cut: {c}.", "Along the way, {c}.", "Meanwhile, {c}.", "Alongside this, {c}.", "Then {c}.", "Something else is at work: {c}.", "{C}, and that has to be taken into account.", "There is also this to weigh: {c}.", "At the same time, {c}."},
+        {"What stands in the way is less clear-cut: {c}.", "Along the way, {c}.", "Meanwhile, {c}.", "Alongside this, {c}.", "Then {c}.", "There is also this: {c}.", "{C}, and that has to be taken into account.", "There is also this to weigh: {c}.", "At the same time, {c}."},
     }};
     p.reason = {{
         {"This is because {c}.", "Behind it all, {c}.", "It comes down to this: {c}.", "The trouble goes further back: {c}.", "Much of this stems from the fact that {c}.", "The root of it is that {c}.", "All this goes back to one thing: {c}.", "The reason is plain: {c}.", "{C}, and that is where the trouble starts.", "At the root, {c}."},
@@ -380,7 +384,7 @@ PatternSet makeEnglish()
     // A start and an obstacle that go the same way, in one sentence.
     p.obstacleJoined = {{
         {"; on top of that, {c}.", "; worse, {c}.", "; besides, {c}.", "; then, too, {c}.", "; what is more, {c}."},
-        {"; little stands in your way, since {c}.", "; better still, {c}.", "; even what might have slowed you down works for you, as {c}.", "; as for obstacles, {c}.", "; the path is clear besides, as {c}."},
+        {"; little stands in your way, since {c}.", "; better still, {c}.", "; even what might have slowed you down works for you, as {c}.", "; nothing much blocks the way either, as {c}.", "; and {c}."},
     }};
     // The Answer is read as the way forward, and ends on what to do: the
     // reader asked no question. The card is named in {c}, so the advice
@@ -427,21 +431,21 @@ PatternSet makeEnglish()
          "Much here presses on you, {x} first of all.",
          "The cards dwell on what hurts, and {x} gives it a name.", "There is a good deal of weight in this draw, most of it in {x}."},
         // Relief
-        {"What weighed on you is leaving, and {s} is the clearest sign of it.",
+        {"What weighed on you is leaving, and the clearest sign of it is {s}.",
          "Old burdens are loosening their grip, and {x} is one of them.",
          "The cards speak of a weight being lifted: {x} no longer holds you as it did."},
         // Lack: a quality lacking, fading or turned against you.
         {"This draw dwells on what you are short of or using badly, and above all on {s}.",
          "Your cards point to qualities still to be won or set right, first of all {x}.",
-         "Above all, this draw asks you to work on {x}.", "What the cards ask for most is work on yourself, and {s} comes first.", "Much of this draw is about what needs mending, {s} above all.", "The cards put their finger on what is thin or misused in your life, starting with {s}."},
+         "Above all, this draw asks you to work on {x}.", "What the cards ask for most is work on yourself, beginning with {s}.", "Much of this draw is about what needs mending, {s} above all.", "The cards put their finger on what is thin or misused in your life, starting with {s}."},
         // Recurrence
         {"One card runs through the whole draw: {x} comes back again and again.",
          "The cards keep returning to {x}, and that is the heart of this reading.",
          "{X} is the thread of this draw: it appears in place after place."},
         // Balance
         {"Your draw holds gains and trials in balance, with {s} at its centre.",
-         "Nothing dominates this draw: good and hard cards weigh about the same, and {s} sits at the middle.",
-         "This is a draw of even weights, and {s} is what could tip the scale."},
+         "Nothing dominates this draw: good and hard cards weigh about the same, with {s} in the middle.",
+         "This is a draw of even weights, and what could tip the scale is {s}."},
     }};
     p.recurrence = {{
         {"One card runs through the whole draw and weighs on it: {x} comes back again and again.",
@@ -503,8 +507,8 @@ PatternSet makeEnglish()
     // reader need not work it out from the grid.
     p.opposite = {{
         {"{X} is fully there {u}, but {a} {v}: the right balance is to let what you have in one place help where it is short.",
-         "{X} does not show the same face everywhere: strong {u}, {a} {v}; its right balance is still to be found.",
-         "{X} is strong {u} but {a} {v}: you have it, but have yet to find its right balance."},
+         "{X} does not show the same face everywhere: strong {u}, {a} {v}; the right balance is to carry it from the one to the other.",
+         "{X} is strong {u} but {a} {v}: you have it, and the right balance is to bring it where it is short."},
         {"{X} weighs on you {u}, but is easing {v}: it is giving ground, though not everywhere yet."},
         {"{X} is there {u}, but {a} {v}: {it x} comes and goes."},
     }};
