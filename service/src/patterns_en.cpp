@@ -299,7 +299,7 @@ PatternSet makeEnglish()
            {"persuasion slides into manipulation", "someone is talking you into what you do not want"}}},
          {{{"weigh what you are told before you agree"},
            {"let facts speak where words fall short"},
-           {"decide for yourself, now that the pressure is easing"},
+           {"make up your own mind"},
            {"say no to what you are being talked into"}}}},
     };
     // Named outside their place, these meanings keep their own words too:
@@ -353,9 +353,9 @@ PatternSet makeEnglish()
     // The page names the dimension above its paragraph: the paragraph
     // opens on it only now and then.
     p.opening = {{
-        {"{C}, and that is the first thing to face here.", "Here, {c}.", "{C}: a hard place to begin.", "The first thing to face is that {c}.", "{M}, {c}, and that makes the first step heavy.", "Things start badly {m}, because {c}.", "{C}, so you begin on the back foot.", "You begin with a handicap: {c}.", "The trouble starts with this: {c}.", "{C}, and it colours everything that follows.", "First, the hard news: {c}."},
-        {"It begins here: {c}.", "{M}, the starting point is that {c}.", "To begin with, {c}.", "Right now, {c}.", "The first thing the cards show {m} is that {c}.", "As things stand, {c}.", "{C}: that is where things stand.", "For a start, {c}.", "{C}, and that sets the scene."},
-        {"{C}, which gives you a good start.", "You begin on firm ground, since {c}.", "{M}, you start with an advantage: {c}.", "Things begin well, for {c}.", "{C}, and that is a good place to start.", "There is a good foundation here: {c}.", "The news is good to begin with: {c}.", "You have something to stand on: {c}.", "First, the good news: {c}.", "{C}, and you can build from there."},
+        {"{C}, and that is the first thing to face here.", "Here, {c}.", "{C}, which makes for a hard start.", "The first thing to face is that {c}.", "{M}, {c}, and that makes the first step heavy.", "Things start badly {m}, because {c}.", "{C}, so you begin on the back foot.", "You begin with a handicap: {c}.", "The trouble starts with this: {c}.", "{C}, and it colours everything that follows.", "First, the hard news: {c}.", "Things are hard here from the outset: {c}.", "What weighs first is that {c}.", "{C}, and you feel it from the start."},
+        {"It begins here: {c}.", "{M}, the starting point is that {c}.", "To begin with, {c}.", "Right now, {c}.", "The first thing the cards show {m} is that {c}.", "As things stand, {c}.", "{C}: that is where things stand.", "For a start, {c}.", "{C}, and that sets the scene.", "What stands out first is that {c}.", "{C}: that is the ground you start from."},
+        {"{C}, which gives you a good start.", "You begin on firm ground, since {c}.", "{M}, you start with an advantage: {c}.", "Things begin well, for {c}.", "{C}, and that is a good place to start.", "There is a good foundation here: {c}.", "The news is good to begin with: {c}.", "You have something to stand on: {c}.", "First, the good news: {c}.", "{C}, and you can build from there.", "{C}, and that puts you on solid ground.", "What stands out first is good news: {c}.", "{C}, which is a real asset here."},
     }};
     p.obstacle = {{
         {"But {c}, and that slows you down.", "The snag is that {c}.", "What gets in the way is that {c}.", "It is not all easy, though: {c}.", "The difficulty comes next: {c}.", "Then the going gets harder, for {c}.", "What holds you back is that {c}.", "The trouble is that {c}.", "Here things get harder: {c}.", "Against that, {c}."},
@@ -367,7 +367,7 @@ PatternSet makeEnglish()
         {"What stands in the way is less clear-cut: {c}.", "Along the way, {c}.", "Meanwhile, {c}.", "Alongside this, {c}.", "Then {c}.", "There is also this: {c}.", "{C}, and that has to be taken into account.", "There is also this to weigh: {c}.", "At the same time, {c}."},
     }};
     p.reason = {{
-        {"This is because {c}.", "Behind it all, {c}.", "It comes down to this: {c}.", "The trouble goes further back: {c}.", "Much of this stems from the fact that {c}.", "The root of it is that {c}.", "All this goes back to one thing: {c}.", "The reason is plain: {c}.", "{C}, and that is where the trouble starts.", "At the root, {c}."},
+        {"This is because {c}.", "Behind it all, {c}.", "It comes down to this: {c}.", "The trouble goes further back: {c}.", "Much of this stems from the fact that {c}.", "The root of it is that {c}.", "All this goes back to one thing: {c}.", "The reason is plain: {c}.", "{C}, and the rest follows from that.", "At the root, {c}."},
         {"Behind this, {c}.", "Beneath the surface, {c}.", "Part of the reason is that {c}.", "Further back, {c}.", "What sits underneath is that {c}.", "Some of it comes from this: {c}.", "In the background, {c}.", "There is more behind it: {c}.", "This is partly because {c}."},
         {"At bottom, {c}.", "What helps is that {c}.", "It helps that {c}.", "{C}, and that helps more than it seems.", "Things are sound underneath, for {c}.", "What keeps things steady is that {c}.", "You are helped from within, too, for {c}.", "The deeper cause is a good one: {c}.", "{C}, which gives you something solid underneath.", "Underneath it all, {c}."},
         // Against what came before: a hard reason after good cards, a good
@@ -384,7 +384,7 @@ PatternSet makeEnglish()
     // A start and an obstacle that go the same way, in one sentence.
     p.obstacleJoined = {{
         {"; on top of that, {c}.", "; worse, {c}.", "; besides, {c}.", "; then, too, {c}.", "; what is more, {c}."},
-        {"; little stands in your way, since {c}.", "; better still, {c}.", "; even what might have slowed you down works for you, as {c}.", "; nothing much blocks the way either, as {c}.", "; and {c}."},
+        {"; little stands in your way, since {c}.", "; better still, {c}.", "; even what might have slowed you down works for you, as {c}.", "; nothing much blocks the way either, as {c}."},
     }};
     // The Answer is read as the way forward, and ends on what to do: the
     // reader asked no question. The card is named in {c}, so the advice
@@ -515,8 +515,8 @@ PatternSet makeEnglish()
     // The colour is the one the board shows; the remark says what it
     // means here, which is what the four cards do.
     p.oneBand = {{
-        {"In {d}, all four cards show the same colour, {c}, and each of them asks for effort.",
-         "All four cards in {d} are {c}, and every one of them names something to work on."},
+        {"In {d}, all four cards show the same colour, {c}, and here each of them asks for effort.",
+         "All four cards in {d} show the same colour, {c}; what they share here is that each names something to work on."},
         {"In {d}, all four cards show the same colour, {c}, yet they pull different ways: this part of your life is still in the balance.",
          "All four cards in {d} are {c}, and their meanings cut both ways."},
         {"In {d}, all four cards show the same colour, {c}: here it means all four work for you, and that part of your life is on solid ground.",
