@@ -243,7 +243,7 @@ PatternSet makeEnglish()
            {"your overflowing feelings turn out to have a use", "the flood of emotion is not what it seems"}}},
          {{{"let your feelings settle before you act"},
            {"keep your feelings within their banks"},
-           {"let things settle on their own"},
+           {"do not stir things up again"},
            {"see what your overflowing feelings were telling you"}}}},
         {"Capture",
          {{{"someone holds you too tightly, or you hold them", "a grip, yours or another's, is too tight"},
@@ -259,7 +259,7 @@ PatternSet makeEnglish()
         {"Judgement",
          {{{"a judgement has to be made", "you are called to weigh things up and decide"},
            {"no verdict is asked of you yet", "you can hold off judging for now"},
-           {"the time for judging is passing", "an old verdict matters less than it did"},
+           {"the time for judging is passing", "an old verdict is losing its hold"},
            {"you judge too quickly, or too harshly", "a verdict falls unfairly"}}},
          {{{"be fair, to others and to yourself"},
            {"hold back from judging until you see more"},
@@ -355,7 +355,7 @@ PatternSet makeEnglish()
     p.opening = {{
         {"{C}, and that is the first thing to face here.", "Here, {c}.", "{C}, which makes for a hard start.", "The first thing to face is that {c}.", "{M}, {c}, and that makes the first step heavy.", "Things start badly {m}, because {c}.", "{C}, so you begin on the back foot.", "You begin with a handicap: {c}.", "The trouble starts with this: {c}.", "{C}, and it colours everything that follows.", "First, the hard news: {c}.", "Things are hard here from the outset: {c}.", "What weighs first is that {c}.", "{C}, and you feel it from the start."},
         {"It begins here: {c}.", "{M}, the starting point is that {c}.", "To begin with, {c}.", "Right now, {c}.", "The first thing the cards show {m} is that {c}.", "As things stand, {c}.", "{C}: that is where things stand.", "For a start, {c}.", "{C}, and that sets the scene.", "What stands out first is that {c}.", "{C}: that is the ground you start from."},
-        {"{C}, which gives you a good start.", "You begin on firm ground, since {c}.", "{M}, you start with an advantage: {c}.", "Things begin well, for {c}.", "{C}, and that is a good place to start.", "There is a good foundation here: {c}.", "The news is good to begin with: {c}.", "You have something to stand on: {c}.", "First, the good news: {c}.", "{C}, and you can build from there.", "{C}, and that puts you on solid ground.", "What stands out first is good news: {c}.", "{C}, which is a real asset here."},
+        {"{C}, which gives you a good start.", "You begin on firm ground, since {c}.", "{M}, you start with an advantage: {c}.", "Things begin well, for {c}.", "{C}, and that is a good place to start.", "There is a good foundation here: {c}.", "The news is good to begin with: {c}.", "You have something to stand on: {c}.", "First, the good news: {c}.", "{C}, and you can build from there.", "{C}, and that puts you on solid ground.", "What stands out first is good news: {c}.", "{C}, which works in your favour here."},
     }};
     p.obstacle = {{
         {"But {c}, and that slows you down.", "The snag is that {c}.", "What gets in the way is that {c}.", "It is not all easy, though: {c}.", "The difficulty comes next: {c}.", "Then the going gets harder, for {c}.", "What holds you back is that {c}.", "The trouble is that {c}.", "Here things get harder: {c}.", "Against that, {c}."},
@@ -460,7 +460,7 @@ PatternSet makeEnglish()
     p.carriesAndWork = {
         "You are on firmest ground {m}, where {t} is on your side, while the work lies {k}.",
         "The draw is kindest to you {m}, thanks to {t}; {k}, there is more to do.",
-        "{M}, the draw leans your way, above all through {t}; the work lies {k}.", "{T} gives you your surest footing, {m}; {k}, you will have to work harder.", "Your strongest ground is {m}, with {t}; your weakest lies {k}.",
+        "{M}, the draw leans your way, above all through {t}; the work lies {k}.", "{T} gives you your surest footing {m}; {k}, you will have to work harder.", "Your strongest ground is {m}, with {t}; your weakest lies {k}.",
     };
     p.carriesOnly = {
         "You are on firmest ground {m}, where {t} helps most.",
