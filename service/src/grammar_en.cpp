@@ -77,13 +77,8 @@ public:
             }
         }
     }
-}
 
-std::string_view
-lastJoin() const override
-{
-    return "and";
-}
+    std::string_view lastJoin() const override { return "and"; }
 };
 
 } // namespace
