@@ -372,7 +372,7 @@ private slots:
                            "It is not all easy, though: ",
                            "The difficulty comes next: ",
                            "Then the going gets harder, for ",
-                           "What holds you back is that ",
+                           "Something holds you back: ",
                            "The trouble is that ",
                            "Here things get harder: ",
                            "Against that, "};
@@ -402,7 +402,7 @@ private slots:
             << QList<int>{360, 352, 144, 360} << 2
             << QStringList{
                    "Underneath, something is amiss: ",        "The weak point lies further back: ",
-                   "There is a crack beneath, for ",          "The flaw lies deeper down: ",
+                   "There is a crack beneath, for ",          "The weakness lies deeper down: ",
                    "What lies beneath is less kind: ",        "Not all is sound underneath, since ",
                    "Look further back, though, and ",         "What undermines the rest is that ",
                    "The root of the matter is less healthy: "};
