@@ -129,7 +129,7 @@ PatternSet makeEnglish()
         {"{x} is receding", "{x} is fading into the background", "{x} matters less than it did"},
         {"{x} turns against you", "{x} shows its darker side", "{x} is out of joint"},
         // A person.
-        {"{x} matters a great deal to you now", "{x} stands close to you", "{x} has a part to play"},
+        {"{x} matters a great deal to you", "{x} stands close to you", "{x} has a part to play"},
         {"{x} has no part in this for now", "you feel the absence of {x}", "{x} is absent from the picture"},
         {"{x} is stepping back", "{x} plays a smaller part than {it x} did", "{x} is drifting away"},
         {"{x} stands in your way rather than beside you", "{x} weighs on you where {it x} should support you", "{x} is a burden rather than a help"},
@@ -252,7 +252,7 @@ PatternSet makeEnglish()
            {"a hold you feared shows another side", "who holds whom is not what it seems"}}},
          {{{"ease your own hold, and step back from anyone else's"},
            {"keep your ties free"},
-           {NAMED("let the grip loosen on its own", "let it loosen on its own")},
+           {NAMED("do not tighten the grip again", "do not tighten it again")},
            {"ask who is really holding whom"}}}},
         // Figures that "comes into play" or "matters a great deal" would
         // leave empty: what a judgement, a limit or play does in a life.
@@ -354,7 +354,7 @@ PatternSet makeEnglish()
     // opens on it only now and then.
     p.opening = {{
         {"{C}, and that is the first thing to face here.", "Here, {c}.", "{C}, which makes for a hard start.", "The first thing to face is that {c}.", "{M}, {c}, and that makes the first step heavy.", "Things start badly {m}, because {c}.", "{C}, so you begin on the back foot.", "You begin with a handicap: {c}.", "The trouble starts with this: {c}.", "{C}, and it colours everything that follows.", "First, the hard news: {c}.", "Things are hard here from the outset: {c}.", "Straight away, {c}.", "{C}, and you feel it from the start."},
-        {"It begins here: {c}.", "{M}, the starting point is that {c}.", "To begin with, {c}.", "Right now, {c}.", "The first thing the cards show {m} is that {c}.", "As things stand, {c}.", "{C}: that is where things stand.", "For a start, {c}.", "{C}, and that sets the scene.", "At first sight, {c}.", "{C}: that is the ground you start from."},
+        {"It begins here: {c}.", "{M}, the starting point is that {c}.", "To begin with, {c}.", "Right now, {c}.", "The first thing the cards show {m} is that {c}.", "As things stand, {c}.", "{C}: that is where things stand.", "For a start, {c}.", "{C}, and that sets the scene.", "First of all, {c}.", "{C}: that is the ground you start from."},
         {"{C}, which gives you a good start.", "You begin on firm ground, since {c}.", "{M}, you start with an advantage: {c}.", "Things begin well, for {c}.", "{C}, and that is a good place to start.", "There is a good foundation here: {c}.", "The news is good to begin with: {c}.", "There is something to stand on: {c}.", "First, the good news: {c}.", "{C}, and you can build from there.", "{C}, and that puts you on solid ground.", "What stands out first is good news: {c}.", "{C}, which works in your favour here."},
     }};
     p.obstacle = {{
