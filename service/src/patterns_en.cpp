@@ -451,7 +451,7 @@ PatternSet makeEnglish()
         {"One card runs through the whole draw and weighs on it: {x} comes back again and again.",
          "{X} is the thread of this draw, and a heavy one: it appears in place after place."},
         {"One card runs through the whole draw, and it is on your side: {x} comes back again and again.",
-         "{X} is the thread of this draw, and a helpful one: it appears in place after place."},
+         "{X} is the thread of this draw, and a welcome one: it appears in place after place."},
         {"{X} comes back again and again in this draw, but as something that is leaving you.",
          "The cards keep returning to {x}, and each time it loosens its hold."},
         {"{X} runs through the whole draw, more often missing than present.",
