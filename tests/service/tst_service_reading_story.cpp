@@ -416,7 +416,10 @@ private slots:
                            "Ahead, things look up, since ",
                            "The way ahead is lighter, for ",
                            "Things turn in your favour from here, as ",
-                           "And yet the way forward is open, for "};
+                           "And yet the way forward is open, for ",
+                           "Ahead, things look up: ",
+                           "The way forward is lighter: ",
+                           "Things improve from here, for "};
         QTest::newRow("hard answer after good places")
             << QList<int>{360, 352, 360, 144} << 3
             << QStringList{"Moving forward will take more work, for ",
@@ -427,7 +430,10 @@ private slots:
                            "The hard part lies ahead, for ",
                            "The next step is steeper, since ",
                            "Ahead, the going gets harder: ",
-                           "But the next step asks more of you, since "};
+                           "But the next step asks more of you, since ",
+                           "The way ahead is harder, though: ",
+                           "The hard part comes next: ",
+                           "What comes next will ask more of you, since "};
     }
 
     void placesAreLinkedByWhatTheCardsDo()
