@@ -99,7 +99,7 @@ constexpr Turned kTurned[] = {
     {"Path of the master", "{x} has turned into laying down the law", "laying down the law"},
     {"Path of radiance", "{x} has turned into showing off", "showing off"},
     {"Path of respect", "{x} has shrunk to empty forms", "empty forms"},
-    {"Path of success", "{x} is followed at any price", "success at any price"},
+    {"Path of success", "{x} will stop at nothing", "success at any price"},
     {"Will", "{x} has hardened into wilfulness", "wilfulness"},
     {"Exchange", "{x} has become a matter of keeping score", "keeping score"},
     {"Fairness", "{x} has narrowed into rule-keeping", "rule-keeping"},
@@ -334,6 +334,15 @@ PatternSet makeEnglish()
         o.advice = {p.advice[0], p.advice[1], p.advice[2], p.advice[3]};
         o.named = {Variants{}, Variants{}, Variants{}, Variants{t.named}};
         p.own.push_back(std::move(o));
+    }
+    // "What has been won is strong" or "runs deep" says nothing: what has
+    // been won is kept, or counted on.
+    for (PatternSet::OwnWords &o : p.own) {
+        if (o.key == "Attainment") {
+            o.clause[0] = {
+                "what has been won is yours to keep", "you can count on what has been won",
+                "you have what has been won to draw on", "what you have won stands firm"};
+        }
     }
     // clang-format off
     // A state said after the noun ("fear, now easing") is closed by a comma
