@@ -519,7 +519,7 @@ PatternSet makeEnglish()
         {"{X} is fully there {u}, but {a} {v}: the right balance is to let what you have in one place help where it is short.",
          "{X} does not show the same face everywhere: strong {u}, {a} {v}; the right balance is to carry it from the one to the other.",
          "{X} is strong {u} but {a} {v}: you have it, and the right balance is to bring it where it is short."},
-        {"{X} weighs on you {u}, but is easing {v}: it is giving ground, though not everywhere yet."},
+        {"{X} weighs on you {u}, but loosens its hold {v}: it is giving ground, though not everywhere yet."},
         {"{X} is there {u}, but {a} {v}: {it x} comes and goes."},
     }};
     // The colour is the one the board shows; the remark says what it
@@ -547,7 +547,7 @@ PatternSet makeEnglish()
     p.placeIn = "as {w} in {d}";
     p.placeAgain = p.placeIn;
     p.placeSame = "as {w}";
-    p.weak = {"missing", "fading", "turned the wrong way"};
+    p.weak = {"absent", "fading", "turned the wrong way"};
     p.weakMixed = "weaker";
     p.aspectPlain = {"the Opening", "the Obstacle", "the Reason", "the Answer"};
 
