@@ -301,6 +301,18 @@ PatternSet makeEnglish()
            {"let facts speak where words fall short"},
            {"make up your own mind"},
            {"say no to what you are being talked into"}}}},
+        // Figures whose kind would only say that they "come into play" or
+        // "count for a lot": in full, what they do in a life, and what to do
+        // about it. Their other states keep the words of their kind.
+        {"Consequence", {{{"what you did is catching up with you", "your past choices are bearing fruit, good or bad"}, {}, {}, {}}}, {{{"own what you did, and what follows from it"}, {}, {}, {}}}},
+        {"Destiny", {{{"something larger than your plans is at work", "part of this is out of your hands"}, {}, {}, {}}}, {{{"go along with what you cannot change"}, {}, {}, {}}}},
+        {"Duality", {{{"you are pulled two ways at once", "two sides of you want different things"}, {}, {}, {}}}, {{{"let both sides have their say before you choose"}, {}, {}, {}}}},
+        {"Family", {{{"your family has a say in this", "your family is close to all of this"}, {}, {}, {}}}, {{{"give your family its due"}, {}, {}, {}}}},
+        {"Mortality", {{{"you are reminded that time is not endless", "the thought of time running out is with you"}, {}, {}, {}}}, {{{"spend your time on what matters to you"}, {}, {}, {}}}},
+        {"Karma", {{{"what you gave is coming back to you", "old deeds are coming home"}, {}, {}, {}}}, {{{"give what you would like to receive"}, {}, {}, {}}}},
+        {"Obedience", {{{"rules and duties set the pace", "you are asked to follow rather than lead"}, {}, {}, {}}}, {{{"follow the rules where they serve you, and question them where they do not"}, {}, {}, {}}}},
+        {"Dream", {{{"a dream is pulling at you", "what you imagine counts as much as what is"}, {}, {}, {}}}, {{{"give your dream a first, real step"}, {}, {}, {}}}},
+        {"Solitude", {{{"you spend much of your time alone", "time alone shapes what happens"}, {}, {}, {}}}, {{{"make good use of your time alone"}, {}, {}, {}}}},
     };
     // Named outside their place, these meanings keep their own words too:
     // "a harvest you did not mean to sow", not "the misuse of the harvest".
