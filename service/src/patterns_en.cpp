@@ -247,7 +247,7 @@ PatternSet makeEnglish()
            {"see what your overflowing feelings were telling you"}}}},
         {"Capture",
          {{{"someone holds you too tightly, or you hold them", "a grip, yours or another's, is too tight"},
-           {"no one holds you, and you hold no one", "you are free of anyone's grip"},
+           {"no one holds you and you hold no one", "you are free of anyone's grip"},
            {"the grip between you and others is loosening", "a hold over you is slackening"},
            {"a hold you feared shows another side", "who holds whom is not what it seems"}}},
          {{{"ease your own hold, and step back from anyone else's"},
@@ -304,7 +304,15 @@ PatternSet makeEnglish()
         // Figures whose kind would only say that they "come into play" or
         // "count for a lot": in full, what they do in a life, and what to do
         // about it. Their other states keep the words of their kind.
-        {"Consequence", {{{"what you did is catching up with you", "your past choices are bearing fruit, good or bad"}, {}, {}, {}}}, {{{"own what you did, and what follows from it"}, {}, {}, {}}}},
+        {"Consequence",
+         {{{"what you did is catching up with you", "your past choices are bearing fruit, good or bad"},
+           {"your choices have no visible effect yet", "nothing you did has caught up with you yet"},
+           {"the effects of past choices are wearing off", "what you did weighs less than before"},
+           {"your choices lead somewhere you did not expect", "what you did comes back in an unexpected form"}}},
+         {{{"own what you did, and what follows from it"},
+           {"act as if your choices counted, because they do"},
+           {"let old choices rest, and make better new ones"},
+           {"look honestly at where your choices have led"}}}},
         {"Destiny", {{{"something larger than your plans is at work", "part of this is out of your hands"}, {}, {}, {}}}, {{{"go along with what you cannot change"}, {}, {}, {}}}},
         {"Duality", {{{"you are pulled two ways at once", "two sides of you want different things"}, {}, {}, {}}}, {{{"let both sides have their say before you choose"}, {}, {}, {}}}},
         {"Family", {{{"your family has a say in this", "your family is close to all of this"}, {}, {}, {}}}, {{{"give your family its due"}, {}, {}, {}}}},
@@ -334,6 +342,7 @@ PatternSet makeEnglish()
     nameOwn("Limit", {{{"a limit"}, {"the lack of any limit"}, {"a lifting limit"}, {"an overstepped limit"}}});
     nameOwn("Novelty", {{{"a fresh start"}, {"the wait for something new"}, {"the novelty wearing off"}, {"a new start gone awry"}}});
     nameOwn("Persuasion", {{{"persuasion"}, {"the lack of persuasion"}, {"easing pressure to agree"}, {"manipulation"}}});
+    nameOwn("Consequence", {{{"the consequences of what you did"}, {"choices that have not shown their effects"}, {"the fading effects of past choices"}, {"consequences you did not expect"}}});
     nameOwn("Play", {{{"play"}, {"the lack of play"}, {"a fading lightness"}, {"play turned into a gamble"}}});
     nameOwn("Belt", {{{"a steady frame"}, {"the lack of a steady frame"}, {"a frame giving way"}, {"a frame that hems you in"}}});
     // clang-format on
@@ -350,6 +359,11 @@ PatternSet makeEnglish()
     // "What has been won is strong" or "runs deep" says nothing: what has
     // been won is kept, or counted on.
     for (PatternSet::OwnWords &o : p.own) {
+        if (o.key == "Project") {
+            o.clause[0] = {"a project is taking shape", "you have a project to draw on",
+                           "a project of yours is thriving",
+                           "you can count on a project of your own"};
+        }
         if (o.key == "Attainment") {
             o.clause[0] = {
                 "what has been won is yours to keep", "you can count on what has been won",
