@@ -480,7 +480,7 @@ PatternSet makeEnglish()
          "{X} is the thread of this draw: it appears in place after place."},
         // Balance
         {"Your draw holds gains and trials in balance, with {s} at its centre.",
-         "Nothing dominates this draw: good and hard cards weigh about the same, with {s} in the middle.",
+         "Nothing dominates this draw: good and hard cards weigh about the same, and at its centre is {s}.",
          "This is a draw of even weights, and what could tip the scale is {s}."},
     }};
     p.recurrence = {{
