@@ -319,7 +319,7 @@ PatternSet makeEnglish()
         {"Mortality", {{{"you are reminded that time is not endless", "the thought of time running out is with you"}, {}, {}, {}}}, {{{"spend your time on what matters to you"}, {}, {}, {}}}},
         {"Karma", {{{"what you gave is coming back to you", "old deeds are coming home"}, {}, {}, {}}}, {{{"give what you would like to receive"}, {}, {}, {}}}},
         {"Obedience", {{{"rules and duties set the pace", "you are asked to follow rather than lead"}, {}, {}, {}}}, {{{"follow the rules where they serve you, and question them where they do not"}, {}, {}, {}}}},
-        {"Dream", {{{"a dream is pulling at you", "what you imagine counts as much as what is"}, {}, {}, {}}}, {{{"give your dream a first, real step"}, {}, {}, {}}}},
+        {"Dream", {{{"a dream is pulling at you", "what you imagine counts as much as what is"}, {}, {}, {}}}, {{{"make a real start on your dream"}, {}, {}, {}}}},
         {"Solitude", {{{"you spend much of your time alone", "time alone shapes what happens"}, {}, {}, {}}}, {{{"make good use of your time alone"}, {}, {}, {}}}},
     };
     // Named outside their place, these meanings keep their own words too:
@@ -362,7 +362,7 @@ PatternSet makeEnglish()
         if (o.key == "Project") {
             o.clause[0] = {"a project is taking shape", "you have a project to draw on",
                            "a project of yours is thriving",
-                           "you can count on a project of your own"};
+                           "you have a project of your own to build on"};
         }
         if (o.key == "Attainment") {
             o.clause[0] = {
