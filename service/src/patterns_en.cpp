@@ -543,8 +543,8 @@ PatternSet makeEnglish()
     // reader need not work it out from the grid.
     p.opposite = {{
         {"{X} is fully there {u}, but {a} {v}: the right balance is to let what you have in one place help where it is short.",
-         "{X} does not show the same face everywhere: strong {u}, {a} {v}; the right balance is to carry it from the one to the other.",
-         "{X} is strong {u} but {a} {v}: you have it, and the right balance is to bring it where it is short."},
+         "{X} does not show the same face everywhere: strong {u}, {a} {v}; draw on the one to make up for the other.",
+         "{X} is strong {u} but {a} {v}: you have it, and can bring it where it is short."},
         {"{X} weighs on you {u}, but loosens its hold {v}: it is giving ground, though not everywhere yet."},
         {"{X} is there {u}, but {a} {v}: {it x} comes and goes."},
     }};
