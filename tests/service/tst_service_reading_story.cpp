@@ -370,7 +370,7 @@ private slots:
                            "The snag is that ",
                            "What gets in the way is that ",
                            "It is not all easy, though: ",
-                           "The difficulty comes next: ",
+                           "The difficulty is that ",
                            "Then the going gets harder, for ",
                            "Something holds you back: ",
                            "The trouble is that ",
@@ -386,7 +386,7 @@ private slots:
                            "It does not help that ",
                            "The difficulty grows, since ",
                            "Added to this, ",
-                           "Another weight: "};
+                           "Another weight is that "};
         QTest::newRow("good reason after hard places")
             << QList<int>{149, 144, 352, 149} << 2
             << QStringList{"The root, though, is sound: ",
@@ -394,18 +394,21 @@ private slots:
                            "Behind the difficulty, ",
                            "There is help further back: ",
                            "What lies underneath is kinder, for ",
-                           "Something sound lies beneath: ",
-                           "The picture softens further back: ",
+                           "Something sound lies beneath, since ",
+                           "Further back the picture softens, since ",
                            "Deeper down, ",
                            "The cause is not all bad: "};
         QTest::newRow("hard reason after good places")
             << QList<int>{360, 352, 144, 360} << 2
-            << QStringList{
-                   "Underneath, something is amiss: ",        "The weak point lies further back: ",
-                   "There is a crack beneath, for ",          "The weakness lies deeper down: ",
-                   "What lies beneath is less kind: ",        "Not all is sound underneath, since ",
-                   "Look further back, though, and ",         "What undermines the rest is that ",
-                   "The root of the matter is less healthy: "};
+            << QStringList{"Underneath, something is amiss: ",
+                           "The weak point lies further back, where ",
+                           "There is a crack beneath, for ",
+                           "The weakness lies deeper down: ",
+                           "What lies beneath is less kind: ",
+                           "Not all is sound underneath, since ",
+                           "Look further back, though, and ",
+                           "What undermines the rest is that ",
+                           "The root of the matter is less healthy, for "};
         QTest::newRow("good answer after hard places")
             << QList<int>{149, 144, 149, 360} << 3
             << QStringList{"The way forward is more open, for ",
@@ -432,7 +435,7 @@ private slots:
                            "Ahead, the going gets harder: ",
                            "But the next step asks more of you, since ",
                            "The way ahead is harder, though: ",
-                           "The hard part comes next: ",
+                           "The hard part comes next, as ",
                            "What comes next will ask more of you, since "};
     }
 
