@@ -114,7 +114,7 @@ PatternSet makeEnglish()
         // A quality: full, lacking, waning, reversed. A reversed quality
         // has its own words where it can (see kTurned below); these are
         // for the rest.
-        {"{x} is strong", "you have {x} to draw on", "{x} is there when you need it", "{x} is thriving", "you can count on {x}", "{x} runs deep"},
+        {"{x} is strong", "you have {x} to draw on", "{x} is there when you need it", "{x} is thriving", "you can count on {x}", "{x} is well rooted"},
         {"{x} is missing", "{x} is lacking", "there is little room for {x}", "{x} is in short supply", "you are short of {x}", "{x} is hard to find"},
         {"{x} is waning", "{x} is fading", "{x} is wearing thin", "{x} is slipping away", "{x} has been losing ground", "{x} is ebbing"},
         {"{x} turns against you", "{x} goes too far", "{x} is spent on the wrong things"},
