@@ -404,7 +404,7 @@ PatternSet makeEnglish()
     p.reason = {{
         {"This is because {c}.", "Behind it all, {c}.", "It comes down to this: {c}.", "The trouble goes further back: {c}.", "Much of this stems from the fact that {c}.", "The root of it is that {c}.", "All this goes back to one thing: {c}.", "The reason is plain: {c}.", "{C}, and the rest follows from that.", "At the root, {c}."},
         {"Behind this, {c}.", "Beneath the surface, {c}.", "Part of the reason is that {c}.", "Further back, {c}.", "Underneath lies this: {c}.", "Some of it comes from this: {c}.", "In the background, {c}.", "There is more behind it: {c}.", "This is partly because {c}."},
-        {"At bottom, {c}.", "What helps is that {c}.", "It helps that {c}.", "{C}, and that helps more than it seems.", "Things are sound underneath, for {c}.", "What keeps things steady is that {c}.", "You are helped from within, too, for {c}.", "The deeper cause is a good one: {c}.", "{C}, which gives you something solid underneath.", "Underneath it all, {c}."},
+        {"At bottom, {c}.", "What holds firm is that {c}.", "Luckily, {c}.", "{C}, and that helps more than it seems.", "Things are sound underneath, for {c}.", "What keeps things steady is that {c}.", "You are helped from within, too, for {c}.", "The deeper cause is a good one: {c}.", "{C}, which gives you something solid underneath.", "Underneath it all, {c}."},
         // Against what came before: a hard reason after good cards, a good
         // one after hard cards. The contrast is in the words rather than in
         // a "yet", which would see-saw with the frames around it.
