@@ -604,7 +604,7 @@ PatternSet makeEnglish()
         {{
           {"Your onde, the average of the numbers on your 32 cards, is very high, though the way forward still asks for effort: a season of fulfilment, in which the work will not be wasted and {t} will bear you up.", "Your onde is very high, even if the road ahead takes work: the season is full, and with {t} it will carry you further than you think."},
           {"Your onde, the average of the numbers on your 32 cards, is very high: a season of fulfilment, rich enough to share, with {t} at its heart.", "Your onde is very high: a rich season, a time to gather in what {t} has helped you grow."},
-          {"Your onde, the average of the numbers on your 32 cards, is very high, as bright as the way forward: a season of fulfilment, to be lived fully, with {t} to enjoy.", "Your onde is very high and the way ahead is kind: a rich season; enjoy it, and {t} with it."}}},
+          {"Your onde, the average of the numbers on your 32 cards, is very high, as bright as the way forward: a season of fulfilment, to be lived fully, with {t} to enjoy.", "Your onde is very high and the way ahead is kind: a rich season to enjoy, and {t} will help you make the most of it."}}},
     }};
     p.recurrenceNamedPlain = true;
     p.ondeFigure = "The onde, {n}, is {b}: {p}.";
