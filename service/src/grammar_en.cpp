@@ -1,5 +1,7 @@
 #include "grammar.hpp"
 
+#include <cctype>
+
 namespace tessarine::service {
 
 namespace {
@@ -16,20 +18,23 @@ public:
             out += c.en;
         } else if (form == "pro") {
             // A meaning named again in the next place: a bare "it" loses
-            // the reader, and the name alone reads as a slip. "Your mother"
-            // and "what has been won" are named again as they are.
+            // the reader, and "that same help" reads as a translation. It is
+            // named again as English would, "the" for a noun that had an
+            // article: "the knot", "the project", "help".
             std::string_view noun = c.en;
-            if (noun.substr(0, 5) == "your " || noun.substr(0, 5) == "what ") {
-                out.append(noun);
+            if (person && noun.substr(0, 2) == "a ") {
+                // "A son or a young man dear to you" is too long to say
+                // twice running: he.
+                out += she ? "she" : "he";
                 return true;
             }
             for (std::string_view article : {"the ", "an ", "a "}) {
                 if (noun.substr(0, article.size()) == article) {
                     noun.remove_prefix(article.size());
+                    out += "the ";
                     break;
                 }
             }
-            out += "that same ";
             out.append(noun);
         } else if (form == "it") {
             out += !person ? "it" : she ? "she" : "he";
@@ -59,10 +64,17 @@ public:
     void finish(std::string &text) const override
     {
         chooseNamedForms(text);
-        // "What stands in your way is that that same help is missing".
-        static constexpr std::string_view doubled = "that that same ";
-        for (auto at = text.find(doubled); at != std::string::npos; at = text.find(doubled, at)) {
-            text.replace(at, doubled.size(), "that the same ");
+        // A name with its state after it, "fear, now easing", is closed by
+        // a comma where the sentence goes on past it, and by nothing where
+        // a stop or a colon already closes it.
+        for (auto at = text.find('\x05'); at != std::string::npos; at = text.find('\x05', at)) {
+            const bool goesOn = at + 2 < text.size() && text[at + 1] == ' ' &&
+                                std::isalnum(static_cast<unsigned char>(text[at + 2])) != 0;
+            if (goesOn) {
+                text[at] = ',';
+            } else {
+                text.erase(at, 1);
+            }
         }
     }
 

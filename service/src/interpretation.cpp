@@ -665,9 +665,14 @@ void Writer::readOnde(const Reading &reading)
     } else {
         themeNamed = named(f_.themeSlot, 701);
     }
+    // The card that carries, for a language whose onde would rather not
+    // name the theme's card again right after the synthesis.
+    const std::string carryNamed = named(f_.carrySlot, 702);
     Words w;
     w.x = conceptAt(f_.themeSlot);
+    w.y = conceptAt(f_.carrySlot);
     w.set('s', themeNamed);
+    w.set('t', carryNamed);
     o.text =
         sentence(p_.onde[static_cast<std::size_t>(o.band)][static_cast<std::size_t>(lean)], 700, w);
 }

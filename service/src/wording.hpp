@@ -203,7 +203,8 @@ struct PatternSet
     std::array<std::string_view, 4> aspectPlain; // "the Reason"
 
     // The onde: by band, by how the Answers lean (0 hard, 1 balanced,
-    // 2 good); {x} the theme's card.
+    // 2 good); {x} the theme's card, {s} the same as its state shows it,
+    // {t} the card that carries, named as its state shows it.
     std::array<std::array<Variants, 3>, 5> onde;
     // Whether the onde names a recurring theme's meaning as itself ({s}
     // without one place's state): "patience", not "the lack of patience"

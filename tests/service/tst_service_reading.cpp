@@ -13,6 +13,7 @@
 #include <QRegularExpression>
 #include <QtTest>
 
+#include <cctype>
 #include <cmath>
 #include <set>
 
@@ -138,15 +139,18 @@ private slots:
             const Interpretation in = interpret(readingOf(draw, "253", lang), lang);
             std::set<std::string> seen;
             for (int a = 0; a < 4; ++a) {
-                const std::string &s = in.places[static_cast<std::size_t>(a)].sentence;
+                const std::string &sentence = in.places[static_cast<std::size_t>(a)].sentence;
+                // A sentence may open on the card's name, with a capital.
+                std::string s = sentence;
+                s[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(s[0])));
                 // Named in the first place, then a pronoun where a clause
                 // opens on it: not "patience ... patience ... patience".
                 QVERIFY2((s.find("patience") != std::string::npos) == (a == 0) ||
                              (a > 0 && s.find("patience") != std::string::npos &&
                               s.find(lang == Lang::Fr ? ": la patience" : ": patience") ==
                                   std::string::npos),
-                         s.c_str());
-                seen.insert(s);
+                         sentence.c_str());
+                seen.insert(sentence);
             }
             QVERIFY(seen.size() >= 3);
             const std::string &paragraph = in.dimensions[0].paragraph;

@@ -368,74 +368,76 @@ private slots:
         QTest::newRow("hard obstacle after a good start")
             << QList<int>{360, 144, 352, 360} << 1
             << QStringList{"But ",
-                           "Yet ",
-                           "Then comes the snag",
-                           "The catch is",
-                           "What gets in the way",
-                           "It is not all easy, though",
-                           "The trouble comes next",
-                           "Then the going gets harder",
-                           "That said",
-                           "Not everything is in your favour",
-                           "Against that"};
+                           "The snag is that ",
+                           "What gets in the way is that ",
+                           "It is not all easy, though: ",
+                           "The difficulty is that ",
+                           "Then the going gets harder, for ",
+                           "Something holds you back: ",
+                           "The trouble is that ",
+                           "Here things get harder: ",
+                           "Against that, "};
         QTest::newRow("hard obstacle after a hard start")
             << QList<int>{149, 144, 352, 360} << 1
-            << QStringList{"On top of this",
+            << QStringList{"To make matters harder, ",
                            "And ",
-                           "To make matters harder",
-                           "What stands in your way",
-                           "Worse",
-                           "It does not help",
-                           "Heavier still",
-                           "The difficulty grows",
-                           "Added to this",
-                           "There is more in the way"};
+                           "What stands in your way is that ",
+                           "On top of this, ",
+                           "Worse, ",
+                           "It does not help that ",
+                           "The difficulty grows, since ",
+                           "Added to this, ",
+                           "Another weight is that "};
         QTest::newRow("good reason after hard places")
             << QList<int>{149, 144, 352, 149} << 2
-            << QStringList{"The root, though, is sound",
-                           "Underneath, though",
-                           "Yet beneath all this",
-                           "Look further back and things are kinder",
-                           "Still, ",
-                           "All the same",
-                           "Behind the difficulty",
-                           "There is help further back",
-                           "Beneath the trouble",
-                           "What lies underneath is kinder",
-                           "Even so, something sound"};
+            << QStringList{"The root, though, is sound: ",
+                           "Look further back and things are kinder, for ",
+                           "Behind the difficulty, ",
+                           "There is help further back: ",
+                           "What lies underneath is kinder, for ",
+                           "Something sound lies beneath, since ",
+                           "Further back the picture softens, since ",
+                           "Deeper down, ",
+                           "The cause is not all bad: "};
         QTest::newRow("hard reason after good places")
             << QList<int>{360, 352, 144, 360} << 2
-            << QStringList{"Underneath, something is amiss",
-                           "Look further, though",
-                           "Yet beneath it",
-                           "Even so, ",
-                           "The weak point lies further back",
-                           "But ",
-                           "There is a crack beneath",
-                           "There is a hitch underneath",
-                           "Behind what helps",
-                           "What lies beneath is less kind",
-                           "Not all is sound underneath"};
+            << QStringList{"Underneath, something is amiss: ",
+                           "The weak point lies further back, where ",
+                           "There is a crack beneath, for ",
+                           "The weakness lies deeper down: ",
+                           "What lies beneath is less kind: ",
+                           "Not all is sound underneath, since ",
+                           "Look further back, though, and ",
+                           "What undermines the rest is that ",
+                           "The root of the matter is less healthy, for "};
         QTest::newRow("good answer after hard places")
             << QList<int>{149, 144, 149, 360} << 3
-            << QStringList{
-                   "And yet the way forward is open",  "Still, the way ahead looks kinder",
-                   "Even so, you can move forward",    "Things ease as you look ahead",
-                   "What comes next is brighter",      "Ahead, though, things look up",
-                   "But the way ahead is lighter",     "The way on is kinder",
-                   "Things turn in your favour ahead", "Yet you can move on with more ease"};
+            << QStringList{"The way forward is more open, for ",
+                           "The way ahead looks kinder, as ",
+                           "You can move forward with more confidence, since ",
+                           "Things ease as you look ahead, for ",
+                           "What comes next is brighter, as ",
+                           "Ahead, things look up, since ",
+                           "The way ahead is lighter, for ",
+                           "Things turn in your favour from here, as ",
+                           "And yet the way forward is open, for ",
+                           "Ahead, things look up: ",
+                           "The way forward is lighter: ",
+                           "Things improve from here, for "};
         QTest::newRow("hard answer after good places")
             << QList<int>{360, 352, 360, 144} << 3
-            << QStringList{"But moving forward will take work",
-                           "Yet the way ahead has to be earned",
-                           "Still, the road on is harder",
-                           "Even so, moving on will take effort",
-                           "What comes next is less easy, though",
-                           "The hard part lies ahead",
-                           "Looking ahead, however",
-                           "The way ahead is steeper",
-                           "But the next step is harder",
-                           "Ahead, however"};
+            << QStringList{"Moving forward will take more work, for ",
+                           "The way ahead has to be earned, since ",
+                           "The road from here is harder, for ",
+                           "Going on from here takes effort while ",
+                           "What comes next is less easy, for ",
+                           "The hard part lies ahead, for ",
+                           "The next step is steeper, since ",
+                           "Ahead, the going gets harder: ",
+                           "But the next step asks more of you, since ",
+                           "The way ahead is harder, though: ",
+                           "The hard part comes next, as ",
+                           "What comes next will ask more of you, since "};
     }
 
     void placesAreLinkedByWhatTheCardsDo()
