@@ -334,7 +334,8 @@ private slots:
             << QStringList{"let failure go", "do not stir failure up again",
                            "give failure time to leave"}
             << QStringList{"laissez partir l’échec", "ne ranimez pas l’échec",
-                           "laissez à l’échec le temps de s’en aller"};
+                           "laissez à l’échec le temps de s’en aller",
+                           "tournez la page de l’échec"};
         QTest::newRow("lacking affliction")
             << 41
             << QStringList{"keep destruction at a distance", "stay free of destruction",
@@ -345,7 +346,7 @@ private slots:
             << 132
             << QStringList{"let doubt go", "do not stir doubt up again", "give doubt time to leave"}
             << QStringList{"laissez partir le doute", "ne ranimez pas le doute",
-                           "laissez au doute le temps de s’en aller"};
+                           "laissez au doute le temps de s’en aller", "tournez la page du doute"};
         QTest::newRow("quality")
             << 360
             << QStringList{"trust awareness", "build on awareness", "make the most of awareness",
