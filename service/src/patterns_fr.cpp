@@ -35,7 +35,7 @@ PatternSet makeFrench()
     // clang-format off
     p.clause = {{
         // Une qualité : pleine, en manque, affaiblie, inversée.
-        {"vous pouvez compter sur {x}", "{x} vous porte", "{x} est de votre côté", "vous avez {x} pour vous", "{x} ne vous quitte pas", "{x} joue en votre faveur", "{x} s'affirme", "{x} vous réussit", "{x} vous est acquis{e x}", "{x} est bien vivant{e x}", "{x} vous soutient", "{x} tient sa place"},
+        {"vous pouvez compter sur {x}", "{x} vous porte", "{x} est de votre côté", "vous avez {x} pour vous", "{x} ne vous quitte pas", "{x} joue en votre faveur", "{x} s'affirme", "{x} vous est acquis{e x}", "{x} est bien vivant{e x}", "{x} vous soutient", "{x} tient sa place"},
         {"{x} fait défaut", "{x} vous manque encore", "{x} manque à l'appel", "{x} n'est pas au rendez-vous", "vous manquez {d x}", "{x} se fait rare", "{x} reste hors d'atteinte", "{x} est absent{e x} du tableau"},
         {"{x} s'affaiblit", "{x} s'étiole", "{x} perd de sa force", "{x} s'émousse", "{x} décline", "{x} n'est plus ce qu'{il x} était", "{x} s'amenuise", "{x} vous échappe peu à peu", "{x} faiblit", "{x} se fragilise", "{x} s'essouffle", "{x} s'use"},
         // Inversée : la qualité mal placée, excessive ou tournée contre soi ;
@@ -64,13 +64,13 @@ PatternSet makeFrench()
     }};
     p.advice = {{
         {NAMED("appuyez-vous sur {x}", "appuyez-vous sur {lui x}"), NAMED("faites {de x} votre point d'appui", "faites-en votre point d'appui"), NAMED("faites travailler {x} pour vous", "faites-{le x} travailler pour vous"), NAMED("mettez {x} au service de ce que vous entreprenez", "mettez-{le x} au service de ce que vous entreprenez"), NAMED("tirez parti {de x}", "tirez-en parti"), NAMED("laissez {x} guider vos choix", "laissez-{le x} guider vos choix"), NAMED("misez sur {x}", "misez sur {lui x}")},
-        {NAMED("faites une place {à x}", "faites-lui une place"), NAMED("ouvrez la porte {à x}", "ouvrez-lui la porte"), NAMED("laissez {à x} le temps de venir", "laissez-lui le temps de venir")},
+        {NAMED("faites une place {à x}", "faites-lui une place"), NAMED("ouvrez la porte {à x}", "ouvrez-lui la porte"), NAMED("laissez {à x} le temps de venir", "laissez-lui le temps de venir"), NAMED("cultivez {x}, pas à pas", "cultivez-{le x}, pas à pas")},
         // Une qualité qui décline : elle s'efface déjà, on la ravive.
-        {NAMED("ravivez {x}", "ravivez-{le x}"), NAMED("redonnez de la vigueur {à x}", "redonnez-lui de la vigueur"), NAMED("nourrissez {x} chaque jour", "nourrissez-{le x} chaque jour")},
+        {NAMED("ravivez {x}", "ravivez-{le x}"), NAMED("redonnez de la vigueur {à x}", "redonnez-lui de la vigueur"), NAMED("nourrissez {x} chaque jour", "nourrissez-{le x} chaque jour"), NAMED("prenez soin {de x} avant qu'{il x} ne s'éteigne", "prenez-en soin avant qu'{il x} ne s'éteigne"), NAMED("entretenez {x}", "entretenez-{le x}")},
         {NAMED("ramenez {x} à sa juste mesure", "ramenez-{le x} à sa juste mesure"), NAMED("tournez {x} vers ce qui en a vraiment besoin", "tournez-{le x} vers ce qui en a vraiment besoin")},
-        {NAMED("voyez {x} pour ce qu'{il x} est, sans {le x} grossir", "voyez-{le x} pour ce qu'{il x} est, sans {le x} grossir"), NAMED("regardez {x} en face plutôt que de {le x} fuir", "regardez-{le x} en face plutôt que de {le x} fuir"), NAMED("ne laissez pas {x} décider à votre place", "ne {le x} laissez pas décider à votre place")},
+        {NAMED("voyez {x} pour ce qu'{il x} est, sans {le x} grossir", "voyez-{le x} pour ce qu'{il x} est, sans {le x} grossir"), NAMED("regardez {x} en face plutôt que de {le x} fuir", "regardez-{le x} en face plutôt que de {le x} fuir"), NAMED("ne laissez pas {x} décider à votre place", "ne {le x} laissez pas décider à votre place"), NAMED("ne laissez pas {x} prendre toute la place", "ne lui laissez pas toute la place"), NAMED("tenez {x} à distance, sans {le x} nier", "tenez-{le x} à distance, sans {le x} nier")},
         {NAMED("gardez le chemin libre {de x}", "veillez à ce qu'{il x} reste au loin"), NAMED("restez à l'écart {de x}", "tenez-vous-en à l'écart")},
-        {NAMED("laissez partir {x}", "laissez-{le x} partir"), NAMED("ne ranimez pas {x}", "ne {le x} ranimez pas"), NAMED("laissez {à x} le temps de s'en aller", "laissez-lui le temps de s'en aller")},
+        {NAMED("laissez partir {x}", "laissez-{le x} partir"), NAMED("ne ranimez pas {x}", "ne {le x} ranimez pas"), NAMED("laissez {à x} le temps de s'en aller", "laissez-lui le temps de s'en aller"), NAMED("tournez la page {de x}", "tournez la page")},
         {NAMED("retenez ce que {x} vous a appris", "retenez ce que {il x} vous a appris"), NAMED("faites une leçon de ce que {x} vous a coûté", "faites une leçon de ce que {il x} vous a coûté")},
         {NAMED("accueillez ce qui vient par {x}", "accueillez ce qui vient par {lui x}"), NAMED("composez avec {x} plutôt que contre {lui x}", "composez avec {lui x} plutôt que contre {lui x}")},
         {NAMED("laissez une place {à x}", "laissez-lui une place"), NAMED("soyez patient avec {x}", "prenez patience")},
@@ -245,7 +245,7 @@ PatternSet makeFrench()
         reversed("Experience", {"{x} vous fait croire que tout est déjà vu"}, {"regardez chaque situation d'un œil neuf"}),
         reversed("Frankness", {"{x} tourne à la brutalité"}, {"dites vrai, mais avec égards"}),
         reversed("Generosity", {"{x} vous fait donner jusqu'à vous oublier"}, {"gardez pour vous une part de ce que vous donnez"}),
-        reversed("Immortality", {"{x} devient un refus de toute fin"}, {"acceptez que certaines choses finissent"}),
+        reversed("Immortality", {"le désir de durer devient un refus de toute fin"}, {"acceptez que certaines choses finissent"}),
         reversed("Freedom", {"{x} tourne à la fuite"}, {"choisissez un engagement et tenez-le"}),
         reversed("Logic", {"{x} étouffe ce que vous ressentez"}, {"faites une place à l'intuition"}),
         reversed("Magnetism", {"{x} attire à vous plus de monde qu'il n'en faut"}, {"choisissez qui vous laissez approcher"}),
@@ -303,32 +303,37 @@ PatternSet makeFrench()
                        {"laissez cette fille s'éloigner à son rythme"},
                        {"parlez franchement avec cette fille"}}}});
 
-    // Une voie à rebours : on la suit en sens contraire de son but.
+    // Une voie se nomme par ce qu'on y cherche (« le goût d'apprendre ») :
+    // « vous manquez de goût d'apprendre » boite, et à rebours elle se
+    // trompe de but plutôt qu'elle ne se retourne.
     for (std::string_view key :
          {"Path of existence", "Path of immortality", "Path of bliss", "Path of knowledge",
           "Path of devotion", "Path of wisdom", "Path of the master", "Path of radiance",
           "Path of respect", "Path of success"}) {
-        p.own.push_back(reversed(key, {"vous prenez {x} à rebours"},
-                                 {NAMED("revenez à l'esprit {de x}", "revenez à son esprit")}));
+        PatternSet::OwnWords o = reversed(key, {"{x} se trompe de but", "{x} fait fausse route"},
+                                          {"demandez-vous ce que vous cherchez vraiment", "revenez à ce qui vous a mis en route"});
+        o.clause[1] = {"{x} fait défaut", "{x} vous manque encore", "{x} manque à l'appel"};
+        o.named[1] = {"l'absence {de x}"};
+        p.own.push_back(std::move(o));
     }
     // Une seule phrase à deux-points par paragraphe : celle de la réponse,
     // qui dit quoi faire. Les autres s'enchaînent sans.
     p.named = {{
         // Une qualité : pleine, absente, déclinante, à rebours.
-        {"{x}"}, {"le manque {d x}"}, {"l'effacement {de x}"}, {"{x} dévoyé{e x}"},
+        {"{x}"}, {"le manque {d x}"}, {"{x} qui s'efface", "{x} qui faiblit"}, {"{x} qui tourne mal"},
         // Une affliction.
         {"{x}"}, {"l'absence {d x}"}, {"le recul {de x}"}, {"l'autre visage {de x}"},
         // Une figure ou une chose.
-        {"{x}"}, {"l'absence {de x}"}, {"l'effacement {de x}"}, {"l'autre visage {de x}"},
+        {"{x}"}, {"l'absence {de x}"}, {"{x} qui s'éloigne"}, {"l'autre visage {de x}"},
         // Une personne.
         {"{x}"}, {"l'absence {de x}"}, {"l'éloignement {de x}"}, {"la tension avec {x}"},
         // Un événement.
         {"{x}"}, {"l'attente {de x}"}, {"la fin {de x}"}, {"le tour imprévu {de x}"},
     }};
     p.opening = {{
-        {"{M}, vous partez de loin, car {c}.", "{M}, {c}, et c'est de là que vous partez.", "Tout commence mal {m}, où {c}.", "Le point de départ est rude : {c}.", "{M}, le départ est difficile : {c}.", "{M}, rien n'est simple au départ : {c}.", "Les débuts sont lourds {m} : {c}.", "Au commencement, {c}.", "{M}, le premier constat est sévère : {c}.", "{M}, la partie s'engage mal : {c}.", "{M}, {c}.", "{C}, et il faut partir de là.", "D'emblée, {c}."},
-        {"{M}, {c}, pour commencer.", "Voilà d'où vous partez : {c}.", "{M}, d'abord, {c}.", "{M}, pour l'heure, {c}.", "D'entrée, {c}.", "{C}."},
-        {"{M}, {c}, et c'est un bon départ.", "{M}, vous partez du bon pied, puisque {c}.", "Tout commence bien {m}, où {c}.", "Bon point de départ : {c}.", "{M}, déjà, {c}.", "{C}, et c'est une bonne base.", "{M}, les débuts sont encourageants : {c}.", "Les débuts sont faciles {m} : {c}.", "{C}, dès le départ."},
+        {"{M}, vous partez de loin, car {c}.", "{C}, et c'est de là que vous partez.", "Tout commence mal {m}, où {c}.", "Le point de départ est rude : {c}.", "{M}, le départ est difficile : {c}.", "Rien n'est simple au départ : {c}.", "Les débuts sont lourds {m} : {c}.", "Au commencement, {c}.", "Le premier constat est sévère : {c}.", "{M}, la partie s'engage mal : {c}.", "{M}, {c}.", "{C}, et il faut partir de là.", "D'emblée, {c}."},
+        {"{M}, {c}, pour commencer.", "Voilà d'où vous partez : {c}.", "{M}, d'abord, {c}.", "Pour l'heure, {c}.", "D'entrée, {c}.", "{C}."},
+        {"{M}, {c}, et c'est un bon départ.", "Vous partez du bon pied, puisque {c}.", "Tout commence bien {m}, où {c}.", "Bon point de départ : {c}.", "{M}, déjà, {c}.", "{C}, et c'est une bonne base.", "Les débuts sont encourageants : {c}.", "Les débuts sont faciles {m} : {c}.", "{C}, dès le départ."},
     }};
     p.obstacle = {{
         {NAMED_BEFORE "Mais {c}, et c'est cela qui vous retient.", NAMED_BEFORE "Hélas, {c}.", "Le revers, c'est que {c}.", NAMED_BEFORE "Mais {c}, et l'élan s'en trouve freiné.", NAMED_BEFORE "Seulement, {c}."},
@@ -336,23 +341,23 @@ PatternSet makeFrench()
         // l'ouverture pesait déjà, ni « or » qui n'oppose rien.
         {NAMED_BEFORE "Ce qui vous retient, c'est que {c}.", "Le frein, c'est que {c}.", NAMED_BEFORE "{C}, et la route se complique.", "À cela s'ajoute que {c}."},
         // Une bonne carte à la place de l'obstacle n'est pas un frein.
-        {NAMED_BEFORE "Rien ne vous freine vraiment, car {c}.", NAMED_BEFORE "Peu de choses vous retiennent, puisque {c}.", "Là où l'on attendrait un frein, {c}.", NAMED_BEFORE "{C}, et rien ne vous arrête vraiment.", "De ce côté, pas de vraie résistance : {c}.", "Sur ce plan, la voie est libre : {c}.", "Aucun frein sérieux : {c}."},
-        {NAMED_BEFORE "Ensuite, {c}.", NAMED_BEFORE "Par ailleurs, {c}.", NAMED_BEFORE "{C}, ce qui peut freiner autant qu'aider.", NAMED_BEFORE "Puis {c}.", NAMED_BEFORE "À côté de cela, {c}.", NAMED_BEFORE "Entre-temps, {c}."},
+        {NAMED_BEFORE "Rien ne vous freine vraiment, car {c}.", NAMED_BEFORE "{C}, ce qui vous facilite la tâche.", "Là où l'on attendrait un frein, {c}.", NAMED_BEFORE "{C}, et rien ne vous arrête vraiment.", NAMED_BEFORE "{C}, et cela vous laisse les coudées franches.", "Sur ce plan, la voie est libre : {c}.", NAMED_BEFORE "{C}."},
+        {NAMED_BEFORE "Ensuite, {c}.", NAMED_BEFORE "Par ailleurs, {c}.", NAMED_BEFORE "{C}, ce qui peut freiner autant qu'aider.", NAMED_BEFORE "{C}.", NAMED_BEFORE "À côté de cela, {c}."},
     }};
     // Un « non plus » ne suit qu'une négation : deux bonnes cartes se
     // joignent sans lui.
     p.obstacleJoined = {{
         {NAMED_BEFORE " ; de plus, {c}.", NAMED_BEFORE " ; en travers du chemin, {c}.", NAMED_BEFORE " ; et comme si cela ne suffisait pas, {c}.", NAMED_BEFORE " ; et, pour ne rien arranger, {c}."},
-        {NAMED_BEFORE " ; et qui plus est, {c}.", NAMED_BEFORE ", et {c}.", NAMED_BEFORE " ; mieux encore, {c}.", NAMED_BEFORE " ; en outre, {c}."},
+        {NAMED_BEFORE " ; et qui plus est, {c}.", NAMED_BEFORE " ; de surcroît, {c}.", NAMED_BEFORE " ; mieux encore, {c}.", NAMED_BEFORE " ; en outre, {c}."},
     }};
     p.reason = {{
-        {NAMED_BEFORE "C'est que {c}.", NAMED_BEFORE "À la racine, {c}.", "Le souci vient de plus loin : {c}.", NAMED_BEFORE "Au fond, {c}.", NAMED_BEFORE "Plus profondément, {c}."},
-        {NAMED_BEFORE "Derrière cela, {c}.", NAMED_BEFORE "En arrière-plan, {c}.", NAMED_BEFORE "Sous la surface, {c}.", NAMED_BEFORE "À la source, {c}.", NAMED_BEFORE "Derrière tout cela, {c}."},
-        {NAMED_BEFORE "Au fond, {c}, et c'est solide.", "Vous avez un appui en profondeur : {c}.", NAMED_BEFORE "Plus profondément, {c}, et c'est un appui.", NAMED_BEFORE "À la racine, {c}, ce qui rassure."},
+        {NAMED_BEFORE "C'est que {c}.", NAMED_BEFORE "À la racine, {c}.", "Le souci vient de plus loin : {c}.", NAMED_BEFORE "Au fond, {c}.", NAMED_BEFORE "Plus profondément, {c}.", NAMED_BEFORE "{C}, et c'est là que le bât blesse.", NAMED_BEFORE "Car {c}."},
+        {NAMED_BEFORE "Derrière cela, {c}.", NAMED_BEFORE "En arrière-plan, {c}.", NAMED_BEFORE "Sous la surface, {c}.", NAMED_BEFORE "À la source, {c}.", NAMED_BEFORE "Derrière tout cela, {c}.", NAMED_BEFORE "{C}, et cela compte aussi."},
+        {NAMED_BEFORE "Au fond, {c}, et c'est solide.", "Vous avez un appui en profondeur : {c}.", NAMED_BEFORE "Plus profondément, {c}, et c'est un appui.", NAMED_BEFORE "À la racine, {c}, ce qui rassure.", NAMED_BEFORE "{C}, et vous pouvez vous y fier."},
         // À rebours de ce qui précède : une raison difficile après de bonnes
         // cartes, une bonne après des cartes difficiles.
-        {NAMED_BEFORE "Pourtant, en dessous, {c}.", "Le fond de l'affaire est moins simple : {c}.", NAMED_BEFORE "Au fond, hélas, {c}.", NAMED_BEFORE "En profondeur, hélas, {c}.", "Ce qui se cache dessous est moins heureux : {c}.", "Plus bas, le tableau s'assombrit : {c}.", NAMED_BEFORE "À la racine, pourtant, {c}.", "La racine est plus fragile : {c}."},
-        {"La racine, elle, est saine : {c}.", NAMED_BEFORE "En dessous, pourtant, {c}.", "À la source, les choses vont mieux : {c}.", NAMED_BEFORE "Plus profondément, heureusement, {c}.", "Le fond, lui, est meilleur : {c}.", NAMED_BEFORE "En profondeur, {c}, et c'est rassurant."},
+        {NAMED_BEFORE "Pourtant, en dessous, {c}.", "Le fond de l'affaire est moins simple : {c}.", NAMED_BEFORE "Au fond, hélas, {c}.", NAMED_BEFORE "En profondeur, hélas, {c}.", "Ce qui se cache dessous est moins heureux : {c}.", "Plus bas, le tableau s'assombrit : {c}.", NAMED_BEFORE "À la racine, pourtant, {c}.", "La racine est plus fragile : {c}.", NAMED_BEFORE "{C}, ce qui assombrit le tableau."},
+        {"La racine, elle, est saine : {c}.", NAMED_BEFORE "En dessous, pourtant, {c}.", "À la source, les choses vont mieux : {c}.", NAMED_BEFORE "Plus profondément, heureusement, {c}.", "Le fond, lui, est meilleur : {c}.", NAMED_BEFORE "En profondeur, {c}, et c'est rassurant.", NAMED_BEFORE "Heureusement, {c}."},
     }};
     // Une bonne raison peut suivre un obstacle qui finit sur deux-points :
     // elle s'y joint sans en ajouter un autre.
@@ -409,7 +414,9 @@ PatternSet makeFrench()
         {"Ce tirage parle de qualités qui vous manquent ou s'égarent, et d'abord {de x}.",
          "Vos cartes désignent des qualités à retrouver, dont {x}.",
          "Ce tirage vous demande surtout de reprendre soin de vos qualités, à commencer par {x}.",
-         "Plusieurs de vos qualités sont à reprendre en main ; {x} en est l'exemple le plus net."},
+         "Plusieurs de vos qualités sont à reprendre en main ; {x} en est l'exemple le plus net.",
+         "Ce qui vous fait défaut compte ici plus que ce qui vous pèse, et {s} le montre mieux que tout.",
+         "Ce tirage s'arrête d'abord sur ce qui s'use ou se dérobe en vous, à commencer par {s}."},
         // Retour, ni pesant ni porteur
         {"{X} revient {n} fois dans ce tirage, tantôt présent{e x}, tantôt en retrait.",
          "{X} est le fil de ce tirage : on {le x} retrouve {n} fois, sous des jours différents.",
@@ -417,7 +424,7 @@ PatternSet makeFrench()
         // Équilibre
         {"Votre tirage tient en équilibre ce qui vous porte et ce qui vous éprouve, et {s} se trouve en son centre.",
          "Rien ne domine ce tirage : les cartes favorables et difficiles se répondent autour {de s}.",
-         "C'est un tirage aux poids égaux, où {s} peut faire pencher la balance."},
+         "C'est un tirage en équilibre, où {s} peut faire pencher la balance."},
     }};
     p.recurrence = {{
         {"{X} revient {n} fois dans ce tirage, et c'est surtout un poids.",
@@ -451,7 +458,7 @@ PatternSet makeFrench()
     p.closing = {{
         {"Vos cartes de réponse appellent surtout à l'effort ; d'abord, {a}.", "Les réponses du tirage sont exigeantes ; commencez par ceci : {a}."},
         {"Vos cartes de réponse demandent un peu d'effort : {a}.", "Les réponses du tirage penchent vers l'effort ; alors {a}."},
-        {"Vos cartes de réponse se partagent entre appuis et épreuves, et l'une d'elles montre par où commencer : {a}.", "Les réponses du tirage pèsent autant d'un côté que de l'autre ; commencez par ceci : {a}."},
+        {"Vos cartes de réponse se partagent entre appuis et épreuves, et l'une d'elles montre par où commencer : {a}.", "Les réponses du tirage ne penchent d'aucun côté ; commencez par ceci : {a}."},
         {"Vos cartes de réponse vous sont plutôt favorables : {a}.", "Les réponses du tirage penchent du bon côté ; alors {a}."},
         {"Vos cartes de réponse vous sont nettement favorables : {a}.", "Les réponses du tirage vous sont nettement favorables : {a}."},
     }};
@@ -485,9 +492,11 @@ PatternSet makeFrench()
                      "{X} reparaît {n} fois, {w}, un fil qui court à travers tout le tirage."};
     p.opposite = {{
         {"{X} est bien là {u}, mais {a} {v} : ce que vous avez d'un côté peut servir de l'autre.",
-         "{X} est bien présent{e x} {u}, mais {a} {v} : la même qualité, acquise ici, reste à retrouver là.",
+         "{X} est bien présent{e x} {u}, mais {a} {v} : la même qualité, acquise ici, demande du soin là.",
          "{X} ne se montre pas partout de la même façon, plein{e x} {u}, mais {a} {v}, et c'est là qu'{il x} demande du soin."},
-        {"{X} pèse de tout son poids {u}, mais recule {v} : {il x} perd du terrain, pas encore partout."},
+        {"{X} s'impose {u}, mais recule {v} : {il x} perd du terrain, pas encore partout.",
+         "{X} tient bon {u}, alors qu'{il x} lâche prise {v} : le mouvement est amorcé.",
+         "{X} n'a pas partout la même force : intact{e x} {u}, {il x} s'éloigne déjà {v}."},
         {"{X} est bien là {u}, absent{e x} ou à rebours {v} : {il x} va et vient, et cette tension mérite votre attention."},
     }};
     // La couleur est celle du plateau, et ne dit rien d'elle-même au
@@ -496,7 +505,7 @@ PatternSet makeFrench()
         {"{D}, le plateau montre quatre cartes {c} : la plupart vous pèsent, et c'est là que votre vie demande le plus de soin.",
          "{D}, les quatre cartes du plateau sont {c} ; elles vous demandent surtout un effort."},
         {"{D}, le plateau montre quatre cartes {c}, mais leurs sens tirent de côtés opposés : rien n'y est joué.",
-         "{D}, les quatre cartes du plateau sont {c}, et leurs sens se contrarient : ce qui vous aide là y est aussi retenu."},
+         "{D}, les quatre cartes du plateau sont {c}, mais ce qu'elles disent tire de côtés opposés."},
         {"{D}, le plateau montre quatre cartes {c}, qui jouent pour la plupart en votre faveur : vous êtes là sur un sol ferme.",
          "{D}, les quatre cartes du plateau sont {c}, et ce qu'elles nomment agit plutôt pour vous."},
         {"{D}, le plateau montre quatre cartes {c} ; ce qui vous pesait y perd de sa prise.",
@@ -507,7 +516,7 @@ PatternSet makeFrench()
     // phrase : on nomme ses deux dimensions.
     p.groupLean = {{
         {"{E}, le tirage penche vers la difficulté : la plupart des cartes y nomment quelque chose à travailler.",
-         "{E}, le tirage pèse lourd, et c'est là qu'il vous demande de l'attention.",
+         "{E}, les cartes difficiles l'emportent nettement, et c'est là que le tirage vous demande de l'attention.",
          "Les cartes les plus dures se rassemblent {e}."},
         {"{E}, la plupart des cartes jouent en votre faveur.",
          "{E}, vous trouvez de solides appuis.",
@@ -526,37 +535,60 @@ PatternSet makeFrench()
 
     // L'onde n'est pas un mot du lecteur : la phrase dit ce qu'elle est,
     // puis ce qu'elle dit de ce tirage avec les cartes de réponse.
+    // L'onde dit le moment, les cartes disent le reste : la phrase ne
+    // renomme pas la carte du thème, que la synthèse vient de dire, et dit
+    // comment le moment s'accorde avec les réponses sans redire la clôture.
     p.onde = {{
-        {{{"L'onde, le nombre qui résume vos trente-deux cartes, est très basse, et vos cartes de réponse sont dures elles aussi : c'est un temps de dépouillement, où tout se joue autour {de s}.",
-           "L'onde résume vos trente-deux cartes : très basse ici, et avec des cartes de réponse dures elles aussi, elle parle d'un temps de dépouillement, où {s} compte plus que tout."},
-          {"L'onde, le nombre qui résume vos trente-deux cartes, est très basse, quand vos cartes de réponse se partagent : le temps est au dépouillement, et {s} donne le ton.",
-           "L'onde résume vos trente-deux cartes : très basse ici, elle parle d'un temps maigre, et vos cartes de réponse, partagées, laissent {s} décider de la suite."},
-          {"L'onde, le nombre qui résume vos trente-deux cartes, est très basse, mais vos cartes de réponse vous sont favorables : le temps est maigre, il passera, et {s} reste la carte à garder en vue.",
-           "L'onde résume vos trente-deux cartes : très basse ici, elle parle d'un temps maigre, mais vos cartes de réponse vous sont favorables, et {s} reste à garder en vue."}}},
-        {{{"L'onde, le nombre qui résume vos trente-deux cartes, est basse, comme vos cartes de réponse : un temps de travail sur soi, dont {s} fait partie.",
-           "L'onde résume vos trente-deux cartes : basse ici, comme vos cartes de réponse, elle annonce un temps de travail sur soi, qui passe par {s}."},
-          {"L'onde, le nombre qui résume vos trente-deux cartes, est basse, et vos cartes de réponse se partagent : un temps pour travailler sur soi, autour {de s}.",
-           "L'onde résume vos trente-deux cartes : basse ici, avec des cartes de réponse partagées, elle demande un travail sur soi, dont {s} est le point de départ."},
-          {"L'onde, le nombre qui résume vos trente-deux cartes, est basse, alors que vos cartes de réponse penchent du bon côté : ce qui est bon se conquiert ici plus qu'il ne se cueille, et c'est autour {de s} que tout se joue.",
-           "L'onde résume vos trente-deux cartes : basse ici, elle dit que le bon se gagne, et vos cartes de réponse, favorables, le mettent à votre portée ; {s} en est la clé."}}},
-        {{{"L'onde, le nombre qui résume vos trente-deux cartes, se tient au milieu, mais vos cartes de réponse demandent un effort : un temps d'épreuves, où tout tourne autour {de s}.",
-           "L'onde résume vos trente-deux cartes : au milieu ici, elle ne penche pas, mais vos cartes de réponse demandent un effort, qui tourne autour {de s}."},
-          {"L'onde, le nombre qui résume vos trente-deux cartes, se tient au milieu, comme vos cartes de réponse : un temps d'équilibre, où {s} peut faire pencher les choses.",
-           "L'onde résume vos trente-deux cartes : au milieu ici, comme vos cartes de réponse, elle parle d'équilibre, et {s} peut le rompre."},
-          {"L'onde, le nombre qui résume vos trente-deux cartes, se tient au milieu, et vos cartes de réponse penchent du bon côté : ce qui est noué peut se dénouer, et {s} dit où regarder.",
-           "L'onde résume vos trente-deux cartes : au milieu ici, elle laisse vos cartes de réponse, favorables, faire pencher les choses, et {s} montre de quel côté."}}},
-        {{{"L'onde, le nombre qui résume vos trente-deux cartes, est haute, même si vos cartes de réponse demandent un effort : la période vous porte, et c'est autour {de s} qu'il faut travailler.",
-           "L'onde résume vos trente-deux cartes : haute ici, elle vous porte, même si vos cartes de réponse demandent un effort, d'abord autour {de s}."},
-          {"L'onde, le nombre qui résume vos trente-deux cartes, est haute, et vos cartes de réponse se partagent : la période est bonne, et {s} compte le plus.",
-           "L'onde résume vos trente-deux cartes : haute ici, elle vous porte, et vos cartes de réponse, partagées, laissent {s} au premier plan."},
-          {"L'onde, le nombre qui résume vos trente-deux cartes, est haute, en accord avec vos cartes de réponse : le moment vous sourit, et tout tourne autour {de s}.",
-           "L'onde résume vos trente-deux cartes : haute ici, comme vos cartes de réponse, elle vous porte, et {s} est au cœur de ce mouvement."}}},
-        {{{"L'onde, le nombre qui résume vos trente-deux cartes, est très haute, même si vos cartes de réponse demandent encore un effort : un temps d'accomplissement, où {s} a son mot à dire.",
-           "L'onde résume vos trente-deux cartes : très haute ici, elle parle d'accomplissement, même si vos cartes de réponse demandent encore un effort, et {s} a son mot à dire."},
-          {"L'onde, le nombre qui résume vos trente-deux cartes, est très haute, et vos cartes de réponse se partagent : un temps d'accomplissement, où tout se joue autour {de s}.",
-           "L'onde résume vos trente-deux cartes : très haute ici, elle parle d'accomplissement, et vos cartes de réponse, partagées, laissent {s} faire la différence."},
-          {"L'onde, le nombre qui résume vos trente-deux cartes, est très haute, aussi claire que vos cartes de réponse : un temps d'accomplissement, dont {s} donne le ton.",
-           "L'onde résume vos trente-deux cartes : très haute ici, aussi claire que vos cartes de réponse, elle parle d'accomplissement, et {s} en donne le ton."}}},
+        {{
+          {"L'onde, le nombre qui résume vos trente-deux cartes, est très basse ici : le moment lui-même est maigre, et il va dans le sens de vos réponses, qui demandent de la peine.",
+           "L'onde résume en un seul nombre vos trente-deux cartes ; très basse ici, elle décrit une période de dépouillement, où rien ne vient vite.",
+           "L'onde, le nombre qui résume vos trente-deux cartes, est au plus bas : le moment n'aide guère, et vos réponses demandent déjà de la peine ; c'est un temps pour aller à l'essentiel.",
+           "L'onde résume en un seul nombre vos trente-deux cartes ; très basse ici, aussi exigeante que vos réponses, elle invite à ne garder que l'essentiel."},
+          {"L'onde, le nombre qui résume vos trente-deux cartes, est très basse ici : la période est maigre, et c'est elle, plus que vos réponses partagées, qui ralentit les choses.",
+           "L'onde résume en un seul nombre vos trente-deux cartes ; très basse ici, elle décrit un temps de dépouillement, que des réponses partagées ne suffisent pas à éclairer.",
+           "L'onde, le nombre qui résume vos trente-deux cartes, est parmi les plus basses : le moment retient ce que vos réponses, partagées, laissaient ouvert."},
+          {"L'onde, le nombre qui résume vos trente-deux cartes, est très basse ici : la période est maigre, et ce que promettent vos réponses prendra du temps.",
+           "L'onde résume en un seul nombre vos trente-deux cartes ; très basse ici, elle annonce un temps maigre, où le bon que montrent vos réponses viendra plus lentement qu'on ne voudrait."}}},
+        {{
+          {"L'onde, le nombre qui résume vos trente-deux cartes, est basse ici : un temps de travail sur soi, dans le droit fil de vos réponses.",
+           "L'onde résume en un seul nombre vos trente-deux cartes ; basse ici, elle parle, comme vos réponses, d'une période où rien ne s'obtient sans peine.",
+           "L'onde, le nombre qui résume vos trente-deux cartes, est basse ici, et vos réponses le confirment : ce qui viendra se gagnera pas à pas."},
+          {"L'onde, le nombre qui résume vos trente-deux cartes, est basse ici : le moment est plutôt à l'effort, et il donne à des réponses partagées une couleur plus grave.",
+           "L'onde résume en un seul nombre vos trente-deux cartes ; basse ici, elle décrit une période plus rude que facile, où le moindre pas compte.",
+           "L'onde, le nombre qui résume vos trente-deux cartes, penche vers le bas : la période freine un peu ce que vos réponses, partagées, laissent en suspens."},
+          {"L'onde, le nombre qui résume vos trente-deux cartes, est basse ici : ce que vos réponses laissent espérer se gagnera plus qu'il ne se cueillera.",
+           "L'onde résume en un seul nombre vos trente-deux cartes ; basse ici, elle rappelle que le bon côté de vos réponses ne viendra pas sans peine.",
+           "L'onde, le nombre qui résume vos trente-deux cartes, est basse ici : vos réponses sont bonnes, mais le moment vous demandera de la constance."}}},
+        {{
+          {"L'onde, le nombre qui résume vos trente-deux cartes, se tient au milieu ici : le moment n'alourdit pas l'effort que demandent vos réponses, et ne l'allège pas non plus.",
+           "L'onde résume en un seul nombre vos trente-deux cartes ; au milieu ici, elle décrit une période neutre : la difficulté vient des cartes, pas du moment.",
+           "L'onde, le nombre qui résume vos trente-deux cartes, ne penche ni d'un côté ni de l'autre : ce qui se gagnera, vous le gagnerez par vos actes plus que par le moment."},
+          {"L'onde, le nombre qui résume vos trente-deux cartes, se tient au milieu ici : une période sans pente marquée, à l'image de vos réponses, qui se partagent.",
+           "L'onde résume en un seul nombre vos trente-deux cartes ; au milieu ici, elle ne pousse ni ne freine : ce que vous ferez pèsera plus que le moment.",
+           "L'onde, le nombre qui résume vos trente-deux cartes, ne penche ni d'un côté ni de l'autre : le moment est calme, ni porteur ni contraire.",
+           "L'onde résume en un seul nombre vos trente-deux cartes ; ni haute ni basse, elle décrit un temps ordinaire, ouvert à ce que vous en ferez."},
+          {"L'onde, le nombre qui résume vos trente-deux cartes, se tient au milieu ici : le moment ne vous pousse pas, mais rien n'y contrarie ce que vos réponses promettent.",
+           "L'onde résume en un seul nombre vos trente-deux cartes ; au milieu ici, elle laisse toute leur place aux réponses favorables du tirage.",
+           "L'onde, le nombre qui résume vos trente-deux cartes, ne penche ni d'un côté ni de l'autre : le moment est calme, et vos réponses, favorables, feront le reste."}}},
+        {{
+          {"L'onde, le nombre qui résume vos trente-deux cartes, est haute ici : la période vous porte, et elle rend plus léger l'effort que demandent vos réponses.",
+           "L'onde résume en un seul nombre vos trente-deux cartes ; haute ici, elle décrit un moment porteur, qui vous aidera dans l'effort que vos réponses demandent.",
+           "L'onde, le nombre qui résume vos trente-deux cartes, est plutôt haute : le moment vous soutient là où vos réponses demandent de la peine."},
+          {"L'onde, le nombre qui résume vos trente-deux cartes, est haute ici : le moment est porteur, et il peut faire pencher du bon côté des réponses partagées.",
+           "L'onde résume en un seul nombre vos trente-deux cartes ; haute ici, elle décrit une période plus favorable que vos réponses ne le laissent voir.",
+           "L'onde, le nombre qui résume vos trente-deux cartes, est plutôt haute : le temps joue pour vous, même là où vos réponses hésitent."},
+          {"L'onde, le nombre qui résume vos trente-deux cartes, est haute ici : le moment vous porte, dans le même sens que vos réponses.",
+           "L'onde résume en un seul nombre vos trente-deux cartes ; haute ici, elle ajoute au bon présage de vos réponses celui d'une période porteuse.",
+           "L'onde, le nombre qui résume vos trente-deux cartes, est haute ici, et vos réponses vont dans le même sens : le vent est favorable."}}},
+        {{
+          {"L'onde, le nombre qui résume vos trente-deux cartes, est très haute ici : la période est des plus porteuses, et l'effort que demandent vos réponses y portera ses fruits.",
+           "L'onde résume en un seul nombre vos trente-deux cartes ; très haute ici, elle décrit un temps d'accomplissement, où l'effort que demandent vos réponses ne sera pas perdu.",
+           "L'onde, le nombre qui résume vos trente-deux cartes, est très haute ici : le moment est plus porteur que vos réponses, qui demandent de la peine, ne le laissent croire.",
+           "L'onde résume en un seul nombre vos trente-deux cartes ; très haute ici, elle promet un temps fécond à qui fournira l'effort que vos réponses demandent."},
+          {"L'onde, le nombre qui résume vos trente-deux cartes, est très haute ici : un temps d'accomplissement, qui devrait faire pencher du bon côté des réponses partagées.",
+           "L'onde résume en un seul nombre vos trente-deux cartes ; très haute ici, elle décrit un moment rare, plus favorable que vos réponses ne le laissent voir."},
+          {"L'onde, le nombre qui résume vos trente-deux cartes, est très haute ici : un temps d'accomplissement, en accord avec vos réponses.",
+           "L'onde résume en un seul nombre vos trente-deux cartes ; très haute ici, elle confirme ce que promettent vos réponses : le moment est à l'accomplissement."}}},
     }};
     p.ondeFigure = "L'onde, {n}, est {b} : {p}.";
     p.ondeNotRead = "L'onde reçue ({n}) vient du tirage précédent : elle ne sera lue qu'une fois les 32 cartes de ce tirage-ci tirées.";
