@@ -341,7 +341,7 @@ PatternSet makeFrench()
         // l'ouverture pesait déjà, ni « or » qui n'oppose rien.
         {NAMED_BEFORE "Ce qui vous retient, c'est que {c}.", "Le frein, c'est que {c}.", NAMED_BEFORE "{C}, et la route se complique.", "À cela s'ajoute que {c}."},
         // Une bonne carte à la place de l'obstacle n'est pas un frein.
-        {NAMED_BEFORE "Rien ne vous freine vraiment, car {c}.", NAMED_BEFORE "{C}, ce qui vous facilite la tâche.", "Là où l'on attendrait un frein, {c}.", NAMED_BEFORE "{C}, et rien ne vous arrête vraiment.", NAMED_BEFORE "{C}, et cela vous laisse les coudées franches.", "Sur ce plan, la voie est libre : {c}.", NAMED_BEFORE "{C}."},
+        {"Rien ne vous freine vraiment ici : {c}.", NAMED_BEFORE "{C}, ce qui vous facilite la tâche.", "Là où l'on attendrait un frein, {c}.", NAMED_BEFORE "{C}, et rien ne vous arrête vraiment.", NAMED_BEFORE "{C}, et cela vous laisse les coudées franches.", "Sur ce plan, la voie est libre : {c}.", NAMED_BEFORE "{C}."},
         {NAMED_BEFORE "Ensuite, {c}.", NAMED_BEFORE "Par ailleurs, {c}.", NAMED_BEFORE "{C}, ce qui peut freiner autant qu'aider.", NAMED_BEFORE "{C}.", NAMED_BEFORE "À côté de cela, {c}."},
     }};
     // Un « non plus » ne suit qu'une négation : deux bonnes cartes se
@@ -351,9 +351,9 @@ PatternSet makeFrench()
         {NAMED_BEFORE " ; et qui plus est, {c}.", NAMED_BEFORE " ; de surcroît, {c}.", NAMED_BEFORE " ; mieux encore, {c}.", NAMED_BEFORE " ; en outre, {c}."},
     }};
     p.reason = {{
-        {NAMED_BEFORE "C'est que {c}.", NAMED_BEFORE "À la racine, {c}.", "Le souci vient de plus loin : {c}.", NAMED_BEFORE "Au fond, {c}.", NAMED_BEFORE "Plus profondément, {c}.", NAMED_BEFORE "{C}, et c'est là que le bât blesse.", NAMED_BEFORE "Car {c}."},
+        {NAMED_BEFORE "À la racine, {c}.", "Le souci vient de plus loin : {c}.", NAMED_BEFORE "Au fond, {c}.", NAMED_BEFORE "Plus profondément, {c}.", NAMED_BEFORE "{C}, et c'est là que le bât blesse.", NAMED_BEFORE "{C}, voilà le fond du problème."},
         {NAMED_BEFORE "Derrière cela, {c}.", NAMED_BEFORE "En arrière-plan, {c}.", NAMED_BEFORE "Sous la surface, {c}.", NAMED_BEFORE "À la source, {c}.", NAMED_BEFORE "Derrière tout cela, {c}.", NAMED_BEFORE "{C}, et cela compte aussi."},
-        {NAMED_BEFORE "Au fond, {c}, et c'est solide.", "Vous avez un appui en profondeur : {c}.", NAMED_BEFORE "Plus profondément, {c}, et c'est un appui.", NAMED_BEFORE "À la racine, {c}, ce qui rassure.", NAMED_BEFORE "{C}, et vous pouvez vous y fier."},
+        {NAMED_BEFORE "Au fond, {c}, et c'est solide.", "En profondeur, les choses vont dans votre sens : {c}.", NAMED_BEFORE "Plus profondément, {c}, et cela vous aide.", NAMED_BEFORE "À la racine, {c}, ce qui rassure.", NAMED_BEFORE "{C}, et c'est bon signe."},
         // À rebours de ce qui précède : une raison difficile après de bonnes
         // cartes, une bonne après des cartes difficiles.
         {NAMED_BEFORE "Pourtant, en dessous, {c}.", "Le fond de l'affaire est moins simple : {c}.", NAMED_BEFORE "Au fond, hélas, {c}.", NAMED_BEFORE "En profondeur, hélas, {c}.", "Ce qui se cache dessous est moins heureux : {c}.", "Plus bas, le tableau s'assombrit : {c}.", NAMED_BEFORE "À la racine, pourtant, {c}.", "La racine est plus fragile : {c}.", NAMED_BEFORE "{C}, ce qui assombrit le tableau."},
@@ -370,12 +370,12 @@ PatternSet makeFrench()
     // sur un ordre. Elle ne s'annonce pas « en réponse », et ne finit pas sur
     // un choix laissé ouvert.
     p.answer = {{
-        {NAMED_BEFORE "{C} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Reste que {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Et devant vous, {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "Pour la suite, {c}, et ce ne sera pas simple : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Au bout du compte, {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Au terme du parcours, {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C}, et c'est à vous d'agir : " NAMED_BEFORE "{a}.", NAMED_BEFORE "En dernier lieu, {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C}, et rien ne s'arrangera tout seul : " NAMED_BEFORE "{a}.", "Le plus dur reste devant vous : {c}."},
-        {"Quant à ce qui vient, {c} : " NAMED_BEFORE "{a}.", "Tout dépend maintenant de ceci : {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "Et maintenant, {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Pour ce qui vient, {c} : " NAMED_BEFORE "{a}.", "L'issue passe par ceci : {c} ; " NAMED_BEFORE "{a}.", "Ce qui vient dépendra de ceci : {c}."},
-        {"L'issue vous est favorable : {c} ; " NAMED_BEFORE "{a}.", "C'est de bon augure : {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C}, ce qui vous donne de l'élan : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Devant vous, {c} : " NAMED_BEFORE "{a}.", "Ce qui vient s'éclaire : {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "Et pour la suite, {c} : " NAMED_BEFORE "{a}.", "Bonne nouvelle pour ce qui vient : {c} ; " NAMED_BEFORE "{a}.", "La suite tient ses promesses, puisque {c}."},
+        {NAMED_BEFORE "{C} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Toujours est-il que {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Et devant vous, {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "Pour la suite, {c}, et ce ne sera pas simple : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Au bout du compte, {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Au terme du parcours, {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C}, et c'est à vous d'agir : " NAMED_BEFORE "{a}.", NAMED_BEFORE "En dernier lieu, {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C}, et rien ne s'arrangera tout seul : " NAMED_BEFORE "{a}.", "Le plus dur reste devant vous : {c}.", NAMED_BEFORE "{C}, et c'est là que tout se jouera.", NAMED_BEFORE "Devant vous, {c}, et il faudra y faire face."},
+        {"Quant à ce qui vient, {c} : " NAMED_BEFORE "{a}.", "Tout dépend maintenant de ceci : {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "Et maintenant, {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Pour ce qui vient, {c} : " NAMED_BEFORE "{a}.", "L'issue passe par ceci : {c} ; " NAMED_BEFORE "{a}.", "Ce qui vient dépendra de ceci : {c}.", NAMED_BEFORE "{C}, et c'est avec cela qu'il faudra avancer."},
+        {"L'issue vous est favorable : {c} ; " NAMED_BEFORE "{a}.", "C'est de bon augure : {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C}, ce qui vous donne de l'élan : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Devant vous, {c} : " NAMED_BEFORE "{a}.", "Ce qui vient s'éclaire : {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "Et pour la suite, {c} : " NAMED_BEFORE "{a}.", "Bonne nouvelle pour ce qui vient : {c} ; " NAMED_BEFORE "{a}.", "La suite tient ses promesses, puisque {c}.", NAMED_BEFORE "À terme, {c}, et c'est une chance.", NAMED_BEFORE "{C}, et la suite s'en trouve éclairée."},
         // Sans « pourtant » ni « mais » : la raison les a peut-être déjà dits.
-        {"Reste un point dur : {c} ; " NAMED_BEFORE "{a}.", "L'issue, en revanche, demandera de l'effort : {c} ; " NAMED_BEFORE "{a}.", "Le dernier mot est plus rude : {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C}, hélas : " NAMED_BEFORE "{a}.", "La suite se complique : {c} ; " NAMED_BEFORE "{a}.", "Le dernier pas sera le plus difficile : {c}.", NAMED_BEFORE "Seulement, {c} : " NAMED_BEFORE "{a}."},
-        {"L'issue, elle, vous sourit, car {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Heureusement, {c} : " NAMED_BEFORE "{a}.", "L'issue est plus clémente : {c} ; " NAMED_BEFORE "{a}.", "Et c'est sur une note plus claire que tout s'achève : {c}.", "La fin du parcours vous est favorable : {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C}, et c'est sur cela que vous finissez : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Malgré tout, {c}, et cela compte : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Cela dit, {c}, et cela change la donne : " NAMED_BEFORE "{a}."},
+        {"Reste un point dur : {c} ; " NAMED_BEFORE "{a}.", "L'issue, en revanche, demandera de l'effort : {c} ; " NAMED_BEFORE "{a}.", "Le dernier mot est plus rude : {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C}, hélas : " NAMED_BEFORE "{a}.", "La suite se complique : {c} ; " NAMED_BEFORE "{a}.", "Le dernier pas sera le plus difficile : {c}.", NAMED_BEFORE "{C}, et c'est la partie la plus rude du chemin.", NAMED_BEFORE "Il reste que {c} : " NAMED_BEFORE "{a}."},
+        {"L'issue, elle, vous sourit, car {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Heureusement, {c} : " NAMED_BEFORE "{a}.", "L'issue est plus clémente : {c} ; " NAMED_BEFORE "{a}.", "Et c'est sur une note plus claire que tout s'achève : {c}.", NAMED_BEFORE "{C}, et la suite s'annonce plus douce.", "La fin du parcours vous est favorable : {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C}, et c'est sur cela que vous finissez : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Malgré tout, {c}, et cela compte : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Cela dit, {c}, et cela change la donne : " NAMED_BEFORE "{a}."},
     }};
     p.blank = {{
         {"{M}, la carte blanche ouvre la marche sans rien nommer ; le terrain est libre."},
@@ -488,7 +488,7 @@ PatternSet makeFrench()
     p.repeatItem = "{x}, {w}";
     p.itemJoin = " ; ";
     p.lastItemJoin = " ; et ";
-    p.repeatTheme = {"{X} revient {n} fois, {w} : le tirage y insiste.",
+    p.repeatTheme = {"{X} se retrouve {n} fois : {w}.",
                      "{X} reparaît {n} fois, {w}, un fil qui court à travers tout le tirage."};
     p.opposite = {{
         {"{X} est bien là {u}, mais {a} {v} : ce que vous avez d'un côté peut servir de l'autre.",
@@ -497,7 +497,7 @@ PatternSet makeFrench()
         {"{X} s'impose {u}, mais recule {v} : {il x} perd du terrain, pas encore partout.",
          "{X} tient bon {u}, alors qu'{il x} lâche prise {v} : le mouvement est amorcé.",
          "{X} n'a pas partout la même force : intact{e x} {u}, {il x} s'éloigne déjà {v}."},
-        {"{X} est bien là {u}, absent{e x} ou à rebours {v} : {il x} va et vient, et cette tension mérite votre attention."},
+        {"{X} est bien là {u}, moins présent{e x} {v} : {il x} va et vient, et cette tension mérite votre attention."},
     }};
     // La couleur est celle du plateau, et ne dit rien d'elle-même au
     // lecteur : chaque remarque dit ce que ces cartes font pour lui.
