@@ -111,7 +111,7 @@ PatternSet makeFrench()
            {"rapprochez-vous de ce qui vous concerne au lieu de le regarder de loin", "engagez-vous au lieu d'observer"}}}},
         {"Karma",
          {{{"les suites de vos actes sont au cœur de l'affaire", "vos actes passés reviennent vers vous"},
-           {"vos actes passés pèsent peu ici"},
+           {"le passé ne pèse guère"},
            {"les suites de vos actes pèsent moins"},
            {"les suites de vos actes prennent un tour inattendu"}}},
          {{{"agissez en pensant à ce qui en découlera", "semez aujourd'hui ce que vous voudrez récolter"},
@@ -370,7 +370,7 @@ PatternSet makeFrench()
     // sur un ordre. Elle ne s'annonce pas « en réponse », et ne finit pas sur
     // un choix laissé ouvert.
     p.answer = {{
-        {NAMED_BEFORE "{C} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Toujours est-il que {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Et devant vous, {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "Pour la suite, {c}, et ce ne sera pas simple : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Au bout du compte, {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Au terme du parcours, {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C}, et c'est à vous d'agir : " NAMED_BEFORE "{a}.", NAMED_BEFORE "En dernier lieu, {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C}, et rien ne s'arrangera tout seul : " NAMED_BEFORE "{a}.", "Le plus dur reste devant vous : {c}.", NAMED_BEFORE "{C}, et c'est là que tout se jouera.", NAMED_BEFORE "{C}, et il faudra faire avec."},
+        {NAMED_BEFORE "{C} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Toujours est-il que {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Et devant vous, {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "Pour la suite, {c}, et ce ne sera pas simple : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Au bout du compte, {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Au terme du parcours, {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C}, et c'est à vous d'agir : " NAMED_BEFORE "{a}.", NAMED_BEFORE "En dernier lieu, {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C}, et rien ne s'arrangera tout seul : " NAMED_BEFORE "{a}.", "Le plus dur reste devant vous : {c}.", NAMED_BEFORE "{C}, et c'est là que tout se jouera.", NAMED_BEFORE "{C}, et c'est là qu'il faudra porter vos efforts."},
         {"Quant à ce qui vient, {c} : " NAMED_BEFORE "{a}.", "Tout dépend maintenant de ceci : {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "Et maintenant, {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Pour ce qui vient, {c} : " NAMED_BEFORE "{a}.", "L'issue passe par ceci : {c} ; " NAMED_BEFORE "{a}.", "Ce qui vient dépendra de ceci : {c}."},
         {"L'issue vous est favorable : {c} ; " NAMED_BEFORE "{a}.", "C'est de bon augure : {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C}, ce qui vous donne de l'élan : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Devant vous, {c} : " NAMED_BEFORE "{a}.", "Ce qui vient s'éclaire : {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "Et pour la suite, {c} : " NAMED_BEFORE "{a}.", "Bonne nouvelle pour ce qui vient : {c} ; " NAMED_BEFORE "{a}.", "La suite tient ses promesses, puisque {c}.", NAMED_BEFORE "À terme, {c}, et c'est une chance.", NAMED_BEFORE "{C}, et la suite s'en trouve éclairée."},
         // Sans « pourtant » ni « mais » : la raison les a peut-être déjà dits.
@@ -481,7 +481,7 @@ PatternSet makeFrench()
     p.unfinishedOne = {"Ce tirage ne fait que commencer : sa première carte est lue ici, et les suivantes en diront plus."};
     p.nothingDrawn = {"Aucune carte n'a encore été tirée : la lecture commencera avec le premier clic sur l'oracle."};
 
-    p.repeat = {"{X} revient deux fois, {w}, signe qu'{il x} compte ici plus qu'ailleurs.", "{X} paraît deux fois, {w}, et mérite qu'on s'y arrête."};
+    p.repeat = {"{X} revient deux fois, {w}, signe qu'{il x} compte ici plus qu'ailleurs.", "{X} paraît deux fois, {w}, et mérite qu'on s'y arrête.", "{X} se lit deux fois, {w} : le tirage y revient."};
     // Deux fois la même carte n'est pas toujours la même chose : la phrase
     // ne parle ni d'écho ni d'insistance.
     p.repeats = {"Plusieurs cartes paraissent deux fois : {w}.", "Le tirage nomme deux fois quelques cartes : {w}."};
@@ -493,7 +493,9 @@ PatternSet makeFrench()
     p.opposite = {{
         {"{X} est bien là {u}, mais {a} {v} : ce que vous avez d'un côté peut servir de l'autre.",
          "{X} est bien présent{e x} {u}, mais {a} {v} : la même qualité, acquise ici, demande du soin là.",
-         "{X} ne se montre pas partout de la même façon, plein{e x} {u}, mais {a} {v}, et c'est là qu'{il x} demande du soin."},
+         "{X} ne se montre pas partout de la même façon, plein{e x} {u}, mais {a} {v}, et c'est là qu'{il x} demande du soin.",
+         "{X} est vivant{e x} {u}, mais {a} {v} : vous savez déjà {le x} faire vivre, reste à {le x} ramener là.",
+         "{X} vous est acquis{e x} {u}, mais {a} {v} : ce qui tient d'un côté peut soutenir l'autre."},
         {"{X} s'impose {u}, mais recule {v} : {il x} perd du terrain, pas encore partout.",
          "{X} tient bon {u}, alors qu'{il x} lâche prise {v} : le mouvement est amorcé.",
          "{X} n'a pas partout la même force : intact{e x} {u}, {il x} s'éloigne déjà {v}."},
