@@ -47,7 +47,7 @@ PatternSet makeFrench()
         {"{x} s'estompe", "{x} recule", "{x} se dissipe", "{x} lâche prise", "{x} perd du terrain", "{x} s'éloigne de vous", "{x} s'apaise", "{x} perd de son mordant"},
         {"{x} change de visage et vous apprend quelque chose", "{x} se défait de l'intérieur"},
         // Une figure, une chose.
-        {"{x} est au premier plan", "{x} a son rôle à jouer", "{x} compte pour beaucoup"},
+        {"{x} occupe une place centrale", "{x} a son rôle à jouer", "{x} compte pour beaucoup"},
         {"{x} se fait attendre", "{x} reste introuvable"},
         {"{x} s'éloigne", "{x} compte moins qu'avant", "{x} pèse moins"},
         {"{x} se présente à rebours", "{x} montre son autre visage"},
@@ -407,7 +407,7 @@ PatternSet makeFrench()
     }};
     p.reason = {{
         {NAMED_BEFORE "À la racine, {c}.", "Le souci vient de plus loin : {c}.", NAMED_BEFORE "Au fond, {c}.", NAMED_BEFORE "Plus profondément, {c}.", NAMED_BEFORE "{C}, et c'est là que le bât blesse.", NAMED_BEFORE "{C}, voilà le fond du problème."},
-        {NAMED_BEFORE "Derrière cela, {c}.", NAMED_BEFORE "En arrière-plan, {c}.", NAMED_BEFORE "Sous la surface, {c}.", NAMED_BEFORE "À la source, {c}.", NAMED_BEFORE "Derrière tout cela, {c}.", NAMED_BEFORE "{C}, et cela colore tout le reste."},
+        {NAMED_BEFORE "Derrière cela, {c}.", NAMED_BEFORE "En toile de fond, {c}.", NAMED_BEFORE "Sous la surface, {c}.", NAMED_BEFORE "À la source, {c}.", NAMED_BEFORE "Derrière tout cela, {c}.", NAMED_BEFORE "{C}, et cela colore tout le reste."},
         {NAMED_BEFORE "Au fond, {c}, et c'est solide.", "En profondeur, les choses vont dans votre sens : {c}.", NAMED_BEFORE "Plus profondément, {c}, et cela vous aide.", NAMED_BEFORE "À la racine, {c}, ce qui rassure.", NAMED_BEFORE "{C}, et c'est bon signe."},
         // À rebours de ce qui précède : une raison difficile après de bonnes
         // cartes, une bonne après des cartes difficiles.
@@ -550,7 +550,7 @@ PatternSet makeFrench()
          "{X} est bien présent{e x} {u}, mais {a} {v} : la même qualité, acquise ici, demande du soin là.",
          "{X} ne se montre pas partout de la même façon, plein{e x} {u}, mais {a} {v}, et c'est là qu'{il x} demande du soin.",
          "{X} est vivant{e x} {u}, mais {a} {v} : vous savez déjà {le x} faire vivre, reste à {le x} ramener là.",
-         "{X} vous est acquis{e x} {u}, mais {a} {v} : ce qui tient d'un côté peut soutenir l'autre."},
+         "{X} vous est acquis{e x} {u} ; {v}, {il x} est {a}, et c'est là que se trouve le travail."},
         {"{X} s'impose {u}, mais recule {v} : {il x} perd du terrain, pas encore partout.",
          "{X} tient bon {u}, alors qu'{il x} lâche prise {v} : le mouvement est amorcé.",
          "{X} n'a pas partout la même force : intact{e x} {u}, {il x} s'éloigne déjà {v}."},
