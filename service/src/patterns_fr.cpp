@@ -420,6 +420,13 @@ PatternSet makeFrench()
         {NAMED_BEFORE ", d'autant que {c}.", NAMED_BEFORE " ; plus profondément, {c}.", NAMED_BEFORE " ; la cause est là : {c}.", NAMED_BEFORE " ; le mal vient de plus loin : {c}."},
         {NAMED_BEFORE ", d'autant plus que {c}.", NAMED_BEFORE " ; et en profondeur, {c}.", NAMED_BEFORE " ; à la racine, {c}.", NAMED_BEFORE " ; d'ailleurs, {c}."},
     }};
+    // Une réponse qui va dans le sens de sa raison peut finir sa phrase ; elle
+    // ne donne alors pas de conseil, car la raison a souvent déjà ses
+    // deux-points.
+    p.answerJoined = {{
+        {NAMED_BEFORE " ; et pour la suite, {c}.", NAMED_BEFORE " ; et devant vous, {c}.", NAMED_BEFORE " ; et le plus dur reste à venir, car {c}."},
+        {NAMED_BEFORE " ; et pour la suite, {c}.", NAMED_BEFORE " ; et devant vous, {c}.", NAMED_BEFORE " ; aussi la suite s'annonce-t-elle bien, car {c}."},
+    }};
     // La réponse dit ce qui vient, et le plus souvent quoi faire ; certaines
     // s'arrêtent sur ce qui vient, pour que chaque paragraphe ne finisse pas
     // sur un ordre. Elle ne s'annonce pas « en réponse », et ne finit pas sur
