@@ -566,7 +566,7 @@ PatternSet makeFrench()
     // La couleur est celle du plateau, et ne dit rien d'elle-même au
     // lecteur : chaque remarque dit ce que ces cartes font pour lui.
     p.oneBand = {{
-        {"{D}, le plateau montre quatre cartes {c} : la plupart vous pèsent, et c'est là que votre vie demande le plus de soin.",
+        {"{D}, le plateau montre quatre cartes {c} : la plupart vous éprouvent, et c'est un pan de votre vie qui demande du soin.",
          "{D}, les quatre cartes du plateau sont {c} ; elles vous demandent surtout un effort."},
         {"{D}, le plateau montre quatre cartes {c}, mais leurs sens tirent de côtés opposés : rien n'y est joué.",
          "{D}, les quatre cartes du plateau sont {c}, mais ce qu'elles disent tire de côtés opposés."},
@@ -581,7 +581,7 @@ PatternSet makeFrench()
     p.groupLean = {{
         {"{E}, le tirage penche vers la difficulté : la plupart des cartes y nomment quelque chose à travailler.",
          "{E}, les cartes difficiles l'emportent nettement, et c'est là que le tirage vous demande de l'attention.",
-         "Les cartes les plus dures se rassemblent {e}."},
+         "Les cartes difficiles se rassemblent {e}."},
         {"{E}, la plupart des cartes jouent en votre faveur.",
          "{E}, vous trouvez de solides appuis.",
          "Les cartes favorables se rassemblent {e}."},
