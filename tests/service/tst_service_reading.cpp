@@ -351,13 +351,13 @@ private slots:
             << 360
             << QStringList{"trust awareness", "build on awareness", "make the most of awareness",
                            "let awareness lead the way"}
-            << QStringList{"appuyez-vous sur la conscience",
-                           "comptez sur la conscience",
-                           "faites travailler la conscience pour vous",
-                           "mettez la conscience au service de ce que vous entreprenez",
-                           "tirez parti de la conscience",
-                           "laissez la conscience guider vos choix",
-                           "misez sur la conscience"};
+            << QStringList{"appuyez-vous sur la lucidité",
+                           "comptez sur la lucidité",
+                           "faites travailler la lucidité pour vous",
+                           "mettez la lucidité au service de ce que vous entreprenez",
+                           "tirez parti de la lucidité",
+                           "laissez la lucidité guider vos choix",
+                           "misez sur la lucidité"};
     }
 
     void adviceFollowsFromTheCard()
