@@ -281,7 +281,7 @@ PatternSet makeFrench()
         reversed("Ability", {"{x} s'épuise à de mauvaises tâches"}, {"mettez vos forces là où elles servent"}),
         reversed("Luck", {"{x} vous rend imprudent"}, {"ne tentez pas le sort une fois de trop"}),
         reversed("Compassion", {"{x} vous fait porter la peine de tous"}, {"soutenez les autres sans prendre leur peine sur vous"}),
-        reversed("Compatibility", {"{x} gomme ce qui vous distingue"}, {"gardez vos différences au sein de l'entente"}),
+        reversed("Compatibility", {"{x} gomme ce qui vous distingue"}, {"gardez vos différences : elles nourrissent l'accord"}),
         reversed("Completeness", {"{x} vous ferme à ce qui vient"}, {"laissez une place à ce qui manque encore"}),
         reversed("Understanding", {"{x} sert d'excuse à tout"}, {"comprenez sans tout excuser"}),
         reversed("Trust", {"{x} tourne à la naïveté"}, {"faites confiance, mais vérifiez"}),
