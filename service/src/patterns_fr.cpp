@@ -257,11 +257,11 @@ PatternSet makeFrench()
         {"Existence",
          {{{"{x} est vécue de l'intérieur", "vous habitez votre vie"},
            {"{x} semble mince, comme vécue à distance", "{x} se déroule sans vous"},
-           {"la saveur de {x} s'estompe", "votre présence au monde se relâche"},
+           {"{x} perd de sa saveur", "votre présence au monde se relâche"},
            {"{x} est vécue à rebours", "vous vivez à côté de votre vie"}}},
          {{{NAMED("vivez pleinement votre existence, jour après jour", "vivez-la pleinement, jour après jour")},
            {NAMED("revenez à votre propre existence, ici et maintenant", "revenez-y, ici et maintenant")},
-           {NAMED("rendez sa saveur à l'existence", "rendez-lui sa saveur")},
+           {NAMED("goûtez de nouveau à l'existence", "goûtez-y de nouveau")},
            {NAMED("revenez au centre de votre propre vie", "revenez-y, au centre")}}}},
     };
     // Une qualité inversée est cette qualité mal placée, poussée trop loin
@@ -394,7 +394,7 @@ PatternSet makeFrench()
         {NAMED_BEFORE "Mais {c}, et c'est cela qui vous retient.", NAMED_BEFORE "Hélas, {c}.", "Le revers, c'est que {c}.", NAMED_BEFORE "Mais {c}, et l'élan s'en trouve freiné.", NAMED_BEFORE "Seulement, {c}."},
         // Après un départ difficile ou incertain : rien qui suppose que
         // l'ouverture pesait déjà, ni « or » qui n'oppose rien.
-        {NAMED_BEFORE "Ce qui vous retient, c'est que {c}.", "Le frein, c'est que {c}.", NAMED_BEFORE "{C}, et la route se complique.", "À cela s'ajoute que {c}."},
+        {NAMED_BEFORE "Ce qui vous retient, c'est que {c}.", "Le frein, c'est que {c}.", NAMED_BEFORE "{C}, et la route se complique.", NAMED_BEFORE "{C}, et la tâche se corse."},
         // Une bonne carte à la place de l'obstacle n'est pas un frein.
         {"Rien ne vous freine vraiment ici : {c}.", NAMED_BEFORE "{C}, ce qui vous facilite la tâche.", "Là où l'on attendrait un frein, {c}.", NAMED_BEFORE "{C}, et rien ne vous arrête vraiment.", NAMED_BEFORE "{C}, et cela vous laisse les coudées franches.", "Sur ce plan, la voie est libre : {c}.", NAMED_BEFORE "{C}."},
         {NAMED_BEFORE "Ensuite, {c}.", NAMED_BEFORE "Par ailleurs, {c}.",  NAMED_BEFORE "{C}.", NAMED_BEFORE "À côté de cela, {c}."},
@@ -424,8 +424,8 @@ PatternSet makeFrench()
     // ne donne alors pas de conseil, car la raison a souvent déjà ses
     // deux-points.
     p.answerJoined = {{
-        {NAMED_BEFORE " ; et pour la suite, {c}.", NAMED_BEFORE " ; et devant vous, {c}.", NAMED_BEFORE " ; et le plus dur reste à venir, car {c}."},
-        {NAMED_BEFORE " ; et pour la suite, {c}.", NAMED_BEFORE " ; et devant vous, {c}.", NAMED_BEFORE " ; aussi la suite s'annonce-t-elle bien, car {c}."},
+        {NAMED_BEFORE " ; pour la suite, {c}.", NAMED_BEFORE " ; devant vous, {c}.", NAMED_BEFORE " ; pis encore, {c}."},
+        {NAMED_BEFORE " ; pour la suite, {c}.", NAMED_BEFORE " ; devant vous, {c}.", NAMED_BEFORE " ; aussi la suite s'annonce-t-elle bien, car {c}."},
     }};
     // La réponse dit ce qui vient, et le plus souvent quoi faire ; certaines
     // s'arrêtent sur ce qui vient, pour que chaque paragraphe ne finisse pas
