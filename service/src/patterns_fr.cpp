@@ -191,7 +191,7 @@ PatternSet makeFrench()
            {"laissez finir ce qui finit", "accompagnez cette fin jusqu'au bout"},
            {"acceptez cette fin telle qu'elle vient", "voyez ce que cette fin inattendue vous ouvre"}}}},
         {"Knot",
-         {{{"{x} est serré", "{x} tient tout ensemble et tout à l'écart"},
+         {{{"{x} est serré", "{x} bloque la situation"},
            {"il n'y a pas de nœud à défaire", "{x} s'est défait"},
            {"{x} se desserre", "{x} se défait peu à peu"},
            {"{x} se serre à mesure que vous forcez", "{x} se resserre au lieu de céder"}}},
