@@ -518,11 +518,11 @@ PatternSet makeFrench()
         "Les dimensions s'équilibrent, et {t} est la carte à garder en tête.",
     };
     p.closing = {{
-        {"Vos cartes de réponse appellent surtout à l'effort ; d'abord, {a}.", "Les réponses du tirage sont exigeantes ; commencez par ceci : {a}."},
-        {"Vos cartes de réponse demandent un peu d'effort : {a}.", "Les réponses du tirage penchent vers l'effort ; alors {a}."},
+        {"Vos cartes de réponse appellent surtout à l'effort ; d'abord, {a}.", "Les réponses du tirage sont exigeantes ; commencez par ceci : {a}.", "Ce que le tirage vous répond demande du courage ; pour commencer, {a}."},
+        {"Vos cartes de réponse demandent un peu d'effort : {a}.", "Les réponses du tirage penchent vers l'effort ; alors {a}.", "Le tirage attend de vous un effort mesuré : {a}."},
         {"Vos cartes de réponse se partagent entre appuis et épreuves, et l'une d'elles montre par où commencer : {a}.", "Les réponses du tirage ne penchent d'aucun côté ; commencez par ceci : {a}."},
-        {"Vos cartes de réponse vous sont plutôt favorables : {a}.", "Les réponses du tirage penchent du bon côté ; alors {a}."},
-        {"Vos cartes de réponse vous sont nettement favorables : {a}.", "Les réponses du tirage vous sont nettement favorables : {a}."},
+        {"Vos cartes de réponse vous sont plutôt favorables : {a}.", "Les réponses du tirage penchent du bon côté ; alors {a}.", "Le tirage vous répond plutôt avec bienveillance : {a}."},
+        {"Vos cartes de réponse vous sont nettement favorables : {a}.", "Les réponses du tirage vous sont nettement favorables : {a}.", "Vos réponses vous ouvrent la voie ; {a}."},
     }};
     p.closingOne = {{
         {"La seule carte de réponse tirée appelle à l'effort : {a}."},
