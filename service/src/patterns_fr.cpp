@@ -44,7 +44,7 @@ PatternSet makeFrench()
         // Une affliction.
         {"{x} pèse sur vous", "{x} a le dessus", "{x} occupe le terrain", "{x} s'impose", "{x} vous tient", "{x} vous encombre", "{x} s'installe"},
         {"{x} ne vous atteint pas", "{x} vous épargne", "{x} vous laisse en paix"},
-        {"{x} s'estompe", "{x} recule", "{x} se dissipe", "{x} lâche prise", "{x} perd du terrain", "{x} s'éloigne de vous", "{x} s'apaise", "{x} perd de son mordant"},
+        {"{x} s'estompe", "{x} recule", "{x} se dissipe", "{x} lâche prise", "{x} perd du terrain", "{x} prend le large", "{x} s'apaise", "{x} perd de son mordant"},
         {"{x} change de visage et vous apprend quelque chose", "{x} se défait de l'intérieur"},
         // Une figure, une chose.
         {"{x} occupe une place centrale", "{x} a son rôle à jouer", "{x} compte pour beaucoup"},
@@ -254,15 +254,17 @@ PatternSet makeFrench()
            {"autorisez-vous à rêver"},
            {NAMED("ravivez le rêve qui vous portait", "ravivez-le")},
            {"gardez les pieds sur terre"}}}},
+        // Le goût de vivre : une présence à sa propre vie, que « l'existence
+        // fait défaut » ne dit pas.
         {"Existence",
-         {{{"{x} est vécue de l'intérieur", "vous habitez votre vie"},
-           {"{x} semble mince, comme vécue à distance", "{x} se déroule sans vous"},
-           {"{x} perd de sa saveur", "votre présence au monde se relâche"},
-           {"{x} est vécue à rebours", "vous vivez à côté de votre vie"}}},
-         {{{NAMED("vivez pleinement votre existence, jour après jour", "vivez-la pleinement, jour après jour")},
-           {NAMED("revenez à votre propre existence, ici et maintenant", "revenez-y, ici et maintenant")},
-           {NAMED("goûtez de nouveau à l'existence", "goûtez-y de nouveau")},
-           {NAMED("revenez au centre de votre propre vie", "revenez-y, au centre")}}}},
+         {{{"{x} vous habite", "vous habitez pleinement votre vie"},
+           {"la vie semble mince, comme vécue à distance", "la vie se déroule sans vous"},
+           {"{x} s'émousse", "votre présence au monde se relâche"},
+           {"vous vivez à rebours de vous-même", "vous vivez à côté de votre vie"}}},
+         {{{"vivez pleinement, jour après jour"},
+           {"revenez à votre propre vie, ici et maintenant"},
+           {NAMED("ravivez le goût de vivre", "ravivez-le")},
+           {"revenez au centre de votre propre vie"}}}},
     };
     // Une qualité inversée est cette qualité mal placée, poussée trop loin
     // ou tournée contre soi : chacune le dit à sa façon.
@@ -377,7 +379,7 @@ PatternSet makeFrench()
         // Une qualité : pleine, absente, déclinante, à rebours.
         {"{x}"}, {"le manque {d x}"}, {"{x} qui s'efface", "{x} qui faiblit"}, {"{x} qui tourne mal"},
         // Une affliction.
-        {"{x}"}, {"l'absence {d x}"}, {"le recul {de x}"}, {"l'autre visage {de x}"},
+        {"{x}"}, {"l'absence {d x}"}, {"{x} qui recule"}, {"l'autre visage {de x}"},
         // Une figure ou une chose.
         {"{x}"}, {"l'absence {de x}"}, {"{x} qui s'éloigne"}, {"l'autre visage {de x}"},
         // Une personne.
