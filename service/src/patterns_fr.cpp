@@ -177,7 +177,7 @@ PatternSet makeFrench()
            {"la douceur vous fait défaut"},
            {"votre douceur s'use"},
            {"la douceur tourne à la passivité"}}},
-         {{{"répondez avec douceur, elle vous sert", "gardez votre calme, il désarme"},
+         {{{"répondez sans hausser le ton, cela vous sert", "gardez votre calme, il désarme"},
            {"désarmez plutôt que de frapper", "cherchez l'apaisement avant la victoire"},
            {"retrouvez votre calme, loin de ce qui vous agite", "éloignez-vous de ce qui vous échauffe"},
            {"soyez doux sans vous laisser faire", "posez vos limites sans hausser le ton"}}}},
