@@ -175,7 +175,7 @@ PatternSet makeFrench()
         {"Non-violence",
          {{{"la douceur vous guide", "vous avancez avec douceur"},
            {"la douceur vous fait défaut"},
-           {"votre douceur s'use"},
+           {"votre douceur se lasse"},
            {"la douceur tourne à la passivité"}}},
          {{{"répondez sans hausser le ton, cela vous sert", "gardez votre calme, il désarme"},
            {"désarmez plutôt que de frapper", "cherchez l'apaisement avant la victoire"},
