@@ -390,13 +390,13 @@ PatternSet makeFrench()
     p.opening = {{
         {"{M}, vous partez de loin, car {c}.", "{C}, et c'est de là que vous partez.", "Tout commence mal {m}, où {c}.", "Le point de départ est rude : {c}.", "{M}, le départ est difficile : {c}.", "Rien n'est simple au départ : {c}.", "Les débuts sont lourds {m} : {c}.", "Au commencement, {c}.", "Le premier constat est sévère : {c}.", "{M}, la partie s'engage mal : {c}.", "{M}, {c}.", "{C}, et il faut partir de là.", "D'emblée, {c}.", "{M}, une ombre d'abord : {c}.", "{C}, d'entrée de jeu."},
         {"{M}, {c}, pour commencer.", "Voilà d'où vous partez : {c}.", "{M}, d'abord, {c}.", "Pour l'heure, {c}.", "D'entrée, {c}.", "{C}."},
-        {"{M}, {c}, et c'est un bon départ.", "Vous partez du bon pied, puisque {c}.", "Tout commence bien {m}, où {c}.", "Bon point de départ : {c}.", "{M}, déjà, {c}.", "{C}, et c'est une bonne base.", "Les débuts sont encourageants : {c}.", "Les débuts sont faciles {m} : {c}.", "{C}, dès le départ.", "{M}, un atout d'abord : {c}.", "{C}, et la partie commence bien."},
+        {"{M}, {c}, et c'est un bon départ.", "Vous partez du bon pied, puisque {c}.", "Tout commence bien {m}, où {c}.", "Bon point de départ : {c}.", "{M}, déjà, {c}.", "{C}, et c'est une bonne base.", "Les débuts sont encourageants : {c}.", "{M}, le terrain est favorable : {c}.", "{C}, dès le départ.", "{M}, un atout d'abord : {c}.", "{C}, et la partie commence bien."},
     }};
     p.obstacle = {{
-        {NAMED_BEFORE "Mais {c}, et c'est cela qui vous retient.", NAMED_BEFORE "Hélas, {c}.", "Le revers, c'est que {c}.", NAMED_BEFORE "Mais {c}, et l'élan s'en trouve freiné.", NAMED_BEFORE "Seulement, {c}."},
+        {NAMED_BEFORE "Mais {c}, et c'est cela qui vous retient.", NAMED_BEFORE "Hélas, {c}.", "Le revers, c'est que {c}.", NAMED_BEFORE "Mais {c}, et l'élan s'en trouve freiné.", NAMED_BEFORE "Seulement, {c}.", NAMED_BEFORE "Mais voilà, {c}."},
         // Après un départ difficile ou incertain : rien qui suppose que
         // l'ouverture pesait déjà, ni « or » qui n'oppose rien.
-        {NAMED_BEFORE "Ce qui vous retient, c'est que {c}.", "Le frein, c'est que {c}.", NAMED_BEFORE "{C}, et la route se complique.", NAMED_BEFORE "{C}, et la tâche se corse."},
+        {NAMED_BEFORE "Ce qui vous retient, c'est que {c}.", "Le frein, c'est que {c}.", NAMED_BEFORE "{C}, et la route se complique.", NAMED_BEFORE "{C}, et la tâche se corse.", NAMED_BEFORE "{C}, ce qui n'arrange rien.", NAMED_BEFORE "{C}, et cela vous ralentit.", "Il faut aussi compter avec ceci : {c}."},
         // Une bonne carte à la place de l'obstacle n'est pas un frein.
         {"Rien ne vous freine vraiment ici : {c}.", NAMED_BEFORE "{C}, ce qui vous facilite la tâche.", "Là où l'on attendrait un frein, {c}.", NAMED_BEFORE "{C}, et rien ne vous arrête vraiment.", NAMED_BEFORE "{C}, et cela vous laisse les coudées franches.", "Sur ce plan, la voie est libre : {c}.", NAMED_BEFORE "{C}."},
         {NAMED_BEFORE "Ensuite, {c}.", NAMED_BEFORE "Par ailleurs, {c}.",  NAMED_BEFORE "{C}.", NAMED_BEFORE "À côté de cela, {c}."},
@@ -413,13 +413,13 @@ PatternSet makeFrench()
         {NAMED_BEFORE "Au fond, {c}, et c'est solide.", "En profondeur, les choses vont dans votre sens : {c}.", NAMED_BEFORE "Plus profondément, {c}, et cela vous aide.", NAMED_BEFORE "À la racine, {c}, ce qui rassure.", NAMED_BEFORE "{C}, et c'est bon signe."},
         // À rebours de ce qui précède : une raison difficile après de bonnes
         // cartes, une bonne après des cartes difficiles.
-        {NAMED_BEFORE "Pourtant, en dessous, {c}.", "Le fond de l'affaire est moins simple : {c}.", NAMED_BEFORE "Au fond, hélas, {c}.", NAMED_BEFORE "En profondeur, hélas, {c}.", "Ce qui se cache dessous est moins heureux : {c}.", "En creusant, le tableau s'assombrit : {c}.", NAMED_BEFORE "À la racine, pourtant, {c}.", "La racine est plus fragile : {c}.", NAMED_BEFORE "{C}, ce qui assombrit le tableau."},
-        {"La racine, elle, est saine : {c}.", NAMED_BEFORE "En dessous, pourtant, {c}.", "À la source, les choses vont mieux : {c}.", NAMED_BEFORE "Plus profondément, heureusement, {c}.", "Le fond, lui, est meilleur : {c}.", NAMED_BEFORE "En profondeur, {c}, et c'est rassurant.", NAMED_BEFORE "Heureusement, {c}."},
+        {NAMED_BEFORE "Pourtant, en dessous, {c}.", "Le fond de l'affaire est moins simple : {c}.", NAMED_BEFORE "Au fond, hélas, {c}.", NAMED_BEFORE "En profondeur, hélas, {c}.", "Ce qui se cache dessous est moins heureux : {c}.", "En creusant, le tableau s'assombrit : {c}.", "Mais le fond est moins sûr : {c}.", "La racine est plus fragile : {c}.", NAMED_BEFORE "{C}, ce qui assombrit le tableau."},
+        {"La racine, elle, est saine : {c}.", NAMED_BEFORE "En dessous, pourtant, {c}.", "À la source, les choses vont mieux : {c}.", NAMED_BEFORE "Plus profondément, heureusement, {c}.", "Le fond, lui, est meilleur : {c}.", NAMED_BEFORE "En profondeur, {c}, et c'est rassurant.", NAMED_BEFORE "Heureusement, {c}.", NAMED_BEFORE "{C}, et c'est une éclaircie.", "Sous la surface, le tableau s'éclaire : {c}."},
     }};
     // Une bonne raison peut suivre un obstacle qui finit sur deux-points :
     // elle s'y joint sans en ajouter un autre.
     p.reasonJoined = {{
-        {NAMED_BEFORE ", d'autant que {c}.", NAMED_BEFORE " ; plus profondément, {c}.", NAMED_BEFORE " ; la cause est là : {c}.", NAMED_BEFORE " ; le mal vient de plus loin : {c}."},
+        {NAMED_BEFORE ", d'autant que {c}.", NAMED_BEFORE " ; plus profondément, {c}.", NAMED_BEFORE " ; la cause est là : {c}.", NAMED_BEFORE " ; le mal vient de plus loin : {c}.", NAMED_BEFORE " ; à l'origine, {c}.", NAMED_BEFORE ", et pour cause : {c}."},
         {NAMED_BEFORE ", d'autant plus que {c}.", NAMED_BEFORE " ; et en profondeur, {c}.", NAMED_BEFORE " ; à la racine, {c}.", NAMED_BEFORE " ; d'ailleurs, {c}."},
     }};
     // Une réponse qui va dans le sens de sa raison peut finir sa phrase ; elle
