@@ -419,7 +419,7 @@ PatternSet makeFrench()
     // Une bonne raison peut suivre un obstacle qui finit sur deux-points :
     // elle s'y joint sans en ajouter un autre.
     p.reasonJoined = {{
-        {NAMED_BEFORE ", d'autant que {c}.", NAMED_BEFORE " ; plus profondément, {c}.", NAMED_BEFORE " ; la cause est là : {c}.", NAMED_BEFORE " ; le mal vient de plus loin : {c}.", NAMED_BEFORE " ; à l'origine, {c}.", NAMED_BEFORE ", et pour cause : {c}."},
+        {NAMED_BEFORE ", d'autant que {c}.", NAMED_BEFORE " ; plus profondément, {c}.", NAMED_BEFORE " ; la cause est là : {c}.", NAMED_BEFORE " ; le mal vient de plus loin : {c}.", NAMED_BEFORE " ; à l'origine, {c}."},
         {NAMED_BEFORE ", d'autant plus que {c}.", NAMED_BEFORE " ; et en profondeur, {c}.", NAMED_BEFORE " ; à la racine, {c}.", NAMED_BEFORE " ; d'ailleurs, {c}."},
     }};
     // Une réponse qui va dans le sens de sa raison peut finir sa phrase ; elle
