@@ -553,7 +553,7 @@ PatternSet makeFrench()
     p.itemJoin = " ; ";
     p.lastItemJoin = " ; et ";
     p.repeatTheme = {"{X} se retrouve {n} fois : {w}.",
-                     "{X} reparaît {n} fois, {w}, un fil qui court à travers tout le tirage."};
+                     "{X} reparaît {n} fois, {w}, un fil que le tirage ne lâche pas."};
     p.opposite = {{
         {"{X} est bien là {u}, mais {a} {v} : ce que vous avez d'un côté peut servir de l'autre.",
          "{X} est bien présent{e x} {u}, mais {a} {v} : la même qualité, acquise ici, demande du soin là.",
@@ -569,13 +569,17 @@ PatternSet makeFrench()
     // lecteur : chaque remarque dit ce que ces cartes font pour lui.
     p.oneBand = {{
         {"{D}, le plateau montre quatre cartes {c} : la plupart vous éprouvent, et c'est un pan de votre vie qui demande du soin.",
-         "{D}, les quatre cartes du plateau sont {c} ; elles vous demandent surtout un effort."},
+         "{D}, les quatre cartes du plateau sont {c} ; elles vous demandent surtout un effort.",
+         "{D}, le plateau aligne quatre cartes {c} : autant de points à travailler."},
         {"{D}, le plateau montre quatre cartes {c}, mais leurs sens tirent de côtés opposés : rien n'y est joué.",
-         "{D}, les quatre cartes du plateau sont {c}, mais ce qu'elles disent tire de côtés opposés."},
+         "{D}, les quatre cartes du plateau sont {c}, mais ce qu'elles disent tire de côtés opposés.",
+         "{D}, le plateau aligne quatre cartes {c}, dont les sens ne s'accordent pas."},
         {"{D}, le plateau montre quatre cartes {c}, qui jouent pour la plupart en votre faveur : vous êtes là sur un sol ferme.",
-         "{D}, les quatre cartes du plateau sont {c}, et ce qu'elles nomment agit plutôt pour vous."},
+         "{D}, les quatre cartes du plateau sont {c}, et ce qu'elles nomment agit plutôt pour vous.",
+         "{D}, le plateau aligne quatre cartes {c}, presque toutes de votre côté."},
         {"{D}, le plateau montre quatre cartes {c} ; ce qui vous pesait y perd de sa prise.",
-         "{D}, les quatre cartes du plateau sont {c} : c'est surtout ce qui vous pesait qui s'y efface."},
+         "{D}, les quatre cartes du plateau sont {c} : c'est surtout ce qui vous pesait qui s'y efface.",
+         "{D}, le plateau aligne quatre cartes {c}, qui disent surtout un soulagement."},
     }};
     p.colour = {"rouges", "orange", "vertes"};
     // Le nom du groupe, en capitales sur le plateau, crierait dans une
