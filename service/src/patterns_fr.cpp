@@ -398,7 +398,7 @@ PatternSet makeFrench()
         // l'ouverture pesait déjà, ni « or » qui n'oppose rien.
         {NAMED_BEFORE "Ce qui vous retient, c'est que {c}.", "Le frein, c'est que {c}.", NAMED_BEFORE "{C}, et la route se complique.", NAMED_BEFORE "{C}, et la tâche se corse.", NAMED_BEFORE "{C}, ce qui n'arrange rien.", NAMED_BEFORE "{C}, et cela vous ralentit.", "Il faut aussi compter avec ceci : {c}."},
         // Une bonne carte à la place de l'obstacle n'est pas un frein.
-        {"Rien ne vous freine vraiment ici : {c}.", NAMED_BEFORE "{C}, ce qui vous facilite la tâche.", "Là où l'on attendrait un frein, {c}.", NAMED_BEFORE "{C}, et rien ne vous arrête vraiment.", NAMED_BEFORE "{C}, et cela vous laisse les coudées franches.", "Sur ce plan, la voie est libre : {c}.", NAMED_BEFORE "{C}."},
+        {"Pas de vrai frein de ce côté : {c}.", NAMED_BEFORE "{C}, ce qui vous facilite la tâche.", "Là où l'on attendrait un frein, {c}.", NAMED_BEFORE "{C}, et rien ne vous arrête vraiment.", NAMED_BEFORE "{C}, et cela vous laisse les coudées franches.", "Sur ce plan, la voie est libre : {c}.", NAMED_BEFORE "{C}."},
         {NAMED_BEFORE "Ensuite, {c}.", NAMED_BEFORE "Par ailleurs, {c}.",  NAMED_BEFORE "{C}.", NAMED_BEFORE "À côté de cela, {c}."},
     }};
     // Un « non plus » ne suit qu'une négation : deux bonnes cartes se
