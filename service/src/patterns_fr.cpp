@@ -616,7 +616,7 @@ PatternSet makeFrench()
            "L'onde résume en un seul nombre vos trente-deux cartes ; très basse ici, aussi exigeante que vos réponses, elle invite à ne garder que l'essentiel."},
           {"L'onde, le nombre qui résume vos trente-deux cartes, est très basse ici : la période est maigre, et c'est elle, plus que vos réponses partagées, qui ralentit les choses.",
            "L'onde résume en un seul nombre vos trente-deux cartes ; très basse ici, elle décrit un temps de dépouillement, que des réponses partagées ne suffisent pas à éclairer.",
-           "L'onde, le nombre qui résume vos trente-deux cartes, est parmi les plus basses : le moment retient ce que vos réponses, partagées, laissaient ouvert."},
+           "L'onde, le nombre qui résume vos trente-deux cartes, est parmi les plus basses : le moment retient ce que vos réponses, partagées, laissent ouvert."},
           {"L'onde, le nombre qui résume vos trente-deux cartes, est très basse ici : la période est maigre, et ce que promettent vos réponses prendra du temps.",
            "L'onde résume en un seul nombre vos trente-deux cartes ; très basse ici, elle annonce un temps maigre, où le bon que montrent vos réponses viendra plus lentement qu'on ne voudrait."}}},
         {{
