@@ -198,6 +198,7 @@ void Writer::readPlaces()
         int obstacleValence = 0; // none while the obstacle is blank or not drawn
         bool openingCard = false;
         bool obstacleJoined = false;
+        bool reasonJoined = false;
         int before = 0; // the valences of the places read so far
         const Concept *previous = nullptr;
         int previousValence = 0;
@@ -265,13 +266,25 @@ void Writer::readPlaces()
                     // since".
                     joined = c.valence != 0 && c.valence == obstacleValence && !obstacleJoined &&
                              !p_.reasonJoined[c.valence > 0 ? 1 : 0].empty();
+                    reasonJoined = joined;
                     frames =
                         joined
                             ? &p_.reasonJoined[c.valence > 0 ? 1 : 0]
                             : &p_.reason[static_cast<std::size_t>(turnIndex(c.valence, against))];
                     break;
-                default:
-                    frames = &p_.answer[static_cast<std::size_t>(turnIndex(c.valence, against))];
+                default: {
+                    // On the other paragraphs than those whose obstacle may
+                    // join, so that the paragraphs do not all take one shape.
+                    const Variants &along = p_.answerJoined[c.valence > 0 ? 1 : 0];
+                    joined = f_.places[static_cast<std::size_t>(i - 1)].kind == SlotKind::Card &&
+                             c.valence != 0 && c.valence == lastValence && !reasonJoined &&
+                             !obstacleJoined && !along.empty() &&
+                             (f_.seed + static_cast<std::uint32_t>(d)) % 2 == 1;
+                    frames =
+                        joined
+                            ? &along
+                            : &p_.answer[static_cast<std::size_t>(turnIndex(c.valence, against))];
+                }
                 }
                 before += c.valence;
                 lastValence = c.valence;

@@ -35,8 +35,8 @@ PatternSet makeFrench()
     // clang-format off
     p.clause = {{
         // Une qualité : pleine, en manque, affaiblie, inversée.
-        {"vous pouvez compter sur {x}", "{x} vous porte", "{x} est de votre côté", "vous avez {x} pour vous", "{x} ne vous quitte pas", "{x} joue en votre faveur", "{x} s'affirme", "{x} vous réussit", "{x} vous est acquis{e x}", "{x} est bien vivant{e x}", "{x} vous soutient", "{x} tient sa place"},
-        {"{x} fait défaut", "{x} vous manque encore", "{x} manque à l'appel", "{x} n'est pas au rendez-vous", "vous manquez {d x}", "{x} se fait rare", "{x} reste hors d'atteinte", "{x} est absent{e x} du tableau"},
+        {"vous pouvez compter sur {x}", "{x} vous porte", "{x} est de votre côté", "vous avez {x} pour vous", "{x} ne vous quitte pas", "{x} joue en votre faveur", "{x} s'affirme", "{x} vous est acquis{e x}", "{x} est bien vivant{e x}", "{x} vous soutient", "{x} tient sa place"},
+        {"{x} fait défaut", "{x} vous manque encore", "{x} manque à l'appel", "{x} n'est pas au rendez-vous", "vous manquez {d x}", "{x} se fait rare", "{x} se dérobe", "{x} est absent{e x} du tableau"},
         {"{x} s'affaiblit", "{x} s'étiole", "{x} perd de sa force", "{x} s'émousse", "{x} décline", "{x} n'est plus ce qu'{il x} était", "{x} s'amenuise", "{x} vous échappe peu à peu", "{x} faiblit", "{x} se fragilise", "{x} s'essouffle", "{x} s'use"},
         // Inversée : la qualité mal placée, excessive ou tournée contre soi ;
         // la plupart des qualités le disent dans leurs propres mots (reversed).
@@ -44,10 +44,10 @@ PatternSet makeFrench()
         // Une affliction.
         {"{x} pèse sur vous", "{x} a le dessus", "{x} occupe le terrain", "{x} s'impose", "{x} vous tient", "{x} vous encombre", "{x} s'installe"},
         {"{x} ne vous atteint pas", "{x} vous épargne", "{x} vous laisse en paix"},
-        {"{x} s'estompe", "{x} recule", "{x} se dissipe", "{x} lâche prise", "{x} perd du terrain", "{x} s'éloigne de vous", "{x} s'apaise", "{x} perd de son mordant"},
+        {"{x} s'estompe", "{x} recule", "{x} se dissipe", "{x} lâche prise", "{x} perd du terrain", "{x} prend le large", "{x} s'apaise", "{x} perd de son mordant"},
         {"{x} change de visage et vous apprend quelque chose", "{x} se défait de l'intérieur"},
         // Une figure, une chose.
-        {"{x} est au premier plan", "{x} a son rôle à jouer", "{x} compte pour beaucoup"},
+        {"{x} occupe une place centrale", "{x} a son rôle à jouer", "{x} compte pour beaucoup"},
         {"{x} se fait attendre", "{x} reste introuvable"},
         {"{x} s'éloigne", "{x} compte moins qu'avant", "{x} pèse moins"},
         {"{x} se présente à rebours", "{x} montre son autre visage"},
@@ -64,13 +64,13 @@ PatternSet makeFrench()
     }};
     p.advice = {{
         {NAMED("appuyez-vous sur {x}", "appuyez-vous sur {lui x}"), NAMED("faites {de x} votre point d'appui", "faites-en votre point d'appui"), NAMED("faites travailler {x} pour vous", "faites-{le x} travailler pour vous"), NAMED("mettez {x} au service de ce que vous entreprenez", "mettez-{le x} au service de ce que vous entreprenez"), NAMED("tirez parti {de x}", "tirez-en parti"), NAMED("laissez {x} guider vos choix", "laissez-{le x} guider vos choix"), NAMED("misez sur {x}", "misez sur {lui x}")},
-        {NAMED("faites une place {à x}", "faites-lui une place"), NAMED("ouvrez la porte {à x}", "ouvrez-lui la porte"), NAMED("laissez {à x} le temps de venir", "laissez-lui le temps de venir")},
+        {NAMED("faites une place {à x}", "faites-lui une place"), NAMED("ouvrez la porte {à x}", "ouvrez-lui la porte"), NAMED("laissez {à x} le temps de venir", "laissez-lui le temps de venir"), NAMED("cultivez {x}, pas à pas", "cultivez-{le x}, pas à pas"), NAMED("cherchez {x} là où vous ne l'attendiez pas", "cherchez-{le x} là où vous ne l'attendiez pas"), NAMED("donnez {à x} une chance de grandir", "donnez-lui une chance de grandir")},
         // Une qualité qui décline : elle s'efface déjà, on la ravive.
-        {NAMED("ravivez {x}", "ravivez-{le x}"), NAMED("redonnez de la vigueur {à x}", "redonnez-lui de la vigueur"), NAMED("nourrissez {x} chaque jour", "nourrissez-{le x} chaque jour")},
+        {NAMED("ravivez {x}", "ravivez-{le x}"), NAMED("redonnez de la vigueur {à x}", "redonnez-lui de la vigueur"), NAMED("nourrissez {x} chaque jour", "nourrissez-{le x} chaque jour"), NAMED("prenez soin {de x} avant qu'{il x} ne se perde", "prenez-en soin avant qu'{il x} ne se perde"), NAMED("entretenez {x}", "entretenez-{le x}")},
         {NAMED("ramenez {x} à sa juste mesure", "ramenez-{le x} à sa juste mesure"), NAMED("tournez {x} vers ce qui en a vraiment besoin", "tournez-{le x} vers ce qui en a vraiment besoin")},
-        {NAMED("voyez {x} pour ce qu'{il x} est, sans {le x} grossir", "voyez-{le x} pour ce qu'{il x} est, sans {le x} grossir"), NAMED("regardez {x} en face plutôt que de {le x} fuir", "regardez-{le x} en face plutôt que de {le x} fuir"), NAMED("ne laissez pas {x} décider à votre place", "ne {le x} laissez pas décider à votre place")},
+        {NAMED("voyez {x} pour ce qu'{il x} est, sans {le x} grossir", "voyez-{le x} pour ce qu'{il x} est, sans {le x} grossir"), NAMED("regardez {x} en face plutôt que de {le x} fuir", "regardez-{le x} en face plutôt que de {le x} fuir"), NAMED("ne laissez pas {x} décider à votre place", "ne {le x} laissez pas décider à votre place"), NAMED("ne laissez pas {x} prendre toute la place", "ne lui laissez pas toute la place"), NAMED("tenez {x} à distance, sans {le x} nier", "tenez-{le x} à distance, sans {le x} nier")},
         {NAMED("gardez le chemin libre {de x}", "veillez à ce qu'{il x} reste au loin"), NAMED("restez à l'écart {de x}", "tenez-vous-en à l'écart")},
-        {NAMED("laissez partir {x}", "laissez-{le x} partir"), NAMED("ne ranimez pas {x}", "ne {le x} ranimez pas"), NAMED("laissez {à x} le temps de s'en aller", "laissez-lui le temps de s'en aller")},
+        {NAMED("laissez partir {x}", "laissez-{le x} partir"), NAMED("ne ranimez pas {x}", "ne {le x} ranimez pas"), NAMED("laissez {à x} le temps de s'en aller", "laissez-lui le temps de s'en aller"), NAMED("tournez la page {de x}", "tournez la page")},
         {NAMED("retenez ce que {x} vous a appris", "retenez ce que {il x} vous a appris"), NAMED("faites une leçon de ce que {x} vous a coûté", "faites une leçon de ce que {il x} vous a coûté")},
         {NAMED("accueillez ce qui vient par {x}", "accueillez ce qui vient par {lui x}"), NAMED("composez avec {x} plutôt que contre {lui x}", "composez avec {lui x} plutôt que contre {lui x}")},
         {NAMED("laissez une place {à x}", "laissez-lui une place"), NAMED("soyez patient avec {x}", "prenez patience")},
@@ -111,7 +111,7 @@ PatternSet makeFrench()
            {"rapprochez-vous de ce qui vous concerne au lieu de le regarder de loin", "engagez-vous au lieu d'observer"}}}},
         {"Karma",
          {{{"les suites de vos actes sont au cœur de l'affaire", "vos actes passés reviennent vers vous"},
-           {"vos actes passés pèsent peu ici"},
+           {"le passé ne pèse guère"},
            {"les suites de vos actes pèsent moins"},
            {"les suites de vos actes prennent un tour inattendu"}}},
          {{{"agissez en pensant à ce qui en découlera", "semez aujourd'hui ce que vous voudrez récolter"},
@@ -175,9 +175,9 @@ PatternSet makeFrench()
         {"Non-violence",
          {{{"la douceur vous guide", "vous avancez avec douceur"},
            {"la douceur vous fait défaut"},
-           {"votre douceur s'use"},
+           {"votre douceur se lasse"},
            {"la douceur tourne à la passivité"}}},
-         {{{"répondez avec douceur, elle vous sert", "gardez votre calme, il désarme"},
+         {{{"répondez sans hausser le ton, cela vous sert", "gardez votre calme, il désarme"},
            {"désarmez plutôt que de frapper", "cherchez l'apaisement avant la victoire"},
            {"retrouvez votre calme, loin de ce qui vous agite", "éloignez-vous de ce qui vous échauffe"},
            {"soyez doux sans vous laisser faire", "posez vos limites sans hausser le ton"}}}},
@@ -191,7 +191,7 @@ PatternSet makeFrench()
            {"laissez finir ce qui finit", "accompagnez cette fin jusqu'au bout"},
            {"acceptez cette fin telle qu'elle vient", "voyez ce que cette fin inattendue vous ouvre"}}}},
         {"Knot",
-         {{{"{x} est serré", "{x} tient tout ensemble et tout à l'écart"},
+         {{{"{x} est serré", "{x} bloque la situation"},
            {"il n'y a pas de nœud à défaire", "{x} s'est défait"},
            {"{x} se desserre", "{x} se défait peu à peu"},
            {"{x} se serre à mesure que vous forcez", "{x} se resserre au lieu de céder"}}},
@@ -199,15 +199,72 @@ PatternSet makeFrench()
            {"ne faites pas de nœud là où il n'y en a pas"},
            {NAMED("laissez {x} se défaire", "laissez-{le x} se défaire")},
            {NAMED("cessez de tirer, et {x} se desserrera", "cessez de tirer, et {il x} se desserrera")}}}},
+        // Des figures que « {x} a son rôle à jouer » laisse muettes.
+        {"Belt",
+         {{{"un cadre solide vous tient", "vous avancez dans un cadre sûr"},
+           {"il vous manque un cadre", "rien ne vient structurer vos journées"},
+           {"le cadre qui vous tenait se relâche"},
+           {"le cadre vous serre au lieu de vous tenir"}}},
+         {{{NAMED("appuyez-vous sur ce cadre", "appuyez-vous sur lui"), "gardez vos repères"},
+           {"fixez-vous quelques règles simples", "donnez-vous un cadre"},
+           {"resserrez un peu vos habitudes"},
+           {"desserrez un cadre devenu trop étroit"}}}},
+        {"Destiny",
+         {{{"le destin s'en mêle", "quelque chose de plus grand que vous est à l'œuvre"},
+           {"rien ne semble écrit d'avance", "le destin vous laisse la main"},
+           {"le destin desserre son emprise", "ce qui semblait écrit pèse moins"},
+           {"le destin contrarie vos plans"}}},
+         {{{"suivez le courant sans renoncer à choisir", "accueillez ce qui se présente"},
+           {"écrivez vous-même la suite", "prenez les choses en main"},
+           {"reprenez la main sur ce qui vous arrive"},
+           {"changez de plan plutôt que de forcer"}}}},
+        {"Duality",
+         {{{"deux forces vous tirent en sens contraires", "vous êtes partagé entre deux voies"},
+           {"rien ne vous divise", "vous êtes d'un seul tenant"},
+           {"le tiraillement s'apaise", "vos deux élans se rapprochent"},
+           {"la division tourne au conflit intérieur"}}},
+         {{{"faites une place à chacune de vos deux voix", "ne tranchez pas trop vite entre les deux"},
+           {"profitez de cette unité"},
+           {"laissez vos deux élans se rejoindre"},
+           {"écoutez les deux parts de vous avant de choisir"}}}},
+        {"Mortality",
+         {{{"le temps compté se rappelle à vous", "vous sentez que tout a une fin"},
+           {"vous vivez comme si le temps ne comptait pas"},
+           {"la pensée de la fin vous pèse moins"},
+           {"la pensée de la fin vous paralyse"}}},
+         {{{"ne remettez pas l'essentiel à plus tard", "faites de chaque jour un jour qui compte"},
+           {"souvenez-vous que le temps est compté"},
+           {"vivez le présent sans crainte"},
+           {"regardez la fin en face, puis revenez à la vie"}}}},
+        {"Play",
+         {{{"le jeu a sa place", "vous savez jouer"},
+           {"tout est devenu trop sérieux", "le jeu vous manque"},
+           {"vous jouez de moins en moins"},
+           {"vous jouez avec ce qui compte"}}},
+         {{{"gardez une part de jeu", "prenez les choses avec légèreté"},
+           {"accordez-vous un peu de légèreté"},
+           {"retrouvez le goût de jouer"},
+           {"ne jouez pas avec ce qui compte"}}}},
+        {"Dream",
+         {{{"un rêve vous guide", "un rêve vous montre la voie"},
+           {"rien ne vous fait rêver", "il vous manque un rêve qui vous porte"},
+           {"votre rêve pâlit", "le rêve s'éloigne"},
+           {"le rêve vous détourne du réel"}}},
+         {{{NAMED("donnez une forme à votre rêve", "donnez-lui une forme"), NAMED("suivez ce rêve, un pas après l'autre", "suivez-le, un pas après l'autre")},
+           {"autorisez-vous à rêver"},
+           {NAMED("ravivez le rêve qui vous portait", "ravivez-le")},
+           {"gardez les pieds sur terre"}}}},
+        // Le goût de vivre : une présence à sa propre vie, que « l'existence
+        // fait défaut » ne dit pas.
         {"Existence",
-         {{{"{x} est vécue de l'intérieur", "vous habitez votre vie"},
-           {"{x} semble mince, comme vécue à distance", "{x} se déroule sans vous"},
-           {"la saveur de {x} s'estompe", "votre présence au monde se relâche"},
-           {"{x} est vécue à rebours", "vous vivez à côté de votre vie"}}},
-         {{{NAMED("vivez pleinement votre existence, jour après jour", "vivez-la pleinement, jour après jour")},
-           {NAMED("revenez à votre propre existence, ici et maintenant", "revenez-y, ici et maintenant")},
-           {NAMED("rendez sa saveur à l'existence", "rendez-lui sa saveur")},
-           {NAMED("revenez au centre de votre propre vie", "revenez-y, au centre")}}}},
+         {{{"{x} vous habite", "vous habitez pleinement votre vie"},
+           {"la vie semble mince, comme vécue à distance", "la vie se déroule sans vous"},
+           {"{x} s'émousse", "votre présence au monde se relâche"},
+           {"vous vivez à rebours de vous-même", "vous vivez à côté de votre vie"}}},
+         {{{"vivez pleinement, jour après jour"},
+           {"revenez à votre propre vie, ici et maintenant"},
+           {NAMED("ravivez le goût de vivre", "ravivez-le")},
+           {"revenez au centre de votre propre vie"}}}},
     };
     // Une qualité inversée est cette qualité mal placée, poussée trop loin
     // ou tournée contre soi : chacune le dit à sa façon.
@@ -226,7 +283,7 @@ PatternSet makeFrench()
         reversed("Ability", {"{x} s'épuise à de mauvaises tâches"}, {"mettez vos forces là où elles servent"}),
         reversed("Luck", {"{x} vous rend imprudent"}, {"ne tentez pas le sort une fois de trop"}),
         reversed("Compassion", {"{x} vous fait porter la peine de tous"}, {"soutenez les autres sans prendre leur peine sur vous"}),
-        reversed("Compatibility", {"{x} gomme ce qui vous distingue"}, {"gardez vos différences au sein de l'entente"}),
+        reversed("Compatibility", {"{x} gomme ce qui vous distingue"}, {"gardez vos différences : elles nourrissent l'accord"}),
         reversed("Completeness", {"{x} vous ferme à ce qui vient"}, {"laissez une place à ce qui manque encore"}),
         reversed("Understanding", {"{x} sert d'excuse à tout"}, {"comprenez sans tout excuser"}),
         reversed("Trust", {"{x} tourne à la naïveté"}, {"faites confiance, mais vérifiez"}),
@@ -245,7 +302,7 @@ PatternSet makeFrench()
         reversed("Experience", {"{x} vous fait croire que tout est déjà vu"}, {"regardez chaque situation d'un œil neuf"}),
         reversed("Frankness", {"{x} tourne à la brutalité"}, {"dites vrai, mais avec égards"}),
         reversed("Generosity", {"{x} vous fait donner jusqu'à vous oublier"}, {"gardez pour vous une part de ce que vous donnez"}),
-        reversed("Immortality", {"{x} devient un refus de toute fin"}, {"acceptez que certaines choses finissent"}),
+        reversed("Immortality", {"le désir de durer devient un refus de toute fin"}, {"acceptez que certaines choses finissent"}),
         reversed("Freedom", {"{x} tourne à la fuite"}, {"choisissez un engagement et tenez-le"}),
         reversed("Logic", {"{x} étouffe ce que vous ressentez"}, {"faites une place à l'intuition"}),
         reversed("Magnetism", {"{x} attire à vous plus de monde qu'il n'en faut"}, {"choisissez qui vous laissez approcher"}),
@@ -260,7 +317,7 @@ PatternSet makeFrench()
         reversed("Prudence", {"{x} tourne à la frilosité"}, {"osez le pas que vous retenez"}),
         reversed("Purification", {"{x} tourne à la privation"}, {"gardez ce qui vous fait du bien"}),
         reversed("Radiance", {"{x} tourne au besoin de briller"}, {"éclairez les autres sans chercher la lumière"}),
-        reversed("Recognition", {"{x} devient un besoin d'être reconnu"}, {"agissez sans attendre qu'on vous applaudisse"}),
+        reversed("Recognition", {"vous attendez trop le regard des autres"}, {"agissez sans attendre qu'on vous applaudisse"}),
         reversed("Repentance", {"{x} tourne à la culpabilité"}, {"réparez ce qui peut l'être, puis pardonnez-vous"}),
         reversed("Respect", {"{x} tourne à la distance"}, {"rapprochez-vous de ceux que vous respectez"}),
         reversed("Responsibility", {"{x} vous fait tout porter"}, {"rendez aux autres ce qui leur revient"}),
@@ -303,80 +360,92 @@ PatternSet makeFrench()
                        {"laissez cette fille s'éloigner à son rythme"},
                        {"parlez franchement avec cette fille"}}}});
 
-    // Une voie à rebours : on la suit en sens contraire de son but.
+    // Une voie se nomme par ce qu'on y cherche (« le goût d'apprendre ») :
+    // « vous manquez de goût d'apprendre » boite, et à rebours elle se
+    // trompe de but plutôt qu'elle ne se retourne.
     for (std::string_view key :
          {"Path of existence", "Path of immortality", "Path of bliss", "Path of knowledge",
           "Path of devotion", "Path of wisdom", "Path of the master", "Path of radiance",
           "Path of respect", "Path of success"}) {
-        p.own.push_back(reversed(key, {"vous prenez {x} à rebours"},
-                                 {NAMED("revenez à l'esprit {de x}", "revenez à son esprit")}));
+        PatternSet::OwnWords o = reversed(key, {"{x} se trompe de but", "{x} fait fausse route"},
+                                          {"demandez-vous ce que vous cherchez vraiment", "revenez à ce qui vous a mis en route"});
+        o.clause[1] = {"{x} fait défaut", "{x} vous manque encore", "{x} manque à l'appel"};
+        o.named[1] = {"l'absence {de x}"};
+        p.own.push_back(std::move(o));
     }
     // Une seule phrase à deux-points par paragraphe : celle de la réponse,
     // qui dit quoi faire. Les autres s'enchaînent sans.
     p.named = {{
         // Une qualité : pleine, absente, déclinante, à rebours.
-        {"{x}"}, {"le manque {d x}"}, {"l'effacement {de x}"}, {"{x} dévoyé{e x}"},
+        {"{x}"}, {"le manque {d x}"}, {"{x} qui s'efface", "{x} qui faiblit"}, {"{x} qui tourne mal"},
         // Une affliction.
-        {"{x}"}, {"l'absence {d x}"}, {"le recul {de x}"}, {"l'autre visage {de x}"},
+        {"{x}"}, {"l'absence {d x}"}, {"{x} qui recule"}, {"l'autre visage {de x}"},
         // Une figure ou une chose.
-        {"{x}"}, {"l'absence {de x}"}, {"l'effacement {de x}"}, {"l'autre visage {de x}"},
+        {"{x}"}, {"l'absence {de x}"}, {"{x} qui s'éloigne"}, {"l'autre visage {de x}"},
         // Une personne.
         {"{x}"}, {"l'absence {de x}"}, {"l'éloignement {de x}"}, {"la tension avec {x}"},
         // Un événement.
         {"{x}"}, {"l'attente {de x}"}, {"la fin {de x}"}, {"le tour imprévu {de x}"},
     }};
     p.opening = {{
-        {"{M}, vous partez de loin, car {c}.", "{M}, {c}, et c'est de là que vous partez.", "Tout commence mal {m}, où {c}.", "Le point de départ est rude : {c}.", "{M}, le départ est difficile : {c}.", "{M}, rien n'est simple au départ : {c}.", "Les débuts sont lourds {m} : {c}.", "Au commencement, {c}.", "{M}, le premier constat est sévère : {c}.", "{M}, la partie s'engage mal : {c}.", "{M}, {c}.", "{C}, et il faut partir de là.", "D'emblée, {c}."},
-        {"{M}, {c}, pour commencer.", "Voilà d'où vous partez : {c}.", "{M}, d'abord, {c}.", "{M}, pour l'heure, {c}.", "D'entrée, {c}.", "{C}."},
-        {"{M}, {c}, et c'est un bon départ.", "{M}, vous partez du bon pied, puisque {c}.", "Tout commence bien {m}, où {c}.", "Bon point de départ : {c}.", "{M}, déjà, {c}.", "{C}, et c'est une bonne base.", "{M}, les débuts sont encourageants : {c}.", "Les débuts sont faciles {m} : {c}.", "{C}, dès le départ."},
+        {"{M}, vous partez de loin, car {c}.", "{C}, et c'est de là que vous partez.", "Tout commence mal {m}, où {c}.", "Le point de départ est rude : {c}.", "{M}, le départ est difficile : {c}.", "Rien n'est simple au départ : {c}.", "Les débuts sont lourds {m} : {c}.", "Au commencement, {c}.", "Le premier constat est sévère : {c}.", "{M}, la partie s'engage mal : {c}.", "{M}, {c}.", "{C}, et il faut partir de là.", "D'emblée, {c}.", "{M}, une ombre d'abord : {c}.", "{C}, d'entrée de jeu."},
+        {"{M}, {c}, pour commencer.", "Voilà d'où vous partez : {c}.", "{M}, d'abord, {c}.", "Pour l'heure, {c}.", "D'entrée, {c}.", "{C}."},
+        {"{M}, {c}, et c'est un bon départ.", "Vous partez du bon pied, puisque {c}.", "Tout commence bien {m}, où {c}.", "Bon point de départ : {c}.", "{M}, déjà, {c}.", "{C}, et c'est une bonne base.", "Les débuts sont encourageants : {c}.", "{M}, le terrain est favorable : {c}.", "{C}, dès le départ.", "{M}, un atout d'abord : {c}.", "{C}, et la partie commence bien."},
     }};
     p.obstacle = {{
-        {NAMED_BEFORE "Mais {c}, et c'est cela qui vous retient.", NAMED_BEFORE "Hélas, {c}.", "Le revers, c'est que {c}.", NAMED_BEFORE "Mais {c}, et l'élan s'en trouve freiné.", NAMED_BEFORE "Seulement, {c}."},
+        {NAMED_BEFORE "Mais {c}, et c'est cela qui vous retient.", NAMED_BEFORE "Hélas, {c}.", "Le revers, c'est que {c}.", NAMED_BEFORE "Mais {c}, et l'élan s'en trouve freiné.", NAMED_BEFORE "Seulement, {c}.", NAMED_BEFORE "Mais voilà, {c}."},
         // Après un départ difficile ou incertain : rien qui suppose que
         // l'ouverture pesait déjà, ni « or » qui n'oppose rien.
-        {NAMED_BEFORE "Ce qui vous retient, c'est que {c}.", "Le frein, c'est que {c}.", NAMED_BEFORE "{C}, et la route se complique.", "À cela s'ajoute que {c}."},
+        {NAMED_BEFORE "Ce qui vous retient, c'est que {c}.", "Le frein, c'est que {c}.", NAMED_BEFORE "{C}, et la route se complique.", NAMED_BEFORE "{C}, et la tâche se corse.", NAMED_BEFORE "{C}, ce qui n'arrange rien.", NAMED_BEFORE "{C}, et cela vous ralentit.", "Il faut aussi compter avec ceci : {c}."},
         // Une bonne carte à la place de l'obstacle n'est pas un frein.
-        {NAMED_BEFORE "Rien ne vous freine vraiment, car {c}.", NAMED_BEFORE "Peu de choses vous retiennent, puisque {c}.", "Là où l'on attendrait un frein, {c}.", NAMED_BEFORE "{C}, et rien ne vous arrête vraiment.", "De ce côté, pas de vraie résistance : {c}.", "Sur ce plan, la voie est libre : {c}.", "Aucun frein sérieux : {c}."},
-        {NAMED_BEFORE "Ensuite, {c}.", NAMED_BEFORE "Par ailleurs, {c}.", NAMED_BEFORE "{C}, ce qui peut freiner autant qu'aider.", NAMED_BEFORE "Puis {c}.", NAMED_BEFORE "À côté de cela, {c}.", NAMED_BEFORE "Entre-temps, {c}."},
+        {"Pas de vrai frein de ce côté : {c}.", NAMED_BEFORE "{C}, ce qui vous facilite la tâche.", "Là où l'on attendrait un frein, {c}.", NAMED_BEFORE "{C}, et rien ne vous arrête vraiment.", NAMED_BEFORE "{C}, et cela vous laisse les coudées franches.", "Sur ce plan, la voie est libre : {c}.", NAMED_BEFORE "{C}."},
+        {NAMED_BEFORE "Ensuite, {c}.", NAMED_BEFORE "Par ailleurs, {c}.",  NAMED_BEFORE "{C}.", NAMED_BEFORE "À côté de cela, {c}."},
     }};
     // Un « non plus » ne suit qu'une négation : deux bonnes cartes se
     // joignent sans lui.
     p.obstacleJoined = {{
         {NAMED_BEFORE " ; de plus, {c}.", NAMED_BEFORE " ; en travers du chemin, {c}.", NAMED_BEFORE " ; et comme si cela ne suffisait pas, {c}.", NAMED_BEFORE " ; et, pour ne rien arranger, {c}."},
-        {NAMED_BEFORE " ; et qui plus est, {c}.", NAMED_BEFORE ", et {c}.", NAMED_BEFORE " ; mieux encore, {c}.", NAMED_BEFORE " ; en outre, {c}."},
+        {NAMED_BEFORE " ; et qui plus est, {c}.", NAMED_BEFORE " ; de surcroît, {c}.", NAMED_BEFORE " ; mieux encore, {c}.", NAMED_BEFORE " ; en outre, {c}."},
     }};
     p.reason = {{
-        {NAMED_BEFORE "C'est que {c}.", NAMED_BEFORE "À la racine, {c}.", "Le souci vient de plus loin : {c}.", NAMED_BEFORE "Au fond, {c}.", NAMED_BEFORE "Plus profondément, {c}."},
-        {NAMED_BEFORE "Derrière cela, {c}.", NAMED_BEFORE "En arrière-plan, {c}.", NAMED_BEFORE "Sous la surface, {c}.", NAMED_BEFORE "À la source, {c}.", NAMED_BEFORE "Derrière tout cela, {c}."},
-        {NAMED_BEFORE "Au fond, {c}, et c'est solide.", "Vous avez un appui en profondeur : {c}.", NAMED_BEFORE "Plus profondément, {c}, et c'est un appui.", NAMED_BEFORE "À la racine, {c}, ce qui rassure."},
+        {NAMED_BEFORE "À la racine, {c}.", "Le souci vient de plus loin : {c}.", NAMED_BEFORE "Au fond, {c}.", NAMED_BEFORE "Plus profondément, {c}.", NAMED_BEFORE "{C}, et c'est là que le bât blesse.", NAMED_BEFORE "{C}, voilà le fond du problème."},
+        {NAMED_BEFORE "Derrière cela, {c}.", NAMED_BEFORE "En toile de fond, {c}.", NAMED_BEFORE "Sous la surface, {c}.", NAMED_BEFORE "À la source, {c}.", NAMED_BEFORE "Derrière tout cela, {c}.", NAMED_BEFORE "{C}, et cela colore tout le reste."},
+        {NAMED_BEFORE "Au fond, {c}, et c'est solide.", "En profondeur, les choses vont dans votre sens : {c}.", NAMED_BEFORE "Plus profondément, {c}, et cela vous aide.", NAMED_BEFORE "À la racine, {c}, ce qui rassure.", NAMED_BEFORE "{C}, et c'est bon signe."},
         // À rebours de ce qui précède : une raison difficile après de bonnes
         // cartes, une bonne après des cartes difficiles.
-        {NAMED_BEFORE "Pourtant, en dessous, {c}.", "Le fond de l'affaire est moins simple : {c}.", NAMED_BEFORE "Au fond, hélas, {c}.", NAMED_BEFORE "En profondeur, hélas, {c}.", "Ce qui se cache dessous est moins heureux : {c}.", "Plus bas, le tableau s'assombrit : {c}.", NAMED_BEFORE "À la racine, pourtant, {c}.", "La racine est plus fragile : {c}."},
-        {"La racine, elle, est saine : {c}.", NAMED_BEFORE "En dessous, pourtant, {c}.", "À la source, les choses vont mieux : {c}.", NAMED_BEFORE "Plus profondément, heureusement, {c}.", "Le fond, lui, est meilleur : {c}.", NAMED_BEFORE "En profondeur, {c}, et c'est rassurant."},
+        {NAMED_BEFORE "Pourtant, en dessous, {c}.", "Le fond de l'affaire est moins simple : {c}.", NAMED_BEFORE "Au fond, hélas, {c}.", NAMED_BEFORE "En profondeur, hélas, {c}.", "Ce qui se cache dessous est moins heureux : {c}.", "En creusant, le tableau s'assombrit : {c}.", "Mais le fond est moins sûr : {c}.", "La racine est plus fragile : {c}.", NAMED_BEFORE "{C}, ce qui assombrit le tableau."},
+        {"La racine, elle, est saine : {c}.", NAMED_BEFORE "En dessous, pourtant, {c}.", "À la source, les choses vont mieux : {c}.", NAMED_BEFORE "Plus profondément, heureusement, {c}.", "Le fond, lui, est meilleur : {c}.", NAMED_BEFORE "En profondeur, {c}, et c'est rassurant.", NAMED_BEFORE "Heureusement, {c}.", NAMED_BEFORE "{C}, et c'est une éclaircie.", "Sous la surface, le tableau s'éclaire : {c}."},
     }};
     // Une bonne raison peut suivre un obstacle qui finit sur deux-points :
     // elle s'y joint sans en ajouter un autre.
     p.reasonJoined = {{
-        {NAMED_BEFORE ", d'autant que {c}.", NAMED_BEFORE " ; plus profondément, {c}.", NAMED_BEFORE " ; la cause est là : {c}.", NAMED_BEFORE " ; le mal vient de plus loin : {c}."},
+        {NAMED_BEFORE ", d'autant que {c}.", NAMED_BEFORE " ; plus profondément, {c}.", NAMED_BEFORE " ; la cause est là : {c}.", NAMED_BEFORE " ; le mal vient de plus loin : {c}.", NAMED_BEFORE " ; à l'origine, {c}."},
         {NAMED_BEFORE ", d'autant plus que {c}.", NAMED_BEFORE " ; et en profondeur, {c}.", NAMED_BEFORE " ; à la racine, {c}.", NAMED_BEFORE " ; d'ailleurs, {c}."},
+    }};
+    // Une réponse qui va dans le sens de sa raison peut finir sa phrase ; elle
+    // ne donne alors pas de conseil, car la raison a souvent déjà ses
+    // deux-points.
+    p.answerJoined = {{
+        {NAMED_BEFORE " ; pour la suite, {c}.", NAMED_BEFORE " ; devant vous, {c}.", NAMED_BEFORE " ; pis encore, {c}."},
+        {NAMED_BEFORE " ; pour la suite, {c}.", NAMED_BEFORE " ; devant vous, {c}.", NAMED_BEFORE " ; aussi la suite s'annonce-t-elle bien, car {c}."},
     }};
     // La réponse dit ce qui vient, et le plus souvent quoi faire ; certaines
     // s'arrêtent sur ce qui vient, pour que chaque paragraphe ne finisse pas
     // sur un ordre. Elle ne s'annonce pas « en réponse », et ne finit pas sur
     // un choix laissé ouvert.
     p.answer = {{
-        {NAMED_BEFORE "{C} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Reste que {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Et devant vous, {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "Pour la suite, {c}, et ce ne sera pas simple : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Au bout du compte, {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Au terme du parcours, {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C}, et c'est à vous d'agir : " NAMED_BEFORE "{a}.", NAMED_BEFORE "En dernier lieu, {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C}, et rien ne s'arrangera tout seul : " NAMED_BEFORE "{a}.", "Le plus dur reste devant vous : {c}."},
+        {NAMED_BEFORE "{C} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Toujours est-il que {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Et devant vous, {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "Pour la suite, {c}, et ce ne sera pas simple : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Au bout du compte, {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Au terme du parcours, {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C}, et c'est à vous d'agir : " NAMED_BEFORE "{a}.", NAMED_BEFORE "En dernier lieu, {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C}, et rien ne s'arrangera tout seul : " NAMED_BEFORE "{a}.", "Le plus dur reste devant vous : {c}.", NAMED_BEFORE "{C}, et c'est là que tout se jouera.", NAMED_BEFORE "{C}, et c'est là qu'il faudra porter vos efforts."},
         {"Quant à ce qui vient, {c} : " NAMED_BEFORE "{a}.", "Tout dépend maintenant de ceci : {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "Et maintenant, {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Pour ce qui vient, {c} : " NAMED_BEFORE "{a}.", "L'issue passe par ceci : {c} ; " NAMED_BEFORE "{a}.", "Ce qui vient dépendra de ceci : {c}."},
-        {"L'issue vous est favorable : {c} ; " NAMED_BEFORE "{a}.", "C'est de bon augure : {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C}, ce qui vous donne de l'élan : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Devant vous, {c} : " NAMED_BEFORE "{a}.", "Ce qui vient s'éclaire : {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "Et pour la suite, {c} : " NAMED_BEFORE "{a}.", "Bonne nouvelle pour ce qui vient : {c} ; " NAMED_BEFORE "{a}.", "La suite tient ses promesses, puisque {c}."},
+        {"L'issue vous est favorable : {c} ; " NAMED_BEFORE "{a}.", "C'est de bon augure : {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C}, ce qui vous donne de l'élan : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Devant vous, {c} : " NAMED_BEFORE "{a}.", "Ce qui vient s'éclaire : {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "Et pour la suite, {c} : " NAMED_BEFORE "{a}.", "Bonne nouvelle pour ce qui vient : {c} ; " NAMED_BEFORE "{a}.", "La suite tient ses promesses, puisque {c}.", NAMED_BEFORE "À terme, {c}, et c'est une chance.", NAMED_BEFORE "{C}, et la suite s'en trouve éclairée."},
         // Sans « pourtant » ni « mais » : la raison les a peut-être déjà dits.
-        {"Reste un point dur : {c} ; " NAMED_BEFORE "{a}.", "L'issue, en revanche, demandera de l'effort : {c} ; " NAMED_BEFORE "{a}.", "Le dernier mot est plus rude : {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C}, hélas : " NAMED_BEFORE "{a}.", "La suite se complique : {c} ; " NAMED_BEFORE "{a}.", "Le dernier pas sera le plus difficile : {c}.", NAMED_BEFORE "Seulement, {c} : " NAMED_BEFORE "{a}."},
-        {"L'issue, elle, vous sourit, car {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Heureusement, {c} : " NAMED_BEFORE "{a}.", "L'issue est plus clémente : {c} ; " NAMED_BEFORE "{a}.", "Et c'est sur une note plus claire que tout s'achève : {c}.", "La fin du parcours vous est favorable : {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C}, et c'est sur cela que vous finissez : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Malgré tout, {c}, et cela compte : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Cela dit, {c}, et cela change la donne : " NAMED_BEFORE "{a}."},
+        {"Reste un point dur : {c} ; " NAMED_BEFORE "{a}.", "L'issue, en revanche, demandera de l'effort : {c} ; " NAMED_BEFORE "{a}.", "Le dernier mot est plus rude : {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C}, hélas : " NAMED_BEFORE "{a}.", "La suite se complique : {c} ; " NAMED_BEFORE "{a}.", "Le dernier pas sera le plus difficile : {c}.", NAMED_BEFORE "{C}, et c'est la partie la plus rude du chemin.", "La fin se gâte, car {c} : " NAMED_BEFORE "{a}."},
+        {"L'issue, elle, vous sourit, car {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Heureusement, {c} : " NAMED_BEFORE "{a}.", "L'issue est plus clémente : {c} ; " NAMED_BEFORE "{a}.", "Et c'est sur une note plus claire que tout s'achève : {c}.", NAMED_BEFORE "{C}, et la suite s'annonce plus douce.", "La fin du parcours vous est favorable : {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C}, et c'est sur cela que vous finissez : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Malgré tout, {c}, et cela compte : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Cela dit, {c}, et cela change la donne : " NAMED_BEFORE "{a}."},
     }};
     p.blank = {{
         {"{M}, la carte blanche ouvre la marche sans rien nommer ; le terrain est libre."},
         {"À la place de l'obstacle, un silence ; la carte blanche ne dresse rien devant vous."},
-        {"La raison se tait ; la carte blanche ne dit pas pourquoi, et peut-être n'y a-t-il rien à expliquer."},
-        {"La réponse est un silence ; la carte blanche laisse la question ouverte, et rien ne presse."},
+        {"La raison reste blanche : ce qui se joue ici ne demande pas d'explication, seulement d'être vécu."},
+        {"La réponse reste blanche : la suite, ici, c'est à vous de l'écrire, à partir de ce qui précède."},
     }};
     p.notDrawnAll = "Rien n'est encore tiré {m}.";
     p.notDrawnOne = {"La carte de l'ouverture reste à tirer.", "La carte de l'obstacle reste à tirer.", "La carte de la raison reste à tirer.", "La carte de la réponse reste à tirer."};
@@ -409,7 +478,9 @@ PatternSet makeFrench()
         {"Ce tirage parle de qualités qui vous manquent ou s'égarent, et d'abord {de x}.",
          "Vos cartes désignent des qualités à retrouver, dont {x}.",
          "Ce tirage vous demande surtout de reprendre soin de vos qualités, à commencer par {x}.",
-         "Plusieurs de vos qualités sont à reprendre en main ; {x} en est l'exemple le plus net."},
+         "Plusieurs de vos qualités sont à reprendre en main ; {x} en est l'exemple le plus net.",
+         "Ce qui vous fait défaut compte ici plus que ce qui vous pèse, et {s} le montre mieux que tout.",
+         "Ce tirage s'arrête d'abord sur ce qui s'use ou se dérobe en vous, à commencer par {s}."},
         // Retour, ni pesant ni porteur
         {"{X} revient {n} fois dans ce tirage, tantôt présent{e x}, tantôt en retrait.",
          "{X} est le fil de ce tirage : on {le x} retrouve {n} fois, sous des jours différents.",
@@ -417,7 +488,7 @@ PatternSet makeFrench()
         // Équilibre
         {"Votre tirage tient en équilibre ce qui vous porte et ce qui vous éprouve, et {s} se trouve en son centre.",
          "Rien ne domine ce tirage : les cartes favorables et difficiles se répondent autour {de s}.",
-         "C'est un tirage aux poids égaux, où {s} peut faire pencher la balance."},
+         "C'est un tirage en équilibre, où {s} peut faire pencher la balance."},
     }};
     p.recurrence = {{
         {"{X} revient {n} fois dans ce tirage, et c'est surtout un poids.",
@@ -449,11 +520,11 @@ PatternSet makeFrench()
         "Les dimensions s'équilibrent, et {t} est la carte à garder en tête.",
     };
     p.closing = {{
-        {"Vos cartes de réponse appellent surtout à l'effort ; d'abord, {a}.", "Les réponses du tirage sont exigeantes ; commencez par ceci : {a}."},
-        {"Vos cartes de réponse demandent un peu d'effort : {a}.", "Les réponses du tirage penchent vers l'effort ; alors {a}."},
-        {"Vos cartes de réponse se partagent entre appuis et épreuves, et l'une d'elles montre par où commencer : {a}.", "Les réponses du tirage pèsent autant d'un côté que de l'autre ; commencez par ceci : {a}."},
-        {"Vos cartes de réponse vous sont plutôt favorables : {a}.", "Les réponses du tirage penchent du bon côté ; alors {a}."},
-        {"Vos cartes de réponse vous sont nettement favorables : {a}.", "Les réponses du tirage vous sont nettement favorables : {a}."},
+        {"Vos cartes de réponse appellent surtout à l'effort ; d'abord, {a}.", "Les réponses du tirage sont exigeantes ; commencez par ceci : {a}.", "Ce que le tirage vous répond demande du courage ; pour commencer, {a}."},
+        {"Vos cartes de réponse demandent un peu d'effort : {a}.", "Les réponses du tirage penchent vers l'effort ; alors {a}.", "Le tirage attend de vous un effort mesuré : {a}."},
+        {"Vos cartes de réponse se partagent entre appuis et épreuves, et l'une d'elles montre par où commencer : {a}.", "Les réponses du tirage ne penchent d'aucun côté ; commencez par ceci : {a}."},
+        {"Vos cartes de réponse vous sont plutôt favorables : {a}.", "Les réponses du tirage penchent du bon côté ; alors {a}.", "Le tirage vous répond plutôt avec bienveillance : {a}."},
+        {"Vos cartes de réponse vous sont nettement favorables : {a}.", "Les réponses du tirage vous sont nettement favorables : {a}.", "Vos réponses vous ouvrent la voie ; {a}."},
     }};
     p.closingOne = {{
         {"La seule carte de réponse tirée appelle à l'effort : {a}."},
@@ -474,41 +545,49 @@ PatternSet makeFrench()
     p.unfinishedOne = {"Ce tirage ne fait que commencer : sa première carte est lue ici, et les suivantes en diront plus."};
     p.nothingDrawn = {"Aucune carte n'a encore été tirée : la lecture commencera avec le premier clic sur l'oracle."};
 
-    p.repeat = {"{X} revient deux fois, {w}, signe qu'{il x} compte ici plus qu'ailleurs.", "{X} paraît deux fois, {w}, et mérite qu'on s'y arrête."};
+    p.repeat = {"{X} revient deux fois, {w}, signe qu'{il x} compte ici plus qu'ailleurs.", "{X} paraît deux fois, {w}, et mérite qu'on s'y arrête.", "{X} se lit deux fois, {w} : le tirage y revient."};
     // Deux fois la même carte n'est pas toujours la même chose : la phrase
     // ne parle ni d'écho ni d'insistance.
     p.repeats = {"Plusieurs cartes paraissent deux fois : {w}.", "Le tirage nomme deux fois quelques cartes : {w}."};
     p.repeatItem = "{x}, {w}";
     p.itemJoin = " ; ";
     p.lastItemJoin = " ; et ";
-    p.repeatTheme = {"{X} revient {n} fois, {w} : le tirage y insiste.",
-                     "{X} reparaît {n} fois, {w}, un fil qui court à travers tout le tirage."};
+    p.repeatTheme = {"{X} se retrouve {n} fois : {w}.",
+                     "{X} reparaît {n} fois, {w}, un fil que le tirage ne lâche pas."};
     p.opposite = {{
         {"{X} est bien là {u}, mais {a} {v} : ce que vous avez d'un côté peut servir de l'autre.",
-         "{X} est bien présent{e x} {u}, mais {a} {v} : la même qualité, acquise ici, reste à retrouver là.",
-         "{X} ne se montre pas partout de la même façon, plein{e x} {u}, mais {a} {v}, et c'est là qu'{il x} demande du soin."},
-        {"{X} pèse de tout son poids {u}, mais recule {v} : {il x} perd du terrain, pas encore partout."},
-        {"{X} est bien là {u}, absent{e x} ou à rebours {v} : {il x} va et vient, et cette tension mérite votre attention."},
+         "{X} est bien présent{e x} {u}, mais {a} {v} : la même qualité, acquise ici, demande du soin là.",
+         "{X} ne se montre pas partout de la même façon, plein{e x} {u}, mais {a} {v}, et c'est là qu'{il x} demande du soin.",
+         "{X} est vivant{e x} {u}, mais {a} {v} : vous savez déjà {le x} faire vivre, reste à {le x} ramener là.",
+         "{X} vous est acquis{e x} {u} ; {v}, {il x} est {a}, et c'est là que se trouve le travail."},
+        {"{X} s'impose {u}, mais recule {v} : {il x} perd du terrain, pas encore partout.",
+         "{X} tient bon {u}, alors qu'{il x} lâche prise {v} : le mouvement est amorcé.",
+         "{X} n'a pas partout la même force : intact{e x} {u}, {il x} s'éloigne déjà {v}."},
+        {"{X} est bien là {u}, moins présent{e x} {v} : {il x} va et vient, et cette tension mérite votre attention."},
     }};
     // La couleur est celle du plateau, et ne dit rien d'elle-même au
     // lecteur : chaque remarque dit ce que ces cartes font pour lui.
     p.oneBand = {{
-        {"{D}, le plateau montre quatre cartes {c} : la plupart vous pèsent, et c'est là que votre vie demande le plus de soin.",
-         "{D}, les quatre cartes du plateau sont {c} ; elles vous demandent surtout un effort."},
+        {"{D}, le plateau montre quatre cartes {c} : la plupart vous éprouvent, et c'est un pan de votre vie qui demande du soin.",
+         "{D}, les quatre cartes du plateau sont {c} ; elles vous demandent surtout un effort.",
+         "{D}, le plateau aligne quatre cartes {c} : autant de points à travailler."},
         {"{D}, le plateau montre quatre cartes {c}, mais leurs sens tirent de côtés opposés : rien n'y est joué.",
-         "{D}, les quatre cartes du plateau sont {c}, et leurs sens se contrarient : ce qui vous aide là y est aussi retenu."},
+         "{D}, les quatre cartes du plateau sont {c}, mais ce qu'elles disent tire de côtés opposés.",
+         "{D}, le plateau aligne quatre cartes {c}, dont les sens ne s'accordent pas."},
         {"{D}, le plateau montre quatre cartes {c}, qui jouent pour la plupart en votre faveur : vous êtes là sur un sol ferme.",
-         "{D}, les quatre cartes du plateau sont {c}, et ce qu'elles nomment agit plutôt pour vous."},
+         "{D}, les quatre cartes du plateau sont {c}, et ce qu'elles nomment agit plutôt pour vous.",
+         "{D}, le plateau aligne quatre cartes {c}, presque toutes de votre côté."},
         {"{D}, le plateau montre quatre cartes {c} ; ce qui vous pesait y perd de sa prise.",
-         "{D}, les quatre cartes du plateau sont {c} : c'est surtout ce qui vous pesait qui s'y efface."},
+         "{D}, les quatre cartes du plateau sont {c} : c'est surtout ce qui vous pesait qui s'y efface.",
+         "{D}, le plateau aligne quatre cartes {c}, qui disent surtout un soulagement."},
     }};
     p.colour = {"rouges", "orange", "vertes"};
     // Le nom du groupe, en capitales sur le plateau, crierait dans une
     // phrase : on nomme ses deux dimensions.
     p.groupLean = {{
         {"{E}, le tirage penche vers la difficulté : la plupart des cartes y nomment quelque chose à travailler.",
-         "{E}, le tirage pèse lourd, et c'est là qu'il vous demande de l'attention.",
-         "Les cartes les plus dures se rassemblent {e}."},
+         "{E}, les cartes difficiles l'emportent nettement, et c'est là que le tirage vous demande de l'attention.",
+         "Les cartes difficiles se rassemblent {e}."},
         {"{E}, la plupart des cartes jouent en votre faveur.",
          "{E}, vous trouvez de solides appuis.",
          "Les cartes favorables se rassemblent {e}."},
@@ -526,37 +605,60 @@ PatternSet makeFrench()
 
     // L'onde n'est pas un mot du lecteur : la phrase dit ce qu'elle est,
     // puis ce qu'elle dit de ce tirage avec les cartes de réponse.
+    // L'onde dit le moment, les cartes disent le reste : la phrase ne
+    // renomme pas la carte du thème, que la synthèse vient de dire, et dit
+    // comment le moment s'accorde avec les réponses sans redire la clôture.
     p.onde = {{
-        {{{"L'onde, le nombre qui résume vos trente-deux cartes, est très basse, et vos cartes de réponse sont dures elles aussi : c'est un temps de dépouillement, où tout se joue autour {de s}.",
-           "L'onde résume vos trente-deux cartes : très basse ici, et avec des cartes de réponse dures elles aussi, elle parle d'un temps de dépouillement, où {s} compte plus que tout."},
-          {"L'onde, le nombre qui résume vos trente-deux cartes, est très basse, quand vos cartes de réponse se partagent : le temps est au dépouillement, et {s} donne le ton.",
-           "L'onde résume vos trente-deux cartes : très basse ici, elle parle d'un temps maigre, et vos cartes de réponse, partagées, laissent {s} décider de la suite."},
-          {"L'onde, le nombre qui résume vos trente-deux cartes, est très basse, mais vos cartes de réponse vous sont favorables : le temps est maigre, il passera, et {s} reste la carte à garder en vue.",
-           "L'onde résume vos trente-deux cartes : très basse ici, elle parle d'un temps maigre, mais vos cartes de réponse vous sont favorables, et {s} reste à garder en vue."}}},
-        {{{"L'onde, le nombre qui résume vos trente-deux cartes, est basse, comme vos cartes de réponse : un temps de travail sur soi, dont {s} fait partie.",
-           "L'onde résume vos trente-deux cartes : basse ici, comme vos cartes de réponse, elle annonce un temps de travail sur soi, qui passe par {s}."},
-          {"L'onde, le nombre qui résume vos trente-deux cartes, est basse, et vos cartes de réponse se partagent : un temps pour travailler sur soi, autour {de s}.",
-           "L'onde résume vos trente-deux cartes : basse ici, avec des cartes de réponse partagées, elle demande un travail sur soi, dont {s} est le point de départ."},
-          {"L'onde, le nombre qui résume vos trente-deux cartes, est basse, alors que vos cartes de réponse penchent du bon côté : ce qui est bon se conquiert ici plus qu'il ne se cueille, et c'est autour {de s} que tout se joue.",
-           "L'onde résume vos trente-deux cartes : basse ici, elle dit que le bon se gagne, et vos cartes de réponse, favorables, le mettent à votre portée ; {s} en est la clé."}}},
-        {{{"L'onde, le nombre qui résume vos trente-deux cartes, se tient au milieu, mais vos cartes de réponse demandent un effort : un temps d'épreuves, où tout tourne autour {de s}.",
-           "L'onde résume vos trente-deux cartes : au milieu ici, elle ne penche pas, mais vos cartes de réponse demandent un effort, qui tourne autour {de s}."},
-          {"L'onde, le nombre qui résume vos trente-deux cartes, se tient au milieu, comme vos cartes de réponse : un temps d'équilibre, où {s} peut faire pencher les choses.",
-           "L'onde résume vos trente-deux cartes : au milieu ici, comme vos cartes de réponse, elle parle d'équilibre, et {s} peut le rompre."},
-          {"L'onde, le nombre qui résume vos trente-deux cartes, se tient au milieu, et vos cartes de réponse penchent du bon côté : ce qui est noué peut se dénouer, et {s} dit où regarder.",
-           "L'onde résume vos trente-deux cartes : au milieu ici, elle laisse vos cartes de réponse, favorables, faire pencher les choses, et {s} montre de quel côté."}}},
-        {{{"L'onde, le nombre qui résume vos trente-deux cartes, est haute, même si vos cartes de réponse demandent un effort : la période vous porte, et c'est autour {de s} qu'il faut travailler.",
-           "L'onde résume vos trente-deux cartes : haute ici, elle vous porte, même si vos cartes de réponse demandent un effort, d'abord autour {de s}."},
-          {"L'onde, le nombre qui résume vos trente-deux cartes, est haute, et vos cartes de réponse se partagent : la période est bonne, et {s} compte le plus.",
-           "L'onde résume vos trente-deux cartes : haute ici, elle vous porte, et vos cartes de réponse, partagées, laissent {s} au premier plan."},
-          {"L'onde, le nombre qui résume vos trente-deux cartes, est haute, en accord avec vos cartes de réponse : le moment vous sourit, et tout tourne autour {de s}.",
-           "L'onde résume vos trente-deux cartes : haute ici, comme vos cartes de réponse, elle vous porte, et {s} est au cœur de ce mouvement."}}},
-        {{{"L'onde, le nombre qui résume vos trente-deux cartes, est très haute, même si vos cartes de réponse demandent encore un effort : un temps d'accomplissement, où {s} a son mot à dire.",
-           "L'onde résume vos trente-deux cartes : très haute ici, elle parle d'accomplissement, même si vos cartes de réponse demandent encore un effort, et {s} a son mot à dire."},
-          {"L'onde, le nombre qui résume vos trente-deux cartes, est très haute, et vos cartes de réponse se partagent : un temps d'accomplissement, où tout se joue autour {de s}.",
-           "L'onde résume vos trente-deux cartes : très haute ici, elle parle d'accomplissement, et vos cartes de réponse, partagées, laissent {s} faire la différence."},
-          {"L'onde, le nombre qui résume vos trente-deux cartes, est très haute, aussi claire que vos cartes de réponse : un temps d'accomplissement, dont {s} donne le ton.",
-           "L'onde résume vos trente-deux cartes : très haute ici, aussi claire que vos cartes de réponse, elle parle d'accomplissement, et {s} en donne le ton."}}},
+        {{
+          {"L'onde, le nombre qui résume vos trente-deux cartes, est très basse ici : le moment lui-même est maigre, et il va dans le sens de vos réponses, qui demandent de la peine.",
+           "L'onde résume en un seul nombre vos trente-deux cartes ; très basse ici, elle décrit une période de dépouillement, où rien ne vient vite.",
+           "L'onde, le nombre qui résume vos trente-deux cartes, est au plus bas : le moment n'aide guère, et vos réponses demandent déjà de la peine ; c'est un temps pour aller à l'essentiel.",
+           "L'onde résume en un seul nombre vos trente-deux cartes ; très basse ici, aussi exigeante que vos réponses, elle invite à ne garder que l'essentiel."},
+          {"L'onde, le nombre qui résume vos trente-deux cartes, est très basse ici : la période est maigre, et c'est elle, plus que vos réponses partagées, qui ralentit les choses.",
+           "L'onde résume en un seul nombre vos trente-deux cartes ; très basse ici, elle décrit un temps de dépouillement, que des réponses partagées ne suffisent pas à éclairer.",
+           "L'onde, le nombre qui résume vos trente-deux cartes, est parmi les plus basses : le moment retient ce que vos réponses, partagées, laissent ouvert."},
+          {"L'onde, le nombre qui résume vos trente-deux cartes, est très basse ici : la période est maigre, et ce que promettent vos réponses prendra du temps.",
+           "L'onde résume en un seul nombre vos trente-deux cartes ; très basse ici, elle annonce un temps maigre, où le bon que montrent vos réponses viendra plus lentement qu'on ne voudrait."}}},
+        {{
+          {"L'onde, le nombre qui résume vos trente-deux cartes, est basse ici : un temps de travail sur soi, dans le droit fil de vos réponses.",
+           "L'onde résume en un seul nombre vos trente-deux cartes ; basse ici, elle parle, comme vos réponses, d'une période où rien ne s'obtient sans peine.",
+           "L'onde, le nombre qui résume vos trente-deux cartes, est basse ici, et vos réponses le confirment : ce qui viendra se gagnera pas à pas."},
+          {"L'onde, le nombre qui résume vos trente-deux cartes, est basse ici : le moment est plutôt à l'effort, et il donne à des réponses partagées une couleur plus grave.",
+           "L'onde résume en un seul nombre vos trente-deux cartes ; basse ici, elle décrit une période plus rude que facile, où le moindre pas compte.",
+           "L'onde, le nombre qui résume vos trente-deux cartes, penche vers le bas : la période freine un peu ce que vos réponses, partagées, laissent en suspens."},
+          {"L'onde, le nombre qui résume vos trente-deux cartes, est basse ici : ce que vos réponses laissent espérer se gagnera plus qu'il ne se cueillera.",
+           "L'onde résume en un seul nombre vos trente-deux cartes ; basse ici, elle rappelle que le bon côté de vos réponses ne viendra pas sans peine.",
+           "L'onde, le nombre qui résume vos trente-deux cartes, est basse ici : vos réponses sont bonnes, mais le moment vous demandera de la constance."}}},
+        {{
+          {"L'onde, le nombre qui résume vos trente-deux cartes, se tient au milieu ici : le moment n'alourdit pas l'effort que demandent vos réponses, et ne l'allège pas non plus.",
+           "L'onde résume en un seul nombre vos trente-deux cartes ; au milieu ici, elle décrit une période neutre : la difficulté vient des cartes, pas du moment.",
+           "L'onde, le nombre qui résume vos trente-deux cartes, ne penche ni d'un côté ni de l'autre : ce qui se gagnera, vous le gagnerez par vos actes plus que par le moment."},
+          {"L'onde, le nombre qui résume vos trente-deux cartes, se tient au milieu ici : une période sans pente marquée, à l'image de vos réponses, qui se partagent.",
+           "L'onde résume en un seul nombre vos trente-deux cartes ; au milieu ici, elle ne pousse ni ne freine : ce que vous ferez pèsera plus que le moment.",
+           "L'onde, le nombre qui résume vos trente-deux cartes, ne penche ni d'un côté ni de l'autre : le moment est calme, ni porteur ni contraire.",
+           "L'onde résume en un seul nombre vos trente-deux cartes ; ni haute ni basse, elle décrit un temps ordinaire, ouvert à ce que vous en ferez."},
+          {"L'onde, le nombre qui résume vos trente-deux cartes, se tient au milieu ici : le moment ne vous pousse pas, mais rien n'y contrarie ce que vos réponses promettent.",
+           "L'onde résume en un seul nombre vos trente-deux cartes ; au milieu ici, elle laisse toute leur place aux réponses favorables du tirage.",
+           "L'onde, le nombre qui résume vos trente-deux cartes, ne penche ni d'un côté ni de l'autre : le moment est calme, et vos réponses, favorables, feront le reste."}}},
+        {{
+          {"L'onde, le nombre qui résume vos trente-deux cartes, est haute ici : la période vous porte, et elle rend plus léger l'effort que demandent vos réponses.",
+           "L'onde résume en un seul nombre vos trente-deux cartes ; haute ici, elle décrit un moment porteur, qui vous aidera dans l'effort que vos réponses demandent.",
+           "L'onde, le nombre qui résume vos trente-deux cartes, est plutôt haute : le moment vous soutient là où vos réponses demandent de la peine."},
+          {"L'onde, le nombre qui résume vos trente-deux cartes, est haute ici : le moment est porteur, et il peut faire pencher du bon côté des réponses partagées.",
+           "L'onde résume en un seul nombre vos trente-deux cartes ; haute ici, elle décrit une période plus favorable que vos réponses ne le laissent voir.",
+           "L'onde, le nombre qui résume vos trente-deux cartes, est plutôt haute : le temps joue pour vous, même là où vos réponses hésitent."},
+          {"L'onde, le nombre qui résume vos trente-deux cartes, est haute ici : le moment vous porte, dans le même sens que vos réponses.",
+           "L'onde résume en un seul nombre vos trente-deux cartes ; haute ici, elle ajoute au bon présage de vos réponses celui d'une période porteuse.",
+           "L'onde, le nombre qui résume vos trente-deux cartes, est haute ici, et vos réponses vont dans le même sens : le vent est favorable."}}},
+        {{
+          {"L'onde, le nombre qui résume vos trente-deux cartes, est très haute ici : la période est des plus porteuses, et l'effort que demandent vos réponses y portera ses fruits.",
+           "L'onde résume en un seul nombre vos trente-deux cartes ; très haute ici, elle décrit un temps d'accomplissement, où l'effort que demandent vos réponses ne sera pas perdu.",
+           "L'onde, le nombre qui résume vos trente-deux cartes, est très haute ici : le moment est plus porteur que vos réponses, qui demandent de la peine, ne le laissent croire.",
+           "L'onde résume en un seul nombre vos trente-deux cartes ; très haute ici, elle promet un temps fécond à qui fournira l'effort que vos réponses demandent."},
+          {"L'onde, le nombre qui résume vos trente-deux cartes, est très haute ici : un temps d'accomplissement, qui devrait faire pencher du bon côté des réponses partagées.",
+           "L'onde résume en un seul nombre vos trente-deux cartes ; très haute ici, elle décrit un moment rare, plus favorable que vos réponses ne le laissent voir."},
+          {"L'onde, le nombre qui résume vos trente-deux cartes, est très haute ici : un temps d'accomplissement, en accord avec vos réponses.",
+           "L'onde résume en un seul nombre vos trente-deux cartes ; très haute ici, elle confirme ce que promettent vos réponses : le moment est à l'accomplissement."}}},
     }};
     p.ondeFigure = "L'onde, {n}, est {b} : {p}.";
     p.ondeNotRead = "L'onde reçue ({n}) vient du tirage précédent : elle ne sera lue qu'une fois les 32 cartes de ce tirage-ci tirées.";

@@ -124,6 +124,10 @@ struct PatternSet
     // continues the opening's sentence; a reason after a joined obstacle
     // starts a sentence of its own. Empty: the obstacle stands alone.
     std::array<Variants, 2> obstacleJoined;
+    // The same for an Answer that goes the way of a reason standing alone,
+    // in a paragraph whose obstacle did not join its opening: the last two
+    // places then read as one sentence. Empty: the answer stands alone.
+    std::array<Variants, 2> answerJoined;
     // The blank card in each place, a whole sentence; {m} the domain.
     std::array<Variants, 4> blank;
     // Places not drawn yet: all four; one, by aspect; several ({w}), by

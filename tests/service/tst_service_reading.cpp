@@ -338,7 +338,8 @@ private slots:
             << QStringList{"let failure go", "do not stir failure up again",
                            "give failure time to leave"}
             << QStringList{"laissez partir l’échec", "ne ranimez pas l’échec",
-                           "laissez à l’échec le temps de s’en aller"};
+                           "laissez à l’échec le temps de s’en aller",
+                           "tournez la page de l’échec"};
         QTest::newRow("lacking affliction")
             << 41
             << QStringList{"keep destruction at a distance", "stay free of destruction",
@@ -349,18 +350,18 @@ private slots:
             << 132
             << QStringList{"let doubt go", "do not stir doubt up again", "give doubt time to leave"}
             << QStringList{"laissez partir le doute", "ne ranimez pas le doute",
-                           "laissez au doute le temps de s’en aller"};
+                           "laissez au doute le temps de s’en aller", "tournez la page du doute"};
         QTest::newRow("quality")
             << 360
             << QStringList{"trust awareness", "build on awareness", "make the most of awareness",
                            "let awareness lead the way"}
-            << QStringList{"appuyez-vous sur la conscience",
-                           "comptez sur la conscience",
-                           "faites travailler la conscience pour vous",
-                           "mettez la conscience au service de ce que vous entreprenez",
-                           "tirez parti de la conscience",
-                           "laissez la conscience guider vos choix",
-                           "misez sur la conscience"};
+            << QStringList{"appuyez-vous sur la lucidité",
+                           "comptez sur la lucidité",
+                           "faites travailler la lucidité pour vous",
+                           "mettez la lucidité au service de ce que vous entreprenez",
+                           "tirez parti de la lucidité",
+                           "laissez la lucidité guider vos choix",
+                           "misez sur la lucidité"};
     }
 
     void adviceFollowsFromTheCard()
