@@ -124,18 +124,12 @@ public:
         // and to search; the spaces before : ; ? ! and inside « » are the
         // unbreakable ones. One pass: every sentence of a page comes here.
         static constexpr std::string_view apostrophe = "\u2019";
-        std::string out;
-        std::size_t run = 0;
+        Splice splice(text);
         std::size_t word = 0;
         for (std::size_t i = 0; i < text.size(); ++i) {
             const char c = text[i];
             if (c == '\'') {
-                if (out.empty()) {
-                    out.reserve(text.size() + 16);
-                }
-                out.append(text, run, i - run);
-                out += apostrophe;
-                run = i + 1;
+                splice.replace(i, i + 1, apostrophe);
                 continue;
             }
             if (c != ' ') {
@@ -145,25 +139,12 @@ public:
             word = i + 1;
             if (!before.empty() && startsWithVowel(std::string_view(text).substr(i + 1)) &&
                 elides(before)) {
-                if (out.empty()) {
-                    out.reserve(text.size() + 16);
-                }
-                out.append(text, run, i - 1 - run);
-                out += apostrophe;
-                run = i + 1;
+                splice.replace(i - 1, i + 1, apostrophe);
             } else if (const std::string_view space = frenchSpaceAt(text, i); !space.empty()) {
-                if (out.empty()) {
-                    out.reserve(text.size() + 16);
-                }
-                out.append(text, run, i - run);
-                out += space;
-                run = i + 1;
+                splice.replace(i, i + 1, space);
             }
         }
-        if (run > 0) {
-            out.append(text, run, std::string::npos);
-            text = std::move(out);
-        }
+        splice.finish();
     }
 
     std::string_view lastJoin() const override { return "et"; }

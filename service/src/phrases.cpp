@@ -112,26 +112,14 @@ std::string_view frenchSpaceAt(std::string_view text, std::size_t i)
 
 void applyFrenchSpacing(std::string &text)
 {
-    // Only the spaces can change: each is looked at with its neighbours,
-    // and the text is rebuilt only when one of them does.
-    std::string out;
-    std::size_t run = 0;
+    // Only the spaces can change: each is looked at with its neighbours.
+    Splice splice(text);
     for (std::size_t i = text.find(' '); i != std::string::npos; i = text.find(' ', i + 1)) {
-        const std::string_view space = frenchSpaceAt(text, i);
-        if (space.empty()) {
-            continue;
+        if (const std::string_view space = frenchSpaceAt(text, i); !space.empty()) {
+            splice.replace(i, i + 1, space);
         }
-        if (out.empty()) {
-            out.reserve(text.size() + 16);
-        }
-        out.append(text, run, i - run);
-        out += space;
-        run = i + 1;
     }
-    if (run > 0) {
-        out.append(text, run, std::string::npos);
-        text = std::move(out);
-    }
+    splice.finish();
 }
 
 } // namespace tessarine::service
