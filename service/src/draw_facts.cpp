@@ -330,9 +330,13 @@ void readKeyCards(DrawFacts &f)
     const Concept *carry =
         f.carrySlot >= 0 ? f.places[static_cast<std::size_t>(f.carrySlot)].concept : nullptr;
     auto fresh = [&](const CardFact &c) { return c.concept != theme && c.concept != carry; };
-    // The advice answers where the work is; without such a place, it
+    // The advice closes on the theme, so that the page ends where it
+    // began; without a theme card it answers where the work is, or else
     // follows the most telling Answer of the draw.
-    if (f.work >= 0) {
+    if (f.themeSlot >= 0) {
+        f.adviceSlot = f.themeSlot;
+    }
+    if (f.adviceSlot < 0 && f.work >= 0) {
         const int i = f.work * kFactsAspects + 3;
         if (f.places[static_cast<std::size_t>(i)].kind == SlotKind::Card &&
             fresh(f.places[static_cast<std::size_t>(i)])) {
