@@ -480,11 +480,15 @@ std::string readingPicture(const Interpretation &in)
     widePicture(out, in, desc);
     narrowPicture(out, in, desc);
     out += "<figcaption>";
-    out += T(l,
-             "Chaque place prend la couleur de son témoin sur le plateau, par dimension "
-             "et par aspect\u202F; le poids de chaque dimension est noté sur 100.",
-             "Each position is shown in the colour of its indicator on the board, by dimension "
-             "and aspect; each dimension is weighted out of 100.");
+    out += T(
+        l,
+        "Les trente-deux places du tirage, aux couleurs du plateau\u202F: le rouge penche vers ce "
+        "qui manque, l’orange vers ce qui se cherche, le vert vers ce qui est là, le bleu "
+        "marque la carte blanche. Pour chaque dimension, son poids sur 100.",
+        "The thirty-two places of the draw in the board's colours: red leans towards what is "
+        "missing, "
+        "orange towards what is still being sought, green towards what is there, and blue "
+        "marks the blank card. For each dimension, its weight out of 100.");
     const bool twins = std::any_of(in.places.begin(), in.places.end(), [](const SlotReading &s) {
         return s.kind != SlotKind::NotDrawn && cards::twinIndex(shownIndex(s)) >= 0;
     });
