@@ -202,6 +202,7 @@ void Writer::readPlaces()
         int before = 0; // the valences of the places read so far
         const Concept *previous = nullptr;
         int previousValence = 0;
+        int previousState = -1;
         const char *lastClause = nullptr;
         int sum = 0;
         int cards = 0;
@@ -286,6 +287,15 @@ void Writer::readPlaces()
                             : &p_.answer[static_cast<std::size_t>(turnIndex(c.valence, against))];
                 }
                 }
+                // The same meaning again in another state reads as one card
+                // come back changed ("the change is slow to come... the
+                // change is ending" read as a contradiction).
+                if ((a == 1 || a == 2) && c.concept == previous && c.state != previousState &&
+                    !p_.sameCardTurns.empty()) {
+                    frames = &p_.sameCardTurns;
+                    joined = false;
+                    obstacleJoined = obstacleJoined && a != 1;
+                }
                 before += c.valence;
                 lastValence = c.valence;
                 // The frame first, then a clause this page has not yet put
@@ -322,6 +332,7 @@ void Writer::readPlaces()
                 }
                 previous = c.concept;
                 previousValence = c.valence;
+                previousState = c.state;
                 lastClause = clausePattern.data();
                 w.set('c', cl);
                 // The Answer says what to do, from what its card means.

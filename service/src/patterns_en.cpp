@@ -417,6 +417,7 @@ PatternSet makeEnglish()
         {"; better still, {c}.", "; beneath that, {c}.", ", helped by the fact that {c}.", "; what is more, {c}.", "; further back, {c}."},
     }};
     // A start and an obstacle that go the same way, in one sentence.
+    p.sameCardTurns = {"The same card comes back, read the other way: {c}.", "Here the card returns, changed: {c}.", "The card shows its other side next: {c}."};
     p.obstacleJoined = {{
         {"; on top of that, {c}.", "; worse, {c}.", "; besides, {c}.", "; then, too, {c}.", "; what is more, {c}."},
         {"; little stands in your way, since {c}.", "; better still, {c}.", "; even what might have slowed you down works for you, as {c}.", "; nothing much blocks the way either, as {c}."},

@@ -124,6 +124,10 @@ struct PatternSet
     // continues the opening's sentence; a reason after a joined obstacle
     // starts a sentence of its own. Empty: the obstacle stands alone.
     std::array<Variants, 2> obstacleJoined;
+    // The Obstacle or the Reason where the card just before has the same
+    // meaning in another state ({c}): said as the same card come back
+    // changed, not as two cards that contradict each other.
+    Variants sameCardTurns;
     // The same for an Answer that goes the way of a reason standing alone,
     // in a paragraph whose obstacle did not join its opening: the last two
     // places then read as one sentence. Empty: the answer stands alone.

@@ -60,6 +60,19 @@ std::string prose(std::string noun, Lang l)
     return noun;
 }
 
+// A draw whose first dimension holds `cards` and whose other places are
+// not drawn yet, read in `lang`.
+Interpretation firstDimensionOnly(const QList<int> &cards, Lang lang, int seed = 3)
+{
+    static const char *notDrawn[] = {"Opening", "Obstacle", "Reason", "Answer"};
+    std::string query = "idd=2647-123456-" + std::to_string(seed);
+    for (int i = 0; i < kSlotCount; ++i) {
+        query += "&" + std::string(kSlotKeys[static_cast<std::size_t>(i)]) + "=";
+        query += i < 4 ? std::string(cardCode(cards[static_cast<qsizetype>(i)])) : notDrawn[i % 4];
+    }
+    return interpret(parseReadingQuery(query + "&onde=").reading, lang);
+}
+
 QStringList sentencesOf(const QString &text)
 {
     QStringList out;
@@ -445,14 +458,7 @@ private slots:
         QFETCH(QList<int>, cards);
         QFETCH(int, place);
         QFETCH(QStringList, opens);
-        // The first dimension holds the fixture's four cards.
-        static const char *en[] = {"Opening", "Obstacle", "Reason", "Answer"};
-        std::string query = "idd=2647-123456-3";
-        for (int i = 0; i < kSlotCount; ++i) {
-            query += "&" + std::string(kSlotKeys[static_cast<std::size_t>(i)]) + "=";
-            query += i < 4 ? std::string(cardCode(cards[i])) : en[i % 4];
-        }
-        const Interpretation in = interpret(parseReadingQuery(query + "&onde=").reading, Lang::En);
+        const Interpretation in = firstDimensionOnly(cards, Lang::En);
         const QString sentence =
             QString::fromStdString(in.places[static_cast<std::size_t>(place)].sentence);
         bool found = false;
@@ -464,27 +470,15 @@ private slots:
 
     // A hard obstacle after a start that leans neither way (consequence,
     // 291, a figure) takes no turn: neither "but" nor "worse".
-    void aHardObstacleAfterANeutralStartTakesNoTurn_data()
-    {
-        QTest::addColumn<int>("lang");
-        QTest::newRow("fr") << int(Lang::Fr);
-        QTest::newRow("en") << int(Lang::En);
-    }
+    void aHardObstacleAfterANeutralStartTakesNoTurn_data() { manyDrawsReadAsStories_data(); }
 
     void aHardObstacleAfterANeutralStartTakesNoTurn()
     {
         QFETCH(int, lang);
         const Lang l = static_cast<Lang>(lang);
         const PatternSet &p = patternsOf(l);
-        const QList<int> cards{291, 144, 352, 360};
-        static const char *notDrawn[] = {"Opening", "Obstacle", "Reason", "Answer"};
         for (int seed = 0; seed < 12; ++seed) {
-            std::string query = "idd=2647-123456-" + std::to_string(seed);
-            for (int i = 0; i < kSlotCount; ++i) {
-                query += "&" + std::string(kSlotKeys[static_cast<std::size_t>(i)]) + "=";
-                query += i < 4 ? std::string(cardCode(cards[i])) : notDrawn[i % 4];
-            }
-            const Interpretation in = interpret(parseReadingQuery(query + "&onde=").reading, l);
+            const Interpretation in = firstDimensionOnly({291, 144, 352, 360}, l, seed);
             const std::string &sentence = in.places[1].sentence;
             // The frames of a turn, by what comes before their card.
             for (int turn : {0, 1}) {
@@ -497,6 +491,25 @@ private slots:
                 }
             }
         }
+    }
+
+    // Patience waning (253) then reversed (12): one card come back changed,
+    // not two sentences that contradict each other.
+    void theSameMeaningAgainReadsAsOneCardChanged_data() { manyDrawsReadAsStories_data(); }
+
+    void theSameMeaningAgainReadsAsOneCardChanged()
+    {
+        QFETCH(int, lang);
+        const Lang l = static_cast<Lang>(lang);
+        const PatternSet &p = patternsOf(l);
+        const Interpretation in = firstDimensionOnly({253, 12, 352, 360}, l);
+        const std::string &sentence = in.places[1].sentence;
+        bool found = false;
+        for (std::string_view frame : p.sameCardTurns) {
+            const std::string opening = prose(std::string(frame.substr(0, frame.find('{'))), l);
+            found = found || sentence.rfind(opening.substr(0, 12), 0) == 0;
+        }
+        QVERIFY2(found, sentence.c_str());
     }
 
     // The advice's connective follows its card: "so" where the card goes
