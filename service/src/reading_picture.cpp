@@ -484,11 +484,12 @@ std::string readingPicture(const Interpretation &in)
         l,
         "Les trente-deux places du tirage, aux couleurs du plateau\u202F: le rouge penche vers ce "
         "qui manque, l’orange vers ce qui se cherche, le vert vers ce qui est là, le bleu "
-        "marque la carte blanche. Pour chaque dimension, son poids sur 100.",
+        "marque la carte blanche. Chaque dimension a son poids sur 100\u202F: plus il est haut, "
+        "plus ses cartes penchent vers ce qui est là.",
         "The thirty-two places of the draw in the board's colours: red leans towards what is "
-        "missing, "
-        "orange towards what is still being sought, green towards what is there, and blue "
-        "marks the blank card. For each dimension, its weight out of 100.");
+        "missing, orange towards what is still being sought, green towards what is there, and "
+        "blue marks the blank card. Each dimension has its weight out of 100: the higher it is, "
+        "the more its cards lean towards what is there.");
     const bool twins = std::any_of(in.places.begin(), in.places.end(), [](const SlotReading &s) {
         return s.kind != SlotKind::NotDrawn && cards::twinIndex(shownIndex(s)) >= 0;
     });
