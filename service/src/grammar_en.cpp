@@ -76,6 +76,23 @@ public:
                 text.erase(at, 1);
             }
         }
+        // A frame that ends on a colon before advice that has one of its
+        // own: "the next thing to face: be patient; what you sowed needs
+        // time", not two colons in one sentence.
+        bool colon = false;
+        for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+            if (text[i + 1] != ' ') {
+                continue;
+            }
+            if (text[i] == '.' || text[i] == '?' || text[i] == '!') {
+                colon = false;
+            } else if (text[i] == ':') {
+                if (colon) {
+                    text[i] = ';';
+                }
+                colon = true;
+            }
+        }
     }
 
     std::string_view lastJoin() const override { return "and"; }

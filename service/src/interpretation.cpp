@@ -287,12 +287,16 @@ void Writer::readPlaces()
                             : &p_.answer[static_cast<std::size_t>(turnIndex(c.valence, against))];
                 }
                 }
-                // The same meaning again in another state reads as one card
-                // come back changed ("the change is slow to come... the
-                // change is ending" read as a contradiction).
-                if ((a == 1 || a == 2) && c.concept == previous && c.state != previousState &&
-                    !p_.sameCardTurns.empty()) {
-                    frames = &p_.sameCardTurns;
+                // The same meaning again in the next place reads as one card
+                // come back: changed where its state differs ("the change is
+                // slow to come... the change is ending" read as a
+                // contradiction), insisting where it does not (its clause
+                // would say the same thing twice).
+                const bool again = (a == 1 || a == 2) && c.concept == previous;
+                const Variants &sameCard =
+                    c.state != previousState ? p_.sameCardTurns : p_.sameCardAgain;
+                if (again && !sameCard.empty()) {
+                    frames = &sameCard;
                     joined = false;
                     obstacleJoined = obstacleJoined && a != 1;
                 }

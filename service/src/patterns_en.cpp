@@ -417,6 +417,7 @@ PatternSet makeEnglish()
         {"; better still, {c}.", "; beneath that, {c}.", ", helped by the fact that {c}.", "; what is more, {c}.", "; further back, {c}."},
     }};
     // A start and an obstacle that go the same way, in one sentence.
+    p.sameCardAgain = {"{X} again, as if to insist.", "{X} once more: the draw holds to it.", "And {x} again, as if the draw would not let it go."};
     p.sameCardTurns = {"The same card comes back, read the other way: {c}.", "Here the card returns, changed: {c}.", "The card shows its other side next: {c}."};
     p.obstacleJoined = {{
         {"; on top of that, {c}.", "; worse, {c}.", "; besides, {c}.", "; then, too, {c}.", "; what is more, {c}."},

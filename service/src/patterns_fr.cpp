@@ -403,6 +403,7 @@ PatternSet makeFrench()
     }};
     // Un « non plus » ne suit qu'une négation : deux bonnes cartes se
     // joignent sans lui.
+    p.sameCardAgain = {"{X}, encore : le tirage insiste.", "Encore {x} : le tirage y tient.", "{X} revient, comme pour appuyer."};
     p.sameCardTurns = {"La même carte revient, lue dans l'autre sens : {c}.", "La carte reparaît ici, changée : {c}.", "La carte montre ensuite son autre visage : {c}."};
     p.obstacleJoined = {{
         {NAMED_BEFORE " ; de plus, {c}.", NAMED_BEFORE " ; en travers du chemin, {c}.", NAMED_BEFORE " ; et comme si cela ne suffisait pas, {c}.", NAMED_BEFORE " ; et, pour ne rien arranger, {c}."},

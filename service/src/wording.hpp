@@ -128,6 +128,10 @@ struct PatternSet
     // meaning in another state ({c}): said as the same card come back
     // changed, not as two cards that contradict each other.
     Variants sameCardTurns;
+    // The same where the card just before has the same meaning in the same
+    // state: its clause would say the same thing twice, so the frame names
+    // the card ({x}) as insisting, with no {c}.
+    Variants sameCardAgain;
     // The same for an Answer that goes the way of a reason standing alone,
     // in a paragraph whose obstacle did not join its opening: the last two
     // places then read as one sentence. Empty: the answer stands alone.

@@ -493,21 +493,39 @@ private slots:
         }
     }
 
-    // Patience waning (253) then reversed (12): one card come back changed,
-    // not two sentences that contradict each other.
-    void theSameMeaningAgainReadsAsOneCardChanged_data() { manyDrawsReadAsStories_data(); }
+    // The same meaning in the next place reads as one card come back:
+    // patience waning (253) then reversed (12) is the card changed, not two
+    // sentences that contradict each other; waning twice is the card
+    // insisting, not its clause said twice.
+    void theSameMeaningAgainReadsAsOneCard_data()
+    {
+        QTest::addColumn<int>("lang");
+        QTest::addColumn<int>("second");
+        QTest::addColumn<bool>("changed");
+        for (Lang l : {Lang::Fr, Lang::En}) {
+            const char *name = l == Lang::Fr ? "fr" : "en";
+            QTest::addRow("%s changed", name) << int(l) << 12 << true;
+            QTest::addRow("%s again", name) << int(l) << 253 << false;
+        }
+    }
 
-    void theSameMeaningAgainReadsAsOneCardChanged()
+    void theSameMeaningAgainReadsAsOneCard()
     {
         QFETCH(int, lang);
+        QFETCH(int, second);
+        QFETCH(bool, changed);
         const Lang l = static_cast<Lang>(lang);
         const PatternSet &p = patternsOf(l);
-        const Interpretation in = firstDimensionOnly({253, 12, 352, 360}, l);
+        const Interpretation in = firstDimensionOnly({253, second, 352, 360}, l);
         const std::string &sentence = in.places[1].sentence;
         bool found = false;
-        for (std::string_view frame : p.sameCardTurns) {
-            const std::string opening = prose(std::string(frame.substr(0, frame.find('{'))), l);
-            found = found || sentence.rfind(opening.substr(0, 12), 0) == 0;
+        for (std::string_view frame : changed ? p.sameCardTurns : p.sameCardAgain) {
+            // What the frame says past the card's name, if it opens on it.
+            std::string_view words = frame.substr(
+                frame.rfind('}', 4) == std::string_view::npos ? 0 : frame.rfind('}', 4) + 1);
+            std::string said(words.substr(0, words.find('{')));
+            grammarOf(l).finish(said);
+            found = found || sentence.find(said) != std::string::npos;
         }
         QVERIFY2(found, sentence.c_str());
     }
@@ -680,6 +698,10 @@ private slots:
         QTest::addColumn<QString>("expected");
         const int fr = int(Lang::Fr);
         const int en = int(Lang::En);
+        QTest::newRow("one colon a sentence")
+            << en << "PATIE"
+            << "{X} is next to face: be patient: it needs time. Then: wait."
+            << "Patience is next to face: be patient; it needs time. Then: wait.";
         QTest::newRow("du") << fr << "PARDON"
                             << "loin {de x}."
                             << "loin du pardon.";
