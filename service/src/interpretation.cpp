@@ -31,6 +31,26 @@ const Variants &wordsOf(const PatternSet &p, const CardFact &c, OwnList own, Kin
                : (p.*kind)[static_cast<std::size_t>(stateIndex(c.nature, c.state))];
 }
 
+// Whether a clause would say the card's own word again: « l'affirmation de
+// soi s'affirme », "help is a helpful one". The first word of the card's
+// name past its article, cut to six letters, found in the clause's own
+// text.
+bool echoesItsCard(std::string_view clause, const Concept &c, Lang lang)
+{
+    std::string_view name = lang == Lang::Fr ? c.fr : c.en;
+    for (std::string_view article : {"le ", "la ", "les ", "l'", "the ", "a ", "an "}) {
+        if (name.substr(0, article.size()) == article) {
+            name.remove_prefix(article.size());
+            break;
+        }
+    }
+    const std::string_view word = name.substr(0, name.find_first_of(" ,'"));
+    if (word.size() < 5) {
+        return false;
+    }
+    return clause.find(word.substr(0, 6)) != std::string_view::npos;
+}
+
 // Builds the sentences of one page from the draw's facts: every sentence
 // goes through the language's patterns and grammar, and the chooser keeps
 // the page from saying two things alike.
@@ -313,11 +333,17 @@ void Writer::readPlaces()
                         inFrame.push_back(usedClause);
                     }
                 }
+                // A meaning's own words may name it on purpose; the words of
+                // its kind may only echo it.
+                const Variants &clauses = clausesOf(p_, c);
+                const bool ownWords =
+                    &clauses != &p_.clause[static_cast<std::size_t>(stateIndex(c.nature, c.state))];
                 const std::string_view clausePattern =
-                    chooser_.pickIf(clausesOf(p_, c), salt + 1, [&](std::string_view v) {
+                    chooser_.pickIf(clauses, salt + 1, [&](std::string_view v) {
                         // Nor the clause of the place just before: "supports
                         // you; deeper down, ... supports you".
-                        if (v.data() == lastClause) {
+                        if (v.data() == lastClause ||
+                            (!ownWords && echoesItsCard(v, *c.concept, in_.lang))) {
                             return false;
                         }
                         return std::find(inFrame.begin(), inFrame.end(), v.data()) == inFrame.end();

@@ -530,6 +530,31 @@ private slots:
         QVERIFY2(found, sentence.c_str());
     }
 
+    // The words of a card's kind do not echo its name: « l'affirmation de
+    // soi s'affirme », « l'acquis vous est acquis ».
+    void aClauseDoesNotEchoItsCard_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("stem");
+        QTest::newRow("affirmation") << 271 << "affirm";
+        QTest::newRow("acquis") << 325 << "acquis";
+    }
+
+    void aClauseDoesNotEchoItsCard()
+    {
+        QFETCH(int, code);
+        QFETCH(QString, stem);
+        // Other cards beside it make other draws, whose choices differ.
+        for (int other = 300; other < 340; ++other) {
+            const Interpretation in = firstDimensionOnly({code, other, 360, 352}, Lang::Fr);
+            // The card's own clause: an Obstacle may go on in the same
+            // sentence, after a semicolon.
+            const QString sentence = QString::fromStdString(in.places[0].sentence).toLower();
+            const QString own = sentence.section(QChar(';'), 0, 0);
+            QVERIFY2(own.count(stem) <= 1, qPrintable(sentence));
+        }
+    }
+
     // The advice's connective follows its card: "so" where the card goes
     // the Answers' way, "but" where it goes against them.
     void adviceFollowsTheLean_data() { manyDrawsReadAsStories_data(); }
