@@ -4,9 +4,9 @@
 //
 //   bench_reading_page [pages]
 
-#include "interpretation.hpp"
-#include "pages.hpp"
-#include "reading_json.hpp"
+#include "views/pages.hpp"
+#include "views/reading_json.hpp"
+#include "wording/interpretation.hpp"
 
 #include <cstdio>
 #include <cstdlib>

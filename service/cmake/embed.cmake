@@ -1,5 +1,7 @@
 # Writes a C++ source holding the given files as byte arrays.
-# Run with -DOUTPUT=... -DSTYLESHEET=... -DSTEMS=... -DCONCEPTS=...
+# Run with -DOUTPUT=... "-DENTRIES=kName=path|..." [-DHASHED=kName]: each
+# entry becomes kName[] and kNameSize; HASHED also gets kNameHash, the first
+# 16 hex digits of its SHA-256.
 function(tessarine_embed var path out)
     file(READ "${path}" hex HEX)
     string(LENGTH "${hex}" hex_length)
@@ -12,14 +14,19 @@ function(tessarine_embed var path out)
 endfunction()
 
 set(content "// Generated from the service's assets; edit those files instead.\n\nnamespace tessarine::service::embedded {\n\n")
-tessarine_embed(kStylesheet "${STYLESHEET}" content)
-tessarine_embed(kStemsTable "${STEMS}" content)
-tessarine_embed(kConceptsTable "${CONCEPTS}" content)
-# Named in the stylesheet's address, so that a changed stylesheet has a new
-# address and web views may keep the old one cached without asking again.
-file(SHA256 "${STYLESHEET}" stylesheet_sha)
-string(SUBSTRING "${stylesheet_sha}" 0 16 stylesheet_hash)
-string(APPEND content "extern const char kStylesheetHash[];\nconst char kStylesheetHash[] = \"${stylesheet_hash}\";\n\n")
+string(REPLACE "|" ";" ENTRIES "${ENTRIES}")
+foreach(entry IN LISTS ENTRIES)
+    string(REGEX REPLACE "=.*" "" name "${entry}")
+    string(REGEX REPLACE "^[^=]*=" "" path "${entry}")
+    tessarine_embed(${name} "${path}" content)
+    if(name STREQUAL HASHED)
+        # Named in the file's address, so that a changed file has a new
+        # address and web views may keep the old one cached without asking.
+        file(SHA256 "${path}" sha)
+        string(SUBSTRING "${sha}" 0 16 hash)
+        string(APPEND content "extern const char ${name}Hash[];\nconst char ${name}Hash[] = \"${hash}\";\n\n")
+    endif()
+endforeach()
 string(APPEND content "} // namespace tessarine::service::embedded\n")
 file(WRITE "${OUTPUT}.tmp" "${content}")
 file(COPY_FILE "${OUTPUT}.tmp" "${OUTPUT}" ONLY_IF_DIFFERENT)

@@ -3,12 +3,12 @@
 // a parsed reading, and the headers the guards read (Host, Origin,
 // X-Forwarded-For, If-None-Match).
 
-#include "address_set.hpp"
-#include "forms.hpp"
-#include "http_support.hpp"
-#include "pages.hpp"
-#include "query.hpp"
-#include "text.hpp"
+#include "base/text.hpp"
+#include "domain/query.hpp"
+#include "http/address_set.hpp"
+#include "http/http_support.hpp"
+#include "views/forms.hpp"
+#include "views/pages.hpp"
 
 #include <cstddef>
 #include <cstdint>

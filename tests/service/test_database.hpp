@@ -2,7 +2,7 @@
 
 // A fresh, empty database for one test: an SQLite file in a temporary
 // folder, or, when the test runs against PostgreSQL (TESSARINE_TEST_PG_DIR
-// names the folder of a server that tests/service/pg-server started), a new
+// names the folder of a server that deploy/pg-server started), a new
 // database on that server that is dropped afterwards.
 
 #include <QString>

@@ -1,11 +1,11 @@
 // The rules behind the guards, without HTTP: which address a request speaks
 // for, which host it names, how a token bucket fills, what a form must hold.
 
-#include "address_set.hpp"
-#include "form_tokens.hpp"
-#include "forms.hpp"
-#include "http_support.hpp"
-#include "rate_limiter.hpp"
+#include "http/address_set.hpp"
+#include "http/http_support.hpp"
+#include "site/form_tokens.hpp"
+#include "site/rate_limiter.hpp"
+#include "views/forms.hpp"
 
 #include <QtTest>
 

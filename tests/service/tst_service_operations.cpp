@@ -5,8 +5,8 @@
 #include "service_process.hpp"
 #include "test_database.hpp"
 
-#include "personal_data.hpp"
-#include "storage.hpp"
+#include "site/personal_data.hpp"
+#include "storage/storage.hpp"
 
 #include <QDeadlineTimer>
 #include <QJsonArray>

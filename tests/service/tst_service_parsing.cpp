@@ -1,9 +1,9 @@
 // The reading query arrives as the client builds it: values appended raw.
 // These tests pin down what the parser makes of every shape of it.
 
-#include "query.hpp"
+#include "base/text.hpp"
+#include "domain/query.hpp"
 #include "service_process.hpp"
-#include "text.hpp"
 
 #include <QtTest>
 

@@ -1,6 +1,6 @@
 // PostgreSQL failing under the service: the server restarted or out of reach
 // for a while, and two instances writing one owner's idd at once. Runs only
-// against the server that tests/service/pg-server started for the test run.
+// against the server that deploy/pg-server started for the test run.
 
 #include "http_client.hpp"
 #include "service_process.hpp"

@@ -2,11 +2,11 @@
 // the cross-slot remarks, the onde against its real distribution, unfinished
 // draws, and whole pages kept as reviewed files.
 
-#include "interpretation.hpp"
-#include "onde.hpp"
-#include "pages.hpp"
-#include "phrases.hpp"
-#include "reading_json.hpp"
+#include "domain/onde.hpp"
+#include "views/pages.hpp"
+#include "views/reading_json.hpp"
+#include "wording/interpretation.hpp"
+#include "wording/phrases.hpp"
 
 #include <QDir>
 #include <QFile>
@@ -351,17 +351,18 @@ private slots:
             << QStringList{"let doubt go", "do not stir doubt up again", "give doubt time to leave"}
             << QStringList{"laissez partir le doute", "ne ranimez pas le doute",
                            "laissez au doute le temps de s’en aller", "tournez la page du doute"};
-        QTest::newRow("quality")
-            << 360
-            << QStringList{"trust awareness", "build on awareness", "make the most of awareness",
-                           "let awareness lead the way"}
-            << QStringList{"appuyez-vous sur la lucidité",
-                           "comptez sur la lucidité",
-                           "faites travailler la lucidité pour vous",
-                           "mettez la lucidité au service de ce que vous entreprenez",
-                           "tirez parti de la lucidité",
-                           "laissez la lucidité guider vos choix",
-                           "misez sur la lucidité"};
+        QTest::newRow("quality") << 360
+                                 << QStringList{"trust awareness", "build on awareness",
+                                                "make the most of awareness",
+                                                "let awareness lead the way"}
+                                 << QStringList{
+                                        "appuyez-vous sur la lucidité",
+                                        "comptez sur la lucidité",
+                                        "faites travailler la lucidité pour vous",
+                                        "mettez la lucidité au service de ce que vous entreprenez",
+                                        "tirez parti de la lucidité",
+                                        "laissez la lucidité guider vos choix",
+                                        "misez sur la lucidité"};
     }
 
     void adviceFollowsFromTheCard()

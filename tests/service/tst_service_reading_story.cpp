@@ -4,11 +4,11 @@
 // remarks say what the cards mean. Also every pattern of every language
 // fills completely for every concept.
 
-#include "draw_facts.hpp"
-#include "interpretation.hpp"
-#include "pages.hpp"
-#include "reading_json.hpp"
-#include "wording.hpp"
+#include "domain/draw_facts.hpp"
+#include "views/pages.hpp"
+#include "views/reading_json.hpp"
+#include "wording/interpretation.hpp"
+#include "wording/wording.hpp"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -4,8 +4,8 @@
 // SQLite file has (its mode, its migration from the first schema, damage,
 // checkpoints).
 
-#include "query.hpp"
-#include "storage.hpp"
+#include "domain/query.hpp"
+#include "storage/storage.hpp"
 #include "test_database.hpp"
 
 #include <sqlite3.h>

@@ -2,9 +2,9 @@
 // languages, with the band and nuance the pages show for it; the pages'
 // prose names the board with the card table's words and limits.
 
-#include "page_layout.hpp"
-#include "paths.hpp"
-#include "vocabulary.hpp"
+#include "domain/paths.hpp"
+#include "domain/vocabulary.hpp"
+#include "views/page_layout.hpp"
 
 #include <QtTest>
 

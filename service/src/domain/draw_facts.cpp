@@ -1,0 +1,381 @@
+#include "domain/draw_facts.hpp"
+
+#include <algorithm>
+
+namespace tessarine::service {
+
+namespace {
+
+const Concept &cachedConcept(int index)
+{
+    static const auto concepts = [] {
+        std::array<const Concept *, kCardCount> all{};
+        for (int i = 0; i < kCardCount; ++i) {
+            all[static_cast<std::size_t>(i)] = &conceptOfStem(stemOf(cardCode(i)));
+        }
+        return all;
+    }();
+    return *concepts[static_cast<std::size_t>(index)];
+}
+
+std::uint32_t mix(std::uint32_t h, std::uint32_t v)
+{
+    h ^= v + 0x9e3779b9u + (h << 6) + (h >> 2);
+    return h;
+}
+
+// The first card, from a start that depends on the draw, that passes the
+// test: so that a theme is not always shown by the card in its first place.
+template <typename Test> int pickSlot(const DrawFacts &f, std::uint32_t salt, Test test)
+{
+    const int start = static_cast<int>(mix(f.seed, salt) % kSlotCount);
+    for (int k = 0; k < kSlotCount; ++k) {
+        const int i = (start + k) % kSlotCount;
+        if (f.places[static_cast<std::size_t>(i)].kind == SlotKind::Card &&
+            test(f.places[static_cast<std::size_t>(i)], i)) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+void readCards(DrawFacts &f, const Reading &reading)
+{
+    std::uint32_t seed = 2166136261u;
+    for (int i = 0; i < kSlotCount; ++i) {
+        const Slot &slot = reading.grid[static_cast<std::size_t>(i)];
+        CardFact &c = f.places[static_cast<std::size_t>(i)];
+        c.kind = slot.kind;
+        c.index = slot.index;
+        seed = mix(seed,
+                   static_cast<std::uint32_t>(slot.kind == SlotKind::NotDrawn ? 999 : slot.index));
+        if (slot.kind == SlotKind::NotDrawn) {
+            continue;
+        }
+        ++f.drawn;
+        ++f.drawnIn[static_cast<std::size_t>(i / kFactsAspects)];
+        if (slot.kind != SlotKind::Card) {
+            continue;
+        }
+        c.concept = &cachedConcept(slot.index);
+        c.mark = markOf(cardCode(slot.index));
+        c.nature = natureOf(*c.concept);
+        c.state = stateOf(c.mark);
+        c.valence = valence(c.concept->polarity, c.mark);
+        f.score[static_cast<std::size_t>(i / kFactsAspects)] += c.valence;
+    }
+    f.seed = seed;
+    f.complete = f.drawn == kSlotCount;
+}
+
+// The sum of the dimension's card indices: the order of the weights the
+// page prints (the blank card counts for nothing).
+int weightOf(const DrawFacts &f, int d)
+{
+    int sum = 0;
+    int cards = 0;
+    for (int a = 0; a < kFactsAspects; ++a) {
+        const CardFact &c = f.places[static_cast<std::size_t>(d * kFactsAspects + a)];
+        if (c.kind == SlotKind::Card) {
+            sum += c.index;
+            ++cards;
+        }
+    }
+    // Compared as means, without division: scaled to twelve cards.
+    return cards == 0 ? 0 : sum * (12 / cards);
+}
+
+void readDimensions(DrawFacts &f)
+{
+    for (int d = 0; d < kFactsDimensions; ++d) {
+        int good = 0;
+        int relief = 0;
+        int hard = 0;
+        for (int a = 0; a < kFactsAspects; ++a) {
+            const CardFact &c = f.places[static_cast<std::size_t>(d * kFactsAspects + a)];
+            if (c.kind != SlotKind::Card) {
+                continue;
+            }
+            if (c.valence > 0) {
+                ++(c.nature == Nature::Affliction ? relief : good);
+            } else if (c.valence < 0) {
+                ++hard;
+            }
+        }
+        Tone &t = f.tone[static_cast<std::size_t>(d)];
+        if (hard > good + relief) {
+            t = Tone::Hard;
+        } else if (good + relief > hard + 1 || (hard == 0 && good + relief > 0)) {
+            t = relief > good ? Tone::Relief : Tone::Good;
+        } else {
+            t = Tone::Mixed;
+        }
+        // Only a dimension whose four places are drawn is ranked: one card
+        // says too little about a whole side of life.
+        if (f.drawnIn[static_cast<std::size_t>(d)] < kFactsAspects) {
+            continue;
+        }
+        const int s = f.score[static_cast<std::size_t>(d)];
+        // The synthesis names what carries a dimension: one that is good
+        // only by afflictions leaving has nothing to name as a help.
+        bool helped = false;
+        for (int a = 0; a < kFactsAspects; ++a) {
+            const CardFact &c = f.places[static_cast<std::size_t>(d * kFactsAspects + a)];
+            helped = helped ||
+                     (c.kind == SlotKind::Card && c.valence > 0 && c.nature != Nature::Affliction);
+        }
+        // Nor does one whose cards pull both ways carry the draw: its
+        // remark says nothing is settled there. Among those the cards'
+        // meanings allow, the page names the one whose weight, printed
+        // beside it, is highest (for work, lowest), so that the reader does
+        // not find the draw carried where the figures say least.
+        const int w = weightOf(f, d);
+        if (s > 0 && helped && t != Tone::Mixed &&
+            (f.carrying < 0 || w > weightOf(f, f.carrying))) {
+            f.carrying = d;
+        }
+        if (s < 0 && (f.work < 0 || w < weightOf(f, f.work))) {
+            f.work = d;
+        }
+    }
+    for (int g = 0; g < kFactsDimensions / 2; ++g) {
+        const int s =
+            f.score[static_cast<std::size_t>(2 * g)] + f.score[static_cast<std::size_t>(2 * g + 1)];
+        const int cards = f.drawnIn[static_cast<std::size_t>(2 * g)] +
+                          f.drawnIn[static_cast<std::size_t>(2 * g + 1)];
+        // Five of eight more on one side than the other: about one group
+        // in twenty.
+        if (cards == 2 * kFactsAspects && (s >= 5 || s <= -5)) {
+            f.groupLean[static_cast<std::size_t>(g)] = s > 0 ? 1 : -1;
+        }
+    }
+}
+
+void readAnswers(DrawFacts &f)
+{
+    for (int d = 0; d < kFactsDimensions; ++d) {
+        const CardFact &c = f.places[static_cast<std::size_t>(d * kFactsAspects + 3)];
+        if (c.kind != SlotKind::Card) {
+            continue;
+        }
+        ++f.answers;
+        ++(c.valence > 0 ? f.favourable : c.valence < 0 ? f.adverse : f.mixed);
+    }
+    const int net = f.favourable - f.adverse;
+    f.lean = net >= 3    ? Lean::Good
+             : net >= 1  ? Lean::RatherGood
+             : net == 0  ? Lean::Balanced
+             : net >= -2 ? Lean::RatherHard
+                         : Lean::Hard;
+}
+
+void readRepeats(DrawFacts &f)
+{
+    for (int i = 0; i < kSlotCount; ++i) {
+        const CardFact &c = f.places[static_cast<std::size_t>(i)];
+        if (c.kind != SlotKind::Card) {
+            continue;
+        }
+        auto it = std::find_if(f.repeats.begin(), f.repeats.end(),
+                               [&](const Repeat &r) { return r.concept == c.concept; });
+        if (it == f.repeats.end()) {
+            f.repeats.push_back({c.concept, {i}, false});
+        } else {
+            it->places.push_back(i);
+        }
+    }
+    f.repeats.erase(std::remove_if(f.repeats.begin(), f.repeats.end(),
+                                   [](const Repeat &r) { return r.places.size() < 2; }),
+                    f.repeats.end());
+    for (Repeat &r : f.repeats) {
+        bool full = false;
+        bool weak = false;
+        bool helps = false;
+        bool hurts = false;
+        for (int i : r.places) {
+            const CardFact &c = f.places[static_cast<std::size_t>(i)];
+            full = full || c.state == 0;
+            weak = weak || c.state == 1 || c.state == 3;
+            helps = helps || c.valence > 0;
+            hurts = hurts || c.valence < 0;
+        }
+        // A fear that weighs here and fades there is as opposite as a
+        // wisdom that is full here and lacking there.
+        r.opposite = (full && weak) || (helps && hurts);
+    }
+}
+
+void readTheme(DrawFacts &f)
+{
+    int strengths = 0;
+    int burdens = 0;
+    int relief = 0;
+    int lacks = 0;
+    int net = 0;
+    for (const CardFact &c : f.places) {
+        if (c.kind != SlotKind::Card) {
+            continue;
+        }
+        net += c.valence;
+        if (c.nature == Nature::Quality) {
+            strengths += c.valence > 0;
+            lacks += c.valence < 0;
+        } else if (c.nature == Nature::Affliction) {
+            burdens += c.valence < 0;
+            relief += c.valence > 0;
+        }
+    }
+    // Cut-offs that give each theme a fair share of complete draws.
+    const Repeat *longest = nullptr;
+    for (const Repeat &r : f.repeats) {
+        if (r.places.size() >= 3 &&
+            (longest == nullptr || r.places.size() > longest->places.size())) {
+            longest = &r;
+        }
+    }
+    const int scale = std::max(f.drawn, 1);
+    // A theme's card is not one its meaning contradicts elsewhere: no
+    // "fear is leaving" where fear also weighs in full.
+    auto unopposed = [&](const CardFact &c) {
+        return std::none_of(f.repeats.begin(), f.repeats.end(),
+                            [&](const Repeat &r) { return r.concept == c.concept && r.opposite; });
+    };
+    if (longest != nullptr) {
+        // Its card is one that goes the way the meaning goes overall: a
+        // fear that mostly weighs is not named by the place where it fades.
+        int way = 0;
+        for (int i : longest->places) {
+            way += f.places[static_cast<std::size_t>(i)].valence;
+        }
+        f.theme = ThemeKind::Recurrence;
+        f.themeSlot = longest->places.front();
+        for (int i : longest->places) {
+            const int v = f.places[static_cast<std::size_t>(i)].valence;
+            if ((way > 0 && v > 0) || (way < 0 && v < 0)) {
+                f.themeSlot = i;
+                break;
+            }
+        }
+        return;
+    }
+    if (relief * 32 >= 5 * scale && relief >= strengths / 2 && net > 0) {
+        f.theme = ThemeKind::Relief;
+        f.themeSlot = pickSlot(f, 1, [&](const CardFact &c, int) {
+            return c.nature == Nature::Affliction && c.valence > 0 && unopposed(c);
+        });
+    } else if (net * 32 >= 3 * scale) {
+        f.theme = ThemeKind::Strength;
+        f.themeSlot = pickSlot(f, 2, [&](const CardFact &c, int) {
+            return c.nature == Nature::Quality && c.valence > 0 && unopposed(c);
+        });
+    } else if (net * 32 <= -1 * scale && lacks >= burdens) {
+        f.theme = ThemeKind::Lack;
+        f.themeSlot = pickSlot(f, 3, [&](const CardFact &c, int) {
+            return c.nature == Nature::Quality && c.valence < 0 && unopposed(c);
+        });
+    } else if (net * 32 <= -1 * scale) {
+        f.theme = ThemeKind::Strain;
+        f.themeSlot = pickSlot(f, 4, [&](const CardFact &c, int) {
+            return c.nature == Nature::Affliction && c.valence < 0 && unopposed(c);
+        });
+    } else {
+        f.theme = ThemeKind::Balance;
+    }
+    if (f.themeSlot < 0) {
+        f.theme = ThemeKind::Balance;
+        f.themeSlot = pickSlot(f, 5, [](const CardFact &, int i) { return i % 4 == 3; });
+        if (f.themeSlot < 0) {
+            f.themeSlot = pickSlot(f, 6, [](const CardFact &, int) { return true; });
+        }
+    }
+}
+
+// The cards the synthesis names besides the theme's: the one that carries
+// the carrying dimension, and the Answer the advice follows from.
+void readKeyCards(DrawFacts &f)
+{
+    const Concept *theme =
+        f.themeSlot >= 0 ? f.places[static_cast<std::size_t>(f.themeSlot)].concept : nullptr;
+    auto other = [&](const CardFact &c) { return c.concept != theme; };
+    // The card that carries is named as a help: a quality, or a figure,
+    // never an affliction, which helps only by leaving.
+    auto helps = [&](const CardFact &c) {
+        return other(c) && c.valence >= 0 && c.nature != Nature::Affliction &&
+               (c.valence > 0 || c.nature != Nature::Quality);
+    };
+    if (f.carrying >= 0) {
+        // A card of the carrying dimension, the theme's own if it is the
+        // only one there: the synthesis says the card is where it helps.
+        for (int pass = 0; pass < 2 && f.carrySlot < 0; ++pass) {
+            for (int a = 0; a < kFactsAspects && f.carrySlot < 0; ++a) {
+                const int i = f.carrying * kFactsAspects + a;
+                const CardFact &c = f.places[static_cast<std::size_t>(i)];
+                if (c.kind == SlotKind::Card && c.valence > 0 && c.nature != Nature::Affliction &&
+                    (pass == 1 || helps(c))) {
+                    f.carrySlot = i;
+                }
+            }
+        }
+    }
+    if (f.carrySlot < 0) {
+        f.carrySlot =
+            pickSlot(f, 7, [&](const CardFact &c, int) { return helps(c) && c.valence > 0; });
+    }
+    if (f.carrySlot < 0) {
+        f.carrySlot = pickSlot(f, 8, [&](const CardFact &c, int) { return helps(c); });
+    }
+    if (f.carrySlot < 0) {
+        f.carrySlot = pickSlot(f, 12, [&](const CardFact &c, int) { return other(c); });
+    }
+    const Concept *carry =
+        f.carrySlot >= 0 ? f.places[static_cast<std::size_t>(f.carrySlot)].concept : nullptr;
+    auto fresh = [&](const CardFact &c) { return c.concept != theme && c.concept != carry; };
+    // The advice closes on the theme, so that the page ends where it
+    // began; without a theme card it answers where the work is, or else
+    // follows the most telling Answer of the draw.
+    if (f.themeSlot >= 0) {
+        f.adviceSlot = f.themeSlot;
+    }
+    if (f.adviceSlot < 0 && f.work >= 0) {
+        const int i = f.work * kFactsAspects + 3;
+        if (f.places[static_cast<std::size_t>(i)].kind == SlotKind::Card &&
+            fresh(f.places[static_cast<std::size_t>(i)])) {
+            f.adviceSlot = i;
+        }
+    }
+    if (f.adviceSlot < 0) {
+        const int want = f.lean <= Lean::RatherHard ? -1 : 1;
+        f.adviceSlot = pickSlot(f, 9, [&](const CardFact &c, int i) {
+            return i % kFactsAspects == 3 && fresh(c) && c.valence == want;
+        });
+    }
+    if (f.adviceSlot < 0) {
+        f.adviceSlot = pickSlot(
+            f, 10, [&](const CardFact &c, int i) { return i % kFactsAspects == 3 && fresh(c); });
+    }
+    // The advice speaks for the Answers: an Answer already named is better
+    // than an Opening given out as one.
+    if (f.adviceSlot < 0) {
+        f.adviceSlot =
+            pickSlot(f, 13, [&](const CardFact &, int i) { return i % kFactsAspects == 3; });
+    }
+    if (f.adviceSlot < 0) {
+        f.adviceSlot = pickSlot(f, 11, [&](const CardFact &c, int) { return fresh(c); });
+    }
+}
+
+} // namespace
+
+DrawFacts drawFacts(const Reading &reading)
+{
+    DrawFacts f;
+    readCards(f, reading);
+    readDimensions(f);
+    readAnswers(f);
+    readRepeats(f);
+    readTheme(f);
+    readKeyCards(f);
+    return f;
+}
+
+} // namespace tessarine::service

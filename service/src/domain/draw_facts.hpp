@@ -1,0 +1,96 @@
+#pragma once
+
+// What a draw says, before any sentence: how each card leans, where the
+// Answers lean, what recurs, which dimension carries the draw and which asks
+// for work, the theme, and the cards that show it. Computed once; the
+// wording of every language reads these facts and nothing else.
+
+#include "domain/meanings.hpp"
+#include "domain/query.hpp"
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace tessarine::service {
+
+constexpr int kFactsAspects = 4;
+constexpr int kFactsDimensions = kSlotCount / kFactsAspects;
+
+struct CardFact
+{
+    SlotKind kind = SlotKind::NotDrawn;
+    int index = 0;
+    const Concept *concept = nullptr; // cards only
+    Mark mark = Mark::Plain;
+    Nature nature = Nature::Thing;
+    int state = 0;   // 0 full, 1 lacking, 2 waning, 3 reversed
+    int valence = 0; // +1 favourable, 0 mixed, -1 adverse
+};
+
+enum class Lean
+{
+    Hard,
+    RatherHard,
+    Balanced,
+    RatherGood,
+    Good
+};
+
+enum class ThemeKind
+{
+    Strength,   // qualities at work carry the draw
+    Strain,     // afflictions weigh on it
+    Relief,     // afflictions are leaving
+    Lack,       // qualities are missing or turned around
+    Recurrence, // one meaning comes back again and again
+    Balance     // nothing dominates
+};
+
+// What the cards of one dimension do together.
+enum class Tone
+{
+    Hard,
+    Mixed,
+    Good,
+    Relief // good news by afflictions leaving
+};
+
+struct Repeat
+{
+    const Concept *concept = nullptr;
+    std::vector<int> places;
+    bool opposite = false; // both full and lacking or reversed
+};
+
+struct DrawFacts
+{
+    std::array<CardFact, kSlotCount> places;
+    int drawn = 0;
+    bool complete = false;
+    std::uint32_t seed = 0; // from the cards: the same draw reads the same
+
+    std::array<int, kFactsDimensions> score{}; // sum of valences
+    std::array<int, kFactsDimensions> drawnIn{};
+    std::array<Tone, kFactsDimensions> tone{};
+    int carrying = -1; // a complete dimension that carries the draw
+    int work = -1;     // a complete dimension that asks for work
+
+    int answers = 0;
+    int favourable = 0;
+    int mixed = 0;
+    int adverse = 0;
+    Lean lean = Lean::Balanced;
+
+    std::vector<Repeat> repeats;
+    std::array<int, kFactsDimensions / 2> groupLean{}; // -1 hard, 0 none, +1 good
+
+    ThemeKind theme = ThemeKind::Balance;
+    int themeSlot = -1;  // the card that shows the theme
+    int carrySlot = -1;  // the card that carries the carrying dimension
+    int adviceSlot = -1; // the card the advice follows from
+};
+
+DrawFacts drawFacts(const Reading &reading);
+
+} // namespace tessarine::service

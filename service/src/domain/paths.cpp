@@ -1,0 +1,15 @@
+#include "domain/paths.hpp"
+
+namespace tessarine::service {
+
+std::string stylesheetAddress(std::string_view hash)
+{
+    std::string out(kSitePath);
+    out += "assets/tessarine.";
+    if (!hash.empty()) {
+        out.append(hash).append(".");
+    }
+    return out + "css";
+}
+
+} // namespace tessarine::service

@@ -1,0 +1,233 @@
+// The frame every page shares: header, navigation, footer, and the words
+// of the board that several pages name.
+
+#include "views/page_layout.hpp"
+#include "domain/paths.hpp"
+
+#include "base/text.hpp"
+#include "wording/phrases.hpp"
+
+#include <algorithm>
+#include <cctype>
+#include <ctime>
+#include <optional>
+
+namespace tessarine::service {
+
+const std::array<std::string_view, 5> kFolders = {"fr", "en", "es", "it", "ge"};
+
+std::optional<Lang> folderLang(std::string_view folder)
+{
+    if (folder == "fr") {
+        return Lang::Fr;
+    }
+    if (folder == "en" || folder == "es" || folder == "it" || folder == "ge") {
+        return Lang::En;
+    }
+    return std::nullopt;
+}
+
+namespace detail {
+
+std::string boardWords(std::string_view text, Lang lang)
+{
+    const cards::Language language = cardLanguage(lang);
+    const auto word = [language](std::string_view name) -> std::optional<std::string> {
+        // {dim0} .. {dim7}, {group0} .. {group3}, {aspect0} .. {aspect3}
+        const auto numbered = [&name](std::string_view prefix) -> std::optional<int> {
+            if (name.size() != prefix.size() + 1 || name.substr(0, prefix.size()) != prefix ||
+                name.back() < '0' || name.back() > '9') {
+                return std::nullopt;
+            }
+            return name.back() - '0';
+        };
+        if (const auto d = numbered("dim"); d && *d < cards::DimensionCount) {
+            return std::string(cards::dimensionWord(*d, language));
+        }
+        if (const auto g = numbered("group"); g && *g < cards::GroupCount) {
+            return std::string(cards::groupWord(*g, language));
+        }
+        if (const auto a = numbered("aspect"); a && *a < cards::AspectCount) {
+            return std::string(cards::aspectWord(*a, language));
+        }
+        if (name == "cardCount") {
+            return std::to_string(cards::DrawableCodes);
+        }
+        if (name == "lowLast") {
+            return std::to_string(cards::LowBandLast);
+        }
+        if (name == "middleFirst") {
+            return std::to_string(cards::LowBandLast + 1);
+        }
+        if (name == "middleLast") {
+            return std::to_string(cards::MiddleBandLast);
+        }
+        return std::nullopt;
+    };
+    std::string out;
+    out.reserve(text.size() + 64);
+    while (!text.empty()) {
+        const auto open = text.find('{');
+        const auto close = text.find('}', open);
+        if (open == std::string_view::npos || close == std::string_view::npos) {
+            break;
+        }
+        out.append(text.substr(0, open));
+        if (const auto w = word(text.substr(open + 1, close - open - 1))) {
+            appendEscaped(out, *w);
+        } else {
+            out.append(text.substr(open, close - open + 1));
+        }
+        text.remove_prefix(close + 1);
+    }
+    out.append(text);
+    return out;
+}
+
+std::string bandName(Band band, Lang lang)
+{
+    switch (band) {
+    case Band::Blank:
+        return std::string(T(lang, "Carte blanche", "Blank card"));
+    case Band::Low:
+        return boardWords(T(lang, "Rouge, 1 à {lowLast}", "Red, 1 to {lowLast}"), lang);
+    case Band::Middle:
+        return boardWords(T(lang, "Orange, {middleFirst} à {middleLast}",
+                            "Orange, {middleFirst} to {middleLast}"),
+                          lang);
+    case Band::High:
+        return boardWords(T(lang, "Vert, au-delà de {middleLast}", "Green, above {middleLast}"),
+                          lang);
+    }
+    return {};
+}
+
+std::string_view bandColourWord(Band band, Lang lang)
+{
+    switch (band) {
+    case Band::Blank:
+        break;
+    case Band::Low:
+        return T(lang, "rouge", "red");
+    case Band::Middle:
+        return "orange";
+    case Band::High:
+        return T(lang, "vert", "green");
+    }
+    return T(lang, "bleu", "blue");
+}
+
+std::string twoBandsClasses(int index)
+{
+    const int twin = cards::twinIndex(index);
+    if (twin < 0) {
+        return {};
+    }
+    return " " + std::string(bandCssClass(bandOf(twin))) + " two-bands";
+}
+
+std::string twoBandsNote(int index, Lang lang)
+{
+    const int twin = cards::twinIndex(index);
+    if (twin < 0) {
+        return {};
+    }
+    const int first = std::min(index, twin);
+    const int second = std::max(index, twin);
+    const auto shown = [lang](int i) {
+        return std::string(bandColourWord(bandOf(i), lang)) +
+               T(lang, " (n°\u00A0", " (no.\u00A0").data() + std::to_string(i) + ")";
+    };
+    std::string text = std::string(T(lang, "Témoin ", "")) + shown(first) +
+                       T(lang, " ou ", " or ").data() + shown(second) +
+                       T(lang, "", " indicator").data();
+    text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+    return "<span class=\"bands\">" + text + "</span>";
+}
+
+std::string typeset(std::string text, Lang lang)
+{
+    if (lang == Lang::Fr) {
+        applyFrenchSpacing(text);
+    }
+    return text;
+}
+
+std::string link(std::string_view href, std::string_view label, bool current)
+{
+    std::string out = "<a href=\"" + htmlEscape(href) + "\"";
+    if (current) {
+        out += " aria-current=\"page\"";
+    }
+    return out + ">" + htmlEscape(label) + "</a>";
+}
+
+std::string layout(const PageContext &ctx, std::string_view title, std::string_view pageClass,
+                   Nav current, std::string_view body)
+{
+    const Lang l = ctx.lang;
+    const std::string &f = ctx.folder;
+    std::string html;
+    html.reserve(body.size() + 3072);
+    html += "<!DOCTYPE html>\n<html lang=\"";
+    html += T(l, "fr", "en");
+    html += "\">\n<head>\n<meta charset=\"utf-8\">\n"
+            "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
+            "<title>";
+    html += htmlEscape(title);
+    html += " · Tessarine</title>\n"
+            "<link rel=\"icon\" href=\"data:,\">\n"
+            "<link rel=\"stylesheet\" href=\"";
+    html += stylesheetPath();
+    html += "\">\n"
+            "</head>\n<body>\n<header class=\"site\">\n<span class=\"brand\">Tessarine</span>\n"
+            "<nav>";
+    html += link(pagePath(Page::Help, f), T(l, "Aide", "Help"), current == Nav::Help);
+    html += link(pagePath(Page::Expert, f), "Expert", current == Nav::Expert);
+    html += link(pagePath(Page::Reference, f), T(l, "Référence", "Reference"),
+                 current == Nav::Reference);
+    html += link(pagePath(Page::Answers, f), T(l, "Tirages", "Readings"), current == Nav::Answers);
+    html +=
+        link(pagePath(Page::Read, f), T(l, "Discussion", "Discussion"), current == Nav::Discussion);
+    html += "</nav>\n</header>\n<main class=\"";
+    html += pageClass;
+    html += "\">\n<h1>";
+    html += htmlEscape(title);
+    html += "</h1>\n";
+    html += body;
+    html += "\n</main>\n<footer class=\"site\">";
+    html += T(l, "Service d'interprétation de Tessarine", "Tessarine interpretation service");
+    html += " · ";
+    html += link(pagePath(Page::ReadMe, f), T(l, "À lire", "Read me"), current == Nav::ReadMe);
+    html += " · ";
+    html += link(pagePath(Page::SignUp, f), T(l, "Inscription", "Sign up"), current == Nav::SignUp);
+    html += " · ";
+    html += link(pagePath(Page::Purchase, f), T(l, "Édition pro", "Pro edition"),
+                 current == Nav::Purchase);
+    html += "</footer>\n</body>\n</html>\n";
+    return html;
+}
+
+} // namespace detail
+
+std::string formatUtc(std::int64_t secondsSinceEpoch)
+{
+    return utcText(secondsSinceEpoch, "%Y-%m-%d %H:%M UTC");
+}
+
+namespace embedded {
+extern const char kStylesheetHash[];
+} // namespace embedded
+
+std::string_view stylesheetHash()
+{
+    return embedded::kStylesheetHash;
+}
+
+const std::string &stylesheetPath()
+{
+    static const std::string path = stylesheetAddress(stylesheetHash());
+    return path;
+}
+
+} // namespace tessarine::service

@@ -1,0 +1,820 @@
+#include "wording/interpretation.hpp"
+
+#include "domain/draw_facts.hpp"
+#include "domain/onde.hpp"
+#include "wording/wording.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tessarine::service {
+
+namespace {
+
+constexpr int kHighestCard = 360;
+
+// A meaning's own words where it has them for its state; the words of its
+// kind where it has none, so that a meaning may say only its reversed side
+// in its own words. Which: &OwnWords::clause and &PatternSet::clause, or
+// the same for advice.
+using OwnList = std::array<Variants, kStateCount> PatternSet::OwnWords::*;
+using KindList = std::array<Variants, kStateIndexCount> PatternSet::*;
+const Variants &wordsOf(const PatternSet &p, const CardFact &c, OwnList own, KindList kind)
+{
+    const PatternSet::OwnWords *o = p.ownWords(*c.concept);
+    const auto state = static_cast<std::size_t>(c.state);
+    return o != nullptr && !(o->*own)[state].empty()
+               ? (o->*own)[state]
+               : (p.*kind)[static_cast<std::size_t>(stateIndex(c.nature, c.state))];
+}
+
+// Whether a clause would say the card's own word again: « l'affirmation de
+// soi s'affirme », "help is a helpful one". The first word of the card's
+// name past its article, cut to six letters, found in the clause's own
+// text.
+bool echoesItsCard(std::string_view clause, const Concept &c, Lang lang)
+{
+    std::string_view name = lang == Lang::Fr ? c.fr : c.en;
+    for (std::string_view article : {"le ", "la ", "les ", "l'", "the ", "a ", "an "}) {
+        if (name.substr(0, article.size()) == article) {
+            name.remove_prefix(article.size());
+            break;
+        }
+    }
+    const std::string_view word = name.substr(0, name.find_first_of(" ,'"));
+    if (word.size() < 5) {
+        return false;
+    }
+    return clause.find(word.substr(0, 6)) != std::string_view::npos;
+}
+
+// Builds the sentences of one page from the draw's facts: every sentence
+// goes through the language's patterns and grammar, and the chooser keeps
+// the page from saying two things alike.
+class Writer
+{
+public:
+    Writer(Interpretation &in, const DrawFacts &facts)
+        : in_(in), f_(facts), p_(patternsOf(in.lang)), g_(grammarOf(in.lang)), chooser_(facts.seed)
+    {}
+
+    // Fills one pattern chosen among the variants, as a finished sentence.
+    std::string sentence(const Variants &list, std::uint32_t salt, const Words &w,
+                         const void *clause = nullptr)
+    {
+        const std::string_view pattern = chooser_.pick(list, salt);
+        in_.frames.emplace_back(pattern.data(), clause);
+        return filled(pattern, w);
+    }
+
+    std::string filled(std::string_view pattern, const Words &w) const
+    {
+        std::string out;
+        out.reserve(pattern.size() + 64);
+        fillPattern(out, pattern, w, g_);
+        g_.finish(out);
+        return out;
+    }
+
+    // A clause, unfinished: it goes inside a frame, which finishes it.
+    std::string clause(const Variants &list, std::uint32_t salt, const Words &w,
+                       const void **chosen)
+    {
+        const std::string_view pattern = chooser_.pick(list, salt);
+        *chosen = pattern.data();
+        std::string out;
+        fillPattern(out, pattern, w, g_);
+        return out;
+    }
+
+    const Concept *conceptAt(int slot) const
+    {
+        return slot < 0 ? nullptr : f_.places[static_cast<std::size_t>(slot)].concept;
+    }
+
+    // The card at a place named as its state shows it: "the fading of
+    // fear" where the card says fear is fading.
+    std::string named(int slot, std::uint32_t salt)
+    {
+        std::string out;
+        if (slot < 0) {
+            return out;
+        }
+        const CardFact &c = f_.places[static_cast<std::size_t>(slot)];
+        if (c.concept == nullptr) {
+            return out;
+        }
+        Words w;
+        w.x = c.concept;
+        fillPattern(
+            out,
+            chooser_.pick(wordsOf(p_, c, &PatternSet::OwnWords::named, &PatternSet::named), salt),
+            w, g_);
+        return out;
+    }
+
+    std::string joined(const std::vector<std::string> &items) const
+    {
+        std::string out;
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            if (i > 0) {
+                if (i + 1 == items.size()) {
+                    out += ' ';
+                    out += g_.lastJoin();
+                    out += ' ';
+                } else {
+                    out += ", ";
+                }
+            }
+            out += items[i];
+        }
+        return out;
+    }
+
+    void readPlaces();
+    void readRemarks();
+    void readSynthesis();
+    void readOnde(const Reading &reading);
+
+private:
+    std::string notDrawn(const std::vector<int> &aspects, int dimension) const;
+    // `named`: a dimension the sentence has just named, which the list
+    // does not name again where it starts in it.
+    std::string placesText(const std::vector<int> &places, int named = -1) const;
+
+    Interpretation &in_;
+    const DrawFacts &f_;
+    const PatternSet &p_;
+    const Grammar &g_;
+    Chooser chooser_;
+    // The advice each Answer gave on the page, for a synthesis that names
+    // the same card (PatternSet::closingRepeatsAdvice).
+    std::array<std::string_view, kSlotCount> advised_{};
+};
+
+const Variants &clausesOf(const PatternSet &p, const CardFact &c)
+{
+    return wordsOf(p, c, &PatternSet::OwnWords::clause, &PatternSet::clause);
+}
+
+const Variants &adviceOf(const PatternSet &p, const CardFact &c)
+{
+    return wordsOf(p, c, &PatternSet::OwnWords::advice, &PatternSet::advice);
+}
+
+int valenceIndex(int valence)
+{
+    return valence + 1;
+}
+
+// A card against the run of the places before it is a "yet": a hard one
+// after good cards (3), a good one after hard cards (4).
+int turnIndex(int valence, int before)
+{
+    if (valence < 0) {
+        return before > 0 ? 3 : 0;
+    }
+    if (valence > 0) {
+        return before < 0 ? 4 : 2;
+    }
+    return 1;
+}
+
+std::string Writer::notDrawn(const std::vector<int> &aspects, int dimension) const
+{
+    if (aspects.size() == kAspectsPerDimension) {
+        // Said once per empty dimension: a language may name the dimension
+        // ({m}) so that an unfinished page does not repeat one line.
+        Words w;
+        w.set('m', p_.domain[static_cast<std::size_t>(dimension)]);
+        return filled(p_.notDrawnAll, w);
+    }
+    if (aspects.size() == 1) {
+        return std::string(p_.notDrawnOne[static_cast<std::size_t>(aspects.front())]);
+    }
+    std::vector<std::string> names;
+    bool masculine = false;
+    for (int a : aspects) {
+        names.emplace_back(p_.aspectWithArticle[static_cast<std::size_t>(a)]);
+        masculine = masculine || a == 1; // the obstacle, in French
+    }
+    const std::string list = joined(names);
+    Words w;
+    w.set('w', list);
+    return filled(p_.notDrawnMany[masculine ? 1 : 0], w);
+}
+
+void Writer::readPlaces()
+{
+    std::vector<const void *> inFrame;
+    for (int d = 0; d < kDimensionCount; ++d) {
+        DimensionReading &dim = in_.dimensions[static_cast<std::size_t>(d)];
+        std::vector<int> missing;
+        int openingValence = 0;
+        int lastValence = 0;     // the card just before, while there is one
+        int obstacleValence = 0; // none while the obstacle is blank or not drawn
+        bool openingCard = false;
+        bool obstacleJoined = false;
+        bool reasonJoined = false;
+        int before = 0; // the valences of the places read so far
+        const Concept *previous = nullptr;
+        int previousValence = 0;
+        int previousState = -1;
+        const char *lastClause = nullptr;
+        int sum = 0;
+        int cards = 0;
+        for (int a = 0; a < kAspectsPerDimension; ++a) {
+            const int i = d * kAspectsPerDimension + a;
+            const CardFact &c = f_.places[static_cast<std::size_t>(i)];
+            SlotReading &s = in_.places[static_cast<std::size_t>(i)];
+            if (c.kind == SlotKind::NotDrawn) {
+                missing.push_back(a);
+                continue;
+            }
+            ++dim.drawn;
+            Words w;
+            w.set('m', p_.domainLead[static_cast<std::size_t>(d)]);
+            w.set('k', p_.dimension[static_cast<std::size_t>(d)]);
+            const auto salt = static_cast<std::uint32_t>(i * 8);
+            if (c.kind == SlotKind::Blank) {
+                s.sentence = sentence(p_.blank[static_cast<std::size_t>(a)], salt, w);
+                previous = nullptr;
+                lastValence = 0;
+            } else {
+                sum += c.index;
+                ++cards;
+                w.x = c.concept;
+                const Variants *frames = nullptr;
+                bool joined = false;
+                // A "yet" answers the card just before where it leans, the
+                // run of the dimension where it does not: a hard card after
+                // a kind one is a turn, whatever came earlier, and a card
+                // that goes the way of the one before is none.
+                const int against = lastValence != 0 ? lastValence : before;
+                switch (a) {
+                case 0:
+                    frames = &p_.opening[static_cast<std::size_t>(valenceIndex(c.valence))];
+                    openingValence = c.valence;
+                    openingCard = true;
+                    break;
+                case 1: {
+                    // The turn the dimension takes: a hard obstacle after a
+                    // good start is a "but", after a hard one an "and", after
+                    // a start that leans neither way no turn at all ("worse"
+                    // would say the start was hard).
+                    const int turn = c.valence < 0   ? (openingValence > 0   ? 0
+                                                        : openingValence < 0 ? 1
+                                                                             : 3)
+                                     : c.valence > 0 ? 2
+                                                     : 3;
+                    // A start and an obstacle that go the same way may be
+                    // one sentence, so that not every dimension is told in
+                    // four.
+                    const Variants &along = p_.obstacleJoined[c.valence > 0 ? 1 : 0];
+                    joined = openingCard && c.valence != 0 && c.valence == openingValence &&
+                             !along.empty() && (f_.seed + static_cast<std::uint32_t>(d)) % 2 == 0;
+                    obstacleJoined = joined;
+                    frames = joined ? &along : &p_.obstacle[static_cast<std::size_t>(turn)];
+                    obstacleValence = c.valence;
+                    break;
+                }
+                case 2:
+                    // An obstacle and a reason that go the same way are one
+                    // thought, said in one sentence: "and all the more so
+                    // since".
+                    joined = c.valence != 0 && c.valence == obstacleValence && !obstacleJoined &&
+                             !p_.reasonJoined[c.valence > 0 ? 1 : 0].empty();
+                    reasonJoined = joined;
+                    frames =
+                        joined
+                            ? &p_.reasonJoined[c.valence > 0 ? 1 : 0]
+                            : &p_.reason[static_cast<std::size_t>(turnIndex(c.valence, against))];
+                    break;
+                default: {
+                    // On the other paragraphs than those whose obstacle may
+                    // join, so that the paragraphs do not all take one shape.
+                    const Variants &along = p_.answerJoined[c.valence > 0 ? 1 : 0];
+                    joined = f_.places[static_cast<std::size_t>(i - 1)].kind == SlotKind::Card &&
+                             c.valence != 0 && c.valence == lastValence && !reasonJoined &&
+                             !obstacleJoined && !along.empty() &&
+                             (f_.seed + static_cast<std::uint32_t>(d)) % 2 == 1;
+                    frames =
+                        joined
+                            ? &along
+                            : &p_.answer[static_cast<std::size_t>(turnIndex(c.valence, against))];
+                }
+                }
+                // The same meaning again in the next place reads as one card
+                // come back: changed where its state differs ("the change is
+                // slow to come... the change is ending" read as a
+                // contradiction), insisting where it does not (its clause
+                // would say the same thing twice).
+                const bool again = (a == 1 || a == 2) && c.concept == previous;
+                const Variants &sameCard =
+                    c.state != previousState ? p_.sameCardTurns : p_.sameCardAgain;
+                if (again && !sameCard.empty()) {
+                    frames = &sameCard;
+                    joined = false;
+                    obstacleJoined = obstacleJoined && a != 1;
+                }
+                before += c.valence;
+                lastValence = c.valence;
+                // The frame first, then a clause this page has not yet put
+                // in that frame.
+                const std::string_view frame = chooser_.pick(*frames, salt + 2);
+                // The clauses this frame already holds, gathered once rather
+                // than looked for again for every clause on offer.
+                inFrame.clear();
+                for (const auto &[usedFrame, usedClause] : in_.frames) {
+                    if (usedFrame == frame.data()) {
+                        inFrame.push_back(usedClause);
+                    }
+                }
+                // A meaning's own words may name it on purpose; the words of
+                // its kind may only echo it.
+                const Variants &clauses = clausesOf(p_, c);
+                const bool ownWords =
+                    &clauses != &p_.clause[static_cast<std::size_t>(stateIndex(c.nature, c.state))];
+                const std::string_view clausePattern =
+                    chooser_.pickIf(clauses, salt + 1, [&](std::string_view v) {
+                        // Nor the clause of the place just before: "supports
+                        // you; deeper down, ... supports you".
+                        if (v.data() == lastClause ||
+                            (!ownWords && echoesItsCard(v, *c.concept, in_.lang))) {
+                            return false;
+                        }
+                        return std::find(inFrame.begin(), inFrame.end(), v.data()) == inFrame.end();
+                    });
+                // A meaning named in the place just before is not named
+                // again: "Then the knot ... Behind this, it is moving away."
+                std::string cl;
+                // Nor by a pronoun where it now reads the other way: "it
+                // weighs on you. It supports you" reads as a contradiction.
+                const bool turned = p_.namedAgainOnTurn && c.valence != previousValence;
+                if (c.concept == previous && !turned && clausePattern.substr(0, 3) == "{x}") {
+                    fillPattern(cl, "{pro x}", w, g_);
+                    fillPattern(cl, clausePattern.substr(3), w, g_);
+                } else {
+                    fillPattern(cl, clausePattern, w, g_);
+                }
+                previous = c.concept;
+                previousValence = c.valence;
+                previousState = c.state;
+                lastClause = clausePattern.data();
+                w.set('c', cl);
+                // The Answer says what to do, from what its card means.
+                std::string advice;
+                if (a == kAspectsPerDimension - 1) {
+                    const std::string_view pattern = chooser_.pick(adviceOf(p_, c), salt + 3);
+                    advised_[static_cast<std::size_t>(i)] = pattern;
+                    fillPattern(advice, pattern, w, g_);
+                    w.set('a', advice);
+                }
+                in_.frames.emplace_back(frame.data(), clausePattern.data());
+                s.sentence = filled(frame, w);
+                if (joined && !dim.paragraph.empty() && dim.paragraph.back() == '.') {
+                    // The place continues the sentence of the one before.
+                    const std::size_t obstacle = static_cast<std::size_t>(i - 1);
+                    dim.paragraph.pop_back();
+                    dim.paragraph += s.sentence;
+                    std::string &first = in_.places[obstacle].sentence;
+                    first.pop_back();
+                    first += s.sentence;
+                    s.sentence = first;
+                    continue;
+                }
+            }
+            if (!dim.paragraph.empty()) {
+                dim.paragraph += ' ';
+            }
+            dim.paragraph += s.sentence;
+        }
+        if (!missing.empty()) {
+            if (!dim.paragraph.empty()) {
+                dim.paragraph += ' ';
+            }
+            dim.paragraph += notDrawn(missing, d);
+        }
+        // How far the dimension's cards have come along the deck, out of
+        // 100, once its four places are drawn: fewer say too little. The
+        // blank card weighs nothing and counts for nothing.
+        if (cards > 0 && dim.drawn == kAspectsPerDimension) {
+            dim.weight = static_cast<int>(
+                std::lround(100.0 * sum / (static_cast<double>(kHighestCard) * cards)));
+        }
+    }
+}
+
+// Places in one dimension are named together: "as the Reason and the
+// Answer in the Active/Passive dimension".
+std::string Writer::placesText(const std::vector<int> &places, int named) const
+{
+    std::vector<std::string> where;
+    std::vector<std::string> lastAspects;
+    for (std::size_t k = 0; k < places.size();) {
+        const int d = places[k] / kAspectsPerDimension;
+        std::vector<std::string> aspects;
+        std::size_t end = k;
+        while (end < places.size() && places[end] / kAspectsPerDimension == d) {
+            aspects.emplace_back(
+                p_.aspectPlain[static_cast<std::size_t>(places[end] % kAspectsPerDimension)]);
+            ++end;
+        }
+        const std::string list = joined(aspects);
+        Words w;
+        w.set('w', list);
+        w.set('d', p_.dimension[static_cast<std::size_t>(d)]);
+        std::string place;
+        // "full as the Answer in your feelings, but fading as the
+        // Obstacle", not "... as the Obstacle in your feelings".
+        fillPattern(place,
+                    k == 0 && d == named     ? p_.placeSame
+                    : aspects == lastAspects ? p_.placeAgain
+                                             : p_.placeIn,
+                    w, g_);
+        where.push_back(std::move(place));
+        lastAspects = std::move(aspects);
+        k = end;
+    }
+    return joined(where);
+}
+
+void Writer::readRemarks()
+{
+    std::vector<std::string> pairs;
+    std::size_t pairsAt = 0;
+    const Concept *pairConcept = nullptr;
+    std::string pairPlaces;
+    for (std::size_t r = 0; r < f_.repeats.size(); ++r) {
+        const Repeat &rep = f_.repeats[r];
+        const std::string places = placesText(rep.places);
+        // In an opposite, where the meaning is full and where it is not,
+        // each said in its own words.
+        std::string strong;
+        std::string weakPlaces;
+        if (rep.opposite) {
+            std::vector<int> full;
+            std::vector<int> other;
+            for (int i : rep.places) {
+                (f_.places[static_cast<std::size_t>(i)].state == 0 ? full : other).push_back(i);
+            }
+            strong = placesText(full);
+            // All in one dimension, it is named once; across several, each
+            // list names its own, or "as the Reason and as the Opening in
+            // X" would seem to put both in X.
+            const int first = rep.places.front() / kAspectsPerDimension;
+            const bool one = std::all_of(rep.places.begin(), rep.places.end(), [first](int i) {
+                return i / kAspectsPerDimension == first;
+            });
+            weakPlaces = placesText(other, one ? first : -1);
+        }
+        Words w;
+        w.x = rep.concept;
+        w.set('w', places);
+        w.set('u', strong);
+        w.set('v', weakPlaces);
+        const std::size_t times = std::min<std::size_t>(rep.places.size(), 12);
+        w.set('n', p_.count[times]);
+        const auto salt = static_cast<std::uint32_t>(300 + r);
+        // A meaning and its opposite are one remark, not two.
+        std::string weak;
+        if (rep.opposite) {
+            // Its weak side as the cards show it: lacking, waning or
+            // reversed; a quality that fades has not gone astray.
+            bool lacking = false;
+            bool reversed = false;
+            bool waning = false;
+            for (int i : rep.places) {
+                const int state = f_.places[static_cast<std::size_t>(i)].state;
+                lacking = lacking || state == 1;
+                waning = waning || state == 2;
+                reversed = reversed || state == 3;
+            }
+            // Weak places in more than one way are said by a word for all
+            // of them, where the language has one.
+            const bool mixed = (lacking ? 1 : 0) + (waning ? 1 : 0) + (reversed ? 1 : 0) > 1;
+            fillPattern(weak,
+                        mixed && !p_.weakMixed.empty() ? p_.weakMixed
+                                                       : p_.weak[lacking    ? 0
+                                                                 : reversed ? 2
+                                                                            : 1],
+                        w, g_);
+            w.set('a', weak);
+            const Nature n = natureOf(*rep.concept);
+            const int kind = n == Nature::Quality ? 0 : n == Nature::Affliction ? 1 : 2;
+            in_.remarks.push_back({RemarkKind::Opposite,
+                                   sentence(p_.opposite[static_cast<std::size_t>(kind)], salt, w)});
+        } else if (times == 2) {
+            // Meanings that come back twice are named together, in one
+            // remark, rather than as a list of remarks alike.
+            if (pairs.empty()) {
+                pairsAt = in_.remarks.size();
+            }
+            std::string item;
+            fillPattern(item, p_.repeatItem, w, g_);
+            pairs.push_back(std::move(item));
+            pairConcept = rep.concept;
+            pairPlaces = places;
+        } else {
+            in_.remarks.push_back({RemarkKind::Repeat, sentence(p_.repeatTheme, salt, w)});
+        }
+    }
+    if (pairs.size() == 1) {
+        Words w;
+        w.x = pairConcept;
+        w.set('w', pairPlaces);
+        in_.remarks.insert(in_.remarks.begin() + static_cast<std::ptrdiff_t>(pairsAt),
+                           {RemarkKind::Repeat, sentence(p_.repeat, 299, w)});
+    } else if (pairs.size() > 1) {
+        std::string list;
+        for (std::size_t i = 0; i < pairs.size(); ++i) {
+            if (i > 0) {
+                list += i + 1 == pairs.size() ? p_.lastItemJoin : p_.itemJoin;
+            }
+            list += pairs[i];
+        }
+        Words w;
+        w.set('w', list);
+        in_.remarks.insert(in_.remarks.begin() + static_cast<std::ptrdiff_t>(pairsAt),
+                           {RemarkKind::Repeat, sentence(p_.repeats, 299, w)});
+    }
+    for (int d = 0; d < kDimensionCount; ++d) {
+        const SlotReading &first = in_.places[static_cast<std::size_t>(d * kAspectsPerDimension)];
+        bool same = true;
+        for (int a = 0; a < kAspectsPerDimension; ++a) {
+            const SlotReading &s =
+                in_.places[static_cast<std::size_t>(d * kAspectsPerDimension + a)];
+            // A code at two indices may have shown either colour: no claim.
+            same = same && s.kind == SlotKind::Card && s.band == first.band &&
+                   cards::twinIndex(s.index) < 0;
+        }
+        if (!same || first.band == Band::Blank) {
+            continue;
+        }
+        // The colour is what the board showed; what it means here is what
+        // the four cards do.
+        Words w;
+        w.set('d', p_.dimension[static_cast<std::size_t>(d)]);
+        w.set('c', p_.colour[static_cast<std::size_t>(static_cast<int>(first.band) - 1)]);
+        in_.remarks.push_back(
+            {RemarkKind::OneBand,
+             sentence(p_.oneBand[static_cast<std::size_t>(f_.tone[static_cast<std::size_t>(d)])],
+                      static_cast<std::uint32_t>(400 + d), w)});
+    }
+    for (int g = 0; g < kGroupCount; ++g) {
+        const int lean = f_.groupLean[static_cast<std::size_t>(g)];
+        if (lean == 0) {
+            continue;
+        }
+        const std::vector<std::string> dims = {std::string(dimensionName(2 * g, in_.lang)),
+                                               std::string(dimensionName(2 * g + 1, in_.lang))};
+        const std::string list = joined(dims);
+        // The same two as the page's prose names them ("your feelings"),
+        // for a language that would rather not say the board's words.
+        const std::string prose =
+            joined({std::string(p_.dimension[static_cast<std::size_t>(2 * g)]),
+                    std::string(p_.dimension[static_cast<std::size_t>(2 * g + 1)])});
+        Words w;
+        w.set('g', groupName(g, in_.lang));
+        w.set('d', list);
+        w.set('e', prose);
+        in_.remarks.push_back(
+            {RemarkKind::GroupLean,
+             sentence(p_.groupLean[lean > 0 ? 1 : 0], static_cast<std::uint32_t>(500 + g), w)});
+    }
+}
+
+void Writer::readSynthesis()
+{
+    if (in_.unfinished) {
+        Words w;
+        const std::string n = std::to_string(in_.drawn);
+        w.set('n', n);
+        const Variants &list = in_.drawn == 0   ? p_.nothingDrawn
+                               : in_.drawn == 1 ? p_.unfinishedOne
+                                                : p_.unfinished;
+        in_.synthesis.push_back(sentence(list, 600, w));
+    }
+    static constexpr std::string_view kThemeKeys[] = {"strength", "strain",     "relief",
+                                                      "lack",     "recurrence", "balance"};
+    // A theme needs a few cards to stand on: a quarter of the draw.
+    const Concept *theme = f_.drawn >= kSlotCount / 4 ? conceptAt(f_.themeSlot) : nullptr;
+    const std::string themeNamed = named(f_.themeSlot, 605);
+    if (theme != nullptr) {
+        Words w;
+        w.x = theme;
+        w.set('s', themeNamed);
+        in_.themeKind = std::string(kThemeKeys[static_cast<int>(f_.theme)]);
+        const Variants *list = &p_.theme[static_cast<std::size_t>(static_cast<int>(f_.theme))];
+        std::string times;
+        if (f_.theme == ThemeKind::Recurrence) {
+            // What the meaning does over its places: a recurring fear that
+            // is leaving is not a recurring burden.
+            int net = 0;
+            int count = 0;
+            for (const CardFact &c : f_.places) {
+                net += c.concept == theme ? c.valence : 0;
+                count += c.concept == theme ? 1 : 0;
+            }
+            times = p_.count[static_cast<std::size_t>(std::min(count, 12))];
+            w.set('n', times);
+            if (net < 0) {
+                list = &p_.recurrence[natureOf(*theme) == Nature::Quality ? 3 : 0];
+            } else if (net > 0) {
+                list = &p_.recurrence[natureOf(*theme) == Nature::Affliction ? 2 : 1];
+            }
+        }
+        in_.theme = sentence(*list, 601, w);
+        in_.synthesis.push_back(in_.theme);
+    }
+    const Concept *carry = conceptAt(f_.carrySlot);
+    const bool anyComplete = std::any_of(f_.drawnIn.begin(), f_.drawnIn.end(),
+                                         [](int n) { return n == kAspectsPerDimension; });
+    if (carry != nullptr && anyComplete) {
+        const std::string carryNamed = named(f_.carrySlot, 606);
+        Words w;
+        w.y = carry;
+        w.set('t', carryNamed);
+        if (f_.carrying >= 0) {
+            w.set('m', p_.domain[static_cast<std::size_t>(f_.carrying)]);
+        }
+        if (f_.work >= 0) {
+            w.set('k', p_.domain[static_cast<std::size_t>(f_.work)]);
+        }
+        const Variants &list = f_.carrying >= 0 && f_.work >= 0 ? p_.carriesAndWork
+                               : f_.carrying >= 0               ? p_.carriesOnly
+                               : f_.work >= 0                   ? p_.workOnly
+                                                                : p_.even;
+        in_.synthesis.push_back(sentence(list, 602, w));
+    }
+    const Concept *advised = conceptAt(f_.adviceSlot);
+    if (advised != nullptr && f_.answers > 0) {
+        const CardFact &c = f_.places[static_cast<std::size_t>(f_.adviceSlot)];
+        Words w;
+        w.x = advised;
+        const void *chosen = nullptr;
+        const std::string_view given = advised_[static_cast<std::size_t>(f_.adviceSlot)];
+        std::string advice;
+        if (p_.closingRepeatsAdvice && !given.empty()) {
+            fillPattern(advice, given, w, g_);
+            chosen = given.data();
+        } else {
+            advice = clause(adviceOf(p_, c), 603, w, &chosen);
+        }
+        w.set('a', advice);
+        // "So" only where the card agrees with the lean; a hard card among
+        // kind Answers, or the reverse, is a "but".
+        const bool kind = f_.lean >= Lean::RatherGood;
+        const bool hard = f_.lean <= Lean::RatherHard;
+        const Variants &one = p_.closingOne[static_cast<std::size_t>(valenceIndex(c.valence))];
+        const Variants &closing =
+            f_.answers == 1 && !one.empty() ? one
+            : kind && c.valence < 0         ? p_.closingAgainst[0]
+            : hard && c.valence > 0
+                ? p_.closingAgainst[1]
+                : p_.closing[static_cast<std::size_t>(static_cast<int>(f_.lean))];
+        in_.advice = sentence(closing, 604, w, chosen);
+        in_.synthesis.push_back(in_.advice);
+    }
+}
+
+void Writer::readOnde(const Reading &reading)
+{
+    OndeReading &o = in_.onde;
+    o.value = reading.onde;
+    o.interpreted = reading.onde.has_value() && !in_.unfinished;
+    if (!o.interpreted) {
+        // Said once, here: the synthesis leaves the onde to its section.
+        const std::string n = o.value ? std::to_string(*o.value) : std::string();
+        Words w;
+        w.set('n', n);
+        o.text = filled(o.value && in_.unfinished ? p_.ondeNotRead : p_.ondeNotYet, w);
+        o.sentence = o.text;
+        return;
+    }
+    o.band = ondeBand(*o.value);
+    o.percentile = static_cast<int>(std::floor(ondeShareBelow(*o.value) * 100.0 + 1e-9));
+    o.place = ondePlaceText(*o.value, in_.lang);
+    {
+        const std::string n = std::to_string(*o.value);
+        Words w;
+        w.set('n', n);
+        w.set('b', ondeBandAdjective(o.band, in_.lang));
+        w.set('p', o.place);
+        o.sentence = filled(p_.ondeFigure, w);
+    }
+    const int lean = f_.lean <= Lean::RatherHard ? 0 : f_.lean == Lean::Balanced ? 1 : 2;
+    // A meaning that recurs in several states is named as itself where
+    // the language asks for it: one place's state would contradict the
+    // theme that called it a thread.
+    std::string themeNamed;
+    if (f_.theme == ThemeKind::Recurrence && p_.recurrenceNamedPlain &&
+        conceptAt(f_.themeSlot) != nullptr) {
+        Words plain;
+        plain.x = conceptAt(f_.themeSlot);
+        fillPattern(themeNamed, "{x}", plain, g_);
+    } else {
+        themeNamed = named(f_.themeSlot, 701);
+    }
+    // The card that carries, for a language whose onde would rather not
+    // name the theme's card again right after the synthesis.
+    const std::string carryNamed = named(f_.carrySlot, 702);
+    Words w;
+    w.x = conceptAt(f_.themeSlot);
+    w.y = conceptAt(f_.carrySlot);
+    w.set('s', themeNamed);
+    w.set('t', carryNamed);
+    o.text =
+        sentence(p_.onde[static_cast<std::size_t>(o.band)][static_cast<std::size_t>(lean)], 700, w);
+}
+
+} // namespace
+
+int drawnCount(const std::array<Slot, kSlotCount> &grid)
+{
+    return static_cast<int>(std::count_if(
+        grid.begin(), grid.end(), [](const Slot &s) { return s.kind != SlotKind::NotDrawn; }));
+}
+
+Interpretation interpret(const Reading &reading, Lang lang)
+{
+    Interpretation in;
+    in.lang = lang;
+    in.idd = reading.idd;
+    const DrawFacts facts = drawFacts(reading);
+    in.drawn = facts.drawn;
+    in.unfinished = !facts.complete;
+    for (int i = 0; i < kSlotCount; ++i) {
+        const Slot &slot = reading.grid[static_cast<std::size_t>(i)];
+        const CardFact &c = facts.places[static_cast<std::size_t>(i)];
+        SlotReading &s = in.places[static_cast<std::size_t>(i)];
+        s.dimension = i / kAspectsPerDimension;
+        s.aspect = i % kAspectsPerDimension;
+        s.kind = slot.kind;
+        s.code = slot.value;
+        s.index = slot.index;
+        if (slot.kind == SlotKind::Card) {
+            s.stem = std::string(stemOf(cardCode(slot.index)));
+            s.mark = c.mark;
+            s.band = bandOf(slot.index);
+            s.concept = c.concept;
+            s.valence = c.valence;
+        }
+    }
+    in.frames.reserve(64);
+    Writer writer(in, facts);
+    writer.readPlaces();
+    writer.readSynthesis();
+    writer.readRemarks();
+    writer.readOnde(reading);
+    return in;
+}
+
+std::string_view remarkKindName(RemarkKind kind)
+{
+    switch (kind) {
+    case RemarkKind::Repeat:
+        return "repeat";
+    case RemarkKind::Opposite:
+        return "opposite";
+    case RemarkKind::OneBand:
+        return "one-band";
+    case RemarkKind::GroupLean:
+        return "group-lean";
+    }
+    return {};
+}
+
+std::string_view markName(Mark mark)
+{
+    switch (mark) {
+    case Mark::Plain:
+        return "full";
+    case Mark::Leading:
+        return "lacking";
+    case Mark::Trailing:
+        return "waning";
+    case Mark::Both:
+        return "reversed";
+    case Mark::Plus:
+        return "heightened";
+    }
+    return {};
+}
+
+std::string_view bandKey(Band band)
+{
+    switch (band) {
+    case Band::Blank:
+        return "blank";
+    case Band::Low:
+        return "red";
+    case Band::Middle:
+        return "orange";
+    case Band::High:
+        return "green";
+    }
+    return {};
+}
+
+} // namespace tessarine::service

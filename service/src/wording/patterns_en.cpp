@@ -1,0 +1,627 @@
+// The English sentences of a reading. Placeholders are described in
+// wording.hpp; the grammar fills {it x}, {him x}, {its x} with he, she or it.
+
+#include "wording/wording.hpp"
+
+namespace tessarine::service {
+
+namespace {
+
+// A card's name, or the pronoun that stands for it once the sentence has
+// just named it (see chooseNamedForms).
+#define NAMED(noun, pronoun) "\x01" noun "\x02" pronoun "\x03"
+#define NAMED_BEFORE "\x04"
+// The end of a name followed by its state between commas.
+#define APPOSED "\x05"
+
+// What a reversed quality turns into: courage reversed is recklessness,
+// not "courage put to the wrong use".
+struct Turned
+{
+    std::string_view key;
+    std::string_view clause;
+    std::string_view named; // outside its place: "recklessness"
+};
+// clang-format off
+constexpr Turned kTurned[] = {
+    {"Abundance", "{x} spills over into excess", "abundance spilling into excess"},
+    {"Acceptance", "{x} has slid into resignation", "resignation"},
+    {"Attainment", "what has been won is held too tightly", "a tight grip on what has been won"},
+    {"Assertion", "{x} tips over into pushiness", "pushiness"},
+    {"Help", "{x} comes with strings attached", "help with strings attached"},
+    {"Alliance", "{x} binds you to the wrong side", "an alliance with the wrong side"},
+    {"Altruism", "{x} leaves no room for your own needs", "an altruism that forgets your own needs"},
+    {"Friendship", "{x} asks more than it gives", "a friendship that takes more than it gives"},
+    {"Art", "{x} has become a place to hide", "art as a hiding place"},
+    {"Attentiveness", "{x} has turned into a watchfulness that never rests", "a watchfulness that never rests"},
+    {"Bliss", "{x} cuts you off from what is around you", "a bliss that cuts you off"},
+    {"Ability", "{x} is spent on the wrong tasks", "ability spent on the wrong tasks"},
+    {"Luck", "{x} has made you careless", "luck that has made you careless"},
+    {"Compassion", "{x} has turned into pity", "pity"},
+    {"Compatibility", "{x} smooths over what needs saying", "a harmony that smooths over too much"},
+    {"Completeness", "{x} leaves no room for anything new", "a completeness that leaves no room"},
+    {"Understanding", "{x} excuses what it should question", "an understanding that excuses too much"},
+    {"Trust", "{x} is given where it has not been earned", "misplaced trust"},
+    {"Knowledge", "{x} is hoarded rather than used", "hoarded knowledge"},
+    {"Awareness", "{x} has turned into self-consciousness", "self-consciousness"},
+    {"Counsel", "you take {x} from the wrong people", "counsel from the wrong people"},
+    {"Constancy", "{x} has hardened into stubbornness", "stubbornness"},
+    {"Courage", "{x} tips over into recklessness", "recklessness"},
+    {"Growth", "{x} outruns its roots", "growth that outruns its roots"},
+    {"Creation", "{x} scatters into too many beginnings", "too many beginnings"},
+    {"Curiosity", "{x} has turned into prying", "prying"},
+    {"Challenge", "{x} has become a fight for its own sake", "fighting for its own sake"},
+    {"Detachment", "{x} has cooled into indifference", "indifference"},
+    {"Determination", "{x} has hardened into obstinacy", "obstinacy"},
+    {"Devotion", "{x} has become blind loyalty", "blind loyalty"},
+    {"Excellence", "{x} has turned into perfectionism", "perfectionism"},
+    {"Experience", "{x} has set you in your ways", "habits set in stone"},
+    {"Frankness", "{x} has turned blunt and wounding", "wounding bluntness"},
+    {"Generosity", "{x} gives away what you need yourself", "a generosity that leaves you short"},
+    {"Immortality", "the longing for {x} pulls you away from this life", "a longing for immortality"},
+    {"Freedom", "{x} has become a refusal of every tie", "a refusal of every tie"},
+    {"Logic", "{x} runs cold and leaves feeling out", "cold logic"},
+    {"Magnetism", "{x} draws the wrong people to you", "a pull on the wrong people"},
+    {"Control", "{x} has stiffened into rigidity", "rigid self-control"},
+    {"Mastery", "{x} has become a need to control everything", "the need to control everything"},
+    {"Non-violence", "{x} has become a way of dodging every conflict", "the dodging of every conflict"},
+    {"Order", "{x} has become an end in itself", "order for its own sake"},
+    {"Forgiveness", "{x} comes too easily and changes nothing", "forgiveness too easily given"},
+    {"Patience", "{x} has slid into putting things off", "putting things off"},
+    {"Power", "{x} is used over others rather than for them", "power over others"},
+    {"Project", "{x} runs away with you", "a project that runs away with you"},
+    {"Protection", "{x} smothers more than it shelters", "smothering protection"},
+    {"Prudence", "{x} has turned into fear of every step", "fear of every step"},
+    {"Purification", "{x} has turned into harshness towards yourself", "harshness towards yourself"},
+    {"Radiance", "{x} dazzles more than it warms", "a dazzle that does not warm"},
+    {"Recognition", "{x} has become something you chase", "the chase for recognition"},
+    {"Repentance", "{x} has turned into endless self-reproach", "endless self-reproach"},
+    {"Respect", "{x} has stiffened into deference", "deference"},
+    {"Responsibility", "{x} has become a weight you carry for everyone", "the weight of everyone's burdens"},
+    {"Achievement", "{x} is measured by the wrong yardstick", "achievement measured by the wrong yardstick"},
+    {"Reconciliation", "{x} papers over what is still unresolved", "a reconciliation that papers over the cracks"},
+    {"Reflection", "{x} has turned into brooding", "brooding"},
+    {"Wisdom", "{x} has hardened into certainty", "wisdom hardened into certainty"},
+    {"Salvation", "you wait for {x} to come from outside", "waiting to be saved"},
+    {"Health", "{x} is spent carelessly", "health spent carelessly"},
+    {"Satisfaction", "{x} has turned into complacency", "complacency"},
+    {"Service", "{x} has slid into servitude", "servitude"},
+    {"Smile", "{x} hides what you really feel", "a smile that hides your feelings"},
+    {"Success", "{x} has gone to your head", "success gone to your head"},
+    {"Security", "{x} keeps you from taking any risk", "a safety that forbids any risk"},
+    {"Virtue", "{x} has turned into self-righteousness", "self-righteousness"},
+    {"Path of existence", "{x} follows someone else's idea of a full life", "a full life on someone else's terms"},
+    {"Path of immortality", "{x} draws you away from the life in front of you", "a path that draws you away from this life"},
+    {"Path of bliss", "{x} has become a flight from the world", "a flight from the world"},
+    {"Path of knowledge", "{x} has turned into learning for its own sake", "learning for its own sake"},
+    {"Path of devotion", "{x} has turned into zeal", "zeal"},
+    {"Path of wisdom", "{x} has turned into aloofness", "aloofness"},
+    {"Path of the master", "{x} has turned into laying down the law", "laying down the law"},
+    {"Path of radiance", "{x} has turned into showing off", "showing off"},
+    {"Path of respect", "{x} has shrunk to empty forms", "empty forms"},
+    {"Path of success", "{x} will stop at nothing", "success at any price"},
+    {"Will", "{x} has hardened into wilfulness", "wilfulness"},
+    {"Exchange", "{x} has become a matter of keeping score", "keeping score"},
+    {"Fairness", "{x} has narrowed into rule-keeping", "rule-keeping"},
+};
+// clang-format on
+
+PatternSet makeEnglish()
+{
+    PatternSet p;
+    // clang-format off
+    p.clause = {{
+        // A quality: full, lacking, waning, reversed. A reversed quality
+        // has its own words where it can (see kTurned below); these are
+        // for the rest.
+        {"{x} is strong", "you have {x} to draw on", "{x} is there when you need it", "{x} is thriving", "you can count on {x}", "{x} is well rooted"},
+        {"{x} is missing", "{x} is lacking", "there is little room for {x}", "{x} is in short supply", "you are short of {x}", "{x} is hard to find"},
+        {"{x} is waning", "{x} is fading", "{x} is wearing thin", "{x} is slipping away", "{x} has been losing ground", "{x} is ebbing"},
+        {"{x} turns against you", "{x} goes too far", "{x} is spent on the wrong things"},
+        // An affliction.
+        {"{x} weighs on you", "{x} has the upper hand", "you are caught up in {x}", "{x} presses on you", "{x} is at work", "{x} is hard to shake off"},
+        {"{x} is absent", "there is no trace of {x}", "you are free of {x}"},
+        {"{x} is fading", "{x} is loosening its grip", "{x} is on its way out", "{x} is easing", "{x} is receding"},
+        {"{x} turns out to carry a lesson", "{x} has a side that can serve you", "{x} works for you in an unexpected way"},
+        // A figure or a thing.
+        {"{x} comes into play", "{x} counts for a lot", "{x} is in play", "{x} has a part to play"},
+        {"{x} plays no part here for now", "{x} stays out of the picture", "{x} has no part in this for now"},
+        {"{x} is receding", "{x} is fading into the background", "{x} matters less than it did"},
+        {"{x} turns against you", "{x} shows its darker side", "{x} is out of joint"},
+        // A person.
+        {"{x} matters a great deal to you", "{x} stands close to you", "{x} has a part to play"},
+        {"{x} has no part in this for now", "you feel the absence of {x}", "{x} is absent from the picture"},
+        {"{x} is stepping back", "{x} plays a smaller part than {it x} did", "{x} is drifting away"},
+        {"{x} stands in your way rather than beside you", "{x} weighs on you where {it x} should support you", "{x} is a burden rather than a help"},
+        // An event.
+        {"{x} is on its way", "{x} is happening now", "{x} is close at hand"},
+        {"{x} keeps you waiting", "{x} has not come yet"},
+        {"{x} is mostly behind you", "{x} lies behind you more than ahead", "{x} is running its course"},
+        {"{x} takes an unexpected turn", "{x} does not go as planned"},
+    }};
+    // Advice follows the state and, after an answer that has just named
+    // its card, says it by pronoun: "courage is strong: build on it",
+    // never "build on courage".
+    p.advice = {{
+        {NAMED("build on {x}", "build on it"), NAMED("trust {x}", "trust it"), NAMED("make the most of {x}", "make the most of it"), NAMED("let {x} lead the way", "let it lead the way")},
+        {NAMED("make room for {x}", "make room for it"), NAMED("give {x} a chance to grow", "give it a chance to grow"), NAMED("cultivate {x}", "cultivate it"), NAMED("look for {x} in small things first", "look for it in small things first")},
+        {NAMED("tend {x} while it is still there", "tend it while it is still there"), NAMED("find what once fed {x}", "find what once fed it"), NAMED("protect what is left of {x}", "protect what is left of it"), NAMED("renew {x} before it is gone", "renew it before it is gone")},
+        {NAMED("see that {x} serves you again", "see that it serves you again"), NAMED("ask what {x} is really for", "ask what it is really for"), NAMED("find the right measure of {x} again", "find its right measure again")},
+        {NAMED("do not let {x} decide for you", "do not let it decide for you"), NAMED("see {x} for what it is", "see it for what it is"), NAMED("deal with {x} directly", "deal with it directly"), NAMED("talk about {x} with someone you trust", "talk about it with someone you trust")},
+        {NAMED("stay free of {x}", "stay free of it"), NAMED("keep {x} at a distance", "keep it at a distance"), NAMED("use the room that the absence of {x} gives you", "use the room its absence gives you")},
+        {NAMED("let {x} go", "let it go"), NAMED("do not stir {x} up again", "do not stir it up again"), NAMED("let {x} run its course", "let it run its course")},
+        {NAMED("learn what {x} has to teach you", "learn what it has to teach you"), NAMED("take the lesson {x} offers, and leave the rest", "take the lesson it offers, and leave the rest")},
+        {NAMED("take {x} into account", "take it into account"), NAMED("work with {x} rather than against it", "work with it rather than against it"), NAMED("give {x} its due", "give it its due")},
+        {NAMED("leave room for {x}", "leave room for it"), NAMED("wait for {x} without forcing it", "wait for it without forcing it")},
+        {NAMED("take what {x} still offers", "take what it still offers"), NAMED("make the most of {x} while it lasts", "make the most of it while it lasts")},
+        {NAMED("look at {x} from the other side", "look at it from the other side"), NAMED("ask what {x} is really showing you", "ask what it is really showing you")},
+        {NAMED("listen to {x}", "listen to {him x}"), NAMED("let {x} help you", "let {him x} help you"), NAMED("make room for {x}", "make room for {him x}")},
+        {NAMED("leave {x} a place to come back to", "leave {him x} a place to come back to"), NAMED("do not rush to fill the place of {x}", "do not rush to fill {its x} place")},
+        {NAMED("say what you need to say to {x} while there is time", "say what you need to say to {him x} while there is time"), NAMED("let {x} go at {its x} own pace", "let {him x} go at {its x} own pace")},
+        {NAMED("talk openly with {x}", "talk openly with {him x}"), NAMED("set things right with {x}", "set things right with {him x}"), NAMED("make peace with {x}", "make peace with {him x}")},
+        {NAMED("be ready for {x}", "be ready for it"), NAMED("meet {x} with open eyes", "meet it with open eyes")},
+        {NAMED("let {x} come in its own time", "let it come in its own time"), NAMED("prepare the ground for {x}", "prepare the ground for it")},
+        {NAMED("take stock of {x} before you move on", "take stock of it before you move on"), NAMED("turn to what comes after {x}", "turn to what comes after it")},
+        {NAMED("adapt to {x}", "adapt to it"), NAMED("stay flexible as {x} unfolds", "stay flexible as it unfolds")},
+    }};
+    // Meanings that the clauses of their kind do not fit: a knot is a
+    // situation to untie, existence is being alive in the world, stepping
+    // back is something you do, an ending cannot "pass" and the unexpected
+    // cannot "take an unexpected turn": "the knot is missing", "stepping back
+    // is moving away" say nothing or raise a laugh.
+    p.own = {
+        {"Knot",
+         {{{"{x} is pulled tight", "{x} holds everything together and apart"},
+           {"there is no knot to untie", "{x} has come undone"},
+           {"{x} is loosening", "{x} is slowly coming undone"},
+           {"{x} tightens the wrong way", "{x} tightens as you pull at it"}}},
+         {{{NAMED("untie {x} patiently, one strand at a time", "untie it patiently, one strand at a time"), NAMED("loosen {x} gently rather than cutting it", "loosen it gently rather than cutting it")},
+           {"do not tie a knot where there is none", "leave well alone where nothing is tangled"},
+           {NAMED("let {x} come undone", "let it come undone"), NAMED("do not pull {x} tight again", "do not pull it tight again")},
+           {NAMED("stop pulling, and {x} will ease", "stop pulling, and it will ease"), NAMED("ease off before {x} tightens further", "ease off before it tightens further")}}}},
+        {"Existence",
+         {{{"{x} is lived to the full", "{x} is fully yours"},
+           {"{x} feels thin, as if lived from a distance", "{x} goes on without you"},
+           {"your zest for {x} is fading", "{x} is slipping through your fingers"},
+           {"{x} is lived against its grain", "{x} runs beside you rather than through you"}}},
+         {{{NAMED("live your existence fully, day by day", "live it fully, day by day"), "make the most of the life in front of you"},
+           {"come back to your own life, here and now", "take your place in your own life again"},
+           {NAMED("rekindle your zest for existence", "rekindle it"), "find again what makes you feel alive"},
+           {NAMED("live your existence on your own terms again", "live it on your own terms again"), "take your life back into your own hands"}}}},
+        {"Stepping back",
+         {{{"you are able to step back", "you can see things from a distance"},
+           {"you find it hard to step back", "you lack the distance to see clearly"},
+           {"you are losing the ability to step back", "your perspective is narrowing"},
+           {"{x} has turned into avoidance", "you keep your distance where you should engage"}}},
+         {{{"keep the perspective that stepping back gives you", "keep looking at things from a little distance"},
+           {"make time for stepping back before you decide", "take a step back before you act"},
+           {"keep stepping back now and then, before the habit fades", "make room for a little distance again"},
+           {"make sure stepping back is not a way of running away", "come back and face what you have been avoiding"}}}},
+        {"The unexpected",
+         {{{"{x} is on its way", "{x} is close at hand"},
+           {"{x} keeps you waiting", "nothing unexpected is in sight"},
+           {"{x} is mostly behind you", "the surprises are wearing off"},
+           {"{x} catches you off guard", "{x} comes at the worst moment"}}},
+         {{{NAMED("be ready for {x}", "be ready for it"), NAMED("leave room for surprises", "leave room for surprises")},
+           {NAMED("leave a door open to {x}", "leave a door open to it"), "let life surprise you"},
+           {NAMED("settle what {x} stirred up", "settle what it stirred up"), "let the dust settle after the surprise"},
+           {NAMED("meet {x} calmly, and adapt", "meet it calmly, and adapt"), "take the surprise in your stride"}}}},
+        {"Term",
+         {{{"a chapter of your life is closing", "a cycle is coming to its close"},
+           {"the chapter you are in is not over yet", "this cycle has not closed yet"},
+           {"a chapter is mostly behind you", "a cycle is closing quietly"},
+           {"a cycle ends otherwise than you expected", "a chapter closes in an unexpected way"}}},
+         {{{"let what is ending end, and make room for what follows", "close this chapter cleanly"},
+           {"see the present chapter through: its end will come in its time", "give the present chapter the time it needs"},
+           {"turn towards what comes after this chapter", "look ahead to the next chapter"},
+           {"accept the ending as it comes, not as you planned it", "let the chapter close, even if not as you wished"}}}},
+        // The nouns these meanings have in a sentence ("the harvest", "the
+        // belt that holds", "an excess of feeling", "capture") read oddly in
+        // the clauses of their kind: they are said in their own words.
+        {"Harvest",
+         {{{"you are reaping what you sowed", "what you sowed is bearing fruit"},
+           {"you have little to show yet for what you sowed", "what you sowed has not borne fruit yet"},
+           {"what you reaped is running low", "the fruits of your work are thinning"},
+           {"you are reaping what you would rather not have sown", "what you reap is not what you meant to sow"}}},
+         {{{"gather in what you have earned", "enjoy what your work has brought you"},
+           {"keep sowing, for what you reap comes later", "be patient: what you sowed needs time"},
+           {"put by what you have reaped before it runs out", "save some of what you have gathered"},
+           {"look at what you sowed before you reap again", "sow differently next time"}}}},
+        {"Belt",
+         {{{"what holds your life together is firm", "the frame that holds you is sound"},
+           {"nothing holds your days together for now", "you lack a frame that holds"},
+           {"the frame that holds you is loosening", "what held your days together is giving way"},
+           {"what should hold you together hems you in", "the frame that should hold you has become a cage"}}},
+         {{{NAMED("rely on the frame that holds you", "rely on it"), "lean on the structure you have"},
+           {"give your days a frame that holds", "build a few steady habits"},
+           {"shore up what holds your days together before it gives", "repair what holds your days together"},
+           {"loosen what hems you in, and keep what holds", "keep the structure, but loosen its grip"}}}},
+        {"Excess of feeling",
+         {{{"your feelings overflow", "emotion floods everything"},
+           {"your feelings stay within their banks", "no flood of emotion carries you off"},
+           {"the flood of emotion is ebbing", "your feelings are settling"},
+           {"your overflowing feelings turn out to have a use", "the flood of emotion is not what it seems"}}},
+         {{{"let your feelings settle before you act", "give your feelings time before you decide"},
+           {"keep your feelings within their banks", "let your feelings show where they should"},
+           {"do not stir things up again", "let the calm settle in"},
+           {"see what your overflowing feelings were telling you", "listen to what the flood of feeling was saying"}}}},
+        {"Capture",
+         {{{"someone holds you too tightly, or you hold them", "a grip, yours or another's, is too tight"},
+           {"no one holds you and you hold no one", "you are free of anyone's grip"},
+           {"the grip between you and others is loosening", "a hold over you is slackening"},
+           {"a hold you feared shows another side", "who holds whom is not what it seems"}}},
+         {{{"ease your own hold, and step back from anyone else's", "loosen your hold, and refuse anyone else's"},
+           {"keep your ties free", "keep your ties light"},
+           {NAMED("do not tighten the grip again", "do not tighten it again"), "let the hold slacken on its own"},
+           {"ask who is really holding whom", "look at who really holds the reins"}}}},
+        // Figures that "comes into play" or "matters a great deal" would
+        // leave empty: what a judgement, a limit or play does in a life.
+        {"Judgement",
+         {{{"a judgement has to be made", "you are called to weigh things up and decide"},
+           {"no verdict is asked of you yet", "you can hold off judging for now"},
+           {"the time for judging is passing", "an old verdict is losing its hold"},
+           {"you judge too quickly, or too harshly", "a verdict falls unfairly"}}},
+         {{{"be fair, to others and to yourself", "weigh things fairly before you decide"},
+           {"hold back from judging until you see more", "wait before you judge"},
+           {"do not reopen what has been judged", "let old judgements go"},
+           {"judge more gently, starting with yourself", "be slower to judge, and kinder"}}}},
+        {"Limit",
+         {{{"you come up against a limit", "a line is drawn that you cannot cross"},
+           {"nothing tells you where to stop", "no limit is set"},
+           {"a limit that held you in is lifting", "what fenced you in is giving way"},
+           {"a limit is overstepped", "you push past a line you should respect"}}},
+         {{{"work within the limit rather than against it", "respect the limit, and use what it leaves you"},
+           {"set yourself a limit before others do", "draw a line of your own"},
+           {"use the room that opens as the limit lifts", "step into the room the limit leaves"},
+           {"step back behind the line", "go back to where you should have stopped"}}}},
+        {"Play",
+         {{{"there is room for play and lightness", "you can afford to play a little"},
+           {"there is no room for play", "everything is taken seriously"},
+           {"lightness is going out of things", "play has less room than it had"},
+           {"play turns into a gamble", "you play where you should be serious"}}},
+         {{{"do not take everything so seriously", "enjoy the lightness while it is there"},
+           {"let yourself play a little", "make a little room for fun"},
+           {"keep some lightness in your days", "hold on to a little lightness"},
+           {"know when the game should stop", "stop before the game turns serious"}}}},
+        {"Novelty",
+         {{{"something new is beginning", "a fresh start is under way"},
+           {"nothing new is in sight", "things stay as they are for now"},
+           {"the novelty is wearing off", "what was new is becoming familiar"},
+           {"something new goes awry", "a new start does not go as planned"}}},
+         {{{NAMED("give what is new room to grow", "give it room to grow"), "welcome what is new"},
+           {"let things ripen before you look for new ones", "be patient with what you have"},
+           {"keep what was worth keeping as the novelty wears off", "see what is worth keeping in what was new"},
+           {"adjust as the new start finds its shape", "give the new start time to find its feet"}}}},
+        {"Persuasion",
+         {{{"someone is trying to win you over, or you them", "the right words can carry the day"},
+           {"no one is trying to talk you round", "words alone will not carry the day"},
+           {"the pressure to be won over is easing", "the talking is giving way to facts"},
+           {"persuasion slides into manipulation", "someone is talking you into what you do not want"}}},
+         {{{"weigh what you are told before you agree", "listen, but make up your own mind"},
+           {"let facts speak where words fall short", "let the facts do the talking"},
+           {"make up your own mind", "trust your own judgement now"},
+           {"say no to what you are being talked into", "refuse what you are being pushed into"}}}},
+        // Figures whose kind would only say that they "come into play" or
+        // "count for a lot": in full, what they do in a life, and what to do
+        // about it. Their other states keep the words of their kind.
+        {"Consequence",
+         {{{"what you did is catching up with you", "your past choices are bearing fruit, good or bad"},
+           {"your choices have no visible effect yet", "nothing you did has caught up with you yet"},
+           {"the effects of past choices are wearing off", "what you did weighs less than before"},
+           {"your choices lead somewhere you did not expect", "what you did comes back in an unexpected form"}}},
+         {{{"own what you did, and what follows from it", "face what your choices have brought"},
+           {"act as if your choices counted, because they do", "choose as if it mattered"},
+           {"let old choices rest, and make better new ones", "learn from old choices and move on"},
+           {"look honestly at where your choices have led", "own where your choices have led"}}}},
+        {"Destiny", {{{"something larger than your plans is at work", "part of this is out of your hands"}, {}, {}, {}}}, {{{"go along with what you cannot change", "accept what is out of your hands"}, {}, {}, {}}}},
+        {"Duality", {{{"you are pulled two ways at once", "two sides of you want different things"}, {}, {}, {}}}, {{{"let both sides have their say before you choose", "hear both sides of yourself out"}, {}, {}, {}}}},
+        {"Family", {{{"your family has a say in this", "your family is close to all of this"}, {}, {}, {}}}, {{{"give your family its due", "make room for your family"}, {}, {}, {}}}},
+        {"Mortality", {{{"you are reminded that time is not endless", "the thought of time running out is with you"}, {}, {}, {}}}, {{{"spend your time on what matters to you", "make your time count"}, {}, {}, {}}}},
+        {"Karma", {{{"what you gave is coming back to you", "old deeds are coming home"}, {}, {}, {}}}, {{{"give what you would like to receive", "act as you would want others to act"}, {}, {}, {}}}},
+        {"Obedience", {{{"rules and duties set the pace", "you are asked to follow rather than lead"}, {}, {}, {}}}, {{{"follow the rules where they serve you, and question them where they do not", "follow where it helps, and question where it does not"}, {}, {}, {}}}},
+        {"Dream", {{{"a dream is pulling at you", "what you imagine counts as much as what is"}, {}, {}, {}}}, {{{"make a real start on your dream", "take one real step towards your dream"}, {}, {}, {}}}},
+        {"Solitude", {{{"you spend much of your time alone", "time alone shapes what happens"}, {}, {}, {}}}, {{{"make good use of your time alone", "use your solitude to take stock"}, {}, {}, {}}}},
+    };
+    // Named outside their place, these meanings keep their own words too:
+    // "a harvest you did not mean to sow", not "the misuse of the harvest".
+    const auto nameOwn = [&p](std::string_view key, std::array<Variants, kStateCount> named) {
+        for (PatternSet::OwnWords &o : p.own) {
+            if (o.key == key) {
+                o.named = std::move(named);
+            }
+        }
+    };
+    nameOwn("Knot", {{{"the knot"}, {"the absence of any knot"}, {"the loosening of the knot"}, {"a knot that tightens as you pull"}}});
+    nameOwn("Existence", {{{"existence"}, {"a life lived at a distance"}, {"your fading zest for life"}, {"a life lived against its grain"}}});
+    nameOwn("Stepping back", {{{"stepping back"}, {"the lack of perspective"}, {"your narrowing perspective"}, {"stepping back turned into avoidance"}}});
+    nameOwn("The unexpected", {{{"the unexpected"}, {"the wait for a surprise"}, {"surprises wearing off"}, {"an ill-timed surprise"}}});
+    nameOwn("Term", {{{"a closing chapter"}, {"a chapter not yet closed"}, {"a chapter quietly closing"}, {"a chapter closing against your plans"}}});
+    nameOwn("Harvest", {{{"the harvest"}, {"a harvest still to come"}, {"a dwindling harvest"}, {"a harvest you did not mean to sow"}}});
+    nameOwn("Capture", {{{"a grip that is too tight"}, {"freedom from anyone's grip"}, {"a loosening grip"}, {"a grip that is not what it seems"}}});
+    nameOwn("Judgement", {{{"a judgement to be made"}, {"a verdict not yet asked of you"}, {"a fading verdict"}, {"too harsh a judgement"}}});
+    nameOwn("Limit", {{{"a limit"}, {"the lack of any limit"}, {"a lifting limit"}, {"an overstepped limit"}}});
+    nameOwn("Novelty", {{{"a fresh start"}, {"the wait for something new"}, {"the novelty wearing off"}, {"a new start gone awry"}}});
+    nameOwn("Persuasion", {{{"persuasion"}, {"the lack of persuasion"}, {"easing pressure to agree"}, {"manipulation"}}});
+    nameOwn("Consequence", {{{"the consequences of what you did"}, {"choices that have not shown their effects"}, {"the fading effects of past choices"}, {"consequences you did not expect"}}});
+    nameOwn("Play", {{{"play"}, {"the lack of play"}, {"a fading lightness"}, {"play turned into a gamble"}}});
+    nameOwn("Belt", {{{"a steady frame"}, {"the lack of a steady frame"}, {"a frame giving way"}, {"a frame that hems you in"}}});
+    // clang-format on
+    // A reversed quality said in its own words keeps the clauses of its
+    // kind for its other states.
+    for (const Turned &t : kTurned) {
+        PatternSet::OwnWords o;
+        o.key = t.key;
+        o.clause = {p.clause[0], p.clause[1], p.clause[2], Variants{t.clause}};
+        o.advice = {p.advice[0], p.advice[1], p.advice[2], p.advice[3]};
+        o.named = {Variants{}, Variants{}, Variants{}, Variants{t.named}};
+        p.own.push_back(std::move(o));
+    }
+    // "What has been won is strong" or "runs deep" says nothing: what has
+    // been won is kept, or counted on.
+    for (PatternSet::OwnWords &o : p.own) {
+        if (o.key == "Project") {
+            o.clause[0] = {"a project is taking shape", "you have a project to draw on",
+                           "a project of yours is thriving",
+                           "you have a project of your own to build on"};
+        }
+        if (o.key == "Attainment") {
+            o.clause[0] = {
+                "what has been won is yours to keep", "you can count on what has been won",
+                "you have what has been won to draw on", "what you have won stands firm"};
+        }
+    }
+    // clang-format off
+    // A state said after the noun ("fear, now easing") is closed by a comma
+    // where the sentence goes on (see finish in grammar_en.cpp).
+    p.named = {{
+        // A quality: full, lacking, waning, reversed.
+        {"{x}"}, {"the lack of {x}"}, {"{x}, now fading" APPOSED}, {"the misuse of {x}"},
+        // An affliction.
+        {"{x}"}, {"freedom from {x}"}, {"{x}, now easing" APPOSED}, {"the lesson in {x}"},
+        // A figure or a thing.
+        {"{x}"}, {"the absence of {x}"}, {"{x}, now receding" APPOSED}, {"the darker side of {x}"},
+        // A person.
+        {"{x}"}, {"the absence of {x}"}, {"the growing distance from {x}"}, {"the strain with {x}"},
+        // An event.
+        {"{x}"}, {"the wait for {x}"}, {"{x}, now mostly past" APPOSED}, {"{x}, taking an unexpected turn" APPOSED},
+    }};
+    // The page names the dimension above its paragraph: the paragraph
+    // opens on it only now and then.
+    p.opening = {{
+        {"{C}, and that is the first thing to face here.", "Here, {c}.", "{C}, which makes for a hard start.", "The first thing to face is that {c}.", "{M}, {c}, and that makes the first step heavy.", "Things start badly {m}, because {c}.", "{C}, so you begin on the back foot.", "You begin with a handicap: {c}.", "The trouble starts with this: {c}.", "{C}, and it colours everything that follows.", "First, the hard news: {c}.", "Things are hard here from the outset, because {c}.", "Straight away, {c}.", "{C}, and you feel it from the start."},
+        {"It begins here: {c}.", "{M}, the starting point is that {c}.", "To begin with, {c}.", "Right now, {c}.", "The first thing the cards show {m} is that {c}.", "As things stand, {c}.", "{C}: that is where things stand.", "For a start, {c}.", "{C}, and that sets the scene.", "First of all, {c}.", "{C}: that is the ground you start from."},
+        {"{C}, which gives you a good start.", "You begin on firm ground, since {c}.", "{M}, you start with an advantage: {c}.", "Things begin well, for {c}.", "{C}, and that is a good place to start.", "There is a good foundation here: {c}.", "The news is good to begin with: {c}.", "There is something to stand on: {c}.", "First, the good news: {c}.", "{C}, and you can build from there.", "{C}, and that puts you on solid ground.", "What stands out first is good news: {c}.", "{C}, which works in your favour here."},
+    }};
+    p.obstacle = {{
+        {"But {c}, and that slows you down.", "The snag is that {c}.", "What gets in the way is that {c}.", "It is not all easy, though: {c}.", "The difficulty is that {c}.", "Then the going gets harder, for {c}.", "Something holds you back: {c}.", "The trouble is that {c}.", "Here things get harder: {c}.", "Against that, {c}."},
+        {"To make matters harder, {c}.", "And {c}, which narrows the way.", "What stands in your way is that {c}.", "On top of this, {c}.", "Worse, {c}.", "It does not help that {c}.", "The difficulty grows, since {c}.", "Added to this, {c}.", "Another weight is that {c}."},
+        {"Little stands in your way, since {c}.", "Nothing much holds you back, since {c}.", "{C}, so the way is fairly clear.", "Not much gets in your way, because {c}.", "There is little to trip you up, for {c}.", "You meet little resistance, as {c}.", "Even what could have held you back works for you: {c}.", "The way is clear, since {c}.", "{C}, which keeps the way open."},
+        // Neither for nor against: a figure, an affliction turned round.
+        // The frame must fit "you are able to step back" as well as "your
+        // family comes into play".
+        {"What stands in the way is less clear-cut: {c}.", "Along the way, {c}.", "Meanwhile, {c}.", "Alongside this, {c}.", "Then {c}.", "There is also this: {c}.", "{C}, and that has to be taken into account.", "There is also this to weigh: {c}.", "At the same time, {c}."},
+    }};
+    p.reason = {{
+        {"This is because {c}.", "Behind it all, {c}.", "It comes down to this: {c}.", "The trouble goes further back: {c}.", "Much of this stems from the fact that {c}.", "The root of it is that {c}.", "All this goes back to one thing: {c}.", "The reason is plain: {c}.", "{C}, and the rest follows from that.", "At the root, {c}."},
+        {"Behind this, {c}.", "Beneath the surface, {c}.", "Part of the reason is that {c}.", "Further back, {c}.", "Underneath lies this: {c}.", "Some of it comes from this: {c}.", "In the background, {c}.", "There is more behind it: {c}.", "This is partly because {c}."},
+        {"At bottom, {c}.", "What holds firm is that {c}.", "Luckily, {c}.", "{C}, and that helps more than it seems.", "Things are sound underneath, for {c}.", "What keeps things steady is that {c}.", "You are helped from within, too, for {c}.", "The deeper cause is a good one: {c}.", "{C}, which gives you something solid underneath.", "Underneath it all, {c}."},
+        // Against what came before: a hard reason after good cards, a good
+        // one after hard cards. The contrast is in the words rather than in
+        // a "yet", which would see-saw with the frames around it.
+        {"Underneath, something is amiss: {c}.", "The weak point lies further back, where {c}.", "There is a crack beneath, for {c}.", "The weakness lies deeper down: {c}.", "What lies beneath is less kind: {c}.", "Not all is sound underneath, since {c}.", "Look further back, though, and {c}.", "What undermines the rest is that {c}.", "The root of the matter is less healthy, for {c}."},
+        {"The root, though, is sound: {c}.", "Look further back and things are kinder, for {c}.", "Behind the difficulty, {c}.", "There is help further back: {c}.", "What lies underneath is kinder, for {c}.", "Something sound lies beneath, since {c}.", "Further back the picture softens, since {c}.", "Deeper down, {c}, and that is something to build on.", "The cause is not all bad: {c}."},
+    }};
+    // A reason that goes the obstacle's way is the same thought, carried on.
+    p.reasonJoined = {{
+        {", not least because {c}.", "; behind that, {c}.", "; what is more, {c}.", "; underneath, {c}.", ", partly because {c}."},
+        {"; better still, {c}.", "; beneath that, {c}.", ", helped by the fact that {c}.", "; what is more, {c}.", "; further back, {c}."},
+    }};
+    // A start and an obstacle that go the same way, in one sentence.
+    p.sameCardAgain = {"{X} again, as if to insist.", "{X} once more: the draw holds to it.", "And {x} again, as if the draw would not let it go."};
+    p.sameCardTurns = {"The same card comes back, read the other way: {c}.", "Here the card returns, changed: {c}.", "The card shows its other side next: {c}."};
+    p.obstacleJoined = {{
+        {"; on top of that, {c}.", "; worse, {c}.", "; besides, {c}.", "; then, too, {c}.", "; what is more, {c}."},
+        {"; little stands in your way, since {c}.", "; better still, {c}.", "; even what might have slowed you down works for you, as {c}.", "; nothing much blocks the way either, as {c}."},
+    }};
+    // The Answer is read as the way forward, and often ends on what to do:
+    // the reader asked no question. The card is named in {c}, so the advice
+    // says it by pronoun. Not every Answer gives advice, or the page reads
+    // as eight orders and the synthesis's own advice is lost among them.
+    p.answer = {{
+        {"The way forward is uphill, for {c}:" NAMED_BEFORE " {a}.", "Moving on will take effort while {c}, so" NAMED_BEFORE " {a}.", "For what comes next, {c}, so" NAMED_BEFORE " {a}.", "The next step is hard, because {c};" NAMED_BEFORE " {a}.", "What lies ahead asks something of you, as {c}:" NAMED_BEFORE " {a}.", "Ahead, {c}, so" NAMED_BEFORE " {a}.", "The next stretch is steep, since {c};" NAMED_BEFORE " {a}.", "{C}, and that is the next thing to face:" NAMED_BEFORE " {a}.", "What comes next is not easy, because {c}, so" NAMED_BEFORE " {a}.", "From here, {c};" NAMED_BEFORE " {a}.", "All this leads somewhere steep: {c}, so" NAMED_BEFORE " {a}.", "What comes next will not be easy while {c}.", "The next step is a steep one: {c}.", "Ahead, {c}, and that will take effort.", "Moving on means dealing with this: {c}."},
+        {"As for what comes next, {c}:" NAMED_BEFORE " {a}.", "For the next step, {c};" NAMED_BEFORE " {a}.", "When it comes to what you do next, {c}, so" NAMED_BEFORE " {a}.", "Looking ahead, {c};" NAMED_BEFORE " {a}.", "In the time to come, {c};" NAMED_BEFORE " {a}.", "As things move on, {c}, so" NAMED_BEFORE " {a}.", "Going forward, {c}:" NAMED_BEFORE " {a}.", "The next step turns on the fact that {c}:" NAMED_BEFORE " {a}.", "For your next move, {c}:" NAMED_BEFORE " {a}.", "Where all this leads is still open: {c}, so" NAMED_BEFORE " {a}.", "What comes next rests on this: {c}.", "What follows is this: {c}.", "Ahead, {c}."},
+        {"The way forward is open, for {c}:" NAMED_BEFORE " {a}.", "For what comes next, {c}, and that bodes well;" NAMED_BEFORE " {a}.", "You can move on with confidence, as {c};" NAMED_BEFORE " {a}.", "Looking ahead, {c}, which gives you momentum:" NAMED_BEFORE " {a}.", "What comes next is on your side, as {c}, so" NAMED_BEFORE " {a}.", "The road ahead is kind, for {c};" NAMED_BEFORE " {a}.", "Good things lie ahead, since {c};" NAMED_BEFORE " {a}.", "In the time to come, {c}, and that is in your favour:" NAMED_BEFORE " {a}.", "Moving on should come easily, for {c}, so" NAMED_BEFORE " {a}.", "All this leads somewhere good: {c};" NAMED_BEFORE " {a}.", "Good things lie ahead: {c}.", "The way ahead is kind, for {c}.", "Looking ahead, {c}, and that is good news."},
+        {"Moving forward will take more work, for {c}:" NAMED_BEFORE " {a}.", "The way ahead has to be earned, since {c};" NAMED_BEFORE " {a}.", "The road from here is harder, for {c}, so" NAMED_BEFORE " {a}.", "Going on from here takes effort while {c}:" NAMED_BEFORE " {a}.", "What comes next is less easy, for {c}, so" NAMED_BEFORE " {a}.", "The hard part lies ahead, for {c};" NAMED_BEFORE " {a}.", "The next step is steeper, since {c};" NAMED_BEFORE " {a}.", "Ahead, the going gets harder: {c}, so" NAMED_BEFORE " {a}.", "But the next step asks more of you, since {c}, so" NAMED_BEFORE " {a}.", "The way ahead is harder, though: {c}.", "The hard part comes next, as {c}.", "What comes next will ask more of you, since {c}."},
+        {"The way forward is more open, for {c}:" NAMED_BEFORE " {a}.", "The way ahead looks kinder, as {c}, so" NAMED_BEFORE " {a}.", "You can move forward with more confidence, since {c};" NAMED_BEFORE " {a}.", "Things ease as you look ahead, for {c}, so" NAMED_BEFORE " {a}.", "What comes next is brighter, as {c}:" NAMED_BEFORE " {a}.", "Ahead, things look up, since {c};" NAMED_BEFORE " {a}.", "The way ahead is lighter, for {c}, so" NAMED_BEFORE " {a}.", "Things turn in your favour from here, as {c}:" NAMED_BEFORE " {a}.", "And yet the way forward is open, for {c}:" NAMED_BEFORE " {a}.", "Ahead, things look up: {c}.", "The way forward is lighter: {c}.", "Things improve from here, for {c}."},
+    }};
+    p.blank = {{
+        {"{M}, the blank card stands at the start: nothing is offered and nothing refused."},
+        {"Where the obstacle would be, the blank card puts nothing in your way."},
+        {"The blank card stands where the cause would be, as if there were nothing to explain."},
+        {"The blank card stands where the way forward would be: nothing is urgent, and the next step is yours to find."},
+    }};
+    p.notDrawnAll = "No card has been drawn here yet.";
+    p.notDrawnOne = {"The Opening hasn't been drawn yet.", "The Obstacle hasn't been drawn yet.", "The Reason hasn't been drawn yet.", "The Answer hasn't been drawn yet."};
+    p.notDrawnMany = {"{W} haven't been drawn yet.", "{W} haven't been drawn yet."};
+    p.aspectWithArticle = {"the Opening", "the Obstacle", "the Reason", "the Answer"};
+    // One name for each part of life, the same as under the dimension's
+    // heading: a reader should not meet "your feelings", "what you feel"
+    // and "the Emotional dimension" for one thing.
+    p.domain = {"in what you do or let happen", "in your attachments", "in your feelings",
+                "in how you think and decide", "in your dealings with others", "in your sense of proportion",
+                "in your everyday life", "in your life as a whole"};
+    p.domainLead = p.domain;
+    // A dimension inside a sentence is the part of life it reads, never
+    // "the Social dimension": the page talks to a person, not about a board.
+    p.dimension = {"what you do or let happen", "your attachments", "your feelings",
+                   "how you think and decide", "your dealings with others", "your sense of proportion",
+                   "your everyday life", "your life as a whole"};
+    p.count = {"no", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine", "ten", "eleven", "twelve"};
+
+    p.theme = {{
+        // Strength
+        {"In this draw your strengths outweigh what you lack, and {x} is one of them.",
+         "Most of what you need is already there, and {x} shows it best.",
+         "Your cards speak of strengths more than of what is missing, with {x} among the first.",
+         "What stands out is what you already hold, {x} above all.", "You have more going for you than against you, and {x} leads the way.", "The cards count your assets first, and {x} is chief among them."},
+        // Strain
+        {"This draw is weighed down by what burdens you, and {x} is the heaviest of it.",
+         "Much here presses on you, {x} first of all.",
+         "The cards dwell on what hurts, and {x} gives it a name.", "There is a good deal of weight in this draw, most of it in {x}."},
+        // Relief
+        {"What weighed on you is leaving, and the clearest sign of it is {s}.",
+         "Old burdens are loosening their grip, and {x} is one of them.",
+         "The cards speak of a weight being lifted: {x} no longer holds you as it did."},
+        // Lack: a quality lacking, fading or turned against you.
+        {"This draw dwells on what you are short of or using badly, and above all on {s}.",
+         "Your cards point to qualities still to be won or set right, first of all {x}.",
+         "Above all, this draw asks you to work on {x}.", "What the cards ask for most is work on yourself, beginning with {s}.", "Much of this draw is about what needs mending, above all {s}.", "The cards put their finger on what is thin or misused in your life, starting with {s}."},
+        // Recurrence
+        {"One card runs through the whole draw: {x} comes back again and again.",
+         "The cards keep returning to {x}, and that is the heart of this reading.",
+         "{X} is the thread of this draw: it appears in place after place."},
+        // Balance
+        {"Your draw holds gains and trials in balance, with {s} at its centre.",
+         "Nothing dominates this draw: good and hard cards weigh about the same, and at its centre is {s}.",
+         "This is a draw of even weights, and what could tip the scale is {s}."},
+    }};
+    p.recurrence = {{
+        {"One card runs through the whole draw and weighs on it: {x} comes back again and again.",
+         "{X} is the thread of this draw, and a heavy one: it appears in place after place."},
+        {"One card runs through the whole draw, and it is on your side: {x} comes back again and again.",
+         "{X} is the thread of this draw, and a welcome one: it appears in place after place."},
+        {"{X} comes back again and again in this draw, but as something that is leaving you.",
+         "The cards keep returning to {x}, and each time it loosens its hold."},
+        {"{X} runs through the whole draw, more often missing than present.",
+         "The cards keep returning to {x}, and mostly to its absence."},
+    }};
+    p.carriesAndWork = {
+        "You are on firmest ground {m}, where {t} is on your side, while the work lies {k}.",
+        "The draw is kindest to you {m}, thanks to {t}; {k}, there is more to do.",
+        "{M}, the draw leans your way, above all through {t}; the work lies {k}.", "{T} gives you your surest footing {m}; {k}, you will have to work harder.", "Your strongest ground is {m}, with {t}; your weakest lies {k}.",
+    };
+    p.carriesOnly = {
+        "You are on firmest ground {m}, where {t} helps most.",
+        "The draw is kindest to you {m}, thanks to {t}.",
+    };
+    p.workOnly = {
+        "No part of your life stands out as a strength, and most of the work lies {k}; you can still rely on {t}.",
+        "The work lies mostly {k}, and {t} is what you can draw on for it.",
+    };
+    p.even = {
+        "No part of your life clearly lifts you or holds you back, so lean on what works: {t} above all.",
+        "The parts of your life balance each other out; what tips them your way is {t}.",
+    };
+    // The Answers, taken together, are the way forward; the board's word
+    // for them stays on the board.
+    p.closing = {{
+        {"Looking ahead, your cards ask above all for effort, beginning with this: {a}.", "The way forward is uphill, and the first step is this: {a}."},
+        {"What lies ahead asks for some effort, so {a}.", "There is more uphill than downhill ahead, so {a}."},
+        {"What lies ahead is easy in some places and hard in others, and one thing matters most: {a}.", "The way forward is as kind in places as it is hard in others, and one step comes first: {a}."},
+        {"On the whole, what lies ahead is kind to you, so {a}.", "The way forward is mostly open: {a}."},
+        {"What lies ahead is clearly on your side: {a}.", "The way forward is open, and this is how to take it: {a}."},
+    }};
+    p.closingOne = {{
+        {"Only one card so far speaks of what comes next, and it asks for effort: {a}."},
+        {"Only one card so far speaks of what comes next: {a}."},
+        {"Only one card so far speaks of what comes next, and it is on your side: {a}."},
+    }};
+    p.closingAgainst = {{
+        {"What lies ahead is mostly kind, but one thing needs care: {a}.", "The road ahead is largely clear, yet one thing asks for care: {a}."},
+        {"What lies ahead is mostly hard, but one card offers help: {a}.", "Much of the way forward is uphill, yet there is something to hold on to: {a}."},
+    }};
+    p.unfinished = {"This draw is not finished yet: only the cards drawn so far are read here, and what they say may change with the rest."};
+    p.unfinishedOne = {"This draw has only just begun: its first card is read here, and the others will say more."};
+    p.nothingDrawn = {"No card has been drawn yet: the reading will begin with the first click on the oracle."};
+
+    p.repeat = {"{X} comes up twice, {w}: the draw wants you to notice it.", "{X} appears twice, {w}, and deserves a second look."};
+    p.repeats = {"Several cards come up twice: {w}.", "A few cards turn up twice each: {w}."};
+    p.repeatItem = "{x}, {w}";
+    p.itemJoin = "; ";
+    p.lastItemJoin = "; and ";
+    p.repeatTheme = {"{X} comes back {n} times, {w}, which makes it hard to overlook.",
+                     "{X} returns {n} times, {w}, a thread the draw keeps picking up."};
+    // Which places are full ({u}) and which are not ({v}), so that the
+    // reader need not work it out from the grid.
+    p.opposite = {{
+        {"{X} is fully there {u}, but {a} {v}: the right balance is to let what you have in one place help where it is short.",
+         "{X} does not show the same face everywhere: strong {u}, {a} {v}; draw on the one to make up for the other.",
+         "{X} is strong {u} but {a} {v}: you have it, and can bring it where it is short."},
+        {"{X} weighs on you {u}, but loosens its hold {v}: it is giving ground, though not everywhere yet."},
+        {"{X} is there {u}, but {a} {v}: {it x} comes and goes."},
+    }};
+    // The colour is the one the board shows; the remark says what it
+    // means here, which is what the four cards do.
+    p.oneBand = {{
+        {"In {d}, all four cards show the same colour, {c}, and here each of them asks for effort.",
+         "All four cards in {d} show the same colour, {c}; what they share here is that each names something to work on."},
+        {"In {d}, all four cards show the same colour, {c}, yet they pull different ways: this part of your life is still in the balance.",
+         "All four cards in {d} are {c}, and their meanings cut both ways."},
+        {"In {d}, all four cards show the same colour, {c}: here it means all four work for you, and that part of your life is on solid ground.",
+         "All four cards in {d} are {c}, a sign here that the qualities they name are there to draw on."},
+        {"In {d}, all four cards show the same colour, {c}, and here the burdens they name are mostly fading.",
+         "All four cards in {d} are {c}; most of the troubles they name are fading."},
+    }};
+    p.colour = {"red", "orange", "green"};
+    // The group's name stays on the board: in prose it would shout. {e}
+    // says its two dimensions as the page names them elsewhere.
+    p.groupLean = {{
+        {"Taken together, {e} lean towards difficulty: most of their cards name something to work on.",
+         "{E}, taken together, are where the draw weighs heavily.",
+         "Most of the cards in {e} ask for effort."},
+        {"Taken together, {e} lean towards the good: most of their cards work in your favour.",
+         "{E}, taken together, are where the draw gives you much support.",
+         "Most of the cards in {e} work in your favour."},
+    }};
+    p.noRemarks = "No meaning comes up twice, and no part of your life leans clearly one way: each card speaks for itself.";
+    p.placeIn = "as {w} in {d}";
+    p.placeAgain = p.placeIn;
+    p.placeSame = "as {w}";
+    p.weak = {"absent", "fading", "turned the wrong way"};
+    p.weakMixed = "weaker";
+    p.aspectPlain = {"the Opening", "the Obstacle", "the Reason", "the Answer"};
+
+    // The onde is the mean of the draw's 32 card numbers: it says what kind
+    // of season the whole draw speaks of, which the reader is told once,
+    // then how it sits with the way forward the Answer cards show. It names
+    // the card that helps ({t}) rather than the theme's, which the
+    // synthesis has just said.
+    p.onde = {{
+        {{
+          {"Your onde, the average of the numbers on your 32 cards, is very low, and the way forward is hard as well: a lean season, best met by keeping only what matters, and {t} matters most.", "Your onde is very low, and the road ahead is steep too: save your strength for now, and lean on {t}."},
+          {"Your onde, the average of the numbers on your 32 cards, is very low, though the way forward holds steady: a lean season, in which to travel light and hold on to {t}.", "Your onde is very low, but the way ahead is steady enough: little will come easily for now, so pace yourself and rely on {t}."},
+          {"Your onde, the average of the numbers on your 32 cards, is very low, yet the way forward looks kind: the season is lean, but it will pass, and {t} will carry you through it.", "Your onde is very low, yet the road ahead is kind: lean times pass, and {t} is what sees you through them."}}},
+        {{
+          {"Your onde, the average of the numbers on your 32 cards, is low, and the way forward is demanding too: a season for patient work on yourself rather than for big moves, with {t} as your support.", "Your onde is low, and the road ahead takes effort: progress will be slow, which is no sign of failure, and {t} is there to help."},
+          {"Your onde, the average of the numbers on your 32 cards, is low: a season for working on yourself rather than on the world around you, and {t} is your best tool for it.", "Your onde is low, and the way ahead is evenly balanced: a time to look inward before you push outward, drawing on {t}."},
+          {"Your onde, the average of the numbers on your 32 cards, is low, though the way forward looks kind: a quiet season, which rewards care more than haste; {t} is your surest help.", "Your onde is low, but the road ahead is kind: go gently, and let {t} do its work."}}},
+        {{
+          {"Your onde, the average of the numbers on your 32 cards, sits in the middle, so the season neither helps nor hinders you: the effort the way forward asks is yours to make, and {t} is where to find the strength.", "Your onde is neither high nor low: the season leaves the effort to you, and {t} is your best support in it."},
+          {"Your onde, the average of the numbers on your 32 cards, sits in the middle, as evenly balanced as the way forward: what you do will count for more than the season, and {t} is your best asset.", "Your onde sits in the middle: a steady season, in which your own choices weigh most and {t} gives them a footing."},
+          {"Your onde, the average of the numbers on your 32 cards, sits in the middle while the way forward looks kind: a steady season, with the wind slightly behind you and {t} on your side.", "Your onde is neither high nor low, and the way ahead is good: an ordinary season that {t} can help you make more of."}}},
+        {{
+          {"Your onde, the average of the numbers on your 32 cards, is high, though the way forward asks for effort: the season favours you, so the effort is likely to pay, all the more with {t} behind it.", "Your onde is high, even if the road ahead takes work: the moment is with you while you do it, and so is {t}."},
+          {"Your onde, the average of the numbers on your 32 cards, is high: a favourable season, good for starting what you have put off, with {t} to back you.", "Your onde is high, and the season is with you: a good time to act, drawing on {t}."},
+          {"Your onde, the average of the numbers on your 32 cards, is high, and the way forward agrees: a favourable season, to be used rather than merely enjoyed, and {t} shows how.", "Your onde is high and the way ahead is kind: the season is with you, so do not hold back, and let {t} lead."}}},
+        {{
+          {"Your onde, the average of the numbers on your 32 cards, is very high, though the way forward still asks for effort: a season of fulfilment, in which the work will not be wasted and {t} will bear you up.", "Your onde is very high, even if the road ahead takes work: the season is full, and with {t} it will carry you further than you think."},
+          {"Your onde, the average of the numbers on your 32 cards, is very high: a season of fulfilment, rich enough to share, with {t} at its heart.", "Your onde is very high: a rich season, a time to gather in what {t} has helped you grow."},
+          {"Your onde, the average of the numbers on your 32 cards, is very high, as bright as the way forward: a season of fulfilment, to be lived fully, with {t} to enjoy.", "Your onde is very high and the way ahead is kind: a rich season to enjoy, and {t} will help you make the most of it."}}},
+    }};
+    p.recurrenceNamedPlain = true;
+    p.ondeFigure = "The onde, {n}, is {b}: {p}.";
+    p.ondeNotRead = "Your onde ({n}) came with your previous draw, so it is not read here.";
+    p.ondeNotYet = "The onde has not been worked out yet: it comes once the draw is complete, with all 32 cards and one last click.";
+    // clang-format on
+    return p;
+}
+
+} // namespace
+
+const PatternSet &englishPatterns()
+{
+    static const PatternSet p = makeEnglish();
+    return p;
+}
+
+} // namespace tessarine::service

@@ -1,0 +1,680 @@
+// Les phrases françaises d'une lecture. Les marques à remplir sont décrites
+// dans wording.hpp ; la grammaire accorde {e x}, {il x}, {le x}, {lui x} et
+// contracte {de x}, {à x}.
+
+#include "wording/wording.hpp"
+
+#include <initializer_list>
+#include <utility>
+
+namespace tessarine::service {
+
+namespace {
+
+// Un conseil peut dire sa carte de deux façons : en la nommant, ou par un
+// pronom quand la phrase vient de la nommer (« l'emprise est là : ne la
+// laissez pas décider »). La réponse marque sa phrase par NAMED_BEFORE, et la
+// grammaire garde la forme qui convient (grammar_fr.cpp).
+#define NAMED(noun, pronoun) "\x01" noun "\x02" pronoun "\x03"
+#define NAMED_BEFORE "\x04"
+
+// Un sens qui n'a ses propres mots que retourné ; ses autres états gardent
+// ceux de son espèce.
+PatternSet::OwnWords reversed(std::string_view key, Variants clause, Variants advice)
+{
+    PatternSet::OwnWords o;
+    o.key = key;
+    o.clause[3] = std::move(clause);
+    o.advice[3] = std::move(advice);
+    return o;
+}
+
+PatternSet makeFrench()
+{
+    PatternSet p;
+    // clang-format off
+    p.clause = {{
+        // Une qualité : pleine, en manque, affaiblie, inversée.
+        {"vous pouvez compter sur {x}", "{x} vous porte", "{x} est de votre côté", "vous avez {x} pour vous", "{x} ne vous quitte pas", "{x} joue en votre faveur", "{x} s'affirme", "{x} vous est acquis{e x}", "{x} est bien vivant{e x}", "{x} vous soutient", "{x} tient sa place"},
+        {"{x} fait défaut", "{x} vous manque encore", "{x} manque à l'appel", "{x} n'est pas au rendez-vous", "vous manquez {d x}", "{x} se fait rare", "{x} se dérobe", "{x} est absent{e x} du tableau"},
+        {"{x} s'affaiblit", "{x} s'étiole", "{x} perd de sa force", "{x} s'émousse", "{x} décline", "{x} n'est plus ce qu'{il x} était", "{x} s'amenuise", "{x} vous échappe peu à peu", "{x} faiblit", "{x} se fragilise", "{x} s'essouffle", "{x} s'use"},
+        // Inversée : la qualité mal placée, excessive ou tournée contre soi ;
+        // la plupart des qualités le disent dans leurs propres mots (reversed).
+        {"{x} passe la mesure", "{x} se trompe d'objet"},
+        // Une affliction.
+        {"{x} pèse sur vous", "{x} a le dessus", "{x} occupe le terrain", "{x} s'impose", "{x} vous tient", "{x} vous encombre", "{x} s'installe"},
+        {"{x} ne vous atteint pas", "{x} vous épargne", "{x} vous laisse en paix"},
+        {"{x} s'estompe", "{x} recule", "{x} se dissipe", "{x} lâche prise", "{x} perd du terrain", "{x} prend le large", "{x} s'apaise", "{x} perd de son mordant"},
+        {"{x} change de visage et vous apprend quelque chose", "{x} se défait de l'intérieur"},
+        // Une figure, une chose.
+        {"{x} occupe une place centrale", "{x} a son rôle à jouer", "{x} compte pour beaucoup"},
+        {"{x} se fait attendre", "{x} reste introuvable"},
+        {"{x} s'éloigne", "{x} compte moins qu'avant", "{x} pèse moins"},
+        {"{x} se présente à rebours", "{x} montre son autre visage"},
+        // Une personne.
+        {"{x} compte dans l'affaire", "{x} a son mot à dire", "{x} tient une grande place"},
+        {"{x} vous manque", "l'absence {de x} se fait sentir"},
+        {"{x} prend du recul", "{x} compte moins qu'avant", "{x} s'éloigne"},
+        {"{x} joue son rôle à l'envers", "{x} pèse là où {il x} devrait porter"},
+        // Un événement.
+        {"{x} s'annonce", "{x} se profile", "{x} est tout{e x} proche"},
+        {"{x} se fait attendre", "{x} tarde"},
+        {"{x} s'achève", "{x} est derrière vous plus que devant", "{x} touche à sa fin"},
+        {"{x} prend un tour inattendu", "{x} ne se passe pas comme prévu"},
+    }};
+    p.advice = {{
+        {NAMED("appuyez-vous sur {x}", "appuyez-vous sur {lui x}"), NAMED("faites {de x} votre point d'appui", "faites-en votre point d'appui"), NAMED("faites travailler {x} pour vous", "faites-{le x} travailler pour vous"), NAMED("mettez {x} au service de ce que vous entreprenez", "mettez-{le x} au service de ce que vous entreprenez"), NAMED("tirez parti {de x}", "tirez-en parti"), NAMED("laissez {x} guider vos choix", "laissez-{le x} guider vos choix"), NAMED("misez sur {x}", "misez sur {lui x}")},
+        {NAMED("faites une place {à x}", "faites-lui une place"), NAMED("ouvrez la porte {à x}", "ouvrez-lui la porte"), NAMED("laissez {à x} le temps de venir", "laissez-lui le temps de venir"), NAMED("cultivez {x}, pas à pas", "cultivez-{le x}, pas à pas"), NAMED("cherchez {x} là où vous ne l'attendiez pas", "cherchez-{le x} là où vous ne l'attendiez pas"), NAMED("donnez {à x} une chance de grandir", "donnez-lui une chance de grandir")},
+        // Une qualité qui décline : elle s'efface déjà, on la ravive.
+        {NAMED("ravivez {x}", "ravivez-{le x}"), NAMED("redonnez de la vigueur {à x}", "redonnez-lui de la vigueur"), NAMED("nourrissez {x} chaque jour", "nourrissez-{le x} chaque jour"), NAMED("prenez soin {de x} avant qu'{il x} ne se perde", "prenez-en soin avant qu'{il x} ne se perde"), NAMED("entretenez {x}", "entretenez-{le x}")},
+        {NAMED("ramenez {x} à sa juste mesure", "ramenez-{le x} à sa juste mesure"), NAMED("tournez {x} vers ce qui en a vraiment besoin", "tournez-{le x} vers ce qui en a vraiment besoin")},
+        {NAMED("voyez {x} pour ce qu'{il x} est, sans {le x} grossir", "voyez-{le x} pour ce qu'{il x} est, sans {le x} grossir"), NAMED("regardez {x} en face plutôt que de {le x} fuir", "regardez-{le x} en face plutôt que de {le x} fuir"), NAMED("ne laissez pas {x} décider à votre place", "ne {le x} laissez pas décider à votre place"), NAMED("ne laissez pas {x} prendre toute la place", "ne lui laissez pas toute la place"), NAMED("tenez {x} à distance, sans {le x} nier", "tenez-{le x} à distance, sans {le x} nier")},
+        {NAMED("gardez le chemin libre {de x}", "veillez à ce qu'{il x} reste au loin"), NAMED("restez à l'écart {de x}", "tenez-vous-en à l'écart")},
+        {NAMED("laissez partir {x}", "laissez-{le x} partir"), NAMED("ne ranimez pas {x}", "ne {le x} ranimez pas"), NAMED("laissez {à x} le temps de s'en aller", "laissez-lui le temps de s'en aller"), NAMED("tournez la page {de x}", "tournez la page")},
+        {NAMED("retenez ce que {x} vous a appris", "retenez ce que {il x} vous a appris"), NAMED("tirez une leçon de ce que {x} vous a coûté", "tirez une leçon de ce que {il x} vous a coûté")},
+        {NAMED("accueillez ce qui vient par {x}", "accueillez ce qui vient par {lui x}"), NAMED("composez avec {x} plutôt que contre {lui x}", "composez avec {lui x} plutôt que contre {lui x}")},
+        {NAMED("laissez une place {à x}", "laissez-lui une place"), NAMED("soyez patient avec {x}", "prenez patience")},
+        {NAMED("prenez ce que {x} offre encore", "prenez ce que {il x} offre encore"), NAMED("profitez {de x} tant qu'{il x} est là", "profitez-en tant qu'{il x} est là")},
+        {NAMED("regardez {x} sous son autre jour", "regardez-{le x} sous son autre jour"), NAMED("voyez ce que {x} vous montre d'autre", "voyez ce que {il x} vous montre d'autre")},
+        {NAMED("écoutez {x}", "écoutez-{le x}"), NAMED("demandez son avis {à x}", "demandez-lui son avis")},
+        {NAMED("laissez {à x} une place où revenir", "laissez-lui une place où revenir"), NAMED("ne comblez pas trop vite la place {de x}", "ne comblez pas trop vite sa place")},
+        {NAMED("dites {à x} ce qui doit être dit pendant qu'il est temps", "dites-lui ce qui doit être dit pendant qu'il est temps"), NAMED("laissez {x} prendre ses distances à son rythme", "laissez-{le x} prendre ses distances à son rythme")},
+        {NAMED("parlez franchement avec {x}", "parlez-lui franchement"), NAMED("remettez les choses à plat avec {x}", "remettez les choses à plat avec {lui x}")},
+        {NAMED("préparez-vous {à x}", "préparez-vous-y"), NAMED("accueillez {x} les yeux ouverts", "accueillez-{le x} les yeux ouverts")},
+        {NAMED("laissez venir {x} en son temps", "laissez-{le x} venir en son temps"), NAMED("préparez le terrain pour {x}", "préparez-lui le terrain")},
+        {NAMED("laissez {x} s'achever en paix", "laissez-{le x} s'achever en paix"), NAMED("gardez {de x} ce qu'{il x} vous a donné", "gardez-en ce qu'{il x} vous a donné")},
+        {NAMED("adaptez-vous {à x}", "adaptez-vous-y"), NAMED("laissez {x} vous surprendre", "laissez-{le x} vous surprendre")},
+    }};
+    // Le nœud est une situation à dénouer, l'existence une présence au
+    // monde : « le nœud fait défaut » ou « l'existence est dévoyée » ne
+    // disent rien.
+    p.own = {
+        // Des sens que les phrases de leur espèce trahissent : « le recul
+        // s'éloigne », « la maladie est là », « le karma se retire ».
+        {"Illness",
+         {{{"votre corps vous envoie un signal à écouter", "{x} vous rappelle que le corps a ses limites"},
+           {"la santé tient bon", "{x} vous épargne"},
+           {"le corps se remet peu à peu", "{x} relâche sa prise"},
+           {"ce qui vous affaiblissait commence à vous apprendre quelque chose"}}},
+         {{{"écoutez ce que votre corps vous dit, et prenez-en soin", "ralentissez, et accordez-vous le repos qu'il vous faut"},
+           {"gardez les habitudes qui vous tiennent en forme", "continuez de prendre soin de votre santé"},
+           {"laissez à votre corps le temps de se remettre", "reprenez des forces sans vous brusquer"},
+           {"retenez ce que cette fatigue vous a appris", "écoutez ce que votre corps a fini par vous dire"}}}},
+        {"Stepping back",
+         {{{"vous savez prendre du recul", "vous voyez les choses avec du recul"},
+           {"vous manquez de recul", "le recul vous fait défaut"},
+           {"vous perdez du recul", "vous avez de moins en moins de recul"},
+           {"à force de recul, vous vous tenez trop loin", "le recul tourne à l'indifférence"}}},
+         {{{"gardez cette distance qui vous fait voir clair", "prenez du champ avant d'agir"},
+           {"faites un pas de côté avant de trancher", "laissez passer une nuit avant de décider"},
+           {"reprenez de la distance, un pas après l'autre", "accordez-vous un moment de retrait"},
+           {"rapprochez-vous de ce qui vous concerne au lieu de le regarder de loin", "engagez-vous au lieu d'observer"}}}},
+        {"Karma",
+         {{{"les suites de vos actes sont au cœur de l'affaire", "vos actes passés reviennent vers vous"},
+           {"le passé ne pèse guère"},
+           {"les suites de vos actes pèsent moins"},
+           {"les suites de vos actes prennent un tour inattendu"}}},
+         {{{"agissez en pensant à ce qui en découlera", "semez aujourd'hui ce que vous voudrez récolter"},
+           {"agissez sans attendre de retour", "faites le bien pour lui-même"},
+           {"soldez ce qui reste de vos actes passés", "tournez la page de vos actes passés"},
+           {"regardez ce que vos actes passés vous renvoient", "réparez ce que vos actes passés ont abîmé"}}}},
+        {"Judgement",
+         {{{"le jugement a le dernier mot", "vous tranchez avec netteté"},
+           {"vous hésitez à trancher", "le jugement se fait attendre"},
+           {"vous jugez moins sévèrement", "le poids du jugement s'allège"},
+           {"le jugement tourne à la sévérité"}}},
+         {{{"tranchez, puis tenez-vous-en à votre choix", "fiez-vous à votre discernement"},
+           {"prenez le temps de vous faire un avis", "rassemblez les faits avant de juger"},
+           {"laissez tomber les verdicts qui ne servent plus", "jugez-vous avec plus d'indulgence"},
+           {"jugez les actes, pas les personnes", "revoyez un jugement trop sévère"}}}},
+        {"Journey",
+         {{{"un voyage se prépare", "{x} s'annonce"},
+           {"{x} se fait attendre", "le moment de partir n'est pas encore venu"},
+           {"{x} touche à sa fin", "{x} est derrière vous plus que devant"},
+           {"{x} prend un tour inattendu"}}},
+         {{{"préparez vos bagages, au propre comme au figuré", "osez partir"},
+           {"laissez mûrir l'envie de partir", "préparez le terrain d'un départ"},
+           {"profitez de ce qui reste du chemin", "préparez votre retour"},
+           {"restez souple sur l'itinéraire", "acceptez le détour"}}}},
+        {"Counsel",
+         {{{"on vous conseille bien", "les bons avis ne vous manquent pas"},
+           {"personne ne vous conseille", "il vous manque un avis éclairé"},
+           {"les avis qu'on vous donne portent moins"},
+           {"les conseils qu'on vous donne vous égarent"}}},
+         {{{"suivez les avis de ceux qui vous connaissent", "écoutez ceux qui vous veulent du bien"},
+           {"demandez l'avis de quelqu'un de confiance", "ne tranchez pas sans avoir pris conseil"},
+           {NAMED("écoutez les avis qu'on vous donne tant qu'il est temps", "écoutez-les tant qu'il est temps"), "retournez voir ceux qui vous conseillaient bien"},
+           {"triez les avis reçus, et gardez ceux qui vous ressemblent", "fiez-vous à votre propre voix"}}}},
+        {"Limit",
+         {{{"tout tient à une limite que vous ne franchissez pas", "une limite nette s'impose"},
+           {"rien ne vous borne", "vous ne savez pas où vous arrêter"},
+           {"la limite s'assouplit"},
+           {"la limite vous enferme plus qu'elle ne vous protège"}}},
+         {{{"respectez la limite que vous vous êtes donnée", "sachez dire non"},
+           {"fixez-vous une limite claire", "décidez où vous vous arrêtez"},
+           {"redéfinissez vos limites", NAMED("rappelez à chacun où passe la limite", "rappelez à chacun où elle passe")},
+           {"déplacez une limite qui ne vous protège plus", "osez franchir une limite devenue inutile"}}}},
+        {"Persuasion",
+         {{{"l'art de convaincre mène le jeu"},
+           {"vous peinez à convaincre"},
+           {"vos arguments portent moins"},
+           {"l'art de convaincre tourne à la manipulation"}}},
+         {{{"défendez votre point de vue, on vous écoutera", "prenez la parole"},
+           {"préparez vos arguments avant de parler", "écoutez avant de chercher à convaincre"},
+           {"appuyez vos mots sur des faits", "choisissez vos mots avec soin"},
+           {"convainquez sans forcer", "laissez à l'autre la liberté de dire non"}}}},
+        {"Consequence",
+         {{{"les suites de vos choix sont au cœur de l'affaire"},
+           {"vos choix restent sans suite pour l'instant"},
+           {"les suites de vos choix pèsent moins"},
+           {"vos choix ont des suites inattendues"}}},
+         {{{"mesurez les suites avant de choisir", "assumez ce que vos choix entraînent"},
+           {"donnez une suite à vos décisions", "passez de la décision à l'acte"},
+           {"refermez ce que vos choix passés ont ouvert", "laissez derrière vous un vieux choix"},
+           {"accueillez ce qui découle de vos choix sans vous en vouloir", "tirez parti de l'inattendu"}}}},
+        {"Non-violence",
+         {{{"la douceur vous guide", "vous avancez avec douceur"},
+           {"la douceur vous fait défaut"},
+           {"votre douceur se lasse"},
+           {"la douceur tourne à la passivité"}}},
+         {{{"répondez sans hausser le ton, cela vous sert", "gardez votre calme, il désarme"},
+           {"désarmez plutôt que de frapper", "cherchez l'apaisement avant la victoire"},
+           {"retrouvez votre calme, loin de ce qui vous agite", "éloignez-vous de ce qui vous échauffe"},
+           {"soyez doux sans vous laisser faire", "posez vos limites sans hausser le ton"}}}},
+        {"Term",
+         {{{"un cycle s'achève", "une page se tourne"},
+           {"le cycle ne se referme pas encore", "la fin attendue se fait attendre"},
+           {"un cycle finit de se refermer", "la page est presque tournée"},
+           {"un cycle se referme autrement que prévu"}}},
+         {{{"laissez ce cycle se refermer", "tournez la page sans regret"},
+           {"ne forcez pas une fin qui n'est pas mûre", "laissez les choses aller à leur terme"},
+           {"laissez finir ce qui finit", "accompagnez cette fin jusqu'au bout"},
+           {"acceptez cette fin telle qu'elle vient", "voyez ce que cette fin inattendue vous ouvre"}}}},
+        {"Knot",
+         {{{"{x} est serré", "{x} bloque la situation"},
+           {"il n'y a pas de nœud à défaire", "{x} s'est défait"},
+           {"{x} se desserre", "{x} se défait peu à peu"},
+           {"{x} se serre à mesure que vous forcez", "{x} se resserre au lieu de céder"}}},
+         {{{NAMED("dénouez {x} patiemment, un brin après l'autre", "dénouez-{le x} patiemment, un brin après l'autre")},
+           {"ne faites pas de nœud là où il n'y en a pas"},
+           {NAMED("laissez {x} se défaire", "laissez-{le x} se défaire")},
+           {NAMED("cessez de tirer, et {x} se desserrera", "cessez de tirer, et {il x} se desserrera")}}}},
+        // Des figures que « {x} a son rôle à jouer » laisse muettes.
+        {"Belt",
+         {{{"un cadre solide vous tient", "vous avancez dans un cadre sûr"},
+           {"il vous manque un cadre", "rien ne vient structurer vos journées"},
+           {"le cadre qui vous tenait se relâche"},
+           {"le cadre vous serre au lieu de vous tenir"}}},
+         {{{NAMED("appuyez-vous sur ce cadre", "appuyez-vous sur lui"), "gardez vos repères"},
+           {"fixez-vous quelques règles simples", "donnez-vous un cadre"},
+           {"resserrez un peu vos habitudes"},
+           {"desserrez un cadre devenu trop étroit"}}}},
+        {"Destiny",
+         {{{"le destin s'en mêle", "quelque chose de plus grand que vous est à l'œuvre"},
+           {"rien ne semble écrit d'avance", "le destin vous laisse la main"},
+           {"le destin desserre son emprise", "ce qui semblait écrit pèse moins"},
+           {"le destin contrarie vos plans"}}},
+         {{{"suivez le courant sans renoncer à choisir", "accueillez ce qui se présente"},
+           {"écrivez vous-même la suite", "prenez les choses en main"},
+           {"reprenez la main sur ce qui vous arrive"},
+           {"changez de plan plutôt que de forcer"}}}},
+        {"Duality",
+         {{{"deux forces vous tirent en sens contraires", "vous êtes partagé entre deux voies"},
+           {"rien ne vous divise", "vous êtes d'un seul tenant"},
+           {"le tiraillement s'apaise", "vos deux élans se rapprochent"},
+           {"la division tourne au conflit intérieur"}}},
+         {{{"faites une place à chacune de vos deux voix", "ne tranchez pas trop vite entre les deux"},
+           {"profitez de cette unité"},
+           {"laissez vos deux élans se rejoindre"},
+           {"écoutez les deux parts de vous avant de choisir"}}}},
+        {"Mortality",
+         {{{"le temps compté se rappelle à vous", "vous sentez que tout a une fin"},
+           {"vous vivez comme si le temps ne comptait pas"},
+           {"la pensée de la fin vous pèse moins"},
+           {"la pensée de la fin vous paralyse"}}},
+         {{{"ne remettez pas l'essentiel à plus tard", "faites de chaque jour un jour qui compte"},
+           {"souvenez-vous que le temps est compté"},
+           {"vivez le présent sans crainte"},
+           {"regardez la fin en face, puis revenez à la vie"}}}},
+        {"Play",
+         {{{"le jeu a sa place", "vous savez jouer"},
+           {"tout est devenu trop sérieux", "le jeu vous manque"},
+           {"vous jouez de moins en moins"},
+           {"vous jouez avec ce qui compte"}}},
+         {{{"gardez une part de jeu", "prenez les choses avec légèreté"},
+           {"accordez-vous un peu de légèreté"},
+           {"retrouvez le goût de jouer"},
+           {"ne jouez pas avec ce qui compte"}}}},
+        {"Dream",
+         {{{"un rêve vous guide", "un rêve vous montre la voie"},
+           {"rien ne vous fait rêver", "il vous manque un rêve qui vous porte"},
+           {"votre rêve pâlit", "le rêve s'éloigne"},
+           {"le rêve vous détourne du réel"}}},
+         {{{NAMED("donnez une forme à votre rêve", "donnez-lui une forme"), NAMED("suivez ce rêve, un pas après l'autre", "suivez-le, un pas après l'autre")},
+           {"autorisez-vous à rêver"},
+           {NAMED("ravivez le rêve qui vous portait", "ravivez-le")},
+           {"gardez les pieds sur terre"}}}},
+        // Le goût de vivre : une présence à sa propre vie, que « l'existence
+        // fait défaut » ne dit pas.
+        {"Existence",
+         {{{"{x} vous habite", "vous habitez pleinement votre vie"},
+           {"la vie semble mince, comme vécue à distance", "la vie se déroule sans vous"},
+           {"{x} s'émousse", "votre présence au monde se relâche"},
+           {"vous vivez à rebours de vous-même", "vous vivez à côté de votre vie"}}},
+         {{{"vivez pleinement, jour après jour"},
+           {"revenez à votre propre vie, ici et maintenant"},
+           {NAMED("ravivez le goût de vivre", "ravivez-le")},
+           {"revenez au centre de votre propre vie"}}}},
+    };
+    // Une qualité inversée est cette qualité mal placée, poussée trop loin
+    // ou tournée contre soi : chacune le dit à sa façon.
+    const std::initializer_list<PatternSet::OwnWords> reversedQualities = {
+        reversed("Abundance", {"{x} tourne au trop-plein"}, {NAMED("faites le tri dans ce que {x} accumule", "faites le tri dans ce qu'{il x} accumule")}),
+        reversed("Acceptance", {"{x} tourne à la résignation"}, {"n'acceptez plus ce qui peut encore changer"}),
+        reversed("Attainment", {"{x} vous installe dans le confort"}, {"ne vous reposez pas sur ce qui est déjà gagné"}),
+        reversed("Assertion", {"{x} tourne à l'entêtement"}, {"affirmez-vous sans écraser personne"}),
+        reversed("Help", {"{x} devient une dépendance, pour qui la reçoit comme pour qui la donne"}, {"aidez sans faire à la place de l'autre"}),
+        reversed("Alliance", {"{x} vous lie plus qu'elle ne vous sert"}, {"revoyez les termes de vos alliances"}),
+        reversed("Altruism", {"{x} vous fait oublier vos propres besoins"}, {"gardez une part de vous pour vous-même"}),
+        reversed("Friendship", {"{x} tourne à la complaisance"}, {"soyez un ami franc plutôt que complaisant"}),
+        reversed("Art", {"{x} tourne à l'artifice"}, {"cherchez le vrai plutôt que l'effet"}),
+        reversed("Attentiveness", {"{x} tourne à la surveillance"}, {"relâchez un peu votre vigilance"}),
+        reversed("Bliss", {"{x} vous endort"}, {"restez éveillé au cœur du bien-être"}),
+        reversed("Ability", {"{x} s'épuise à de mauvaises tâches"}, {"mettez vos forces là où elles servent"}),
+        reversed("Luck", {"{x} vous rend imprudent"}, {"ne tentez pas le sort une fois de trop"}),
+        reversed("Compassion", {"{x} vous fait porter la peine de tous"}, {"soutenez les autres sans prendre leur peine sur vous"}),
+        reversed("Compatibility", {"{x} gomme ce qui vous distingue"}, {"gardez vos différences : elles nourrissent l'accord"}),
+        reversed("Completeness", {"{x} vous ferme à ce qui vient"}, {"laissez une place à ce qui manque encore"}),
+        reversed("Understanding", {"{x} sert d'excuse à tout"}, {"comprenez sans tout excuser"}),
+        reversed("Trust", {"{x} tourne à la naïveté"}, {"faites confiance, mais vérifiez"}),
+        reversed("Knowledge", {"{x} vous enferme dans ce que vous croyez savoir"}, {"confrontez ce que vous savez à ce qui est"}),
+        reversed("Awareness", {"{x} tourne au ressassement"}, {"cessez de vous examiner sans fin"}),
+        reversed("Constancy", {"{x} tourne à la routine"}, {"changez ce qui ne sert plus"}),
+        reversed("Courage", {"{x} tourne à la témérité"}, {"mesurez le risque avant de foncer"}),
+        reversed("Growth", {"{x} s'emballe"}, {"grandissez à votre rythme, pas à marche forcée"}),
+        reversed("Creation", {"{x} se disperse en projets inachevés"}, {"menez une œuvre à son terme avant d'en commencer une autre"}),
+        reversed("Curiosity", {"{x} tourne à l'indiscrétion"}, {NAMED("gardez votre curiosité pour ce qui vous regarde", "réservez-la à ce qui vous regarde")}),
+        reversed("Challenge", {"{x} devient une fin en soi"}, {"ne relevez que les défis qui comptent"}),
+        reversed("Detachment", {"{x} tourne à l'indifférence"}, {"restez proche de ce qui compte pour vous"}),
+        reversed("Determination", {"{x} tourne à l'obstination"}, {"sachez changer de cap quand il le faut"}),
+        reversed("Devotion", {"{x} tourne à l'aveuglement"}, {"restez fidèle sans renoncer à votre jugement"}),
+        reversed("Excellence", {"{x} tourne au perfectionnisme"}, {"visez le travail bien fait plutôt que parfait"}),
+        reversed("Experience", {"{x} vous fait croire que tout est déjà vu"}, {"regardez chaque situation d'un œil neuf"}),
+        reversed("Frankness", {"{x} tourne à la brutalité"}, {"dites vrai, mais avec égards"}),
+        reversed("Generosity", {"{x} vous fait donner jusqu'à vous oublier"}, {"gardez pour vous une part de ce que vous donnez"}),
+        reversed("Immortality", {"le désir de durer devient un refus de toute fin"}, {"acceptez que certaines choses finissent"}),
+        reversed("Freedom", {"{x} tourne à la fuite"}, {"choisissez un engagement et tenez-le"}),
+        reversed("Logic", {"{x} étouffe ce que vous ressentez"}, {"faites une place à l'intuition"}),
+        reversed("Magnetism", {"{x} attire à vous plus de monde qu'il n'en faut"}, {"choisissez qui vous laissez approcher"}),
+        reversed("Control", {"{x} tourne à la raideur"}, {"autorisez-vous un peu d'abandon"}),
+        reversed("Mastery", {"{x} devient une prise sur les autres"}, {"transmettez ce que vous savez faire"}),
+        reversed("Order", {"{x} tourne à la rigidité"}, {"laissez un peu de jeu dans vos règles"}),
+        reversed("Forgiveness", {"{x} vous fait tout laisser passer"}, {"pardonnez sans tout accepter"}),
+        reversed("Patience", {"{x} tourne à l'attentisme"}, {"cessez d'attendre, et agissez"}),
+        reversed("Power", {"{x} tourne à la domination"}, {NAMED("mettez votre pouvoir au service des autres", "mettez-le au service des autres")}),
+        reversed("Project", {"{x} vous accapare au détriment du présent"}, {"vivez aussi le jour présent"}),
+        reversed("Protection", {"{x} vous étouffe"}, {"laissez entrer un peu d'air, et un peu de risque"}),
+        reversed("Prudence", {"{x} tourne à la frilosité"}, {"osez le pas que vous retenez"}),
+        reversed("Purification", {"{x} tourne à la privation"}, {"gardez ce qui vous fait du bien"}),
+        reversed("Radiance", {"{x} tourne au besoin de briller"}, {"éclairez les autres sans chercher la lumière"}),
+        reversed("Recognition", {"vous attendez trop le regard des autres"}, {"agissez sans attendre qu'on vous applaudisse"}),
+        reversed("Repentance", {"{x} tourne à la culpabilité"}, {"réparez ce qui peut l'être, puis pardonnez-vous"}),
+        reversed("Respect", {"{x} tourne à la distance"}, {"rapprochez-vous de ceux que vous respectez"}),
+        reversed("Responsibility", {"{x} vous fait tout porter"}, {"rendez aux autres ce qui leur revient"}),
+        reversed("Achievement", {"{x} vous pousse à en faire toujours plus"}, {"savourez ce qui est accompli"}),
+        reversed("Harvest", {"{x} se fait trop tôt"}, {"laissez mûrir avant de cueillir"}),
+        reversed("Reconciliation", {"{x} se fait à vos dépens"}, {"renouez sans taire ce qui vous a blessé"}),
+        reversed("Reflection", {"{x} tourne en rond"}, {"cessez de peser le pour et le contre, et décidez"}),
+        reversed("Wisdom", {"{x} sert d'alibi à l'inaction"}, {"passez des bonnes paroles aux actes"}),
+        reversed("Salvation", {"vous attendez votre salut des autres"}, {"cherchez en vous ce que vous attendez d'ailleurs"}),
+        reversed("Health", {"le souci de votre santé tourne à l'inquiétude"}, {"prenez soin de vous sans vous surveiller sans cesse"}),
+        reversed("Satisfaction", {"{x} tourne à la complaisance"}, {"visez un peu plus haut"}),
+        reversed("Service", {"{x} tourne à la servitude"}, {"rendez service sans vous laisser asservir"}),
+        reversed("Smile", {"{x} sert de masque"}, {NAMED("laissez voir ce que cache le sourire", "laissez voir ce qu'il cache")}),
+        reversed("Success", {"{x} vous grise"}, {"gardez la tête froide dans la réussite"}),
+        reversed("Security", {"{x} vous enferme"}, {"prenez un risque mesuré"}),
+        reversed("Virtue", {"{x} tourne à la rigueur morale"}, {"jugez-vous, et jugez les autres, avec indulgence"}),
+        reversed("Will", {"{x} force ce qui devrait mûrir"}, {"cessez de forcer, et laissez venir"}),
+        reversed("Exchange", {"{x} devient un marchandage"}, {"donnez sans compter ce que vous recevez"}),
+        reversed("Fairness", {"{x} tourne au calcul"}, {"préférez la justesse au compte exact"}),
+    };
+    p.own.insert(p.own.end(), reversedQualities);
+    // Un fils, une fille : le lecteur n'en a peut-être pas ; la carte parle
+    // d'un enfant, le sien ou celui d'un proche.
+    p.own.push_back({"Son",
+                     {{{"un fils, le vôtre ou celui d'un proche, compte dans l'affaire", "la parole d'un fils, le vôtre ou un autre, pèse ici"},
+                       {"la place d'un fils reste vide"},
+                       {"un fils prend ses distances"},
+                       {"le lien avec un fils se tend"}}},
+                     {{{"écoutez ce que ce fils a à vous dire"},
+                       {"laissez une place à l'enfant qui manque"},
+                       {"laissez ce fils s'éloigner à son rythme"},
+                       {"parlez franchement avec ce fils"}}}});
+    p.own.push_back({"Daughter",
+                     {{{"une fille, la vôtre ou celle d'un proche, compte dans l'affaire", "la parole d'une fille, la vôtre ou une autre, pèse ici"},
+                       {"la place d'une fille reste vide"},
+                       {"une fille prend ses distances"},
+                       {"le lien avec une fille se tend"}}},
+                     {{{"écoutez ce que cette fille a à vous dire"},
+                       {"laissez une place à l'enfant qui manque"},
+                       {"laissez cette fille s'éloigner à son rythme"},
+                       {"parlez franchement avec cette fille"}}}});
+
+    // Une voie se nomme par ce qu'on y cherche (« le goût d'apprendre ») :
+    // « vous manquez de goût d'apprendre » boite, et à rebours elle se
+    // trompe de but plutôt qu'elle ne se retourne.
+    for (std::string_view key :
+         {"Path of existence", "Path of immortality", "Path of bliss", "Path of knowledge",
+          "Path of devotion", "Path of wisdom", "Path of the master", "Path of radiance",
+          "Path of respect", "Path of success"}) {
+        PatternSet::OwnWords o = reversed(key, {"{x} se trompe de but", "{x} fait fausse route"},
+                                          {"demandez-vous ce que vous cherchez vraiment", "revenez à ce qui vous a mis en route"});
+        o.clause[1] = {"{x} fait défaut", "{x} vous manque encore", "{x} manque à l'appel"};
+        o.named[1] = {"l'absence {de x}"};
+        p.own.push_back(std::move(o));
+    }
+    // Une seule phrase à deux-points par paragraphe : celle de la réponse,
+    // qui dit quoi faire. Les autres s'enchaînent sans.
+    p.named = {{
+        // Une qualité : pleine, absente, déclinante, à rebours.
+        {"{x}"}, {"le manque {d x}"}, {"{x} qui s'efface", "{x} qui faiblit"}, {"{x} qui tourne mal"},
+        // Une affliction.
+        {"{x}"}, {"l'absence {d x}"}, {"{x} qui recule"}, {"l'autre visage {de x}"},
+        // Une figure ou une chose.
+        {"{x}"}, {"l'absence {de x}"}, {"{x} qui s'éloigne"}, {"l'autre visage {de x}"},
+        // Une personne.
+        {"{x}"}, {"l'absence {de x}"}, {"l'éloignement {de x}"}, {"la tension avec {x}"},
+        // Un événement.
+        {"{x}"}, {"l'attente {de x}"}, {"la fin {de x}"}, {"le tour imprévu {de x}"},
+    }};
+    p.opening = {{
+        {"{M}, vous partez de loin, car {c}.", "{C}, et c'est de là que vous partez.", "Tout commence mal {m}, où {c}.", "Le point de départ est rude : {c}.", "{M}, le départ est difficile : {c}.", "Rien n'est simple au départ : {c}.", "Les débuts sont lourds {m} : {c}.", "Au commencement, {c}.", "Le premier constat est sévère : {c}.", "{M}, la partie s'engage mal : {c}.", "{M}, {c}.", "{C}, et il faut partir de là.", "D'emblée, {c}.", "{M}, une ombre d'abord : {c}.", "{C}, d'entrée de jeu."},
+        {"{M}, {c}, pour commencer.", "Voilà d'où vous partez : {c}.", "{M}, d'abord, {c}.", "Pour l'heure, {c}.", "D'entrée, {c}.", "{C}."},
+        {"{M}, {c}, et c'est un bon départ.", "Vous partez du bon pied, puisque {c}.", "Tout commence bien {m}, où {c}.", "Bon point de départ : {c}.", "{M}, déjà, {c}.", "{C}, et c'est une bonne base.", "Les débuts sont encourageants : {c}.", "{M}, le terrain est favorable : {c}.", "{C}, dès le départ.", "{M}, un atout d'abord : {c}.", "{C}, et la partie commence bien."},
+    }};
+    p.obstacle = {{
+        {NAMED_BEFORE "Mais {c}, et c'est cela qui vous retient.", NAMED_BEFORE "Hélas, {c}.", "Le revers, c'est que {c}.", NAMED_BEFORE "Mais {c}, et l'élan s'en trouve freiné.", NAMED_BEFORE "Seulement, {c}.", NAMED_BEFORE "Mais voilà, {c}."},
+        // Après un départ difficile ou incertain : rien qui suppose que
+        // l'ouverture pesait déjà, ni « or » qui n'oppose rien.
+        {NAMED_BEFORE "Ce qui vous retient, c'est que {c}.", "Le frein, c'est que {c}.", NAMED_BEFORE "{C}, et la route se complique.", NAMED_BEFORE "{C}, et la tâche se corse.", NAMED_BEFORE "{C}, ce qui n'arrange rien.", NAMED_BEFORE "{C}, et cela vous ralentit.", "Il faut aussi compter avec ceci : {c}."},
+        // Une bonne carte à la place de l'obstacle n'est pas un frein.
+        {"Pas de vrai frein de ce côté : {c}.", NAMED_BEFORE "{C}, ce qui vous facilite la tâche.", "Là où l'on attendrait un frein, {c}.", NAMED_BEFORE "{C}, et rien ne vous arrête vraiment.", NAMED_BEFORE "{C}, et cela vous laisse les coudées franches.", "Sur ce plan, la voie est libre : {c}.", NAMED_BEFORE "{C}."},
+        {NAMED_BEFORE "Ensuite, {c}.", NAMED_BEFORE "Par ailleurs, {c}.",  NAMED_BEFORE "{C}.", NAMED_BEFORE "À côté de cela, {c}."},
+    }};
+    // Un « non plus » ne suit qu'une négation : deux bonnes cartes se
+    // joignent sans lui.
+    p.sameCardAgain = {"{X}, encore : le tirage insiste.", "Encore {x} : le tirage y tient.", "{X} revient, comme pour appuyer."};
+    p.sameCardTurns = {"La même carte revient, lue dans l'autre sens : {c}.", "La carte reparaît ici, changée : {c}.", "La carte montre ensuite son autre visage : {c}."};
+    p.obstacleJoined = {{
+        {NAMED_BEFORE " ; de plus, {c}.", NAMED_BEFORE " ; en travers du chemin, {c}.", NAMED_BEFORE " ; et comme si cela ne suffisait pas, {c}.", NAMED_BEFORE " ; et, pour ne rien arranger, {c}."},
+        {NAMED_BEFORE " ; et qui plus est, {c}.", NAMED_BEFORE " ; de surcroît, {c}.", NAMED_BEFORE " ; mieux encore, {c}.", NAMED_BEFORE " ; en outre, {c}."},
+    }};
+    p.reason = {{
+        {NAMED_BEFORE "À la racine, {c}.", "Le souci vient de plus loin : {c}.", NAMED_BEFORE "Au fond, {c}.", NAMED_BEFORE "Plus profondément, {c}.", NAMED_BEFORE "{C}, et c'est là que le bât blesse.", NAMED_BEFORE "{C}, voilà le fond du problème."},
+        {NAMED_BEFORE "Derrière cela, {c}.", NAMED_BEFORE "En toile de fond, {c}.", NAMED_BEFORE "Sous la surface, {c}.", NAMED_BEFORE "À la source, {c}.", NAMED_BEFORE "Derrière tout cela, {c}.", NAMED_BEFORE "{C}, et cela colore tout le reste."},
+        {NAMED_BEFORE "Au fond, {c}, et c'est solide.", "En profondeur, les choses vont dans votre sens : {c}.", NAMED_BEFORE "Plus profondément, {c}, et cela vous aide.", NAMED_BEFORE "À la racine, {c}, ce qui rassure.", NAMED_BEFORE "{C}, et c'est bon signe."},
+        // À rebours de ce qui précède : une raison difficile après de bonnes
+        // cartes, une bonne après des cartes difficiles.
+        {NAMED_BEFORE "Pourtant, en dessous, {c}.", "Le fond de l'affaire est moins simple : {c}.", NAMED_BEFORE "Au fond, hélas, {c}.", NAMED_BEFORE "En profondeur, hélas, {c}.", "Ce qui se cache dessous est moins heureux : {c}.", "En creusant, le tableau s'assombrit : {c}.", "Mais le fond est moins sûr : {c}.", "La racine est plus fragile : {c}.", NAMED_BEFORE "{C}, ce qui assombrit le tableau."},
+        {"La racine, elle, est saine : {c}.", NAMED_BEFORE "En dessous, pourtant, {c}.", "À la source, les choses vont mieux : {c}.", NAMED_BEFORE "Plus profondément, heureusement, {c}.", "Le fond, lui, est meilleur : {c}.", NAMED_BEFORE "En profondeur, {c}, et c'est rassurant.", NAMED_BEFORE "Heureusement, {c}.", NAMED_BEFORE "{C}, et c'est une éclaircie.", "Sous la surface, le tableau s'éclaire : {c}."},
+    }};
+    // Une bonne raison peut suivre un obstacle qui finit sur deux-points :
+    // elle s'y joint sans en ajouter un autre.
+    p.reasonJoined = {{
+        {NAMED_BEFORE ", d'autant que {c}.", NAMED_BEFORE " ; plus profondément, {c}.", NAMED_BEFORE " ; la cause est là : {c}.", NAMED_BEFORE " ; le mal vient de plus loin : {c}.", NAMED_BEFORE " ; à l'origine, {c}."},
+        {NAMED_BEFORE ", d'autant plus que {c}.", NAMED_BEFORE " ; et en profondeur, {c}.", NAMED_BEFORE " ; à la racine, {c}.", NAMED_BEFORE " ; d'ailleurs, {c}."},
+    }};
+    // Une réponse qui va dans le sens de sa raison peut finir sa phrase ; elle
+    // ne donne alors pas de conseil, car la raison a souvent déjà ses
+    // deux-points.
+    p.answerJoined = {{
+        {NAMED_BEFORE " ; pour la suite, {c}.", NAMED_BEFORE " ; devant vous, {c}.", NAMED_BEFORE " ; pis encore, {c}."},
+        {NAMED_BEFORE " ; pour la suite, {c}.", NAMED_BEFORE " ; devant vous, {c}.", NAMED_BEFORE " ; aussi la suite s'annonce-t-elle bien, car {c}."},
+    }};
+    // La réponse dit ce qui vient, et le plus souvent quoi faire ; certaines
+    // s'arrêtent sur ce qui vient, pour que chaque paragraphe ne finisse pas
+    // sur un ordre. Elle ne s'annonce pas « en réponse », et ne finit pas sur
+    // un choix laissé ouvert.
+    p.answer = {{
+        {NAMED_BEFORE "{C} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Toujours est-il que {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Et devant vous, {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "Pour la suite, {c}, et ce ne sera pas simple : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Au bout du compte, {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Au terme du parcours, {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C}, et c'est à vous d'agir : " NAMED_BEFORE "{a}.", NAMED_BEFORE "En dernier lieu, {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C}, et rien ne s'arrangera tout seul : " NAMED_BEFORE "{a}.", "Le plus dur reste devant vous : {c}.", NAMED_BEFORE "{C}, et c'est là que tout se jouera.", NAMED_BEFORE "{C}, et c'est là qu'il faudra porter vos efforts."},
+        {"Quant à ce qui vient, {c} : " NAMED_BEFORE "{a}.", "Tout dépend maintenant de ceci : {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "Et maintenant, {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Pour ce qui vient, {c} : " NAMED_BEFORE "{a}.", "L'issue passe par ceci : {c} ; " NAMED_BEFORE "{a}.", "Ce qui vient dépendra de ceci : {c}."},
+        {"L'issue vous est favorable : {c} ; " NAMED_BEFORE "{a}.", "C'est de bon augure : {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C}, ce qui vous donne de l'élan : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Devant vous, {c} : " NAMED_BEFORE "{a}.", "Ce qui vient s'éclaire : {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "Et pour la suite, {c} : " NAMED_BEFORE "{a}.", "Bonne nouvelle pour ce qui vient : {c} ; " NAMED_BEFORE "{a}.", "La suite tient ses promesses, puisque {c}.", NAMED_BEFORE "À terme, {c}, et c'est une chance.", NAMED_BEFORE "{C}, et la suite s'en trouve éclairée."},
+        // Sans « pourtant » ni « mais » : la raison les a peut-être déjà dits.
+        {"Reste un point dur : {c} ; " NAMED_BEFORE "{a}.", "L'issue, en revanche, demandera de l'effort : {c} ; " NAMED_BEFORE "{a}.", "Le dernier mot est plus rude : {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C}, hélas : " NAMED_BEFORE "{a}.", "La suite se complique : {c} ; " NAMED_BEFORE "{a}.", "Le dernier pas sera le plus difficile : {c}.", NAMED_BEFORE "{C}, et c'est la partie la plus rude du chemin.", "La fin se gâte, car {c} : " NAMED_BEFORE "{a}."},
+        {"L'issue, elle, vous sourit, car {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Heureusement, {c} : " NAMED_BEFORE "{a}.", "L'issue est plus clémente : {c} ; " NAMED_BEFORE "{a}.", "Et c'est sur une note plus claire que tout s'achève : {c}.", NAMED_BEFORE "{C}, et la suite s'annonce plus douce.", "La fin du parcours vous est favorable : {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C}, et c'est sur cela que vous finissez : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Malgré tout, {c}, et cela compte : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Cela dit, {c}, et cela change la donne : " NAMED_BEFORE "{a}."},
+    }};
+    p.blank = {{
+        {"{M}, la carte blanche ouvre la marche sans rien nommer ; le terrain est libre."},
+        {"À la place de l'obstacle, un silence ; la carte blanche ne dresse rien devant vous."},
+        {"La raison reste blanche : ce qui se joue ici ne demande pas d'explication, seulement d'être vécu."},
+        {"La réponse reste blanche : la suite, ici, c'est à vous de l'écrire, à partir de ce qui précède."},
+    }};
+    p.notDrawnAll = "Rien n'est encore tiré {m}.";
+    p.notDrawnOne = {"La carte de l'ouverture reste à tirer.", "La carte de l'obstacle reste à tirer.", "La carte de la raison reste à tirer.", "La carte de la réponse reste à tirer."};
+    p.notDrawnMany = {"Restent à tirer {w}.", "Restent à tirer {w}."};
+    p.aspectWithArticle = {"l'ouverture", "l'obstacle", "la raison", "la réponse"};
+    // Une dimension se nomme d'une seule façon sur toute la page, dans la
+    // langue du lecteur et non dans celle du plateau.
+    p.domain = {"dans vos actes", "dans vos attachements", "dans vos émotions",
+                "dans vos raisonnements", "dans vos relations", "dans votre regard sur la vie",
+                "dans votre quotidien", "dans le cours de votre vie"};
+    p.domainLead = p.domain;
+    p.dimension = p.domain;
+    p.count = {"zéro", "une", "deux", "trois", "quatre", "cinq", "six", "sept", "huit", "neuf", "dix", "onze", "douze"};
+
+    p.theme = {{
+        // Force
+        {"C'est un tirage de ressources : {x} est l'une des forces que vous avez déjà en main.",
+         "L'essentiel de ce qu'il vous faut est déjà là, et {x} le montre mieux que tout.",
+         "Vos cartes parlent de forces plus que de manques, {x} en tête.",
+         "Ce qui ressort, c'est ce que vous possédez déjà, {x} avant tout."},
+        // Poids
+        {"Ce tirage est alourdi par ce qui vous pèse, et {x} en est la part la plus lourde.",
+         "Beaucoup de choses pèsent ici sur vous, {x} en tête.",
+         "Les cartes s'attardent sur ce qui fait mal, et {x} lui donne un nom."},
+        // Soulagement
+        {"C'est un tirage de soulagement : ce qui vous pesait s'en va, comme le montre {s}.",
+         "Ce qui vous encombrait perd de son emprise, et {s} en est le signe le plus net.",
+         "Les cartes parlent de fardeaux qu'on dépose : {x} ne vous tient plus comme avant."},
+        // Manque
+        {"Ce tirage parle de qualités qui vous manquent ou s'égarent, et d'abord {de x}.",
+         "Vos cartes désignent des qualités à retrouver, dont {x}.",
+         "Ce tirage vous demande surtout de reprendre soin de vos qualités, à commencer par {x}.",
+         "Plusieurs de vos qualités sont à reprendre en main ; {x} en est l'exemple le plus net.",
+         "Ce qui vous fait défaut compte ici plus que ce qui vous pèse, et {s} le montre mieux que tout.",
+         "Ce tirage s'arrête d'abord sur ce qui s'use ou se dérobe en vous, à commencer par {s}."},
+        // Retour, ni pesant ni porteur
+        {"{X} revient {n} fois dans ce tirage, tantôt présent{e x}, tantôt en retrait.",
+         "{X} est le fil de ce tirage : on {le x} retrouve {n} fois, sous des jours différents.",
+         "Les cartes reviennent {n} fois {à x}, et c'est le cœur de cette lecture."},
+        // Équilibre
+        {"Votre tirage tient en équilibre ce qui vous porte et ce qui vous éprouve, et {s} se trouve en son centre.",
+         "Rien ne domine ce tirage : les cartes favorables et difficiles se répondent autour {de s}.",
+         "C'est un tirage en équilibre, où {s} peut faire pencher la balance."},
+    }};
+    p.recurrence = {{
+        {"{X} revient {n} fois dans ce tirage, et c'est surtout un poids.",
+         "{X} est le fil de ce tirage, un fil pesant : on {le x} retrouve {n} fois."},
+        {"{X} revient {n} fois dans ce tirage, et joue surtout pour vous.",
+         "{X} est le fil de ce tirage : on {le x} retrouve {n} fois, et {il x} joue pour vous."},
+        {"{X} revient {n} fois dans ce tirage, surtout comme quelque chose qui vous quitte.",
+         "Les cartes reviennent {n} fois {à x}, pour dire surtout qu'{il x} relâche sa prise."},
+        {"{X} revient {n} fois, et c'est d'abord une qualité à retrouver.",
+         "Les cartes reviennent {n} fois {à x}, pour dire surtout qu'{il x} vous fait défaut."},
+    }};
+    p.carriesAndWork = {
+        "Le tirage vous porte {m}, où vous pouvez surtout compter sur {t}, tandis que {k}, il reste du travail.",
+        "C'est {m} que vous êtes le plus solide, grâce {à t} ; {k}, il reste du chemin à faire.",
+        "{T} est votre meilleur appui {m} ; c'est {k} que le travail vous attend.",
+        "Vous trouvez votre meilleur appui {m}, avec {t} ; le travail, lui, vous attend {k}.",
+    };
+    p.carriesOnly = {
+        "Le tirage vous porte {m}, où vous pouvez surtout compter sur {t}.",
+        "C'est {m} que vous êtes le plus solide, grâce {à t}.",
+    };
+    p.workOnly = {
+        "Aucun pan de votre vie ne vous porte nettement, et c'est {k} que le travail est le plus grand ; {t} reste un appui.",
+        "C'est {k} qu'il y a le plus à faire ; votre appui, c'est {t}.",
+        "Le plus gros du travail se trouve {k}, et vous pouvez vous appuyer sur {t}.",
+    };
+    p.even = {
+        "Aucun pan de votre vie ne vous porte ni ne vous freine nettement ; {t} donne le ton.",
+        "Les dimensions s'équilibrent, et {t} est la carte à garder en tête.",
+    };
+    p.closing = {{
+        {"Vos cartes de réponse appellent surtout à l'effort ; d'abord, {a}.", "Les réponses du tirage sont exigeantes ; commencez par ceci : {a}.", "Ce que le tirage vous répond demande du courage ; pour commencer, {a}."},
+        {"Vos cartes de réponse demandent un peu d'effort : {a}.", "Les réponses du tirage penchent vers l'effort ; alors {a}.", "Le tirage attend de vous un effort mesuré : {a}."},
+        {"Vos cartes de réponse se partagent entre appuis et épreuves, et l'une d'elles montre par où commencer : {a}.", "Les réponses du tirage ne penchent d'aucun côté ; commencez par ceci : {a}."},
+        {"Vos cartes de réponse vous sont plutôt favorables : {a}.", "Les réponses du tirage penchent du bon côté ; alors {a}.", "Le tirage vous répond plutôt avec bienveillance : {a}."},
+        {"Vos cartes de réponse vous sont nettement favorables : {a}.", "Les réponses du tirage vous sont nettement favorables : {a}.", "Vos réponses vous ouvrent la voie ; {a}."},
+    }};
+    p.closingOne = {{
+        {"La seule carte de réponse tirée appelle à l'effort : {a}."},
+        {"La seule carte de réponse tirée ne penche d'aucun côté ; elle montre pourtant par où commencer : {a}."},
+        {"La seule carte de réponse tirée vous est favorable : {a}."},
+    }};
+    p.closingAgainst = {{
+        {"Vos cartes de réponse vous sont plutôt favorables, sans l'être toutes : {a}.", "Les réponses du tirage sont plutôt bienveillantes, avec leurs points durs : {a}."},
+        {"Vos cartes de réponse demandent surtout un effort, mais toutes ne vous sont pas contraires : {a}.", "Les réponses du tirage sont exigeantes, mais vous y trouvez aussi de l'aide : {a}."},
+    }};
+    // Deux conseils pour la même carte se contrediraient : la synthèse
+    // reprend celui de la réponse.
+    p.closingRepeatsAdvice = true;
+    // « Le rayonnement tourne au besoin de briller. Il vous porte » se
+    // contredit : la carte retournée se renomme.
+    p.namedAgainOnTurn = true;
+    p.unfinished = {"Ce tirage n'est pas encore terminé : seules les cartes déjà tirées sont lues ici, et ce qu'elles disent peut changer avec les suivantes."};
+    p.unfinishedOne = {"Ce tirage ne fait que commencer : sa première carte est lue ici, et les suivantes en diront plus."};
+    p.nothingDrawn = {"Aucune carte n'a encore été tirée : la lecture commencera avec le premier clic sur l'oracle."};
+
+    p.repeat = {"{X} revient deux fois, {w}, signe qu'{il x} compte ici plus qu'ailleurs.", "{X} paraît deux fois, {w}, et mérite qu'on s'y arrête.", "{X} se lit deux fois, {w} : le tirage y revient."};
+    // Deux fois la même carte n'est pas toujours la même chose : la phrase
+    // ne parle ni d'écho ni d'insistance.
+    p.repeats = {"Plusieurs cartes paraissent deux fois : {w}.", "Le tirage nomme deux fois quelques cartes : {w}."};
+    p.repeatItem = "{x}, {w}";
+    p.itemJoin = " ; ";
+    p.lastItemJoin = " ; et ";
+    p.repeatTheme = {"{X} se retrouve {n} fois : {w}.",
+                     "{X} reparaît {n} fois, {w}, un fil que le tirage ne lâche pas."};
+    p.opposite = {{
+        {"{X} est bien là {u}, mais {a} {v} : ce que vous avez d'un côté peut servir de l'autre.",
+         "{X} est bien présent{e x} {u}, mais {a} {v} : la même qualité, acquise ici, demande du soin là.",
+         "{X} ne se montre pas partout de la même façon, plein{e x} {u}, mais {a} {v}, et c'est là qu'{il x} demande du soin.",
+         "{X} est vivant{e x} {u}, mais {a} {v} : vous savez déjà {le x} faire vivre, reste à {le x} ramener là.",
+         "{X} vous est acquis{e x} {u} ; {v}, {il x} est {a}, et c'est là que se trouve le travail."},
+        {"{X} s'impose {u}, mais recule {v} : {il x} perd du terrain, pas encore partout.",
+         "{X} tient bon {u}, alors qu'{il x} lâche prise {v} : le mouvement est amorcé.",
+         "{X} n'a pas partout la même force : intact{e x} {u}, {il x} s'éloigne déjà {v}."},
+        {"{X} est bien là {u}, moins présent{e x} {v} : {il x} va et vient, et cette tension mérite votre attention."},
+    }};
+    // La couleur est celle du plateau, et ne dit rien d'elle-même au
+    // lecteur : chaque remarque dit ce que ces cartes font pour lui.
+    p.oneBand = {{
+        {"{D}, le plateau montre quatre cartes {c} : la plupart vous éprouvent, et c'est un pan de votre vie qui demande du soin.",
+         "{D}, les quatre cartes du plateau sont {c} ; elles vous demandent surtout un effort.",
+         "{D}, le plateau aligne quatre cartes {c} : autant de points à travailler."},
+        {"{D}, le plateau montre quatre cartes {c}, mais leurs sens tirent de côtés opposés : rien n'y est joué.",
+         "{D}, les quatre cartes du plateau sont {c}, mais ce qu'elles disent tire de côtés opposés.",
+         "{D}, le plateau aligne quatre cartes {c}, dont les sens ne s'accordent pas."},
+        {"{D}, le plateau montre quatre cartes {c}, qui jouent pour la plupart en votre faveur : vous êtes là sur un sol ferme.",
+         "{D}, les quatre cartes du plateau sont {c}, et ce qu'elles nomment agit plutôt pour vous.",
+         "{D}, le plateau aligne quatre cartes {c}, presque toutes de votre côté."},
+        {"{D}, le plateau montre quatre cartes {c} ; ce qui vous pesait y perd de sa prise.",
+         "{D}, les quatre cartes du plateau sont {c} : c'est surtout ce qui vous pesait qui s'y efface.",
+         "{D}, le plateau aligne quatre cartes {c}, qui disent surtout un soulagement."},
+    }};
+    p.colour = {"rouges", "orange", "vertes"};
+    // Le nom du groupe, en capitales sur le plateau, crierait dans une
+    // phrase : on nomme ses deux dimensions.
+    p.groupLean = {{
+        {"{E}, le tirage penche vers la difficulté : la plupart des cartes y nomment quelque chose à travailler.",
+         "{E}, les cartes difficiles l'emportent nettement, et c'est là que le tirage vous demande de l'attention.",
+         "Les cartes difficiles se rassemblent {e}."},
+        {"{E}, la plupart des cartes jouent en votre faveur.",
+         "{E}, vous trouvez de solides appuis.",
+         "Les cartes favorables se rassemblent {e}."},
+    }};
+    p.noRemarks = "Aucune carte ne revient et aucun écho ne se dessine d'une place à l'autre : chaque place se lit pour elle-même.";
+    p.placeIn = "{w} {d}";
+    // « pour finir dans vos actes et dans votre jugement » : la place n'est
+    // dite qu'une fois.
+    p.placeAgain = "{d}";
+    p.placeSame = "{w}";
+    p.weak = {"absent{e x}", "sur le déclin", "dévoyé{e x}"};
+    p.weakMixed = "en retrait";
+    // Les places dans une remarque, dites comme un lecteur les dirait.
+    p.aspectPlain = {"à l'ouverture", "comme obstacle", "comme raison", "en réponse"};
+
+    // L'onde n'est pas un mot du lecteur : la phrase dit ce qu'elle est,
+    // puis ce qu'elle dit de ce tirage avec les cartes de réponse.
+    // L'onde dit le moment, les cartes disent le reste : la phrase ne
+    // renomme pas la carte du thème, que la synthèse vient de dire, et dit
+    // comment le moment s'accorde avec les réponses sans redire la clôture.
+    p.onde = {{
+        {{
+          {"L'onde, le nombre qui résume vos trente-deux cartes, est très basse ici : le moment lui-même est maigre, et il va dans le sens de vos réponses, qui demandent de la peine.",
+           "L'onde résume en un seul nombre vos trente-deux cartes ; très basse ici, elle décrit une période de dépouillement, où rien ne vient vite.",
+           "L'onde, le nombre qui résume vos trente-deux cartes, est au plus bas : le moment n'aide guère, et vos réponses demandent déjà de la peine ; c'est un temps pour aller à l'essentiel.",
+           "L'onde résume en un seul nombre vos trente-deux cartes ; très basse ici, aussi exigeante que vos réponses, elle invite à ne garder que l'essentiel."},
+          {"L'onde, le nombre qui résume vos trente-deux cartes, est très basse ici : la période est maigre, et c'est elle, plus que vos réponses partagées, qui ralentit les choses.",
+           "L'onde résume en un seul nombre vos trente-deux cartes ; très basse ici, elle décrit un temps de dépouillement, que des réponses partagées ne suffisent pas à éclairer.",
+           "L'onde, le nombre qui résume vos trente-deux cartes, est parmi les plus basses : le moment retient ce que vos réponses, partagées, laissent ouvert."},
+          {"L'onde, le nombre qui résume vos trente-deux cartes, est très basse ici : la période est maigre, et ce que promettent vos réponses prendra du temps.",
+           "L'onde résume en un seul nombre vos trente-deux cartes ; très basse ici, elle annonce un temps maigre, où le bon que montrent vos réponses viendra plus lentement qu'on ne voudrait."}}},
+        {{
+          {"L'onde, le nombre qui résume vos trente-deux cartes, est basse ici : un temps de travail sur soi, dans le droit fil de vos réponses.",
+           "L'onde résume en un seul nombre vos trente-deux cartes ; basse ici, elle parle, comme vos réponses, d'une période où rien ne s'obtient sans peine.",
+           "L'onde, le nombre qui résume vos trente-deux cartes, est basse ici, et vos réponses le confirment : ce qui viendra se gagnera pas à pas."},
+          {"L'onde, le nombre qui résume vos trente-deux cartes, est basse ici : le moment est plutôt à l'effort, et il donne à des réponses partagées une couleur plus grave.",
+           "L'onde résume en un seul nombre vos trente-deux cartes ; basse ici, elle décrit une période plus rude que facile, où le moindre pas compte.",
+           "L'onde, le nombre qui résume vos trente-deux cartes, penche vers le bas : la période freine un peu ce que vos réponses, partagées, laissent en suspens."},
+          {"L'onde, le nombre qui résume vos trente-deux cartes, est basse ici : ce que vos réponses laissent espérer se gagnera plus qu'il ne se cueillera.",
+           "L'onde résume en un seul nombre vos trente-deux cartes ; basse ici, elle rappelle que le bon côté de vos réponses ne viendra pas sans peine.",
+           "L'onde, le nombre qui résume vos trente-deux cartes, est basse ici : vos réponses sont bonnes, mais le moment vous demandera de la constance."}}},
+        {{
+          {"L'onde, le nombre qui résume vos trente-deux cartes, se tient au milieu ici : le moment n'alourdit pas l'effort que demandent vos réponses, et ne l'allège pas non plus.",
+           "L'onde résume en un seul nombre vos trente-deux cartes ; au milieu ici, elle décrit une période neutre : la difficulté vient des cartes, pas du moment.",
+           "L'onde, le nombre qui résume vos trente-deux cartes, ne penche ni d'un côté ni de l'autre : ce qui se gagnera, vous le gagnerez par vos actes plus que par le moment."},
+          {"L'onde, le nombre qui résume vos trente-deux cartes, se tient au milieu ici : une période sans pente marquée, à l'image de vos réponses, qui se partagent.",
+           "L'onde résume en un seul nombre vos trente-deux cartes ; au milieu ici, elle ne pousse ni ne freine : ce que vous ferez pèsera plus que le moment.",
+           "L'onde, le nombre qui résume vos trente-deux cartes, ne penche ni d'un côté ni de l'autre : le moment est calme, ni porteur ni contraire.",
+           "L'onde résume en un seul nombre vos trente-deux cartes ; ni haute ni basse, elle décrit un temps ordinaire, ouvert à ce que vous en ferez."},
+          {"L'onde, le nombre qui résume vos trente-deux cartes, se tient au milieu ici : le moment ne vous pousse pas, mais rien n'y contrarie ce que vos réponses promettent.",
+           "L'onde résume en un seul nombre vos trente-deux cartes ; au milieu ici, elle laisse toute leur place aux réponses favorables du tirage.",
+           "L'onde, le nombre qui résume vos trente-deux cartes, ne penche ni d'un côté ni de l'autre : le moment est calme, et vos réponses, favorables, feront le reste."}}},
+        {{
+          {"L'onde, le nombre qui résume vos trente-deux cartes, est haute ici : la période vous porte, et elle rend plus léger l'effort que demandent vos réponses.",
+           "L'onde résume en un seul nombre vos trente-deux cartes ; haute ici, elle décrit un moment porteur, qui vous aidera dans l'effort que vos réponses demandent.",
+           "L'onde, le nombre qui résume vos trente-deux cartes, est plutôt haute : le moment vous soutient là où vos réponses demandent de la peine."},
+          {"L'onde, le nombre qui résume vos trente-deux cartes, est haute ici : le moment est porteur, et il peut faire pencher du bon côté des réponses partagées.",
+           "L'onde résume en un seul nombre vos trente-deux cartes ; haute ici, elle décrit une période plus favorable que vos réponses ne le laissent voir.",
+           "L'onde, le nombre qui résume vos trente-deux cartes, est plutôt haute : le temps joue pour vous, même là où vos réponses hésitent."},
+          {"L'onde, le nombre qui résume vos trente-deux cartes, est haute ici : le moment vous porte, dans le même sens que vos réponses.",
+           "L'onde résume en un seul nombre vos trente-deux cartes ; haute ici, elle ajoute au bon présage de vos réponses celui d'une période porteuse.",
+           "L'onde, le nombre qui résume vos trente-deux cartes, est haute ici, et vos réponses vont dans le même sens : le vent est favorable."}}},
+        {{
+          {"L'onde, le nombre qui résume vos trente-deux cartes, est très haute ici : la période est des plus porteuses, et l'effort que demandent vos réponses y portera ses fruits.",
+           "L'onde résume en un seul nombre vos trente-deux cartes ; très haute ici, elle décrit un temps d'accomplissement, où l'effort que demandent vos réponses ne sera pas perdu.",
+           "L'onde, le nombre qui résume vos trente-deux cartes, est très haute ici : le moment est plus porteur que vos réponses, qui demandent de la peine, ne le laissent croire.",
+           "L'onde résume en un seul nombre vos trente-deux cartes ; très haute ici, elle promet un temps fécond à qui fournira l'effort que vos réponses demandent."},
+          {"L'onde, le nombre qui résume vos trente-deux cartes, est très haute ici : un temps d'accomplissement, qui devrait faire pencher du bon côté des réponses partagées.",
+           "L'onde résume en un seul nombre vos trente-deux cartes ; très haute ici, elle décrit un moment rare, plus favorable que vos réponses ne le laissent voir."},
+          {"L'onde, le nombre qui résume vos trente-deux cartes, est très haute ici : un temps d'accomplissement, en accord avec vos réponses.",
+           "L'onde résume en un seul nombre vos trente-deux cartes ; très haute ici, elle confirme ce que promettent vos réponses : le moment est à l'accomplissement."}}},
+    }};
+    p.ondeFigure = "L'onde, {n}, est {b} : {p}.";
+    p.ondeNotRead = "L'onde reçue ({n}) vient du tirage précédent : elle ne sera lue qu'une fois les 32 cartes de ce tirage-ci tirées.";
+    p.ondeNotYet = "L'onde n'est pas encore calculée : elle apparaît quand un tirage est complet, 32 cartes puis un dernier clic.";
+    // clang-format on
+    return p;
+}
+
+} // namespace
+
+const PatternSet &frenchPatterns()
+{
+    static const PatternSet p = makeFrench();
+    return p;
+}
+
+} // namespace tessarine::service
