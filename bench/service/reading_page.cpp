@@ -25,15 +25,14 @@ std::vector<Reading> draws(int count)
     std::uniform_int_distribution<int> card(1, 360);
     std::vector<Reading> out;
     for (int n = 0; n < count; ++n) {
-        std::string query = "idd=bench-" + std::to_string(n);
+        std::vector<int> indices;
         int sum = 0;
-        for (std::string_view key : kSlotKeys) {
-            const int index = card(random);
-            sum += index;
-            query += "&" + std::string(key) + "=" + std::string(cardCode(index));
+        for (int i = 0; i < kSlotCount; ++i) {
+            indices.push_back(card(random));
+            sum += indices.back();
         }
-        query += "&onde=" + std::to_string(sum / 32);
-        out.push_back(parseReadingQuery(query).reading);
+        out.push_back(readingOfCards("bench-" + std::to_string(n), indices, sum / kSlotCount,
+                                     cards::Language::English));
     }
     return out;
 }

@@ -5,6 +5,7 @@
 #include "service_process.hpp"
 #include "test_database.hpp"
 
+#include "domain/vocabulary.hpp"
 #include "site/personal_data.hpp"
 #include "storage/storage.hpp"
 
@@ -474,12 +475,11 @@ private slots:
         const auto storage = tessarine::service::openStorage(database.location().toStdString());
         const std::int64_t now = std::time(nullptr);
         for (int i = 0; i < 5; ++i) {
-            const QByteArray target =
-                readingTarget("fr", "r" + QByteArray::number(i), "JEU", "191");
-            const tessarine::service::Reading reading =
-                tessarine::service::parseReadingQuery(
-                    target.mid(target.indexOf('?') + 1).toStdString())
-                    .reading;
+            const tessarine::service::Reading reading = tessarine::service::readingOfCards(
+                "r" + std::to_string(i),
+                std::vector<int>(tessarine::service::kSlotCount,
+                                 *tessarine::service::cardIndex("JEU")),
+                191, cards::Language::French);
             const std::string key(32, static_cast<char>('a' + i));
             tessarine::service::ReadingToStore item{&reading, "owner", "fr", key, now};
             storage->saveReading(item);

@@ -21,30 +21,11 @@ using namespace tessarine::service;
 
 namespace {
 
-// The reading the client would send for these card indices; -1 leaves the
-// slot on its aspect label, as mid-draw.
-Reading readingOf(const std::vector<int> &indices, const char *onde, Lang lang)
+// The reading the client would send for these card indices; past them the
+// places are not drawn yet, as mid-draw.
+Reading readingOf(const std::vector<int> &indices, std::optional<int> onde, Lang lang)
 {
-    static const char *fr[] = {"Ouverture", "Obstacle", "Raison", "Réponse"};
-    static const char *en[] = {"Opening", "Obstacle", "Reason", "Answer"};
-    std::string query = "idd=2647-123456-3";
-    for (int i = 0; i < kSlotCount; ++i) {
-        const int card =
-            i < static_cast<int>(indices.size()) ? indices[static_cast<std::size_t>(i)] : -1;
-        query += "&" + std::string(kSlotKeys[static_cast<std::size_t>(i)]) + "=";
-        if (card < 0) {
-            query += (lang == Lang::Fr ? fr : en)[i % 4];
-        } else {
-            query += std::string(cardCode(card));
-        }
-    }
-    query += "&onde=";
-    query += onde;
-    ReadingResult parsed = parseReadingQuery(query);
-    if (parsed.error != ParseError::None) {
-        qFatal("fixture does not parse: %s", parsed.detail.c_str());
-    }
-    return parsed.reading;
+    return readingOfCards("2647-123456-3", indices, onde, cardLanguage(lang));
 }
 
 int ondeOf(const std::vector<int> &indices)
@@ -136,7 +117,7 @@ private slots:
         const std::vector<int> draw(kSlotCount, 253);
         QCOMPARE(cardCode(253), std::string_view("PATIE-"));
         for (Lang lang : {Lang::Fr, Lang::En}) {
-            const Interpretation in = interpret(readingOf(draw, "253", lang), lang);
+            const Interpretation in = interpret(readingOf(draw, 253, lang), lang);
             std::set<std::string> seen;
             for (int a = 0; a < 4; ++a) {
                 const std::string &sentence = in.places[static_cast<std::size_t>(a)].sentence;
@@ -258,7 +239,7 @@ private slots:
 
     void remarksReadThePlacesTogether()
     {
-        const Interpretation in = interpret(readingOf(kShaped, "200", Lang::En), Lang::En);
+        const Interpretation in = interpret(readingOf(kShaped, 200, Lang::En), Lang::En);
         auto remarksOf = [&](RemarkKind kind) {
             QStringList out;
             for (const Remark &r : in.remarks) {
@@ -306,7 +287,7 @@ private slots:
     void synthesisTellsTheTheme()
     {
         for (Lang lang : {Lang::Fr, Lang::En}) {
-            const Interpretation in = interpret(readingOf(kShaped, "200", lang), lang);
+            const Interpretation in = interpret(readingOf(kShaped, 200, lang), lang);
             QVERIFY(in.synthesis.size() >= 3 && in.synthesis.size() <= 5);
             // Help comes back four times: that is the theme.
             QCOMPARE(in.themeKind, std::string("recurrence"));
@@ -320,7 +301,7 @@ private slots:
                 QVERIFY2(s.find_first_of("0123456789") == std::string::npos, s.c_str());
             }
         }
-        const Interpretation in = interpret(readingOf(kShaped, "200", Lang::Fr), Lang::Fr);
+        const Interpretation in = interpret(readingOf(kShaped, 200, Lang::Fr), Lang::Fr);
         QCOMPARE(*in.dimensions[0].weight, 87); // (360 + 300 + 253 + 343) / 4 of 360
         QCOMPARE(*in.dimensions[1].weight,
                  24); // the blank card weighs nothing and counts for nothing
@@ -372,7 +353,7 @@ private slots:
         QFETCH(QStringList, fr);
         const std::vector<int> draw(kSlotCount, card);
         for (Lang lang : {Lang::En, Lang::Fr}) {
-            const Interpretation in = interpret(readingOf(draw, "180", lang), lang);
+            const Interpretation in = interpret(readingOf(draw, 180, lang), lang);
             const QString advice = QString::fromStdString(in.advice);
             bool found = false;
             for (const QString &a : lang == Lang::En ? en : fr) {
@@ -385,7 +366,7 @@ private slots:
     void unfinishedDrawReadsOnlyItsCards()
     {
         for (Lang lang : {Lang::Fr, Lang::En}) {
-            const Reading reading = readingOf(kTenCards, "183", lang);
+            const Reading reading = readingOf(kTenCards, 183, lang);
             const Interpretation in = interpret(reading, lang);
             QVERIFY(in.unfinished);
             QCOMPARE(in.drawn, 10);
@@ -403,7 +384,7 @@ private slots:
                         std::string::npos);
             }
         }
-        const Interpretation en = interpret(readingOf(kTenCards, "183", Lang::En), Lang::En);
+        const Interpretation en = interpret(readingOf(kTenCards, 183, Lang::En), Lang::En);
         QCOMPARE(en.dimensions[2].paragraph.substr(en.dimensions[2].paragraph.rfind(". ") + 2),
                  std::string("The Reason and the Answer haven't been drawn yet."));
         QCOMPARE(en.dimensions[4].paragraph, std::string("No card has been drawn here yet."));
@@ -413,7 +394,7 @@ private slots:
                              "here, and what they say may change with the rest."));
         QCOMPARE(en.onde.text, std::string("Your onde (183) came with your previous draw, so "
                                            "it is not read here."));
-        const Interpretation fr = interpret(readingOf(kTenCards, "183", Lang::Fr), Lang::Fr);
+        const Interpretation fr = interpret(readingOf(kTenCards, 183, Lang::Fr), Lang::Fr);
         std::string expected = "Restent à tirer la raison et la réponse.";
         QVERIFY(fr.dimensions[2].paragraph.find(expected) != std::string::npos);
     }
@@ -440,7 +421,7 @@ private slots:
         for (Lang lang : {Lang::Fr, Lang::En}) {
             const QString html = QString::fromStdString(
                 renderReading(PageContext{lang, lang == Lang::Fr ? "fr" : "en"},
-                              readingOf(cards, "", lang), std::nullopt));
+                              readingOf(cards, std::nullopt, lang), std::nullopt));
             QVERIFY2(html.contains(lang == Lang::Fr ? fr : en), qPrintable(html.left(600)));
         }
     }
@@ -496,10 +477,11 @@ private slots:
         QFETCH(QString, onde);
         const std::vector<int> &cards = draw == 0 ? kShaped : draw == 1 ? kSeeded : kTenCards;
         const Lang l = static_cast<Lang>(lang);
-        const QByteArray ondeText = onde.toUtf8();
+        const std::optional<int> ondeValue =
+            onde.isEmpty() ? std::nullopt : std::optional<int>(onde.toInt());
         const QString page =
             normalised(renderReading(PageContext{l, l == Lang::Fr ? "fr" : "en"},
-                                     readingOf(cards, ondeText.constData(), l), std::nullopt));
+                                     readingOf(cards, ondeValue, l), std::nullopt));
         QFile file(goldenDir() + "/reading-" + name + ".html");
         if (qEnvironmentVariableIntValue("TESSARINE_UPDATE_GOLDEN") == 1) {
             QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -523,7 +505,7 @@ private slots:
     {
         for (const auto &cards : {kShaped, kSeeded, kTenCards}) {
             for (Lang l : {Lang::Fr, Lang::En}) {
-                const Interpretation in = interpret(readingOf(cards, "181", l), l);
+                const Interpretation in = interpret(readingOf(cards, 181, l), l);
                 std::vector<std::string> texts = in.synthesis;
                 for (const auto &d : in.dimensions) {
                     texts.push_back(d.paragraph);

@@ -30,23 +30,17 @@ constexpr int kDraws = 400;
 // the deck, the onde the whole part of their mean.
 Reading randomDraw(std::mt19937 &rng, Lang lang, int cards = kSlotCount)
 {
-    static const char *fr[] = {"Ouverture", "Obstacle", "Raison", "Réponse"};
-    static const char *en[] = {"Opening", "Obstacle", "Reason", "Answer"};
     std::uniform_int_distribution<int> card(1, 360);
-    std::string query = "idd=2647-123456-3";
+    std::vector<int> indices;
     int sum = 0;
     for (int i = 0; i < kSlotCount; ++i) {
         const int c = card(rng);
         sum += c;
-        query += "&" + std::string(kSlotKeys[static_cast<std::size_t>(i)]) + "=";
-        query += i < cards ? std::string(cardCode(c)) : (lang == Lang::Fr ? fr : en)[i % 4];
+        if (i < cards) {
+            indices.push_back(c);
+        }
     }
-    query += "&onde=" + std::to_string(sum / kSlotCount);
-    ReadingResult parsed = parseReadingQuery(query);
-    if (parsed.error != ParseError::None) {
-        qFatal("draw does not parse: %s", parsed.detail.c_str());
-    }
-    return parsed.reading;
+    return readingOfCards("2647-123456-3", indices, sum / kSlotCount, cardLanguage(lang));
 }
 
 // Sentences end at a full stop followed by a space or the end.
@@ -64,13 +58,10 @@ std::string prose(std::string noun, Lang l)
 // not drawn yet, read in `lang`.
 Interpretation firstDimensionOnly(const QList<int> &cards, Lang lang, int seed = 3)
 {
-    static const char *notDrawn[] = {"Opening", "Obstacle", "Reason", "Answer"};
-    std::string query = "idd=2647-123456-" + std::to_string(seed);
-    for (int i = 0; i < kSlotCount; ++i) {
-        query += "&" + std::string(kSlotKeys[static_cast<std::size_t>(i)]) + "=";
-        query += i < 4 ? std::string(cardCode(cards[static_cast<qsizetype>(i)])) : notDrawn[i % 4];
-    }
-    return interpret(parseReadingQuery(query + "&onde=").reading, lang);
+    const std::vector<int> first(cards.begin(), cards.begin() + 4);
+    return interpret(readingOfCards("2647-123456-" + std::to_string(seed), first, std::nullopt,
+                                    cards::Language::English),
+                     lang);
 }
 
 QStringList sentencesOf(const QString &text)

@@ -66,4 +66,20 @@ bool validIdd(std::string_view idd)
     });
 }
 
+Reading readingOfCards(std::string idd, const std::vector<int> &indices, std::optional<int> onde,
+                       cards::Language labels)
+{
+    Reading reading;
+    reading.idd = std::move(idd);
+    reading.onde = onde;
+    for (std::size_t i = 0; i < reading.grid.size(); ++i) {
+        const std::string value =
+            i < indices.size()
+                ? std::string(cardCode(indices[i]))
+                : std::string(cards::aspectWord(static_cast<int>(i) % cards::AspectCount, labels));
+        reading.grid[i] = classifySlotValue(value).value_or(Slot{});
+    }
+    return reading;
+}
+
 } // namespace tessarine::service

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tessarine::service {
 
@@ -44,6 +45,13 @@ struct Reading
     std::array<Slot, kSlotCount> grid; // slot order
     std::optional<int> onde;           // empty before the client's first completed draw
 };
+
+// A draw from its card indices in slot order, as the board would send it:
+// a code that stands twice in the card table reads as its first index, as
+// it does on the wire; the places past the last index given are not drawn
+// yet and hold their aspect's label in `labels`.
+Reading readingOfCards(std::string idd, const std::vector<int> &indices, std::optional<int> onde,
+                       cards::Language labels);
 
 // Classifies one decoded slot value; nothing when it is not a known value.
 std::optional<Slot> classifySlotValue(std::string value);
