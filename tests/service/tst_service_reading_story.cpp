@@ -425,8 +425,8 @@ private slots:
                            "The way ahead is lighter, for ",
                            "Things turn in your favour from here, as ",
                            "And yet the way forward is open, for ",
-                           "Ahead, things look up: ",
-                           "The way forward is lighter: ",
+                           "From here the going is easier: ",
+                           "What follows is gentler: ",
                            "Things improve from here, for "};
         QTest::newRow("hard answer after good places")
             << QList<int>{360, 352, 360, 144} << 3
