@@ -75,8 +75,8 @@ void Service::handleErasure(const Route &route, const Request &req, Response &re
     if (fields.error != ParseError::None || all == idd.has_value() ||
         (idd && (idd->empty() || idd->size() > kMaxIddLength))) {
         sendError(req, res, 400,
-                  std::string(T(lang, "Le formulaire reçu est mal formé.",
-                                "The form received is malformed.")));
+                  std::string(inLanguage(lang, "Le formulaire reçu est mal formé.",
+                                         "The form received is malformed.")));
         return;
     }
     const std::string owner = ownerFromCookieHeader(req.headerValue("Cookie"));
@@ -89,9 +89,10 @@ void Service::handleErasure(const Route &route, const Request &req, Response &re
         return;
     }
     if (!storage_.consumeNonce(checked.nonce, checked.expiresAt)) {
-        sendError(req, res, 403,
-                  std::string(T(lang, "Ce formulaire a déjà été envoyé. Rechargez la page.",
-                                "This form was already sent. Reload the page.")));
+        sendError(
+            req, res, 403,
+            std::string(inLanguage(lang, "Ce formulaire a déjà été envoyé. Rechargez la page.",
+                                   "This form was already sent. Reload the page.")));
         return;
     }
     // Without an owner cookie there is nothing of this client's to delete.
