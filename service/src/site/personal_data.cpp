@@ -6,6 +6,7 @@
 #include "domain/query.hpp"
 #include "site/ownership.hpp"
 #include "site/service.hpp"
+#include "views/messages.hpp"
 #include "views/page_layout.hpp"
 
 #include <cstdio>
@@ -74,9 +75,7 @@ void Service::handleErasure(const Route &route, const Request &req, Response &re
     }
     if (fields.error != ParseError::None || all == idd.has_value() ||
         (idd && (idd->empty() || idd->size() > kMaxIddLength))) {
-        sendError(req, res, 400,
-                  std::string(inLanguage(lang, "Le formulaire reçu est mal formé.",
-                                         "The form received is malformed.")));
+        sendError(req, res, 400, problemText(lang, Problem::FormMalformed));
         return;
     }
     const std::string owner = ownerFromCookieHeader(req.headerValue("Cookie"));
@@ -89,10 +88,7 @@ void Service::handleErasure(const Route &route, const Request &req, Response &re
         return;
     }
     if (!storage_.consumeNonce(checked.nonce, checked.expiresAt)) {
-        sendError(
-            req, res, 403,
-            std::string(inLanguage(lang, "Ce formulaire a déjà été envoyé. Rechargez la page.",
-                                   "This form was already sent. Reload the page.")));
+        sendError(req, res, 403, problemText(lang, Problem::FormAlreadySent));
         return;
     }
     // Without an owner cookie there is nothing of this client's to delete.

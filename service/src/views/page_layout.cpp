@@ -27,6 +27,11 @@ std::optional<Lang> folderLang(std::string_view folder)
     return std::nullopt;
 }
 
+std::string_view languageTag(Lang lang)
+{
+    return inLanguage(lang, "fr", "en");
+}
+
 namespace detail {
 
 std::string boardWords(std::string_view text, Lang lang)
@@ -170,7 +175,7 @@ std::string layout(const PageContext &ctx, std::string_view title, std::string_v
     std::string html;
     html.reserve(body.size() + 3072);
     html += "<!DOCTYPE html>\n<html lang=\"";
-    html += inLanguage(l, "fr", "en");
+    html += languageTag(l);
     html += "\">\n<head>\n<meta charset=\"utf-8\">\n"
             "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
             "<title>";
