@@ -1,5 +1,6 @@
 #include "site/personal_data.hpp"
 
+#include "base/json_log.hpp"
 #include "base/json_text.hpp"
 #include "base/text.hpp"
 #include "cards/wire.h"
@@ -157,14 +158,14 @@ void Retention::loop()
         try {
             const std::int64_t gone = runOnce();
             if (gone > 0 && options_.log) {
-                options_.log("tessarine-service: deleted " + std::to_string(gone) +
+                options_.log(std::string(kLogPrefix) + "deleted " + std::to_string(gone) +
                              " readings older than " +
                              std::to_string(options_.keepSeconds / 86400) + " days\n");
             }
         } catch (const StorageError &e) {
             if (options_.log) {
-                options_.log(std::string("tessarine-service: cannot delete old readings: ") +
-                             e.what() + "\n");
+                options_.log(std::string(kLogPrefix) + "cannot delete old readings: " + e.what() +
+                             "\n");
             }
         }
         lock.lock();

@@ -1,5 +1,6 @@
 #include "site/service.hpp"
 
+#include "base/json_log.hpp"
 #include "base/metrics.hpp"
 #include "base/text.hpp"
 #include "domain/paths.hpp"
@@ -199,7 +200,7 @@ void Service::sendUnavailable(const Request &req, Response &res, const std::stri
 {
     if (config_.errorLog) {
         std::string line =
-            "tessarine-service: 503 for " + req.method + " " + req.path + ": " + cause;
+            std::string(kLogPrefix) + "503 for " + req.method + " " + req.path + ": " + cause;
         std::replace(line.begin(), line.end(), '\n', ' ');
         config_.errorLog(line + "\n");
     }
