@@ -157,9 +157,8 @@ std::string jsonMessageLine(std::string_view line)
     while (!line.empty() && line.back() == '\n') {
         line.remove_suffix(1);
     }
-    constexpr std::string_view prefix = "tessarine-service: ";
-    if (line.substr(0, prefix.size()) == prefix) {
-        line.remove_prefix(prefix.size());
+    if (line.substr(0, kLogPrefix.size()) == kLogPrefix) {
+        line.remove_prefix(kLogPrefix.size());
     }
     const bool warning = line.substr(0, 9) == "warning: ";
     std::string out = "{\"time\":\"" + nowRfc3339() + "\",\"level\":\"";

@@ -30,8 +30,13 @@ std::string jsonAccessLine(std::string_view client, std::string_view method,
                            std::string_view target, int status, std::size_t bodyBytes,
                            double seconds);
 
+// What starts every free-text line the service logs, so that a log it
+// shares (a terminal, the journal) tells its lines apart.
+inline constexpr std::string_view kLogPrefix = "tessarine-service: ";
+
 // A free-text line of the service ("tessarine-service: 500 for ...") as one
-// object with its level and message; already JSON lines pass as they are.
+// object with its level and message, without the prefix; already JSON lines
+// pass as they are.
 std::string jsonMessageLine(std::string_view line);
 
 } // namespace tessarine::service

@@ -16,7 +16,7 @@ enum class Lang
 };
 
 // The French or the English text, whichever the page's language asks for.
-inline std::string_view T(Lang lang, std::string_view fr, std::string_view en)
+inline std::string_view inLanguage(Lang lang, std::string_view fr, std::string_view en)
 {
     return lang == Lang::Fr ? fr : en;
 }

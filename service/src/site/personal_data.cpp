@@ -1,11 +1,13 @@
 #include "site/personal_data.hpp"
 
+#include "base/json_log.hpp"
 #include "base/json_text.hpp"
 #include "base/text.hpp"
 #include "cards/wire.h"
 #include "domain/query.hpp"
 #include "site/ownership.hpp"
 #include "site/service.hpp"
+#include "views/messages.hpp"
 #include "views/page_layout.hpp"
 
 #include <cstdio>
@@ -74,9 +76,7 @@ void Service::handleErasure(const Route &route, const Request &req, Response &re
     }
     if (fields.error != ParseError::None || all == idd.has_value() ||
         (idd && (idd->empty() || idd->size() > kMaxIddLength))) {
-        sendError(req, res, 400,
-                  std::string(T(lang, "Le formulaire reçu est mal formé.",
-                                "The form received is malformed.")));
+        sendError(req, res, 400, problemText(lang, Problem::FormMalformed));
         return;
     }
     const std::string owner = ownerFromCookieHeader(req.headerValue("Cookie"));
@@ -89,9 +89,7 @@ void Service::handleErasure(const Route &route, const Request &req, Response &re
         return;
     }
     if (!storage_.consumeNonce(checked.nonce, checked.expiresAt)) {
-        sendError(req, res, 403,
-                  std::string(T(lang, "Ce formulaire a déjà été envoyé. Rechargez la page.",
-                                "This form was already sent. Reload the page.")));
+        sendError(req, res, 403, problemText(lang, Problem::FormAlreadySent));
         return;
     }
     // Without an owner cookie there is nothing of this client's to delete.
@@ -160,14 +158,14 @@ void Retention::loop()
         try {
             const std::int64_t gone = runOnce();
             if (gone > 0 && options_.log) {
-                options_.log("tessarine-service: deleted " + std::to_string(gone) +
+                options_.log(std::string(kLogPrefix) + "deleted " + std::to_string(gone) +
                              " readings older than " +
                              std::to_string(options_.keepSeconds / 86400) + " days\n");
             }
         } catch (const StorageError &e) {
             if (options_.log) {
-                options_.log(std::string("tessarine-service: cannot delete old readings: ") +
-                             e.what() + "\n");
+                options_.log(std::string(kLogPrefix) + "cannot delete old readings: " + e.what() +
+                             "\n");
             }
         }
         lock.lock();

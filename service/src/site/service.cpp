@@ -1,5 +1,6 @@
 #include "site/service.hpp"
 
+#include "base/json_log.hpp"
 #include "base/metrics.hpp"
 #include "base/text.hpp"
 #include "domain/paths.hpp"
@@ -7,6 +8,7 @@
 #include "http/http_support.hpp"
 #include "site/ownership.hpp"
 #include "views/forms.hpp"
+#include "views/messages.hpp"
 #include "views/reading_json.hpp"
 #include "wording/interpretation.hpp"
 
@@ -143,15 +145,11 @@ void Service::handle(const Request &req, Response &res)
     // name; HTTP/1.1 must give it.
     const std::string *host = req.header("Host");
     if (host == nullptr && req.version != "HTTP/1.0") {
-        sendError(
-            req, res, 400,
-            std::string(T(lang, "La requête ne nomme pas d'hôte.", "The request names no host.")));
+        sendError(req, res, 400, problemText(lang, Problem::NoHost));
         return;
     }
     if (host != nullptr && !hostAllowed(*host)) {
-        sendError(req, res, 421,
-                  std::string(T(lang, "Ce service ne répond pas sous ce nom.",
-                                "This service does not answer under this name.")));
+        sendError(req, res, 421, problemText(lang, Problem::UnknownHost));
         return;
     }
     if (answerProbe(req, res, readiness_)) {
@@ -159,9 +157,7 @@ void Service::handle(const Request &req, Response &res)
     }
     if (req.method != "GET" && req.method != "HEAD" && req.method != "POST") {
         res.setHeader("Allow", "GET, HEAD, POST");
-        sendError(req, res, 405,
-                  std::string(T(lang, "Ce service ne répond qu'aux méthodes GET, HEAD et POST.",
-                                "This service only answers GET, HEAD and POST.")));
+        sendError(req, res, 405, problemText(lang, Problem::MethodNotAllowed));
         return;
     }
     const auto it = routes_.find(req.path);
@@ -191,22 +187,11 @@ void Service::guarded(Lang lang, const Request &req, Response &res,
     } catch (const StorageFull &e) {
         metrics::storageFault(metrics::StorageFault::Full);
         res = Response{};
-        sendUnavailable(req, res, e.what(), "3600",
-                        T(lang,
-                          "Le service a atteint sa capacité de stockage et n'enregistre plus "
-                          "rien pour l'instant ; rien n'a été enregistré. Les pages restent "
-                          "consultables.",
-                          "The service has reached its storage limit and stores nothing more "
-                          "for now; nothing was stored. Pages can still be read."));
+        sendUnavailable(req, res, e.what(), "3600", problemText(lang, Problem::StorageFull));
     } catch (const StorageUnavailable &e) {
         metrics::storageFault(metrics::StorageFault::Unavailable);
         res = Response{};
-        sendUnavailable(req, res, e.what(), "5",
-                        T(lang,
-                          "La base de données du service est injoignable pour le moment ; rien "
-                          "n'a été enregistré. Réessayez dans un instant.",
-                          "The service's database cannot be reached right now; nothing was "
-                          "stored. Try again in a moment."));
+        sendUnavailable(req, res, e.what(), "5", problemText(lang, Problem::StorageUnavailable));
     }
 }
 
@@ -215,7 +200,7 @@ void Service::sendUnavailable(const Request &req, Response &res, const std::stri
 {
     if (config_.errorLog) {
         std::string line =
-            "tessarine-service: 503 for " + req.method + " " + req.path + ": " + cause;
+            std::string(kLogPrefix) + "503 for " + req.method + " " + req.path + ": " + cause;
         std::replace(line.begin(), line.end(), '\n', ' ');
         config_.errorLog(line + "\n");
     }
@@ -239,37 +224,22 @@ void Service::refuse(const Request &req, Response &res, int status) const
     std::string explanation;
     switch (status) {
     case 413:
-        explanation = std::string(T(lang, "Le corps de la requête dépasse ",
-                                    "The request's body is larger than ")) +
-                      std::to_string(config_.maxBody) + std::string(T(lang, " octets.", " bytes."));
+        explanation = problemText(lang, Problem::BodyTooLarge, config_.maxBody);
         break;
     case 414:
-        explanation = std::string(T(lang, "L'adresse demandée dépasse ",
-                                    "The requested address is longer than ")) +
-                      std::to_string(config_.maxTarget) +
-                      std::string(T(lang, " caractères.", " characters."));
+        explanation = problemText(lang, Problem::TargetTooLong, config_.maxTarget);
         break;
     case 431:
-        explanation = T(lang, "Les en-têtes de la requête sont trop nombreux ou trop longs.",
-                        "The request's header fields are too many or too large.");
+        explanation = problemText(lang, Problem::HeadersTooLarge);
         break;
     case 500:
-        explanation = T(lang,
-                        "Une erreur interne empêche de répondre ; rien n'a été "
-                        "enregistré à moitié.",
-                        "An internal error prevents an answer; nothing was half "
-                        "stored.");
+        explanation = problemText(lang, Problem::InternalError);
         break;
     case 503:
-        explanation = T(lang,
-                        "Le service a trop de connexions ouvertes. Réessayez dans quelques "
-                        "secondes.",
-                        "The service has too many open connections. Try again in a few "
-                        "seconds.");
+        explanation = problemText(lang, Problem::TooManyConnections);
         break;
     default:
-        explanation = T(lang, "Le service n'a pas pu traiter cette requête.",
-                        "The service could not handle this request.");
+        explanation = problemText(lang, Problem::RequestNotHandled);
     }
     sendError(req, res, status, explanation);
 }
@@ -277,7 +247,7 @@ void Service::refuse(const Request &req, Response &res, int status) const
 void Service::sendHtml(Response &res, Lang lang, int status, std::string html) const
 {
     res.status = status;
-    res.setHeader("Content-Language", std::string(T(lang, "fr", "en")));
+    res.setHeader("Content-Language", std::string(languageTag(lang)));
     res.setHeader("Cache-Control", "no-store");
     res.setHeader("X-Content-Type-Options", "nosniff");
     res.setHeader("Referrer-Policy", "same-origin");
@@ -291,7 +261,7 @@ void Service::sendHtml(Response &res, Lang lang, int status, std::string html) c
 void Service::sendJson(Response &res, Lang lang, int status, std::string json) const
 {
     res.status = status;
-    res.setHeader("Content-Language", std::string(T(lang, "fr", "en")));
+    res.setHeader("Content-Language", std::string(languageTag(lang)));
     res.setHeader("Cache-Control", "no-store");
     res.setHeader("X-Content-Type-Options", "nosniff");
     res.setHeader("Vary", "Accept");
@@ -308,10 +278,7 @@ void Service::sendError(const Request &req, Response &res, int status,
 
 void Service::sendNotFound(const Request &req, Response &res) const
 {
-    sendError(
-        req, res, 404,
-        std::string(T(contextForPath(req.path).lang, "Cette adresse n'existe pas sur ce service.",
-                      "This address does not exist on this service.")));
+    sendError(req, res, 404, problemText(contextForPath(req.path).lang, Problem::NotFound));
 }
 
 bool Service::rateAllows(RateLimiter::Kind kind, const Request &req, Response &res)
@@ -322,11 +289,8 @@ bool Service::rateAllows(RateLimiter::Kind kind, const Request &req, Response &r
     }
     res.setHeader("Retry-After", std::to_string(wait));
     sendError(req, res, 429,
-              std::string(T(contextForPath(req.path).lang,
-                            "Trop de requêtes de votre part en peu de temps. Réessayez dans ",
-                            "Too many requests from you in a short time. Try again in ")) +
-                  std::to_string(wait) +
-                  std::string(T(contextForPath(req.path).lang, " seconde(s).", " second(s).")));
+              problemText(contextForPath(req.path).lang, Problem::RateLimited,
+                          static_cast<std::uint64_t>(wait)));
     return false;
 }
 
@@ -484,17 +448,11 @@ void Service::handleAnswers(const Route &route, const std::string &owner, const 
             byKey ? (isRandomToken(f.value) ? storage_.readingByKey(f.value) : std::nullopt)
                   : (validIdd(f.value) ? storage_.reading(owner, f.value) : std::nullopt);
         if (!stored) {
+            const Lang lang = route.ctx.lang;
             sendError(req, res, 404,
-                      byKey ? std::string(T(route.ctx.lang,
-                                            "Ce lien privé n'ouvre aucun tirage enregistré.",
-                                            "This private link opens no stored reading."))
-                      : validIdd(f.value)
-                          ? std::string(T(route.ctx.lang, "Aucun tirage n'est enregistré sous « ",
-                                          "No reading is stored under “")) +
-                                f.value + std::string(T(route.ctx.lang, " ».", "”."))
-                          : std::string(T(route.ctx.lang,
-                                          "Aucun tirage n'est enregistré sous cet identifiant.",
-                                          "No reading is stored under this identifier.")));
+                      byKey               ? problemText(lang, Problem::NoReadingForKey)
+                      : validIdd(f.value) ? problemText(lang, Problem::NoReadingForIdd, f.value)
+                                          : problemText(lang, Problem::NoReadingForBadIdd));
             return;
         }
         // Shown in the language it was made in, so it reads as it did then.
@@ -561,9 +519,7 @@ void Service::handlePost(const Route &route, const Request &req, Response &res)
     }
     if (route.stylesheet || (route.page != Page::SignUp && route.page != Page::Write)) {
         res.setHeader("Allow", "GET, HEAD");
-        sendError(req, res, 405,
-                  std::string(T(route.ctx.lang, "Cette page ne reçoit pas de formulaire.",
-                                "This page does not accept forms.")));
+        sendError(req, res, 405, problemText(route.ctx.lang, Problem::FormNotAccepted));
         return;
     }
     if (!rateAllows(route.page == Page::SignUp ? RateLimiter::SignUp : RateLimiter::Message, req,
@@ -575,12 +531,7 @@ void Service::handlePost(const Route &route, const Request &req, Response &res)
 
 void Service::sendFormRefused(const Request &req, Response &res, Lang lang) const
 {
-    sendError(req, res, 403,
-              std::string(T(lang,
-                            "Ce formulaire ne vient pas de ce service, a déjà été envoyé ou "
-                            "a expiré. Rechargez la page et envoyez-le de nouveau.",
-                            "This form did not come from this service, was already sent or "
-                            "has expired. Reload the page and send it again.")));
+    sendError(req, res, 403, problemText(lang, Problem::FormRefused));
 }
 
 void Service::handleFormPost(const Route &route, const Request &req, Response &res)
@@ -596,9 +547,7 @@ void Service::handleFormPost(const Route &route, const Request &req, Response &r
         return;
     }
     if (post.malformed) {
-        sendError(req, res, 400,
-                  std::string(T(lang, "Le formulaire reçu est mal formé.",
-                                "The form received is malformed.")));
+        sendError(req, res, 400, problemText(lang, Problem::FormMalformed));
         return;
     }
     const bool signUp = route.page == Page::SignUp;

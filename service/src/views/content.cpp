@@ -68,7 +68,7 @@ std::string renderHelp(const PageContext &ctx)
 </table>
 <p class="hint">Tessarine is a tool for symbolic reflection: it predicts nothing and replaces no professional advice.</p>)";
     }
-    return layout(ctx, T(l, "Aide", "Help"), "page-help", Nav::Help,
+    return layout(ctx, inLanguage(l, "Aide", "Help"), "page-help", Nav::Help,
                   typeset(boardWords(body, l), l));
 }
 
@@ -94,7 +94,7 @@ std::string renderReadMe(const PageContext &ctx)
 <h2>Your data</h2>
 <p>The application keeps nothing on your computer. The service stores each reading under its identifier so that you can open it again; discussion messages are public; the e-mail addresses of those who sign up are never shown.</p>)";
     }
-    return layout(ctx, T(l, "À lire", "Read me"), "page-readme", Nav::ReadMe,
+    return layout(ctx, inLanguage(l, "À lire", "Read me"), "page-readme", Nav::ReadMe,
                   typeset(boardWords(body, l), l));
 }
 
@@ -132,10 +132,10 @@ std::string renderPurchase(const PageContext &ctx)
 <p>This reference service takes no payment. To hear when the professional edition opens, sign up:</p>)";
     }
     body += "<p>";
-    body += link(pagePath(Page::SignUp, ctx.folder), T(l, "S'inscrire →", "Sign up →"));
+    body += link(pagePath(Page::SignUp, ctx.folder), inLanguage(l, "S'inscrire →", "Sign up →"));
     body += "</p>\n";
-    return layout(ctx, T(l, "Édition professionnelle", "Professional edition"), "page-purchase",
-                  Nav::Purchase, typeset(boardWords(body, l), l));
+    return layout(ctx, inLanguage(l, "Édition professionnelle", "Professional edition"),
+                  "page-purchase", Nav::Purchase, typeset(boardWords(body, l), l));
 }
 
 } // namespace tessarine::service

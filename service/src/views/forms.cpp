@@ -20,19 +20,19 @@ FieldCheck checkText(Lang lang, const std::string &value, std::size_t maxLength,
                      bool allowLineBreaks, std::string_view whatFr, std::string_view whatEn)
 {
     FieldCheck check;
-    const std::string what(T(lang, whatFr, whatEn));
+    const std::string what(inLanguage(lang, whatFr, whatEn));
     if (!isValidUtf8(value) || hasControlCharacters(value, allowLineBreaks)) {
         check.status = 400;
-        check.error = what + std::string(T(lang, " contient des caractères invalides.",
-                                           " holds invalid characters."));
+        check.error = what + std::string(inLanguage(lang, " contient des caractères invalides.",
+                                                    " holds invalid characters."));
     } else if (value.empty()) {
         check.status = 400;
-        check.error = what + std::string(T(lang, " est vide.", " is empty."));
+        check.error = what + std::string(inLanguage(lang, " est vide.", " is empty."));
     } else if (utf8Length(value) > maxLength) {
         check.status = 413;
-        check.error = what + std::string(T(lang, " dépasse ", " is longer than ")) +
+        check.error = what + std::string(inLanguage(lang, " dépasse ", " is longer than ")) +
                       std::to_string(maxLength) +
-                      std::string(T(lang, " caractères.", " characters."));
+                      std::string(inLanguage(lang, " caractères.", " characters."));
     }
     return check;
 }
@@ -128,11 +128,11 @@ int checkForm(Lang lang, FormKind kind, FormState &form)
     if (kind == FormKind::SignUp) {
         form.email = trim(form.email);
         if (form.email.size() > kMaxEmailLength) {
-            note({413, std::string(T(lang, "L'adresse électronique est trop longue.",
-                                     "The e-mail address is too long."))});
+            note({413, std::string(inLanguage(lang, "L'adresse électronique est trop longue.",
+                                              "The e-mail address is too long."))});
         } else if (!validEmail(form.email)) {
-            note({400, std::string(T(lang, "L'adresse électronique n'est pas valide.",
-                                     "The e-mail address is not valid."))});
+            note({400, std::string(inLanguage(lang, "L'adresse électronique n'est pas valide.",
+                                              "The e-mail address is not valid."))});
         }
     } else {
         form.text = trim(form.text);

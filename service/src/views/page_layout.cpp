@@ -27,6 +27,11 @@ std::optional<Lang> folderLang(std::string_view folder)
     return std::nullopt;
 }
 
+std::string_view languageTag(Lang lang)
+{
+    return inLanguage(lang, "fr", "en");
+}
+
 namespace detail {
 
 std::string boardWords(std::string_view text, Lang lang)
@@ -88,16 +93,16 @@ std::string bandName(Band band, Lang lang)
 {
     switch (band) {
     case Band::Blank:
-        return std::string(T(lang, "Carte blanche", "Blank card"));
+        return std::string(inLanguage(lang, "Carte blanche", "Blank card"));
     case Band::Low:
-        return boardWords(T(lang, "Rouge, 1 à {lowLast}", "Red, 1 to {lowLast}"), lang);
+        return boardWords(inLanguage(lang, "Rouge, 1 à {lowLast}", "Red, 1 to {lowLast}"), lang);
     case Band::Middle:
-        return boardWords(T(lang, "Orange, {middleFirst} à {middleLast}",
-                            "Orange, {middleFirst} to {middleLast}"),
+        return boardWords(inLanguage(lang, "Orange, {middleFirst} à {middleLast}",
+                                     "Orange, {middleFirst} to {middleLast}"),
                           lang);
     case Band::High:
-        return boardWords(T(lang, "Vert, au-delà de {middleLast}", "Green, above {middleLast}"),
-                          lang);
+        return boardWords(
+            inLanguage(lang, "Vert, au-delà de {middleLast}", "Green, above {middleLast}"), lang);
     }
     return {};
 }
@@ -108,13 +113,13 @@ std::string_view bandColourWord(Band band, Lang lang)
     case Band::Blank:
         break;
     case Band::Low:
-        return T(lang, "rouge", "red");
+        return inLanguage(lang, "rouge", "red");
     case Band::Middle:
         return "orange";
     case Band::High:
-        return T(lang, "vert", "green");
+        return inLanguage(lang, "vert", "green");
     }
-    return T(lang, "bleu", "blue");
+    return inLanguage(lang, "bleu", "blue");
 }
 
 std::string twoBandsClasses(int index)
@@ -136,11 +141,11 @@ std::string twoBandsNote(int index, Lang lang)
     const int second = std::max(index, twin);
     const auto shown = [lang](int i) {
         return std::string(bandColourWord(bandOf(i), lang)) +
-               T(lang, " (n°\u00A0", " (no.\u00A0").data() + std::to_string(i) + ")";
+               inLanguage(lang, " (n°\u00A0", " (no.\u00A0").data() + std::to_string(i) + ")";
     };
-    std::string text = std::string(T(lang, "Témoin ", "")) + shown(first) +
-                       T(lang, " ou ", " or ").data() + shown(second) +
-                       T(lang, "", " indicator").data();
+    std::string text = std::string(inLanguage(lang, "Témoin ", "")) + shown(first) +
+                       inLanguage(lang, " ou ", " or ").data() + shown(second) +
+                       inLanguage(lang, "", " indicator").data();
     text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
     return "<span class=\"bands\">" + text + "</span>";
 }
@@ -170,7 +175,7 @@ std::string layout(const PageContext &ctx, std::string_view title, std::string_v
     std::string html;
     html.reserve(body.size() + 3072);
     html += "<!DOCTYPE html>\n<html lang=\"";
-    html += T(l, "fr", "en");
+    html += languageTag(l);
     html += "\">\n<head>\n<meta charset=\"utf-8\">\n"
             "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
             "<title>";
@@ -182,13 +187,14 @@ std::string layout(const PageContext &ctx, std::string_view title, std::string_v
     html += "\">\n"
             "</head>\n<body>\n<header class=\"site\">\n<span class=\"brand\">Tessarine</span>\n"
             "<nav>";
-    html += link(pagePath(Page::Help, f), T(l, "Aide", "Help"), current == Nav::Help);
+    html += link(pagePath(Page::Help, f), inLanguage(l, "Aide", "Help"), current == Nav::Help);
     html += link(pagePath(Page::Expert, f), "Expert", current == Nav::Expert);
-    html += link(pagePath(Page::Reference, f), T(l, "Référence", "Reference"),
+    html += link(pagePath(Page::Reference, f), inLanguage(l, "Référence", "Reference"),
                  current == Nav::Reference);
-    html += link(pagePath(Page::Answers, f), T(l, "Tirages", "Readings"), current == Nav::Answers);
-    html +=
-        link(pagePath(Page::Read, f), T(l, "Discussion", "Discussion"), current == Nav::Discussion);
+    html += link(pagePath(Page::Answers, f), inLanguage(l, "Tirages", "Readings"),
+                 current == Nav::Answers);
+    html += link(pagePath(Page::Read, f), inLanguage(l, "Discussion", "Discussion"),
+                 current == Nav::Discussion);
     html += "</nav>\n</header>\n<main class=\"";
     html += pageClass;
     html += "\">\n<h1>";
@@ -196,13 +202,16 @@ std::string layout(const PageContext &ctx, std::string_view title, std::string_v
     html += "</h1>\n";
     html += body;
     html += "\n</main>\n<footer class=\"site\">";
-    html += T(l, "Service d'interprétation de Tessarine", "Tessarine interpretation service");
+    html +=
+        inLanguage(l, "Service d'interprétation de Tessarine", "Tessarine interpretation service");
     html += " · ";
-    html += link(pagePath(Page::ReadMe, f), T(l, "À lire", "Read me"), current == Nav::ReadMe);
+    html +=
+        link(pagePath(Page::ReadMe, f), inLanguage(l, "À lire", "Read me"), current == Nav::ReadMe);
     html += " · ";
-    html += link(pagePath(Page::SignUp, f), T(l, "Inscription", "Sign up"), current == Nav::SignUp);
+    html += link(pagePath(Page::SignUp, f), inLanguage(l, "Inscription", "Sign up"),
+                 current == Nav::SignUp);
     html += " · ";
-    html += link(pagePath(Page::Purchase, f), T(l, "Édition pro", "Pro edition"),
+    html += link(pagePath(Page::Purchase, f), inLanguage(l, "Édition pro", "Pro edition"),
                  current == Nav::Purchase);
     html += "</footer>\n</body>\n</html>\n";
     return html;

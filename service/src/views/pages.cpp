@@ -21,15 +21,16 @@ std::string pagerLinks(const std::string &base, const Pager &pager, Lang lang)
     }
     std::string out = "<nav class=\"pager\">";
     if (pager.hasNewer) {
-        out += link(base, typeset(std::string(T(lang, "« Les plus récents", "« Newest")), lang));
+        out += link(base,
+                    typeset(std::string(inLanguage(lang, "« Les plus récents", "« Newest")), lang));
         out += link(base + "?after=" + std::to_string(pager.newestShown),
-                    T(lang, "← Plus récents", "← Newer"));
+                    inLanguage(lang, "← Plus récents", "← Newer"));
     }
     if (pager.hasOlder) {
         out += link(base + "?before=" + std::to_string(pager.oldestShown),
-                    T(lang, "Plus anciens →", "Older →"));
+                    inLanguage(lang, "Plus anciens →", "Older →"));
         out += link(base + "?after=0",
-                    typeset(std::string(T(lang, "Les plus anciens »", "Oldest »")), lang));
+                    typeset(std::string(inLanguage(lang, "Les plus anciens »", "Oldest »")), lang));
     }
     out += "</nav>\n";
     return out;
@@ -56,7 +57,7 @@ std::string formStart(Lang lang, const FormState &form, const std::string &actio
     out += "<form method=\"post\" action=\"" + action + "\">\n";
     out += "<input type=\"hidden\" name=\"token\" value=\"" + htmlEscape(token) + "\">\n";
     out += "<label for=\"name\">";
-    out += T(lang, "Nom", "Name");
+    out += inLanguage(lang, "Nom", "Name");
     out += "</label>\n<input id=\"name\" name=\"name\" maxlength=\"80\" required value=\"" +
            htmlEscape(form.name) + "\">\n";
     return out;
@@ -94,22 +95,22 @@ std::string renderExpert(const PageContext &ctx)
 {
     const Lang l = ctx.lang;
     std::string body = "<p class=\"lead\">";
-    body +=
-        T(l,
-          "Chaque carte porte un radical, la qualité qu'elle nomme, et parfois des marques : un "
-          "tiret avant, un tiret ou un plus après. Les marques ne changent pas le sens du "
-          "radical, elles en donnent la nuance.",
-          "Every card carries a stem, the quality it names, and sometimes marks: a dash "
-          "before, a dash or a plus after. Marks do not change the stem's meaning; they give "
-          "its nuance.");
+    body += inLanguage(
+        l,
+        "Chaque carte porte un radical, la qualité qu'elle nomme, et parfois des marques : un "
+        "tiret avant, un tiret ou un plus après. Les marques ne changent pas le sens du "
+        "radical, elles en donnent la nuance.",
+        "Every card carries a stem, the quality it names, and sometimes marks: a dash "
+        "before, a dash or a plus after. Marks do not change the stem's meaning; they give "
+        "its nuance.");
     body += "</p>\n<h2>";
-    body += T(l, "Les marques", "The marks");
+    body += inLanguage(l, "Les marques", "The marks");
     body += "</h2>\n<table class=\"list\">\n<thead><tr><th>";
-    body += T(l, "Forme", "Form");
+    body += inLanguage(l, "Forme", "Form");
     body += "</th><th>";
-    body += T(l, "Exemple", "Example");
+    body += inLanguage(l, "Exemple", "Example");
     body += "</th><th>";
-    body += T(l, "Nuance", "Nuance");
+    body += inLanguage(l, "Nuance", "Nuance");
     body += "</th></tr></thead>\n<tbody>\n";
     struct Row
     {
@@ -125,13 +126,13 @@ std::string renderExpert(const PageContext &ctx)
         const Nuance n = markNuance(row.mark, l);
         body += "<tr><td><code>";
         std::string form(row.form);
-        form.replace(form.find("STEM"), 4, T(l, "RADICAL", "STEM"));
+        form.replace(form.find("STEM"), 4, inLanguage(l, "RADICAL", "STEM"));
         body += form;
         body += "</code></td><td><code>";
         body += markExample(row.mark);
         body += "</code></td><td><strong>";
         body += htmlEscape(n.name);
-        body += T(l, "</strong> : ", "</strong>: ");
+        body += inLanguage(l, "</strong> : ", "</strong>: ");
         body += htmlEscape(n.description);
         body += "</td></tr>\n";
     }
@@ -139,34 +140,35 @@ std::string renderExpert(const PageContext &ctx)
     body += expertOnReadings(l);
     body += "<p>";
     body += link(pagePath(Page::Reference, ctx.folder),
-                 boardWords(T(l, "Les {cardCount} cartes et leur sens →",
-                              "All {cardCount} cards and their meanings →"),
+                 boardWords(inLanguage(l, "Les {cardCount} cartes et leur sens →",
+                                       "All {cardCount} cards and their meanings →"),
                             l));
     body += "</p>\n";
-    return layout(ctx, T(l, "Lecture experte", "Expert reading"), "page-expert", Nav::Expert,
-                  typeset(std::move(body), l));
+    return layout(ctx, inLanguage(l, "Lecture experte", "Expert reading"), "page-expert",
+                  Nav::Expert, typeset(std::move(body), l));
 }
 
 std::string renderReference(const PageContext &ctx)
 {
     const Lang l = ctx.lang;
     std::string body = "<p class=\"lead\">";
-    body += boardWords(T(l,
-                         "Les {cardCount} cartes du jeu par indice, avec le sens de leur radical "
-                         "et la nuance de leur marque. ",
-                         "The deck's {cardCount} cards by index, with the meaning of their stem "
-                         "and the nuance of their mark. "),
-                       l);
+    body += boardWords(
+        inLanguage(l,
+                   "Les {cardCount} cartes du jeu par indice, avec le sens de leur radical "
+                   "et la nuance de leur marque. ",
+                   "The deck's {cardCount} cards by index, with the meaning of their stem "
+                   "and the nuance of their mark. "),
+        l);
     body += std::to_string(stemCount());
-    body += T(l, " radicaux en tout.", " stems in all.");
+    body += inLanguage(l, " radicaux en tout.", " stems in all.");
     body += "</p>\n<table class=\"list reference\">\n<thead><tr><th>";
-    body += T(l, "N°", "No.");
+    body += inLanguage(l, "N°", "No.");
     body += "</th><th>";
-    body += T(l, "Carte", "Card");
+    body += inLanguage(l, "Carte", "Card");
     body += "</th><th>";
-    body += T(l, "Sens", "Meaning");
+    body += inLanguage(l, "Sens", "Meaning");
     body += "</th><th>";
-    body += T(l, "Nuance", "Nuance");
+    body += inLanguage(l, "Nuance", "Nuance");
     body += "</th></tr></thead>\n<tbody>\n";
     for (int i = 1; i < kCardCount; ++i) {
         const std::string_view code = cardCode(i);
@@ -184,7 +186,7 @@ std::string renderReference(const PageContext &ctx)
         body += "</td></tr>\n";
     }
     body += "</tbody>\n</table>\n";
-    return layout(ctx, T(l, "Référence des cartes", "Card reference"), "page-reference",
+    return layout(ctx, inLanguage(l, "Référence des cartes", "Card reference"), "page-reference",
                   Nav::Reference, typeset(std::move(body), l));
 }
 
@@ -197,30 +199,32 @@ std::string renderAnswers(const PageContext &ctx, const std::vector<StoredReadin
     std::string body = deleted ? deletedNotice(ctx, *deleted) : std::string();
     body += "<p class=\"lead\">";
     if (total == 0) {
-        body += T(l,
-                  "Aucun tirage enregistré pour l'instant. Chaque tirage complet s'enregistre ici "
-                  "sous son identifiant.",
-                  "No reading stored yet. Every completed draw is stored here under its "
-                  "identifier.");
+        body += inLanguage(
+            l,
+            "Aucun tirage enregistré pour l'instant. Chaque tirage complet s'enregistre ici "
+            "sous son identifiant.",
+            "No reading stored yet. Every completed draw is stored here under its "
+            "identifier.");
         body += "</p>\n";
     } else {
         body += std::to_string(total);
         if (total == 1) {
-            body += T(l, " tirage enregistré.", " stored reading.");
+            body += inLanguage(l, " tirage enregistré.", " stored reading.");
         } else {
-            body += T(l, " tirages enregistrés, du plus récent au plus ancien.",
-                      " stored readings, newest first.");
+            body += inLanguage(l, " tirages enregistrés, du plus récent au plus ancien.",
+                               " stored readings, newest first.");
         }
         body += "</p>\n<table class=\"list\">\n<thead><tr><th>";
-        body += T(l, "Tirage", "Draw");
+        body += inLanguage(l, "Tirage", "Draw");
         body += "</th><th>";
-        body += T(l, "Enregistré", "Saved");
+        body += inLanguage(l, "Enregistré", "Saved");
         body += "</th><th>";
-        body += T(l, "Langue", "Language");
+        body += inLanguage(l, "Langue", "Language");
         body += "</th><th>Onde</th>";
-        body += token.empty() ? ""
-                              : "<th><span class=\"visually-hidden\">" +
-                                    std::string(T(l, "Supprimer", "Delete")) + "</span></th>";
+        body += token.empty()
+                    ? ""
+                    : "<th><span class=\"visually-hidden\">" +
+                          std::string(inLanguage(l, "Supprimer", "Delete")) + "</span></th>";
         body += "</tr></thead>\n<tbody>\n";
         for (const StoredReading &row : rows) {
             body += "<tr><td>";
@@ -233,7 +237,7 @@ std::string renderAnswers(const PageContext &ctx, const std::vector<StoredReadin
                               [](const std::string &v) { return !isAspectLabel(v); });
             if (drawn < kSlotCount) {
                 body += " <span class=\"chip unfinished\">";
-                body += T(l, "inachevé, ", "unfinished, ");
+                body += inLanguage(l, "inachevé, ", "unfinished, ");
                 body += std::to_string(drawn) + "/32</span>";
             }
             body += "</td><td>";
@@ -259,8 +263,8 @@ std::string renderAnswers(const PageContext &ctx, const std::vector<StoredReadin
     if (!token.empty()) {
         body += personalDataSection(ctx, token, total);
     }
-    return layout(ctx, T(l, "Tirages enregistrés", "Stored readings"), "page-answers", Nav::Answers,
-                  body);
+    return layout(ctx, inLanguage(l, "Tirages enregistrés", "Stored readings"), "page-answers",
+                  Nav::Answers, body);
 }
 
 std::string renderSignUp(const PageContext &ctx, std::string_view token, const FormState &form,
@@ -270,32 +274,33 @@ std::string renderSignUp(const PageContext &ctx, std::string_view token, const F
     std::string body;
     if (welcomedName) {
         body += "<div class=\"notice ok\" role=\"status\">";
-        body += T(l, "Bienvenue, ", "Welcome, ");
+        body += inLanguage(l, "Bienvenue, ", "Welcome, ");
         body += "<strong class=\"name\">" + htmlEscape(*welcomedName) + "</strong>";
-        body += typeset(std::string(T(l, " ! Votre inscription est enregistrée.",
-                                      "! Your sign-up is recorded.")),
+        body += typeset(std::string(inLanguage(l, " ! Votre inscription est enregistrée.",
+                                               "! Your sign-up is recorded.")),
                         l);
         body += "</div>\n";
     } else {
         body += "<p class=\"lead\">";
-        body += T(l,
-                  "Inscrivez-vous pour suivre les nouveautés de Tessarine et de ses lectures "
-                  "expertes.",
-                  "Sign up to follow the news of Tessarine and its expert readings.");
+        body +=
+            inLanguage(l,
+                       "Inscrivez-vous pour suivre les nouveautés de Tessarine et de ses lectures "
+                       "expertes.",
+                       "Sign up to follow the news of Tessarine and its expert readings.");
         body += "</p>\n";
     }
     body += formStart(l, form, pagePath(Page::SignUp, ctx.folder), token);
     body += "<label for=\"email\">";
-    body += T(l, "Adresse électronique", "E-mail address");
+    body += inLanguage(l, "Adresse électronique", "E-mail address");
     body += "</label>\n<input id=\"email\" name=\"email\" type=\"email\" maxlength=\"254\" "
             "required value=\"" +
             htmlEscape(form.email) + "\">\n<button type=\"submit\">";
-    body += T(l, "S'inscrire", "Sign up");
+    body += inLanguage(l, "S'inscrire", "Sign up");
     body += "</button>\n</form>\n<p class=\"hint\">";
-    body += T(l, "Votre adresse n'est jamais affichée ni transmise.",
-              "Your address is never shown or passed on.");
+    body += inLanguage(l, "Votre adresse n'est jamais affichée ni transmise.",
+                       "Your address is never shown or passed on.");
     body += "</p>\n";
-    return layout(ctx, T(l, "Inscription", "Sign up"), "page-signup", Nav::SignUp, body);
+    return layout(ctx, inLanguage(l, "Inscription", "Sign up"), "page-signup", Nav::SignUp, body);
 }
 
 std::string renderRead(const PageContext &ctx, const std::vector<Message> &messages,
@@ -305,8 +310,8 @@ std::string renderRead(const PageContext &ctx, const std::vector<Message> &messa
     std::string body;
     if (messages.empty()) {
         body += "<p class=\"lead\">";
-        body += T(l, "Aucun message pour l'instant. Soyez le premier à écrire.",
-                  "No messages yet. Be the first to write.");
+        body += inLanguage(l, "Aucun message pour l'instant. Soyez le premier à écrire.",
+                           "No messages yet. Be the first to write.");
         body += "</p>\n";
     } else {
         body += "<ol class=\"messages\">\n";
@@ -328,10 +333,11 @@ std::string renderRead(const PageContext &ctx, const std::vector<Message> &messa
         body += pagerLinks(pagePath(Page::Read, ctx.folder), pager, l);
     }
     body += "<p class=\"hint\">";
-    body +=
-        link(pagePath(Page::Write, ctx.folder), T(l, "Écrire un message →", "Write a message →"));
+    body += link(pagePath(Page::Write, ctx.folder),
+                 inLanguage(l, "Écrire un message →", "Write a message →"));
     body += "</p>\n";
-    return layout(ctx, T(l, "Discussion", "Discussion"), "page-read", Nav::Discussion, body);
+    return layout(ctx, inLanguage(l, "Discussion", "Discussion"), "page-read", Nav::Discussion,
+                  body);
 }
 
 std::string renderWrite(const PageContext &ctx, std::string_view token, const FormState &form,
@@ -341,22 +347,22 @@ std::string renderWrite(const PageContext &ctx, std::string_view token, const Fo
     std::string body;
     if (sent) {
         body += "<div class=\"notice ok\" role=\"status\">";
-        body += T(l, "Votre message est publié.", "Your message is published.");
+        body += inLanguage(l, "Votre message est publié.", "Your message is published.");
         body += " ";
         body += link(pagePath(Page::Read, ctx.folder),
-                     T(l, "Lire la discussion", "Read the discussion"));
+                     inLanguage(l, "Lire la discussion", "Read the discussion"));
         body += "</div>\n";
     }
     body += formStart(l, form, pagePath(Page::Write, ctx.folder), token);
     body += "<label for=\"text\">";
-    body += T(l, "Message", "Message");
+    body += inLanguage(l, "Message", "Message");
     body += "</label>\n<textarea id=\"text\" name=\"text\" rows=\"6\" maxlength=\"1000\" "
             "required>" +
             htmlEscape(form.text) + "</textarea>\n<button type=\"submit\">";
-    body += T(l, "Publier", "Publish");
+    body += inLanguage(l, "Publier", "Publish");
     body += "</button>\n</form>\n";
-    return layout(ctx, T(l, "Écrire un message", "Write a message"), "page-write", Nav::Discussion,
-                  body);
+    return layout(ctx, inLanguage(l, "Écrire un message", "Write a message"), "page-write",
+                  Nav::Discussion, body);
 }
 
 std::string renderError(const PageContext &ctx, int status, std::string_view explanation)
@@ -365,33 +371,34 @@ std::string renderError(const PageContext &ctx, int status, std::string_view exp
     std::string_view title;
     switch (status) {
     case 400:
-        title = T(l, "Requête invalide", "Bad request");
+        title = inLanguage(l, "Requête invalide", "Bad request");
         break;
     case 403:
-        title = T(l, "Envoi refusé", "Post refused");
+        title = inLanguage(l, "Envoi refusé", "Post refused");
         break;
     case 404:
-        title = T(l, "Page introuvable", "Page not found");
+        title = inLanguage(l, "Page introuvable", "Page not found");
         break;
     case 405:
-        title = T(l, "Méthode non permise", "Method not allowed");
+        title = inLanguage(l, "Méthode non permise", "Method not allowed");
         break;
     case 413:
-        title = T(l, "Envoi trop volumineux", "Content too large");
+        title = inLanguage(l, "Envoi trop volumineux", "Content too large");
         break;
     case 414:
-        title = T(l, "Adresse trop longue", "Address too long");
+        title = inLanguage(l, "Adresse trop longue", "Address too long");
         break;
     default:
-        title = T(l, "Erreur du service", "Service error");
+        title = inLanguage(l, "Erreur du service", "Service error");
     }
     std::string body = "<div class=\"notice error\" role=\"alert\"><p>";
     body += htmlEscape(typeset(std::string(explanation), l));
     body += "</p><p class=\"status\">";
-    body += T(l, "Code ", "Status ");
+    body += inLanguage(l, "Code ", "Status ");
     body += std::to_string(status);
     body += "</p></div>\n<p>";
-    body += link(pagePath(Page::Help, ctx.folder), T(l, "Retour à l'aide", "Back to help"));
+    body +=
+        link(pagePath(Page::Help, ctx.folder), inLanguage(l, "Retour à l'aide", "Back to help"));
     body += "</p>\n";
     return layout(ctx, title, "page-error", Nav::None, body);
 }
@@ -404,38 +411,40 @@ std::string describeParseError(Lang lang, ParseError error, std::string_view det
     case ParseError::None:
         return {};
     case ParseError::MalformedEscape:
-        return std::string(T(lang, "La requête contient un échappement « % » mal formé.",
-                             "The request holds a malformed “%” escape."));
+        return std::string(inLanguage(lang, "La requête contient un échappement « % » mal formé.",
+                                      "The request holds a malformed “%” escape."));
     case ParseError::TooManyFields:
-        return std::string(T(lang, "La requête contient trop de paramètres.",
-                             "The request holds too many parameters."));
+        return std::string(inLanguage(lang, "La requête contient trop de paramètres.",
+                                      "The request holds too many parameters."));
     case ParseError::FieldTooLong:
-        return std::string(T(lang, "Le paramètre « ", "The parameter “")) + key +
-               std::string(T(lang, " » est trop long.", "” is too long."));
+        return std::string(inLanguage(lang, "Le paramètre « ", "The parameter “")) + key +
+               std::string(inLanguage(lang, " » est trop long.", "” is too long."));
     case ParseError::MissingKey:
-        return std::string(T(lang, "Le paramètre « ", "The parameter “")) + key +
-               std::string(T(lang, " » manque : un tirage en compte 34, chacun une fois.",
-                             "” is missing: a reading has 34, each exactly once."));
+        return std::string(inLanguage(lang, "Le paramètre « ", "The parameter “")) + key +
+               std::string(inLanguage(lang, " » manque : un tirage en compte 34, chacun une fois.",
+                                      "” is missing: a reading has 34, each exactly once."));
     case ParseError::RepeatedKey:
-        return std::string(T(lang, "Le paramètre « ", "The parameter “")) + key +
-               std::string(T(lang, " » apparaît plusieurs fois.", "” appears more than once."));
-    case ParseError::UnknownKey:
-        return std::string(T(lang, "Le paramètre « ", "The parameter “")) + key +
+        return std::string(inLanguage(lang, "Le paramètre « ", "The parameter “")) + key +
                std::string(
-                   T(lang, " » n'appartient pas à un tirage.", "” is not part of a reading."));
+                   inLanguage(lang, " » apparaît plusieurs fois.", "” appears more than once."));
+    case ParseError::UnknownKey:
+        return std::string(inLanguage(lang, "Le paramètre « ", "The parameter “")) + key +
+               std::string(inLanguage(lang, " » n'appartient pas à un tirage.",
+                                      "” is not part of a reading."));
     case ParseError::BadIdd:
-        return std::string(T(lang,
-                             "L'identifiant de tirage « idd » est vide, trop long ou contient "
-                             "des caractères inattendus.",
-                             "The draw identifier “idd” is empty, too long or holds unexpected "
-                             "characters."));
+        return std::string(
+            inLanguage(lang,
+                       "L'identifiant de tirage « idd » est vide, trop long ou contient "
+                       "des caractères inattendus.",
+                       "The draw identifier “idd” is empty, too long or holds unexpected "
+                       "characters."));
     case ParseError::BadOnde:
-        return std::string(T(lang, "L'onde doit être un nombre entier positif.",
-                             "The onde must be a whole non-negative number."));
+        return std::string(inLanguage(lang, "L'onde doit être un nombre entier positif.",
+                                      "The onde must be a whole non-negative number."));
     case ParseError::UnknownCode:
-        return std::string(T(lang, "La case « ", "The slot “")) + key +
-               std::string(T(lang, " » ne contient ni une carte du jeu ni un aspect.",
-                             "” holds neither a card of the deck nor an aspect."));
+        return std::string(inLanguage(lang, "La case « ", "The slot “")) + key +
+               std::string(inLanguage(lang, " » ne contient ni une carte du jeu ni un aspect.",
+                                      "” holds neither a card of the deck nor an aspect."));
     }
     return {};
 }

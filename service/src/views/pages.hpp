@@ -15,6 +15,8 @@ namespace tessarine::service {
 // The five language folders of the client; the last three serve English.
 std::optional<Lang> folderLang(std::string_view folder);
 extern const std::array<std::string_view, 5> kFolders;
+// "fr" or "en", for the page's lang attribute and its Content-Language.
+std::string_view languageTag(Lang lang);
 
 struct PageContext
 {

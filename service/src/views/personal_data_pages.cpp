@@ -64,11 +64,12 @@ std::string deleteReadingForm(const PageContext &ctx, std::string_view token, st
                       pagePath(Page::Answers, ctx.folder) + "\">" + hiddenToken(token) +
                       "<input type=\"hidden\" name=\"idd\" value=\"" + htmlEscape(idd) + "\">";
     out += "<button type=\"submit\" class=\"small\" aria-label=\"";
-    out += htmlEscape(typeset(std::string(T(l, "Supprimer le tirage « ", "Delete the reading “")) +
-                                  std::string(idd) + std::string(T(l, " »", "”")),
-                              l));
+    out += htmlEscape(
+        typeset(std::string(inLanguage(l, "Supprimer le tirage « ", "Delete the reading “")) +
+                    std::string(idd) + std::string(inLanguage(l, " »", "”")),
+                l));
     out += "\">";
-    out += T(l, "Supprimer", "Delete");
+    out += inLanguage(l, "Supprimer", "Delete");
     out += "</button></form>";
     return out;
 }
@@ -81,22 +82,23 @@ std::string personalDataSection(const PageContext &ctx, std::string_view token, 
     const Lang l = ctx.lang;
     const std::string base = pagePath(Page::Answers, ctx.folder);
     std::string out = "<section class=\"personal-data\">\n<h2>";
-    out += T(l, "Vos données", "Your data");
+    out += inLanguage(l, "Vos données", "Your data");
     out += "</h2>\n<p>";
-    out += typeset(std::string(T(l,
-                                 "Ces tirages ne sont visibles que par vous, et par qui reçoit "
-                                 "le lien privé de l'un d'eux.",
-                                 "Only you can see these readings, along with anyone you give "
-                                 "a reading's private link to.")),
-                   l);
+    out += typeset(
+        std::string(inLanguage(l,
+                               "Ces tirages ne sont visibles que par vous, et par qui reçoit "
+                               "le lien privé de l'un d'eux.",
+                               "Only you can see these readings, along with anyone you give "
+                               "a reading's private link to.")),
+        l);
     out += "</p>\n";
     out += "<p>" +
-           link(base + "?export=json",
-                T(l, "Télécharger tous mes tirages (JSON)", "Download all my readings (JSON)")) +
+           link(base + "?export=json", inLanguage(l, "Télécharger tous mes tirages (JSON)",
+                                                  "Download all my readings (JSON)")) +
            "</p>\n";
     out += "<form method=\"post\" action=\"" + base + "\">\n" + hiddenToken(token) +
            "\n<input type=\"hidden\" name=\"all\" value=\"1\">\n<button type=\"submit\">";
-    out += T(l, "Supprimer tous mes tirages…", "Delete all my readings…");
+    out += inLanguage(l, "Supprimer tous mes tirages…", "Delete all my readings…");
     out += "</button>\n</form>\n</section>\n";
     return out;
 }
@@ -106,21 +108,22 @@ std::string confirmDeleteAllPage(const PageContext &ctx, std::string_view token,
     const Lang l = ctx.lang;
     const std::string base = pagePath(Page::Answers, ctx.folder);
     std::string body = "<p class=\"lead\">";
-    body += typeset(std::string(T(l,
-                                  "Supprimer vos " + std::to_string(total) +
-                                      " tirages enregistrés ? Cela ne peut pas être annulé : "
-                                      "leurs liens privés n'ouvriront plus rien.",
-                                  "Delete your " + std::to_string(total) +
-                                      " stored readings? This cannot be undone: their private "
-                                      "links will open nothing any more.")),
-                    l);
+    body +=
+        typeset(std::string(inLanguage(l,
+                                       "Supprimer vos " + std::to_string(total) +
+                                           " tirages enregistrés ? Cela ne peut pas être annulé : "
+                                           "leurs liens privés n'ouvriront plus rien.",
+                                       "Delete your " + std::to_string(total) +
+                                           " stored readings? This cannot be undone: their private "
+                                           "links will open nothing any more.")),
+                l);
     body += "</p>\n<form method=\"post\" action=\"" + base + "\">\n" + hiddenToken(token) +
             "\n<input type=\"hidden\" name=\"all\" value=\"1\">\n"
             "<input type=\"hidden\" name=\"confirm\" value=\"1\">\n<button type=\"submit\">";
-    body += T(l, "Oui, tout supprimer", "Yes, delete them all");
+    body += inLanguage(l, "Oui, tout supprimer", "Yes, delete them all");
     body += "</button>\n</form>\n<p>" +
-            link(base, T(l, "Non, garder mes tirages", "No, keep my readings")) + "</p>\n";
-    return layout(ctx, T(l, "Supprimer tous vos tirages", "Delete all your readings"),
+            link(base, inLanguage(l, "Non, garder mes tirages", "No, keep my readings")) + "</p>\n";
+    return layout(ctx, inLanguage(l, "Supprimer tous vos tirages", "Delete all your readings"),
                   "page-answers", Nav::Answers, body);
 }
 
@@ -128,8 +131,8 @@ std::string deletedNotice(const PageContext &ctx, std::int64_t deleted)
 {
     const Lang l = ctx.lang;
     std::string text = std::to_string(deleted);
-    text += deleted == 1 ? T(l, " tirage supprimé.", " reading deleted.")
-                         : T(l, " tirages supprimés.", " readings deleted.");
+    text += deleted == 1 ? inLanguage(l, " tirage supprimé.", " reading deleted.")
+                         : inLanguage(l, " tirages supprimés.", " readings deleted.");
     return "<div class=\"notice ok\" role=\"status\">" + typeset(text, l) + "</div>\n";
 }
 

@@ -23,15 +23,15 @@ void appendSlotCell(std::string &out, const Slot &slot, int aspect, Lang lang)
         out += "<td class=\"slot not-drawn\"><span class=\"code\">";
         appendEscaped(out, aspectName(aspect, lang));
         out += "</span><span class=\"meaning\">";
-        out += T(lang, "Non tirée", "Not drawn"); // la carte
+        out += inLanguage(lang, "Non tirée", "Not drawn"); // la carte
         out += "</span></td>";
         return;
     case SlotKind::Blank:
         out += "<td class=\"slot band-blank";
         out += twoBandsClasses(0);
         out += "\"><span class=\"code\">—</span><span class=\"meaning\">";
-        out += T(lang, "Carte blanche\u00A0: rien ne se pose ici, la place reste libre.",
-                 "Blank card: nothing settles here, the place stays open.");
+        out += inLanguage(lang, "Carte blanche\u00A0: rien ne se pose ici, la place reste libre.",
+                          "Blank card: nothing settles here, the place stays open.");
         out += "</span>";
         out += twoBandsNote(0, lang);
         out += "</td>";
@@ -56,7 +56,7 @@ std::string buildCardCell(int index, Lang lang)
     out += "</span>";
     if (twin.empty()) {
         out += " <span class=\"index\">";
-        out += T(lang, "n° ", "no. ");
+        out += inLanguage(lang, "n° ", "no. ");
         out += std::to_string(index);
         out += "</span>";
     }
@@ -161,7 +161,7 @@ void appendSynthesis(std::string &out, const Interpretation &in)
         out += " unfinished";
     }
     out += "\">\n<h2>";
-    out += T(l, "En bref", "In short");
+    out += inLanguage(l, "En bref", "In short");
     out += "</h2>\n<p>";
     // The advice closes the page rather than opening it: the theme first,
     // the cards read in their places, then what to do.
@@ -183,7 +183,7 @@ void appendClosing(std::string &out, const Interpretation &in)
         return;
     }
     out += "<section class=\"synthesis closing\">\n<h2>";
-    out += T(in.lang, "Pour finir", "In closing");
+    out += inLanguage(in.lang, "Pour finir", "In closing");
     out += "</h2>\n<p>";
     appendEscaped(out, in.advice);
     out += "</p>\n</section>\n";
@@ -195,7 +195,7 @@ void appendOnde(std::string &out, const Interpretation &in)
     const OndeReading &o = in.onde;
     if (o.interpreted) {
         out += "<section class=\"onde onde-band-" + std::to_string(o.band) + "\">\n<h2>";
-        out += T(l, "L’onde", "The onde");
+        out += inLanguage(l, "L’onde", "The onde");
         out +=
             "</h2>\n<p class=\"onde-value\"><strong>" + std::to_string(*o.value) + "</strong> · ";
         out += ondeBandName(o.band, l);
@@ -209,14 +209,14 @@ void appendOnde(std::string &out, const Interpretation &in)
         return;
     }
     out += "<section class=\"onde not-drawn\">\n<h2>";
-    out += T(l, "L’onde", "The onde");
+    out += inLanguage(l, "L’onde", "The onde");
     out += "</h2>\n<p class=\"onde-value\">";
     if (o.value) {
-        out += T(l, "Onde reçue ", "Your onde ");
+        out += inLanguage(l, "Onde reçue ", "Your onde ");
         out += "<strong>" + std::to_string(*o.value) + "</strong>";
-        out += T(l, " · non lue", " · not read");
+        out += inLanguage(l, " · non lue", " · not read");
     } else {
-        out += T(l, "Onde pas encore calculée", "Onde not computed yet");
+        out += inLanguage(l, "Onde pas encore calculée", "Onde not computed yet");
     }
     out += "</p>\n<p>";
     appendEscaped(out, o.text);
@@ -227,7 +227,7 @@ void appendDimensions(std::string &out, const Interpretation &in)
 {
     const Lang l = in.lang;
     out += "<section class=\"dimensions\">\n<h2>";
-    out += T(l, "Dimension par dimension", "Dimension by dimension");
+    out += inLanguage(l, "Dimension par dimension", "Dimension by dimension");
     out += "</h2>\n";
     for (int d = 0; d < kDimensionCount; ++d) {
         const DimensionReading &dim = in.dimensions[static_cast<std::size_t>(d)];
@@ -238,7 +238,7 @@ void appendDimensions(std::string &out, const Interpretation &in)
         out += "</span>";
         if (dim.weight) {
             out += "<span class=\"weight\">";
-            out += T(l, "poids ", "weight ");
+            out += inLanguage(l, "poids ", "weight ");
             out += std::to_string(*dim.weight) + "/100</span>";
         }
         out += "</h3>\n<p class=\"domain\">";
@@ -254,7 +254,7 @@ void appendRemarks(std::string &out, const Interpretation &in)
 {
     const Lang l = in.lang;
     out += "<section class=\"remarks\">\n<h2>";
-    out += T(l, "D’une place à l’autre", "Across the draw");
+    out += inLanguage(l, "D’une place à l’autre", "Across the draw");
     out += "</h2>\n";
     if (in.remarks.empty()) {
         out += "<p>";
@@ -291,20 +291,20 @@ std::string readingBody(const PageContext &ctx, const Reading &reading,
     std::string body;
     body.reserve(32000);
     body += "<p class=\"lead\">";
-    body += T(l, "Tirage ", "Draw ");
+    body += inLanguage(l, "Tirage ", "Draw ");
     body += "<strong class=\"idd\">" + htmlEscape(reading.idd) + "</strong>";
     if (savedAt) {
-        body += T(l, ", enregistré le ", ", saved on ");
+        body += inLanguage(l, ", enregistré le ", ", saved on ");
         body += formatUtc(*savedAt);
     }
     if (in.unfinished) {
-        body += T(l, " · <span class=\"unfinished\">inachevé, ",
-                  " · <span class=\"unfinished\">unfinished: ");
+        body += inLanguage(l, " · <span class=\"unfinished\">inachevé, ",
+                           " · <span class=\"unfinished\">unfinished: ");
         body += std::to_string(in.drawn);
         // French counts no card and one card alike, in the singular.
         const bool one = l == Lang::Fr ? in.drawn <= 1 : in.drawn == 1;
-        body += one ? T(l, " carte sur 32</span>", " of 32 cards drawn</span>")
-                    : T(l, " cartes sur 32</span>", " of 32 cards drawn</span>");
+        body += one ? inLanguage(l, " carte sur 32</span>", " of 32 cards drawn</span>")
+                    : inLanguage(l, " cartes sur 32</span>", " of 32 cards drawn</span>");
     }
     body += ".</p>\n";
     appendSynthesis(body, in);
@@ -314,18 +314,19 @@ std::string readingBody(const PageContext &ctx, const Reading &reading,
     appendRemarks(body, in);
     appendClosing(body, in);
     body += "<section class=\"cards\">\n<h2>";
-    body += T(l, "Les cartes", "The cards");
+    body += inLanguage(l, "Les cartes", "The cards");
     body += "</h2>\n";
     body += readingGrid(reading, l);
     body += "</section>\n<p class=\"hint\">";
     if (savedAt) {
-        body +=
-            link(pagePath(Page::Answers, ctx.folder), T(l, "← Tous les tirages", "← All readings"));
+        body += link(pagePath(Page::Answers, ctx.folder),
+                     inLanguage(l, "← Tous les tirages", "← All readings"));
     } else {
-        body += T(l, "Ce tirage est enregistré\u00A0: retrouvez-le dans «\u00A0Ouvrir\u00A0». ",
-                  "This reading is stored: find it again under “Open”. ");
+        body += inLanguage(
+            l, "Ce tirage est enregistré\u00A0: retrouvez-le dans «\u00A0Ouvrir\u00A0». ",
+            "This reading is stored: find it again under “Open”. ");
         body += link(pagePath(Page::Expert, ctx.folder),
-                     T(l, "Comment lire un tirage", "How to read a reading"));
+                     inLanguage(l, "Comment lire un tirage", "How to read a reading"));
     }
     body += "</p>\n";
     return body;
@@ -336,16 +337,17 @@ std::string readingPage(const PageContext &ctx, std::string body, std::string_vi
     const Lang l = ctx.lang;
     if (!privateKey.empty()) {
         body += "<p class=\"hint private-link\">";
-        body += T(l, "Lien privé, qui ouvre ce tirage de partout\u00A0: ",
-                  "Private link, which opens this reading from anywhere: ");
+        body += inLanguage(l, "Lien privé, qui ouvre ce tirage de partout\u00A0: ",
+                           "Private link, which opens this reading from anywhere: ");
         // The address shows, to be copied and printed; a screen reader
         // names the link in words rather than spelling out its key.
         const std::string href = privateLinkPath(ctx.folder, privateKey);
         body += "<a href=\"" + htmlEscape(href) + "\" aria-label=\"";
-        body += T(l, "Lien privé vers ce tirage", "Private link to this reading");
+        body += inLanguage(l, "Lien privé vers ce tirage", "Private link to this reading");
         body += "\">" + htmlEscape(href) + "</a></p>\n";
     }
-    return layout(ctx, T(l, "Votre tirage", "Your reading"), "page-reading", Nav::None, body);
+    return layout(ctx, inLanguage(l, "Votre tirage", "Your reading"), "page-reading", Nav::None,
+                  body);
 }
 
 std::string renderReading(const PageContext &ctx, const Reading &reading,
@@ -363,14 +365,15 @@ using namespace detail;
 std::string expertOnReadings(Lang l)
 {
     std::string out = "<h2>";
-    out += T(l, "Les couleurs", "The colours");
+    out += inLanguage(l, "Les couleurs", "The colours");
     out += "</h2>\n<p>";
-    out += T(l,
-             "Comme les témoins du plateau, chaque case prend la couleur de la bande de l’indice "
-             "de sa carte. Les indices bas portent surtout des qualités en manque ou inversées, "
-             "les indices hauts des qualités pleines.",
-             "Like the board's indicators, every slot takes the colour of its card's index band. "
-             "Low indices mostly carry lacking or reversed qualities, high indices full ones.");
+    out += inLanguage(
+        l,
+        "Comme les témoins du plateau, chaque case prend la couleur de la bande de l’indice "
+        "de sa carte. Les indices bas portent surtout des qualités en manque ou inversées, "
+        "les indices hauts des qualités pleines.",
+        "Like the board's indicators, every slot takes the colour of its card's index band. "
+        "Low indices mostly carry lacking or reversed qualities, high indices full ones.");
     out += "</p>\n<table class=\"list\">\n<tbody>\n";
     static constexpr std::array<std::array<std::string_view, 2>, kBandCount> colours = {{
         {"un silence : rien ne se pose à cette place.",
@@ -401,61 +404,63 @@ std::string expertOnReadings(Lang l)
         }
         twins += twins.empty() ? "" : ", ";
         if (cardCode(i).empty()) {
-            twins += T(l, "la carte blanche", "the blank card");
+            twins += inLanguage(l, "la carte blanche", "the blank card");
         } else {
             twins += "<code>" + htmlEscape(cardCode(i)) + "</code>";
         }
-        twins +=
-            " (" + std::to_string(i) + T(l, " et ", " and ").data() + std::to_string(twin) + ")";
+        twins += " (" + std::to_string(i) + inLanguage(l, " et ", " and ").data() +
+                 std::to_string(twin) + ")";
     }
     const auto last = twins.rfind(", ");
     if (last != std::string::npos) {
-        twins.replace(last, 2, T(l, " et ", " and "));
+        twins.replace(last, 2, inLanguage(l, " et ", " and "));
     }
-    out += T(l, "Quelques codes tiennent deux indices de bandes différentes : ",
-             "A few codes stand at two places on the board, in different colour bands: ");
+    out += inLanguage(l, "Quelques codes tiennent deux indices de bandes différentes : ",
+                      "A few codes stand at two places on the board, in different colour bands: ");
     out += twins;
-    out += T(l,
-             ". Le service ne reçoit que le code\u00A0: leur case montre les deux couleurs que le "
-             "témoin a pu prendre.",
-             ". The service receives only the code, so their cell shows both colours the board "
-             "may have shown.");
+    out += inLanguage(
+        l,
+        ". Le service ne reçoit que le code\u00A0: leur case montre les deux couleurs que le "
+        "témoin a pu prendre.",
+        ". The service receives only the code, so their cell shows both colours the board "
+        "may have shown.");
     out += "</p>\n<h2>";
-    out += T(l, "L’onde", "The onde");
+    out += inLanguage(l, "L’onde", "The onde");
     out += "</h2>\n<p>";
-    out += T(l,
-             "L’onde est la partie entière de la moyenne des 32 indices du tirage. Chaque carte "
-             "vient de 1 à 360 avec la même chance, si bien que leur moyenne se resserre autour "
-             "de 180 : la moitié des tirages complets donnent une onde entre 168 et 192. L’onde "
-             "se lit donc par rapport aux autres tirages, en cinq bandes qui en rassemblent "
-             "chacune environ un cinquième, et la lecture dit quelle part des tirages elle "
-             "dépasse.",
-             "The onde is the whole part of the mean of the draw's 32 indices. Each card comes "
-             "from 1 to 360 with equal chance, so their mean gathers tightly around 180: half of "
-             "all complete draws give an onde between 168 and 192. The onde is therefore read "
-             "against other draws, in five bands that each hold about a fifth of them, and the "
-             "reading says what share of draws it stands above.");
+    out += inLanguage(
+        l,
+        "L’onde est la partie entière de la moyenne des 32 indices du tirage. Chaque carte "
+        "vient de 1 à 360 avec la même chance, si bien que leur moyenne se resserre autour "
+        "de 180 : la moitié des tirages complets donnent une onde entre 168 et 192. L’onde "
+        "se lit donc par rapport aux autres tirages, en cinq bandes qui en rassemblent "
+        "chacune environ un cinquième, et la lecture dit quelle part des tirages elle "
+        "dépasse.",
+        "The onde is the whole part of the mean of the draw's 32 indices. Each card comes "
+        "from 1 to 360 with equal chance, so their mean gathers tightly around 180: half of "
+        "all complete draws give an onde between 168 and 192. The onde is therefore read "
+        "against other draws, in five bands that each hold about a fifth of them, and the "
+        "reading says what share of draws it stands above.");
     out += "</p>\n<table class=\"list\">\n<thead><tr><th>";
-    out += T(l, "Bande", "Band");
+    out += inLanguage(l, "Bande", "Band");
     out += "</th><th>";
-    out += T(l, "Onde", "Onde");
+    out += inLanguage(l, "Onde", "Onde");
     out += "</th><th>";
-    out += T(l, "Part des tirages", "Share of draws");
+    out += inLanguage(l, "Part des tirages", "Share of draws");
     out += "</th><th>";
-    out += T(l, "Sens", "Meaning");
+    out += inLanguage(l, "Sens", "Meaning");
     out += "</th></tr></thead>\n<tbody>\n";
     for (int b = 0; b < kOndeBandCount; ++b) {
         out += "<tr><td>";
         out += ondeBandName(b, l);
         out += "</td><td class=\"num\">";
         if (b == 0) {
-            out += T(l, "jusqu’à ", "up to ");
+            out += inLanguage(l, "jusqu’à ", "up to ");
             out += std::to_string(ondeBandLast(b));
         } else if (b == kOndeBandCount - 1) {
             out += std::to_string(ondeBandFirst(b));
-            out += T(l, " et plus", " and above");
+            out += inLanguage(l, " et plus", " and above");
         } else {
-            out += std::to_string(ondeBandFirst(b)) + T(l, " à ", " to ").data() +
+            out += std::to_string(ondeBandFirst(b)) + inLanguage(l, " à ", " to ").data() +
                    std::to_string(ondeBandLast(b));
         }
         out += "</td><td class=\"num\">";
@@ -465,43 +470,46 @@ std::string expertOnReadings(Lang l)
         out += "</td></tr>\n";
     }
     out += "</tbody>\n</table>\n<p>";
-    out += T(l,
-             "Une onde n’est lue que pour un tirage complet : quand la lecture s’ouvre au milieu "
-             "d’un tirage, l’onde reçue est celle du tirage précédent.",
-             "An onde is read only for a complete draw: when the reading opens in the middle of a "
-             "draw, the onde it receives belongs to the previous draw.");
+    out += inLanguage(
+        l,
+        "Une onde n’est lue que pour un tirage complet : quand la lecture s’ouvre au milieu "
+        "d’un tirage, l’onde reçue est celle du tirage précédent.",
+        "An onde is read only for a complete draw: when the reading opens in the middle of a "
+        "draw, the onde it receives belongs to the previous draw.");
     out += "</p>\n<h2>";
-    out += T(l, "Comment se lit une lecture", "How a reading is read");
+    out += inLanguage(l, "Comment se lit une lecture", "How a reading is read");
     out += "</h2>\n<p>";
     out += boardWords(
-        T(l,
-          "Huit dimensions en quatre groupes : {group0} ({dim0}, {dim1}), {group1} ({dim2}, "
-          "{dim3}), {group2} ({dim4}, {dim5}), {group3} ({dim6}, {dim7}). Chacune se lit selon "
-          "quatre aspects : l’{aspect0} (ce qui s’offre), l’{aspect1} (ce qui résiste), la "
-          "{aspect2} (ce qui explique) et la {aspect3} (ce qui dénoue). Une même carte ne se lit "
-          "pas de la même façon à chaque place : une patience affaiblie freine en {aspect1}, "
-          "elle demande du soin en {aspect3}.",
-          "Eight dimensions in four groups: {group0} ({dim0}, {dim1}), {group1} ({dim2}, "
-          "{dim3}), {group2} ({dim4}, {dim5}), {group3} ({dim6}, {dim7}). Each is read through "
-          "four aspects: the {aspect0} (what is offered), the {aspect1} (what resists), the "
-          "{aspect2} (what explains) and the {aspect3} (what resolves). The same card does not "
-          "read alike in every place: waning patience holds you back as an {aspect1} and asks "
-          "for care as an {aspect3}."),
+        inLanguage(
+            l,
+            "Huit dimensions en quatre groupes : {group0} ({dim0}, {dim1}), {group1} ({dim2}, "
+            "{dim3}), {group2} ({dim4}, {dim5}), {group3} ({dim6}, {dim7}). Chacune se lit selon "
+            "quatre aspects : l’{aspect0} (ce qui s’offre), l’{aspect1} (ce qui résiste), la "
+            "{aspect2} (ce qui explique) et la {aspect3} (ce qui dénoue). Une même carte ne se lit "
+            "pas de la même façon à chaque place : une patience affaiblie freine en {aspect1}, "
+            "elle demande du soin en {aspect3}.",
+            "Eight dimensions in four groups: {group0} ({dim0}, {dim1}), {group1} ({dim2}, "
+            "{dim3}), {group2} ({dim4}, {dim5}), {group3} ({dim6}, {dim7}). Each is read through "
+            "four aspects: the {aspect0} (what is offered), the {aspect1} (what resists), the "
+            "{aspect2} (what explains) and the {aspect3} (what resolves). The same card does not "
+            "read alike in every place: waning patience holds you back as an {aspect1} and asks "
+            "for care as an {aspect3}."),
         l);
     out += "</p>\n<p>";
-    out += T(l,
-             "Le sens d’une carte dépend aussi de ce qu’elle nomme : une qualité en manque est à "
-             "chercher, une épreuve en manque est un poids de moins. Le poids d’une dimension, sur "
-             "100, dit jusqu’où ses cartes sont avancées dans le jeu ; la carte blanche n’y compte "
-             "pas. La lecture relève enfin ce qui lie les places : une carte qui revient, la même "
-             "qualité pleine ici et en manque là, une dimension d’une seule couleur, un groupe "
-             "dont six cartes sur huit au moins partagent une couleur.",
-             "A card's sense also depends on what it names: a lacking quality is to be sought, a "
-             "lacking affliction is one weight less. A dimension's weight, out of 100, says how "
-             "far along the deck its cards have come; the blank card does not count. Finally the "
-             "reading notes what ties the places together: a card that comes back, the same "
-             "quality full here and lacking there, a dimension in a single colour, a group with "
-             "at least six of its eight cards in one colour.");
+    out += inLanguage(
+        l,
+        "Le sens d’une carte dépend aussi de ce qu’elle nomme : une qualité en manque est à "
+        "chercher, une épreuve en manque est un poids de moins. Le poids d’une dimension, sur "
+        "100, dit jusqu’où ses cartes sont avancées dans le jeu ; la carte blanche n’y compte "
+        "pas. La lecture relève enfin ce qui lie les places : une carte qui revient, la même "
+        "qualité pleine ici et en manque là, une dimension d’une seule couleur, un groupe "
+        "dont six cartes sur huit au moins partagent une couleur.",
+        "A card's sense also depends on what it names: a lacking quality is to be sought, a "
+        "lacking affliction is one weight less. A dimension's weight, out of 100, says how "
+        "far along the deck its cards have come; the blank card does not count. Finally the "
+        "reading notes what ties the places together: a card that comes back, the same "
+        "quality full here and lacking there, a dimension in a single colour, a group with "
+        "at least six of its eight cards in one colour.");
     out += "</p>\n";
     if (l == Lang::Fr) {
         applyFrenchSpacing(out);

@@ -251,8 +251,8 @@ std::string description(const Interpretation &in)
             ++perPair[static_cast<std::size_t>(a)][static_cast<std::size_t>(b)];
         }
     }
-    std::string out(T(l, "Grille des 32 places, par dimension et par aspect : ",
-                      "Grid of the 32 places, by dimension and aspect: "));
+    std::string out(inLanguage(l, "Grille des 32 places, par dimension et par aspect : ",
+                               "Grid of the 32 places, by dimension and aspect: "));
     struct Words
     {
         std::string_view frOne, frMany, en;
@@ -281,7 +281,8 @@ std::string description(const Interpretation &in)
     for (int a = 0; a < kBandCount; ++a) {
         for (int b = 0; b < kBandCount; ++b) {
             const int n = perPair[static_cast<std::size_t>(a)][static_cast<std::size_t>(b)];
-            add(n, std::string(word(static_cast<Band>(a), n)) + T(l, " ou ", " or ").data() +
+            add(n, std::string(word(static_cast<Band>(a), n)) +
+                       inLanguage(l, " ou ", " or ").data() +
                        std::string(word(static_cast<Band>(b), n)));
         }
     }
@@ -289,7 +290,7 @@ std::string description(const Interpretation &in)
     add(notDrawn, std::string(l == Lang::En   ? "not drawn yet"
                               : notDrawn == 1 ? "pas encore tirée"
                                               : "pas encore tirées"));
-    out += T(l, ". Poids des dimensions sur 100 : ", ". Dimension weights out of 100: ");
+    out += inLanguage(l, ". Poids des dimensions sur 100 : ", ". Dimension weights out of 100: ");
     for (int d = 0; d < kDimensionCount; ++d) {
         if (d > 0) {
             out += ", ";
@@ -318,7 +319,7 @@ void openSvg(std::string &out, const Interpretation &in, std::string_view pictur
            "-desc\" font-family=\"Helvetica, Arial, sans-serif\" "
            "font-size=\"12\" fill=\"#2a2438\">\n<title id=\"" +
            id + "-title\">";
-    out += T(l, "Le tirage en image", "The draw as a picture");
+    out += inLanguage(l, "Le tirage en image", "The draw as a picture");
     out += "</title>\n<desc id=\"" + id + "-desc\">";
     appendEscaped(out, desc);
     out += "</desc>\n";
@@ -357,7 +358,8 @@ std::string wideWeightAxis(Lang l)
 {
     std::string out;
     const int base = kBarsTop + kBarHeight;
-    text(out, kLabelWidth - 8, base - kBarHeight / 2 + 4, "end", "", T(l, "Poids", "Weight"));
+    text(out, kLabelWidth - 8, base - kBarHeight / 2 + 4, "end", "",
+         inLanguage(l, "Poids", "Weight"));
     out += "<line x1=\"" + std::to_string(kLabelWidth) + "\" y1=\"" + std::to_string(base) +
            "\" x2=\"" + std::to_string(kWidth) + "\" y2=\"" + std::to_string(base) +
            "\" stroke=\"#2a2438\" stroke-opacity=\"0.5\"/>\n";
@@ -421,7 +423,7 @@ std::string narrowLabels(Lang l)
              " font-size=\"11\"", name, {9, kNarrowColumn - 4});
     }
     text(out, kNarrowWidth - 2, kNarrowHeader - 6, "end", " font-size=\"11\"",
-         T(l, "Poids", "Weight"));
+         inLanguage(l, "Poids", "Weight"));
     for (int d = 0; d < kDimensionCount; ++d) {
         const int g = d / kDimensionsPerGroup;
         const int groupTop = kNarrowHeader + g * (kNarrowGroup + kDimensionsPerGroup * kNarrowRow);
@@ -476,7 +478,7 @@ std::string readingPicture(const Interpretation &in)
     widePicture(out, in, desc);
     narrowPicture(out, in, desc);
     out += "<figcaption>";
-    out += T(
+    out += inLanguage(
         l,
         "Les trente-deux places du tirage, aux couleurs du plateau\u202F: le rouge penche vers ce "
         "qui manque, l’orange vers ce qui se cherche, le vert vers ce qui est là, le bleu "
@@ -490,11 +492,12 @@ std::string readingPicture(const Interpretation &in)
         return s.kind != SlotKind::NotDrawn && cards::twinIndex(shownIndex(s)) >= 0;
     });
     if (twins) {
-        out += T(l,
-                 " Une case de deux couleurs porte un code qui répond à deux places du "
-                 "plateau\u202F; celui-ci n’a montré que l’une de ces deux couleurs.",
-                 " A cell split into two colours holds a card whose code stands at two places on "
-                 "the board; the board itself lit only one of the two.");
+        out += inLanguage(
+            l,
+            " Une case de deux couleurs porte un code qui répond à deux places du "
+            "plateau\u202F; celui-ci n’a montré que l’une de ces deux couleurs.",
+            " A cell split into two colours holds a card whose code stands at two places on "
+            "the board; the board itself lit only one of the two.");
     }
     out += "</figcaption>\n</figure>\n";
     return out;
