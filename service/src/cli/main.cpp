@@ -3,6 +3,7 @@
 #include "base/files.hpp"
 #include "base/json_log.hpp"
 #include "base/metrics.hpp"
+#include "cli/backup_command.hpp"
 #include "cli/systemd_notify.hpp"
 #include "http/address_set.hpp"
 #include "http/http_server.hpp"
@@ -10,7 +11,6 @@
 #include "http/metrics_listener.hpp"
 #include "site/personal_data.hpp"
 #include "site/service.hpp"
-#include "storage/backup.hpp"
 
 #include <algorithm>
 #include <arpa/inet.h>
@@ -33,6 +33,8 @@
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
+
+using tessarine::service::kLogPrefix;
 
 namespace {
 
@@ -135,8 +137,7 @@ std::string defaultDatabasePath()
     }
     const std::string dir = base + "/tessarine";
     if (!tessarine::service::makeFolders(dir)) {
-        std::cerr << "tessarine-service: cannot create " << dir << ": " << std::strerror(errno)
-                  << "\n";
+        std::cerr << kLogPrefix << "cannot create " << dir << ": " << std::strerror(errno) << "\n";
         return {};
     }
     return dir + "/service.db";
@@ -150,8 +151,8 @@ bool parseNumber(const char *name, const char *text, unsigned long long lowest,
     errno = 0;
     const unsigned long long n = std::strtoull(text, &end, 10);
     if (text[0] == '-' || errno != 0 || end == text || *end != '\0' || n < lowest || n > highest) {
-        std::cerr << "tessarine-service: " << name << " must be a number from " << lowest << " to "
-                  << highest << "\n";
+        std::cerr << kLogPrefix << name << " must be a number from " << lowest << " to " << highest
+                  << "\n";
         return false;
     }
     out = n;
@@ -165,8 +166,7 @@ bool parseDecimal(const char *name, const char *text, double highest, double &ou
     errno = 0;
     const double n = std::strtod(text, &end);
     if (errno != 0 || end == text || *end != '\0' || !(n >= 0) || n > highest) {
-        std::cerr << "tessarine-service: " << name << " must be a number from 0 to " << highest
-                  << "\n";
+        std::cerr << kLogPrefix << name << " must be a number from 0 to " << highest << "\n";
         return false;
     }
     out = n;
@@ -179,11 +179,11 @@ std::string readKeyFile(const std::string &path)
     std::ifstream in(path, std::ios::binary);
     std::string key((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (!in.good() && !in.eof()) {
-        std::cerr << "tessarine-service: cannot read " << path << "\n";
+        std::cerr << kLogPrefix << "cannot read " << path << "\n";
         return {};
     }
     if (key.size() < tessarine::service::FormTokens::kMinKeyLength) {
-        std::cerr << "tessarine-service: " << path << " must hold at least "
+        std::cerr << kLogPrefix << path << " must hold at least "
                   << tessarine::service::FormTokens::kMinKeyLength
                   << " bytes (e.g. head -c 32 /dev/urandom > " << path << ")\n";
         return {};
@@ -192,7 +192,7 @@ std::string readKeyFile(const std::string &path)
     {
     };
     if (stat(path.c_str(), &st) == 0 && (st.st_mode & 0077) != 0) {
-        std::cerr << "tessarine-service: warning: " << path
+        std::cerr << kLogPrefix << "warning: " << path
                   << " can be read by other users; anyone who reads it can forge form tokens\n";
     }
     return key;
@@ -289,11 +289,11 @@ int parseOptions(int argc, char **argv, Options &options)
         const bool text = std::any_of(std::begin(texts), std::end(texts),
                                       [&](const char *name) { return arg == name; });
         if (number == std::end(numbers) && rate == std::end(rates) && !text) {
-            std::cerr << "tessarine-service: unknown option " << arg << "\n" << kUsage;
+            std::cerr << kLogPrefix << "unknown option " << arg << "\n" << kUsage;
             return 2;
         }
         if (i + 1 >= argc) {
-            std::cerr << "tessarine-service: " << arg << " needs a value\n";
+            std::cerr << kLogPrefix << arg << " needs a value\n";
             return 2;
         }
         const char *v = argv[++i];
@@ -312,7 +312,7 @@ int parseOptions(int argc, char **argv, Options &options)
             continue;
         }
         if (v[0] == '\0') {
-            std::cerr << "tessarine-service: " << arg << " needs a value"
+            std::cerr << kLogPrefix << arg << " needs a value"
                       << (arg == "--listen" ? ", an address such as 127.0.0.1 or ::1" : "") << "\n";
             return 2;
         }
@@ -323,29 +323,29 @@ int parseOptions(int argc, char **argv, Options &options)
         } else if (arg == "--max-db-size") {
             options.maxDbSize = parseSize(v);
             if (options.maxDbSize < 0) {
-                std::cerr << "tessarine-service: --max-db-size must be a number of bytes, "
+                std::cerr << kLogPrefix
+                          << "--max-db-size must be a number of bytes, "
                              "optionally followed by K, M or G\n";
                 return 2;
             }
         } else if (arg == "--public-host") {
             if (tessarine::service::hostNameOf(v).empty()) {
-                std::cerr << "tessarine-service: --public-host needs a host name, not '" << v
-                          << "'\n";
+                std::cerr << kLogPrefix << "--public-host needs a host name, not '" << v << "'\n";
                 return 2;
             }
             options.service.publicHosts.push_back(v);
         } else if (arg == "--metrics-listen") {
             if (!tessarine::service::metrics::parseLoopbackAddress(v, options.metricsAddress,
                                                                    options.metricsPort)) {
-                std::cerr << "tessarine-service: --metrics-listen needs a loopback ADDR:PORT "
+                std::cerr << kLogPrefix
+                          << "--metrics-listen needs a loopback ADDR:PORT "
                              "such as 127.0.0.1:9411 or [::1]:9411, not '"
                           << v << "'\n";
                 return 2;
             }
         } else if (arg == "--log-format") {
             if (std::strcmp(v, "text") != 0 && std::strcmp(v, "json") != 0) {
-                std::cerr << "tessarine-service: --log-format must be text or json, not '" << v
-                          << "'\n";
+                std::cerr << kLogPrefix << "--log-format must be text or json, not '" << v << "'\n";
                 return 2;
             }
             options.logFormat = std::strcmp(v, "json") == 0 ? tessarine::service::LogFormat::Json
@@ -353,7 +353,8 @@ int parseOptions(int argc, char **argv, Options &options)
         } else if (arg == "--token-key-file") {
             options.tokenKeyFile = v;
         } else if (!options.trustedProxies.add(v)) {
-            std::cerr << "tessarine-service: --trusted-proxy needs an address or a network "
+            std::cerr << kLogPrefix
+                      << "--trusted-proxy needs an address or a network "
                          "such as 10.0.0.0/8, not '"
                       << v << "'\n";
             return 2;
@@ -530,7 +531,7 @@ int main(int argc, char **argv)
     if (options.db.empty()) {
         options.db = defaultDatabasePath();
         if (options.db.empty()) {
-            std::cerr << "tessarine-service: no data folder; give --db PATH\n";
+            std::cerr << kLogPrefix << "no data folder; give --db PATH\n";
             return 1;
         }
     }
@@ -551,7 +552,7 @@ int main(int argc, char **argv)
     std::string handOverError;
     const int handedOver = handedOverSocket(handOverError);
     if (!handOverError.empty()) {
-        std::cerr << "tessarine-service: " << handOverError << "\n";
+        std::cerr << kLogPrefix << handOverError << "\n";
         return 1;
     }
     if (handedOver >= 0) {
@@ -597,7 +598,7 @@ int main(int argc, char **argv)
             port = handedOver >= 0 ? server.adopt(handedOver)
                                    : server.start(options.listen, options.port);
         } catch (const std::exception &e) {
-            std::cerr << "tessarine-service: " << e.what() << "\n";
+            std::cerr << kLogPrefix << e.what() << "\n";
             return 1;
         }
         tessarine::service::metrics::Server metricsServer(
@@ -612,7 +613,7 @@ int main(int argc, char **argv)
                 std::cout << "metrics on " << options.metricsAddress << ":" << metricsPort
                           << std::endl;
             } catch (const std::exception &e) {
-                std::cerr << "tessarine-service: " << e.what() << "\n";
+                std::cerr << kLogPrefix << e.what() << "\n";
                 return 1;
             }
         }
@@ -630,14 +631,14 @@ int main(int argc, char **argv)
         // already safe, so the process simply ends.
         std::thread([] {
             std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-            writeLog("tessarine-service: stopped (requests still running were cut short)\n");
+            writeLog(std::string(kLogPrefix) + "stopped (requests still running were cut short)\n");
             std::_Exit(0);
         }).detach();
         server.stop();
     } catch (const std::exception &e) {
-        std::cerr << "tessarine-service: " << e.what() << "\n";
+        std::cerr << kLogPrefix << e.what() << "\n";
         return 1;
     }
-    writeLog("tessarine-service: stopped\n");
+    writeLog(std::string(kLogPrefix) + "stopped\n");
     return 0;
 }

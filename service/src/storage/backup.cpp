@@ -8,7 +8,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
-#include <iostream>
 #include <string>
 #include <sys/stat.h>
 #include <thread>
@@ -17,11 +16,6 @@
 namespace tessarine::service {
 
 namespace {
-
-constexpr const char *kBackupUsage =
-    "Usage: tessarine-service backup --db PATH OUT\n"
-    "Copies the SQLite database PATH to OUT while the service may be writing it.\n"
-    "For PostgreSQL, use pg_dump (see the service's README).\n";
 
 struct Connection
 {
@@ -125,37 +119,11 @@ std::string copyInto(const std::string &source, const std::string &partial, std:
 
 } // namespace
 
-int runBackupCommand(int argc, char **argv)
+std::string backupDatabase(const std::string &db, const std::string &out, std::int64_t &readings)
 {
-    std::string db;
-    std::string out;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg == "--help" || arg == "-h") {
-            std::cout << kBackupUsage;
-            return 0;
-        }
-        if (arg == "--db" && i + 1 < argc) {
-            db = argv[++i];
-        } else if (!arg.empty() && arg[0] != '-' && out.empty()) {
-            out = arg;
-        } else {
-            std::cerr << "tessarine-service: backup: unexpected " << arg << "\n" << kBackupUsage;
-            return 2;
-        }
-    }
-    if (db.empty() || out.empty()) {
-        std::cerr << "tessarine-service: backup needs --db PATH and OUT\n" << kBackupUsage;
-        return 2;
-    }
-    if (isPostgresLocation(db)) {
-        std::cerr << "tessarine-service: backup copies SQLite files; for PostgreSQL use "
-                     "pg_dump --format=custom (see the service's README)\n";
-        return 2;
-    }
+    readings = 0;
     const std::string partial = out + ".partial";
     const mode_t previous = ::umask(077);
-    std::int64_t readings = 0;
     std::remove(partial.c_str());
     std::string failure = copyInto(db, partial, readings);
     ::umask(previous);
@@ -168,12 +136,10 @@ int runBackupCommand(int argc, char **argv)
     if (!failure.empty()) {
         std::remove(partial.c_str());
         std::remove((partial + "-journal").c_str());
-        std::cerr << "tessarine-service: backup: " << failure << "\n";
-        return 1;
+        return failure;
     }
     syncPath(folderOf(out), O_RDONLY | O_DIRECTORY);
-    std::cout << "backed up " << readings << " readings to " << out << "\n";
-    return 0;
+    return {};
 }
 
 } // namespace tessarine::service
