@@ -64,11 +64,12 @@ int main(int argc, char **argv)
     microsecondsPerPage(
         readings,
         [](const Reading &r) {
-            return renderReading({Lang::Fr, "fr"}, r, std::nullopt);
+            return renderReading({Lang::French, "fr"}, r, std::nullopt);
         },
         bytes);
     bytes = 0;
-    for (const auto &[lang, folder] : {std::pair{Lang::Fr, "fr"}, std::pair{Lang::En, "en"}}) {
+    for (const auto &[lang, folder] :
+         {std::pair{Lang::French, "fr"}, std::pair{Lang::English, "en"}}) {
         const PageContext ctx{lang, folder};
         std::size_t pageBytes = 0;
         std::size_t jsonBytes = 0;

@@ -28,11 +28,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             __builtin_trap();
         }
     } else {
-        (void)describeParseError(Lang::Fr, reading.error, reading.detail);
+        (void)describeParseError(Lang::French, reading.error, reading.detail);
     }
     (void)parseFields(input, true, 0);
     FormPost post = readFormPost(input);
-    (void)checkForm(Lang::Fr, FormKind::Message, post.form);
+    (void)checkForm(Lang::French, FormKind::Message, post.form);
     (void)hostNameOf(input);
     (void)sameOrigin(input, "127.0.0.1:8411");
     (void)etagMatches(input, "\"0123456789abcdef\"");

@@ -189,7 +189,8 @@ private slots:
         FormState form;
         form.name = name.toStdString();
         (signUp ? form.email : form.text) = second.toStdString();
-        QCOMPARE(checkForm(Lang::En, signUp ? FormKind::SignUp : FormKind::Message, form), status);
+        QCOMPARE(checkForm(Lang::English, signUp ? FormKind::SignUp : FormKind::Message, form),
+                 status);
         QCOMPARE(form.errors.empty(), status == 200);
         if (status == 200) {
             QCOMPARE(QString::fromStdString(form.name), name.trimmed());

@@ -25,7 +25,7 @@ namespace {
 // places are not drawn yet, as mid-draw.
 Reading readingOf(const std::vector<int> &indices, std::optional<int> onde, Lang lang)
 {
-    return readingOfCards("2647-123456-3", indices, onde, cardLanguage(lang));
+    return readingOfCards("2647-123456-3", indices, onde, lang);
 }
 
 int ondeOf(const std::vector<int> &indices)
@@ -97,7 +97,7 @@ void checkSentence(const std::string &s, Lang lang, const QByteArray &where)
              (where + ": " + QByteArray::fromStdString(s)).constData());
     QVERIFY2(s.back() == '.', (where + ": " + QByteArray::fromStdString(s)).constData());
     QVERIFY2(s.find("  ") == std::string::npos, where);
-    QVERIFY2(lang == Lang::Fr ? spacedLikeFrench(s) : spacedLikeEnglish(s),
+    QVERIFY2(lang == Lang::French ? spacedLikeFrench(s) : spacedLikeEnglish(s),
              (where + ": " + QByteArray::fromStdString(s)).constData());
 }
 
@@ -116,7 +116,7 @@ private slots:
         // sentences may read the four places.
         const std::vector<int> draw(kSlotCount, 253);
         QCOMPARE(cardCode(253), std::string_view("PATIE-"));
-        for (Lang lang : {Lang::Fr, Lang::En}) {
+        for (Lang lang : {Lang::French, Lang::English}) {
             const Interpretation in = interpret(readingOf(draw, 253, lang), lang);
             std::set<std::string> seen;
             for (int a = 0; a < 4; ++a) {
@@ -128,7 +128,7 @@ private slots:
                 // opens on it: not "patience ... patience ... patience".
                 QVERIFY2((s.find("patience") != std::string::npos) == (a == 0) ||
                              (a > 0 && s.find("patience") != std::string::npos &&
-                              s.find(lang == Lang::Fr ? ": la patience" : ": patience") ==
+                              s.find(lang == Lang::French ? ": la patience" : ": patience") ==
                                   std::string::npos),
                          sentence.c_str());
                 seen.insert(sentence);
@@ -192,8 +192,8 @@ private slots:
 
     void expertPageGivesTheSameBands()
     {
-        for (Lang l : {Lang::Fr, Lang::En}) {
-            const std::string page = renderExpert(PageContext{l, l == Lang::Fr ? "fr" : "en"});
+        for (Lang l : {Lang::French, Lang::English}) {
+            const std::string page = renderExpert(PageContext{l, l == Lang::French ? "fr" : "en"});
             for (int b = 0; b < kOndeBandCount; ++b) {
                 const std::string row = std::string(ondeBandName(b, l));
                 const auto at = page.find(row);
@@ -234,12 +234,12 @@ private slots:
         QFETCH(int, band);
         QFETCH(QString, place);
         QCOMPARE(ondeBand(onde), band);
-        QCOMPARE(QString::fromStdString(ondePlaceText(onde, Lang::En)), place);
+        QCOMPARE(QString::fromStdString(ondePlaceText(onde, Lang::English)), place);
     }
 
     void remarksReadThePlacesTogether()
     {
-        const Interpretation in = interpret(readingOf(kShaped, 200, Lang::En), Lang::En);
+        const Interpretation in = interpret(readingOf(kShaped, 200, Lang::English), Lang::English);
         auto remarksOf = [&](RemarkKind kind) {
             QStringList out;
             for (const Remark &r : in.remarks) {
@@ -286,13 +286,13 @@ private slots:
 
     void synthesisTellsTheTheme()
     {
-        for (Lang lang : {Lang::Fr, Lang::En}) {
+        for (Lang lang : {Lang::French, Lang::English}) {
             const Interpretation in = interpret(readingOf(kShaped, 200, lang), lang);
             QVERIFY(in.synthesis.size() >= 3 && in.synthesis.size() <= 5);
             // Help comes back four times: that is the theme.
             QCOMPARE(in.themeKind, std::string("recurrence"));
             QVERIFY2(QString::fromStdString(in.theme).contains(
-                         lang == Lang::Fr ? QString::fromUtf8("l\u2019aide") : QString("help"),
+                         lang == Lang::French ? QString::fromUtf8("l\u2019aide") : QString("help"),
                          Qt::CaseInsensitive),
                      in.theme.c_str());
             QCOMPARE(in.synthesis.front(), in.theme);
@@ -301,7 +301,7 @@ private slots:
                 QVERIFY2(s.find_first_of("0123456789") == std::string::npos, s.c_str());
             }
         }
-        const Interpretation in = interpret(readingOf(kShaped, 200, Lang::Fr), Lang::Fr);
+        const Interpretation in = interpret(readingOf(kShaped, 200, Lang::French), Lang::French);
         QCOMPARE(*in.dimensions[0].weight, 87); // (360 + 300 + 253 + 343) / 4 of 360
         QCOMPARE(*in.dimensions[1].weight,
                  24); // the blank card weighs nothing and counts for nothing
@@ -352,11 +352,11 @@ private slots:
         QFETCH(QStringList, en);
         QFETCH(QStringList, fr);
         const std::vector<int> draw(kSlotCount, card);
-        for (Lang lang : {Lang::En, Lang::Fr}) {
+        for (Lang lang : {Lang::English, Lang::French}) {
             const Interpretation in = interpret(readingOf(draw, 180, lang), lang);
             const QString advice = QString::fromStdString(in.advice);
             bool found = false;
-            for (const QString &a : lang == Lang::En ? en : fr) {
+            for (const QString &a : lang == Lang::English ? en : fr) {
                 found = found || advice.endsWith(a + ".");
             }
             QVERIFY2(found, qPrintable(advice));
@@ -365,7 +365,7 @@ private slots:
 
     void unfinishedDrawReadsOnlyItsCards()
     {
-        for (Lang lang : {Lang::Fr, Lang::En}) {
+        for (Lang lang : {Lang::French, Lang::English}) {
             const Reading reading = readingOf(kTenCards, 183, lang);
             const Interpretation in = interpret(reading, lang);
             QVERIFY(in.unfinished);
@@ -378,13 +378,14 @@ private slots:
             }
             QVERIFY(!in.dimensions[3].weight);
             const std::string html = renderReading(
-                PageContext{lang, lang == Lang::Fr ? "fr" : "en"}, reading, std::nullopt);
+                PageContext{lang, lang == Lang::French ? "fr" : "en"}, reading, std::nullopt);
             for (int b = 0; b < kOndeBandCount; ++b) {
                 QVERIFY(html.find(std::string(ondeBandText(b, lang)).substr(0, 20)) ==
                         std::string::npos);
             }
         }
-        const Interpretation en = interpret(readingOf(kTenCards, 183, Lang::En), Lang::En);
+        const Interpretation en =
+            interpret(readingOf(kTenCards, 183, Lang::English), Lang::English);
         QCOMPARE(en.dimensions[2].paragraph.substr(en.dimensions[2].paragraph.rfind(". ") + 2),
                  std::string("The Reason and the Answer haven't been drawn yet."));
         QCOMPARE(en.dimensions[4].paragraph, std::string("No card has been drawn here yet."));
@@ -394,7 +395,7 @@ private slots:
                              "here, and what they say may change with the rest."));
         QCOMPARE(en.onde.text, std::string("Your onde (183) came with your previous draw, so "
                                            "it is not read here."));
-        const Interpretation fr = interpret(readingOf(kTenCards, 183, Lang::Fr), Lang::Fr);
+        const Interpretation fr = interpret(readingOf(kTenCards, 183, Lang::French), Lang::French);
         std::string expected = "Restent à tirer la raison et la réponse.";
         QVERIFY(fr.dimensions[2].paragraph.find(expected) != std::string::npos);
     }
@@ -418,11 +419,11 @@ private slots:
         QFETCH(QString, fr);
         QFETCH(QString, en);
         const std::vector<int> cards(kTenCards.begin(), kTenCards.begin() + drawn);
-        for (Lang lang : {Lang::Fr, Lang::En}) {
+        for (Lang lang : {Lang::French, Lang::English}) {
             const QString html = QString::fromStdString(
-                renderReading(PageContext{lang, lang == Lang::Fr ? "fr" : "en"},
+                renderReading(PageContext{lang, lang == Lang::French ? "fr" : "en"},
                               readingOf(cards, std::nullopt, lang), std::nullopt));
-            QVERIFY2(html.contains(lang == Lang::Fr ? fr : en), qPrintable(html.left(600)));
+            QVERIFY2(html.contains(lang == Lang::French ? fr : en), qPrintable(html.left(600)));
         }
     }
 
@@ -454,7 +455,8 @@ private slots:
         QTest::addColumn<int>("lang");
         QTest::addColumn<int>("draw");
         QTest::addColumn<QString>("onde");
-        for (const auto &[lang, code] : {std::pair{Lang::Fr, "fr"}, std::pair{Lang::En, "en"}}) {
+        for (const auto &[lang, code] :
+             {std::pair{Lang::French, "fr"}, std::pair{Lang::English, "en"}}) {
             QTest::newRow(code + QByteArray("-shaped"))
                 << QStringLiteral("shaped-%1").arg(code) << int(lang) << 0
                 << QString::number(ondeOf(kShaped));
@@ -480,7 +482,7 @@ private slots:
         const std::optional<int> ondeValue =
             onde.isEmpty() ? std::nullopt : std::optional<int>(onde.toInt());
         const QString page =
-            normalised(renderReading(PageContext{l, l == Lang::Fr ? "fr" : "en"},
+            normalised(renderReading(PageContext{l, l == Lang::French ? "fr" : "en"},
                                      readingOf(cards, ondeValue, l), std::nullopt));
         QFile file(goldenDir() + "/reading-" + name + ".html");
         if (qEnvironmentVariableIntValue("TESSARINE_UPDATE_GOLDEN") == 1) {
@@ -504,7 +506,7 @@ private slots:
     void pagesAreTypesetForTheirLanguage()
     {
         for (const auto &cards : {kShaped, kSeeded, kTenCards}) {
-            for (Lang l : {Lang::Fr, Lang::En}) {
+            for (Lang l : {Lang::French, Lang::English}) {
                 const Interpretation in = interpret(readingOf(cards, 181, l), l);
                 std::vector<std::string> texts = in.synthesis;
                 for (const auto &d : in.dimensions) {

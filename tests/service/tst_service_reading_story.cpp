@@ -40,14 +40,14 @@ Reading randomDraw(std::mt19937 &rng, Lang lang, int cards = kSlotCount)
             indices.push_back(c);
         }
     }
-    return readingOfCards("2647-123456-3", indices, sum / kSlotCount, cardLanguage(lang));
+    return readingOfCards("2647-123456-3", indices, sum / kSlotCount, lang);
 }
 
 // Sentences end at a full stop followed by a space or the end.
 // A name as the French prose writes it, with the typographic apostrophe.
 std::string prose(std::string noun, Lang l)
 {
-    for (std::size_t i = noun.find('\''); l == Lang::Fr && i != std::string::npos;
+    for (std::size_t i = noun.find('\''); l == Lang::French && i != std::string::npos;
          i = noun.find('\'', i)) {
         noun.replace(i, 1, "\u2019");
     }
@@ -110,8 +110,8 @@ private slots:
     void manyDrawsReadAsStories_data()
     {
         QTest::addColumn<int>("lang");
-        QTest::newRow("fr") << int(Lang::Fr);
-        QTest::newRow("en") << int(Lang::En);
+        QTest::newRow("fr") << int(Lang::French);
+        QTest::newRow("en") << int(Lang::English);
     }
 
     void manyDrawsReadAsStories()
@@ -151,7 +151,7 @@ private slots:
             }
             namingTwo += names.size() >= 2;
 
-            if (l == Lang::Fr) {
+            if (l == Lang::French) {
                 // The answer names its card once, and its advice says it by
                 // a pronoun: « l'emprise est là : ne la laissez pas décider ».
                 for (std::size_t i = 3; i < in.places.size(); i += 4) {
@@ -303,7 +303,7 @@ private slots:
                     }
                 }
                 const bool measure =
-                    r.text.find(l == Lang::Fr ? "juste mesure" : "right balance") !=
+                    r.text.find(l == Lang::French ? "juste mesure" : "right balance") !=
                     std::string::npos;
                 if (measure) {
                     bool quality = false;
@@ -449,7 +449,7 @@ private slots:
         QFETCH(QList<int>, cards);
         QFETCH(int, place);
         QFETCH(QStringList, opens);
-        const Interpretation in = firstDimensionOnly(cards, Lang::En);
+        const Interpretation in = firstDimensionOnly(cards, Lang::English);
         const QString sentence =
             QString::fromStdString(in.places[static_cast<std::size_t>(place)].sentence);
         bool found = false;
@@ -493,8 +493,8 @@ private slots:
         QTest::addColumn<int>("lang");
         QTest::addColumn<int>("second");
         QTest::addColumn<bool>("changed");
-        for (Lang l : {Lang::Fr, Lang::En}) {
-            const char *name = l == Lang::Fr ? "fr" : "en";
+        for (Lang l : {Lang::French, Lang::English}) {
+            const char *name = l == Lang::French ? "fr" : "en";
             QTest::addRow("%s changed", name) << int(l) << 12 << true;
             QTest::addRow("%s again", name) << int(l) << 253 << false;
         }
@@ -537,7 +537,7 @@ private slots:
         QFETCH(QString, stem);
         // Other cards beside it make other draws, whose choices differ.
         for (int other = 300; other < 340; ++other) {
-            const Interpretation in = firstDimensionOnly({code, other, 360, 352}, Lang::Fr);
+            const Interpretation in = firstDimensionOnly({code, other, 360, 352}, Lang::French);
             // The card's own clause: an Obstacle may go on in the same
             // sentence, after a semicolon.
             const QString sentence = QString::fromStdString(in.places[0].sentence).toLower();
@@ -588,7 +588,7 @@ private slots:
         }
         QVERIFY(concepts.size() > 100);
         std::set<QString> failures;
-        for (Lang l : {Lang::Fr, Lang::En}) {
+        for (Lang l : {Lang::French, Lang::English}) {
             const PatternSet &p = patternsOf(l);
             const Grammar &g = grammarOf(l);
             auto check = [&](std::string_view pattern, const Words &w, bool clauseOnly) {
@@ -679,7 +679,7 @@ private slots:
             eachPattern(p.blank, [&](std::string_view f) { check(f, w, false); });
             eachPattern(p.oneBand, [&](std::string_view f) { check(f, w, false); });
         }
-        for (Lang l : {Lang::Fr, Lang::En}) {
+        for (Lang l : {Lang::French, Lang::English}) {
             const PatternSet &p = patternsOf(l);
             Words w;
             w.x = &conceptOfStem("PATIE");
@@ -712,8 +712,8 @@ private slots:
         QTest::addColumn<QString>("stem");
         QTest::addColumn<QString>("pattern");
         QTest::addColumn<QString>("expected");
-        const int fr = int(Lang::Fr);
-        const int en = int(Lang::En);
+        const int fr = int(Lang::French);
+        const int en = int(Lang::English);
         QTest::newRow("one colon a sentence")
             << en << "PATIE"
             << "{X} is next to face: be patient: it needs time. Then: wait."
@@ -794,8 +794,8 @@ private slots:
         QTest::addColumn<int>("lang");
         QTest::addColumn<int>("cards");
         for (int cards : {1, 6, 13, 31}) {
-            QTest::addRow("fr %d", cards) << int(Lang::Fr) << cards;
-            QTest::addRow("en %d", cards) << int(Lang::En) << cards;
+            QTest::addRow("fr %d", cards) << int(Lang::French) << cards;
+            QTest::addRow("en %d", cards) << int(Lang::English) << cards;
         }
     }
 
@@ -810,7 +810,7 @@ private slots:
         QVERIFY(in.unfinished);
         QVERIFY(!in.onde.text.empty());
         const std::string html =
-            renderReading(PageContext{l, l == Lang::Fr ? "fr" : "en"}, reading, std::nullopt);
+            renderReading(PageContext{l, l == Lang::French ? "fr" : "en"}, reading, std::nullopt);
         const std::string said = in.onde.text.substr(7, 20); // past any apostrophe
         const auto first = html.find(said);
         QVERIFY(first != std::string::npos);

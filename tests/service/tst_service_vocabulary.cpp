@@ -30,9 +30,10 @@ private slots:
             ++codes;
             const std::string_view stem = stemOf(code);
             stems.insert(stem);
-            QVERIFY2(!stemMeaning(stem, Lang::Fr).empty(), code.data());
-            QVERIFY2(!stemMeaning(stem, Lang::En).empty(), code.data());
-            QVERIFY2(stemMeaning(stem, Lang::Fr) != stemMeaning(stem, Lang::En), code.data());
+            QVERIFY2(!stemMeaning(stem, Lang::French).empty(), code.data());
+            QVERIFY2(!stemMeaning(stem, Lang::English).empty(), code.data());
+            QVERIFY2(stemMeaning(stem, Lang::French) != stemMeaning(stem, Lang::English),
+                     code.data());
         }
         QCOMPARE(codes, kDrawableCodes);
         QCOMPARE(stems.size(), std::size_t(286));
@@ -138,8 +139,8 @@ private slots:
         // Each nuance is named differently, so the page tells them apart.
         std::set<std::string_view> names;
         for (int m = 0; m < kMarkCount; ++m) {
-            names.insert(markNuance(static_cast<Mark>(m), Lang::Fr).name);
-            names.insert(markNuance(static_cast<Mark>(m), Lang::En).name);
+            names.insert(markNuance(static_cast<Mark>(m), Lang::French).name);
+            names.insert(markNuance(static_cast<Mark>(m), Lang::English).name);
         }
         QCOMPARE(names.size(), std::size_t(2 * kMarkCount));
     }
@@ -171,7 +172,7 @@ private slots:
         QFETCH(bool, french);
         QFETCH(QString, expected);
         const std::string got =
-            detail::boardWords(text.toStdString(), french ? Lang::Fr : Lang::En);
+            detail::boardWords(text.toStdString(), french ? Lang::French : Lang::English);
         QCOMPARE(QString::fromStdString(got), expected);
     }
 
@@ -192,7 +193,7 @@ private slots:
         QFETCH(bool, french);
         QFETCH(QString, expected);
         const std::string got =
-            detail::bandName(static_cast<Band>(band), french ? Lang::Fr : Lang::En);
+            detail::bandName(static_cast<Band>(band), french ? Lang::French : Lang::English);
         QCOMPARE(QString::fromStdString(got), expected);
     }
 
@@ -217,7 +218,7 @@ private slots:
         QFETCH(int, page);
         QFETCH(bool, french);
         QFETCH(bool, wholeBoard);
-        const PageContext ctx{french ? Lang::Fr : Lang::En, french ? "fr" : "en"};
+        const PageContext ctx{french ? Lang::French : Lang::English, french ? "fr" : "en"};
         const auto fixed = renderFixedPage(static_cast<Page>(page), ctx);
         QVERIFY(fixed);
         const std::string &html = *fixed;

@@ -60,7 +60,7 @@ const Concept &unknownConcept()
 
 const Concept &conceptOfStem(std::string_view stem)
 {
-    const std::string_view meaning = stemMeaning(stem, Lang::En);
+    const std::string_view meaning = stemMeaning(stem, Lang::English);
     const Concept *c = conceptTable().find(meaning.substr(0, meaning.find(':')));
     return c != nullptr ? *c : unknownConcept();
 }

@@ -96,7 +96,7 @@ std::string_view ondeBandName(int band, Lang lang)
         "Onde très basse", "Onde basse", "Onde médiane", "Onde haute", "Onde très haute"};
     static constexpr std::array<std::string_view, kOndeBandCount> en = {
         "Very low onde", "Low onde", "Mid-range onde", "High onde", "Very high onde"};
-    return (lang == Lang::Fr ? fr : en)[static_cast<std::size_t>(band)];
+    return (lang == Lang::French ? fr : en)[static_cast<std::size_t>(band)];
 }
 
 std::string_view ondeBandAdjective(int band, Lang lang)
@@ -105,7 +105,7 @@ std::string_view ondeBandAdjective(int band, Lang lang)
         "très basse", "basse", "médiane", "haute", "très haute"};
     static constexpr std::array<std::string_view, kOndeBandCount> en = {
         "very low", "low", "mid-range", "high", "very high"};
-    return (lang == Lang::Fr ? fr : en)[static_cast<std::size_t>(band)];
+    return (lang == Lang::French ? fr : en)[static_cast<std::size_t>(band)];
 }
 
 std::string_view ondeBandText(int band, Lang lang)
@@ -124,13 +124,13 @@ std::string_view ondeBandText(int band, Lang lang)
         "An ordinary season, neither kind nor hard: what is tangled now can still be undone.",
         "A favourable season: your qualities are there and ready to act.",
         "A season of fulfilment: the draw brings its qualities to their fullest."};
-    return (lang == Lang::Fr ? fr : en)[static_cast<std::size_t>(band)];
+    return (lang == Lang::French ? fr : en)[static_cast<std::size_t>(band)];
 }
 
 std::string percentText(double share, Lang lang)
 {
     const int percent = static_cast<int>(std::floor(std::clamp(share, 0.0, 1.0) * 100.0 + 1e-9));
-    return std::to_string(percent) + (lang == Lang::Fr ? "\u202F%" : "%");
+    return std::to_string(percent) + (lang == Lang::French ? "\u202F%" : "%");
 }
 
 std::string ondePlaceText(int onde, Lang lang)
@@ -139,7 +139,7 @@ std::string ondePlaceText(int onde, Lang lang)
     // never "higher than 100 %" for the top of the range.
     const double below = std::min(ondeShareBelow(onde), 0.999);
     const double above = std::min(ondeShareAbove(onde), 0.999);
-    const bool fr = lang == Lang::Fr;
+    const bool fr = lang == Lang::French;
     if (onde > kHighestOnde) {
         return fr ? "au-dessus de ce que donne un tirage complet"
                   : "above anything a complete draw gives";

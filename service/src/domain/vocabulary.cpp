@@ -126,7 +126,7 @@ std::string_view stemOf(std::string_view code)
 
 Nuance markNuance(Mark mark, Lang lang)
 {
-    const bool fr = lang == Lang::Fr;
+    const bool fr = lang == Lang::French;
     switch (mark) {
     case Mark::Plain:
         return fr ? Nuance{"Présence", "la qualité agit pleinement, sans réserve."}
@@ -153,7 +153,7 @@ std::string_view stemMeaning(std::string_view stem, Lang lang)
     if (m == nullptr) {
         return {};
     }
-    return lang == Lang::Fr ? std::string_view(m->fr) : std::string_view(m->en);
+    return lang == Lang::French ? std::string_view(m->fr) : std::string_view(m->en);
 }
 
 std::size_t stemCount()
@@ -161,25 +161,20 @@ std::size_t stemCount()
     return stemTable().size();
 }
 
-cards::Language cardLanguage(Lang lang)
-{
-    return lang == Lang::Fr ? cards::Language::French : cards::Language::English;
-}
-
 // Board order: two dimensions per group, groups left to right.
 std::string_view groupName(int g, Lang lang)
 {
-    return cards::groupWord(g, cardLanguage(lang));
+    return cards::groupWord(g, lang);
 }
 
 std::string_view aspectName(int a, Lang lang)
 {
-    return cards::aspectWord(a, cardLanguage(lang));
+    return cards::aspectWord(a, lang);
 }
 
 std::string_view dimensionName(int d, Lang lang)
 {
-    return cards::dimensionWord(d, cardLanguage(lang));
+    return cards::dimensionWord(d, lang);
 }
 
 } // namespace tessarine::service

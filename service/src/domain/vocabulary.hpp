@@ -9,22 +9,18 @@
 
 namespace tessarine::service {
 
-enum class Lang
-{
-    Fr,
-    En
-};
+// A page's language is the board's: one type for the app and the service.
+using Lang = cards::Language;
 
 // The French or the English text, whichever the page's language asks for.
 inline std::string_view inLanguage(Lang lang, std::string_view fr, std::string_view en)
 {
-    return lang == Lang::Fr ? fr : en;
+    return lang == Lang::French ? fr : en;
 }
 
 // The board's words, from the card table the app draws with: dimensions 0
 // to 7 in slot order, the four groups of two dimensions, the four aspects
 // of each dimension.
-cards::Language cardLanguage(Lang lang);
 std::string_view dimensionName(int d, Lang lang);
 std::string_view groupName(int g, Lang lang);
 std::string_view aspectName(int a, Lang lang);

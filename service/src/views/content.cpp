@@ -13,7 +13,7 @@ std::string renderHelp(const PageContext &ctx)
 {
     const Lang l = ctx.lang;
     std::string body;
-    if (l == Lang::Fr) {
+    if (l == Lang::French) {
         body =
             R"(<p class="lead">Tessarine vous aide à réfléchir à une question en posant 32 cartes sur un plateau de huit dimensions. Voici comment mener un tirage et lire sa réponse.</p>
 <h2>Faire un tirage</h2>
@@ -76,7 +76,7 @@ std::string renderReadMe(const PageContext &ctx)
 {
     const Lang l = ctx.lang;
     std::string body;
-    if (l == Lang::Fr) {
+    if (l == Lang::French) {
         body =
             R"(<p class="lead">Bienvenue dans Tessarine. Quelques mots avant votre premier tirage.</p>
 <h2>L'esprit du jeu</h2>
@@ -102,7 +102,7 @@ std::string renderPurchase(const PageContext &ctx)
 {
     const Lang l = ctx.lang;
     std::string body;
-    if (l == Lang::Fr) {
+    if (l == Lang::French) {
         body =
             R"(<p class="lead">L'édition professionnelle de Tessarine s'adresse à celles et ceux qui accompagnent d'autres personnes dans leur réflexion.</p>
 <table class="list editions">

@@ -19,10 +19,10 @@ const std::array<std::string_view, 5> kFolders = {"fr", "en", "es", "it", "ge"};
 std::optional<Lang> folderLang(std::string_view folder)
 {
     if (folder == "fr") {
-        return Lang::Fr;
+        return Lang::French;
     }
     if (folder == "en" || folder == "es" || folder == "it" || folder == "ge") {
-        return Lang::En;
+        return Lang::English;
     }
     return std::nullopt;
 }
@@ -36,7 +36,7 @@ namespace detail {
 
 std::string boardWords(std::string_view text, Lang lang)
 {
-    const cards::Language language = cardLanguage(lang);
+    const cards::Language language = lang;
     const auto word = [language](std::string_view name) -> std::optional<std::string> {
         // {dim0} .. {dim7}, {group0} .. {group3}, {aspect0} .. {aspect3}
         const auto numbered = [&name](std::string_view prefix) -> std::optional<int> {
@@ -152,7 +152,7 @@ std::string twoBandsNote(int index, Lang lang)
 
 std::string typeset(std::string text, Lang lang)
 {
-    if (lang == Lang::Fr) {
+    if (lang == Lang::French) {
         applyFrenchSpacing(text);
     }
     return text;

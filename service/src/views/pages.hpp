@@ -20,7 +20,7 @@ std::string_view languageTag(Lang lang);
 
 struct PageContext
 {
-    Lang lang = Lang::En;
+    Lang lang = Lang::English;
     std::string folder = "en";
 };
 

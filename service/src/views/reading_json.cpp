@@ -86,7 +86,7 @@ std::string readingJson(const Interpretation &in, std::string_view folder)
     out.reserve(16000);
     out += '{';
     field(out, "idd", in.idd);
-    field(out, "language", l == Lang::Fr ? "fr" : "en");
+    field(out, "language", l == Lang::French ? "fr" : "en");
     field(out, "folder", folder);
     key(out, "unfinished");
     out += in.unfinished ? "true," : "false,";

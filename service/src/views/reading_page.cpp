@@ -77,13 +77,13 @@ const std::string &cardCell(int index, Lang lang)
     static const auto cells = [] {
         std::array<std::array<std::string, kCardCount>, 2> all;
         for (int i = 0; i < kCardCount; ++i) {
-            all[0][static_cast<std::size_t>(i)] = buildCardCell(i, Lang::Fr);
+            all[0][static_cast<std::size_t>(i)] = buildCardCell(i, Lang::French);
             applyFrenchSpacing(all[0][static_cast<std::size_t>(i)]);
-            all[1][static_cast<std::size_t>(i)] = buildCardCell(i, Lang::En);
+            all[1][static_cast<std::size_t>(i)] = buildCardCell(i, Lang::English);
         }
         return all;
     }();
-    return cells[lang == Lang::Fr ? 0 : 1][static_cast<std::size_t>(index)];
+    return cells[lang == Lang::French ? 0 : 1][static_cast<std::size_t>(index)];
 }
 
 std::string readingGrid(const Reading &reading, Lang lang)
@@ -150,7 +150,7 @@ std::string_view dimensionDomain(int d, Lang lang)
         "what you do or let happen", "your attachments",          "your feelings",
         "how you think and decide",  "your dealings with others", "your sense of proportion",
         "your everyday life",        "your life as a whole"};
-    return (lang == Lang::Fr ? fr : en)[static_cast<std::size_t>(d)];
+    return (lang == Lang::French ? fr : en)[static_cast<std::size_t>(d)];
 }
 
 void appendSynthesis(std::string &out, const Interpretation &in)
@@ -302,7 +302,7 @@ std::string readingBody(const PageContext &ctx, const Reading &reading,
                            " · <span class=\"unfinished\">unfinished: ");
         body += std::to_string(in.drawn);
         // French counts no card and one card alike, in the singular.
-        const bool one = l == Lang::Fr ? in.drawn <= 1 : in.drawn == 1;
+        const bool one = l == Lang::French ? in.drawn <= 1 : in.drawn == 1;
         body += one ? inLanguage(l, " carte sur 32</span>", " of 32 cards drawn</span>")
                     : inLanguage(l, " cartes sur 32</span>", " of 32 cards drawn</span>");
     }
@@ -391,7 +391,7 @@ std::string expertOnReadings(Lang l)
         out += "\"></span>";
         out += bandName(band, l);
         out += "</td><td>";
-        appendEscaped(out, colours[static_cast<std::size_t>(b)][l == Lang::Fr ? 0 : 1]);
+        appendEscaped(out, colours[static_cast<std::size_t>(b)][l == Lang::French ? 0 : 1]);
         out += "</td></tr>\n";
     }
     out += "</tbody>\n</table>\n<p>";
@@ -511,7 +511,7 @@ std::string expertOnReadings(Lang l)
         "quality full here and lacking there, a dimension in a single colour, a group with "
         "at least six of its eight cards in one colour.");
     out += "</p>\n";
-    if (l == Lang::Fr) {
+    if (l == Lang::French) {
         applyFrenchSpacing(out);
     }
     return out;

@@ -263,7 +263,7 @@ std::string description(const Interpretation &in)
                                                              {"verte", "vertes", "green"}}};
     const auto word = [l](Band b, int n) {
         const Words &w = words[static_cast<std::size_t>(b)];
-        return l == Lang::En ? w.en : n == 1 ? w.frOne : w.frMany;
+        return l == Lang::English ? w.en : n == 1 ? w.frOne : w.frMany;
     };
     bool first = true;
     const auto add = [&](int n, const std::string &what) {
@@ -287,9 +287,9 @@ std::string description(const Interpretation &in)
         }
     }
     const int notDrawn = kSlotCount - in.drawn;
-    add(notDrawn, std::string(l == Lang::En   ? "not drawn yet"
-                              : notDrawn == 1 ? "pas encore tirée"
-                                              : "pas encore tirées"));
+    add(notDrawn, std::string(l == Lang::English ? "not drawn yet"
+                              : notDrawn == 1    ? "pas encore tirée"
+                                                 : "pas encore tirées"));
     out += inLanguage(l, ". Poids des dimensions sur 100 : ", ". Dimension weights out of 100: ");
     for (int d = 0; d < kDimensionCount; ++d) {
         if (d > 0) {
@@ -301,7 +301,7 @@ std::string description(const Interpretation &in)
         out += w ? std::to_string(*w) : std::string("—");
     }
     out += ".";
-    if (l == Lang::Fr) {
+    if (l == Lang::French) {
         applyFrenchSpacing(out);
     }
     return out;
@@ -330,7 +330,7 @@ void openSvg(std::string &out, const Interpretation &in, std::string_view pictur
 // both languages: [0] French, [1] English.
 int languageIndex(Lang l)
 {
-    return l == Lang::Fr ? 0 : 1;
+    return l == Lang::French ? 0 : 1;
 }
 
 std::string wideLabels(Lang l)
@@ -371,15 +371,16 @@ void widePicture(std::string &out, const Interpretation &in, const std::string &
     const Lang l = in.lang;
     constexpr std::string_view picture = "draw-wide";
     openSvg(out, in, picture, kWidth, kHeight, desc);
-    static const std::array<std::string, 2> labels = {wideLabels(Lang::Fr), wideLabels(Lang::En)};
+    static const std::array<std::string, 2> labels = {wideLabels(Lang::French),
+                                                      wideLabels(Lang::English)};
     out += labels[languageIndex(l)];
     static const DrawingCells frames = drawingCells([](int dimension, int aspect) {
         return CellGeometry{kLabelWidth + dimension * kColumn, kGridTop + aspect * kRow, kColumn,
                             kRow, 11};
     });
     cells(out, in, picture, frames);
-    static const std::array<std::string, 2> axis = {wideWeightAxis(Lang::Fr),
-                                                    wideWeightAxis(Lang::En)};
+    static const std::array<std::string, 2> axis = {wideWeightAxis(Lang::French),
+                                                    wideWeightAxis(Lang::English)};
     out += axis[languageIndex(l)];
     const int base = kBarsTop + kBarHeight;
     for (int d = 0; d < kDimensionCount; ++d) {
@@ -445,8 +446,8 @@ void narrowPicture(std::string &out, const Interpretation &in, const std::string
     const Lang l = in.lang;
     constexpr std::string_view picture = "draw-narrow";
     openSvg(out, in, picture, kNarrowWidth, kNarrowHeight, desc);
-    static const std::array<std::string, 2> labels = {narrowLabels(Lang::Fr),
-                                                      narrowLabels(Lang::En)};
+    static const std::array<std::string, 2> labels = {narrowLabels(Lang::French),
+                                                      narrowLabels(Lang::English)};
     out += labels[languageIndex(l)];
     for (int d = 0; d < kDimensionCount; ++d) {
         const auto &w = in.dimensions[static_cast<std::size_t>(d)].weight;

@@ -34,7 +34,7 @@ const Variants &wordsOf(const PatternSet &p, const CardFact &c, OwnList own, Kin
 // text.
 bool echoesItsCard(std::string_view clause, const Concept &c, Lang lang)
 {
-    std::string_view name = lang == Lang::Fr ? c.fr : c.en;
+    std::string_view name = lang == Lang::French ? c.fr : c.en;
     for (std::string_view article : {"le ", "la ", "les ", "l'", "the ", "a ", "an "}) {
         if (name.substr(0, article.size()) == article) {
             name.remove_prefix(article.size());

@@ -71,7 +71,7 @@ struct OndeReading
 
 struct Interpretation
 {
-    Lang lang = Lang::En;
+    Lang lang = Lang::English;
     std::string idd;
     std::array<SlotReading, kSlotCount> places;
     std::array<DimensionReading, kDimensionCount> dimensions;

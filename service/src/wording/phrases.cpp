@@ -9,7 +9,7 @@ namespace tessarine::service {
 
 std::string nounPhrase(const Concept &c, Lang lang, bool capital)
 {
-    std::string np = lang == Lang::Fr ? c.fr : c.en;
+    std::string np = lang == Lang::French ? c.fr : c.en;
     if (capital) {
         capitaliseFirst(np);
     }

@@ -11,12 +11,12 @@ const PatternSet &englishPatterns();
 
 const Grammar &grammarOf(Lang lang)
 {
-    return lang == Lang::Fr ? frenchGrammar() : englishGrammar();
+    return lang == Lang::French ? frenchGrammar() : englishGrammar();
 }
 
 const PatternSet &patternsOf(Lang lang)
 {
-    return lang == Lang::Fr ? frenchPatterns() : englishPatterns();
+    return lang == Lang::French ? frenchPatterns() : englishPatterns();
 }
 
 void capitaliseFirst(std::string &text, std::size_t from)
