@@ -198,7 +198,6 @@ std::string readKeyFile(const std::string &path)
     return key;
 }
 
-// 0 to carry on, otherwise the exit status (-1: done, exit 0).
 // "500M" and the like; -1 when it is not a size.
 std::int64_t parseSize(const char *text)
 {
@@ -225,6 +224,7 @@ std::int64_t parseSize(const char *text)
     return number * unit;
 }
 
+// 0 to carry on, otherwise the exit status (-1: done, exit 0).
 int parseOptions(int argc, char **argv, Options &options)
 {
     using tessarine::service::RateLimiter;
