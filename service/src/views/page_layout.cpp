@@ -158,6 +158,19 @@ std::string typeset(std::string text, Lang lang)
     return text;
 }
 
+void openListTable(std::string &out, std::initializer_list<std::string_view> heads)
+{
+    out += "<table class=\"list\">\n<thead><tr>";
+    for (const std::string_view head : heads) {
+        if (!head.empty()) {
+            out += "<th>";
+            out += head;
+            out += "</th>";
+        }
+    }
+    out += "</tr></thead>\n<tbody>\n";
+}
+
 std::string link(std::string_view href, std::string_view label, bool current)
 {
     std::string out = "<a href=\"" + htmlEscape(href) + "\"";

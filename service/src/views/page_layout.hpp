@@ -4,6 +4,7 @@
 
 #include "views/pages.hpp"
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -41,6 +42,9 @@ std::string boardWords(std::string_view text, Lang lang);
 // before high punctuation and inside guillemets become the no-break spaces
 // the reading uses. Not for what users typed, which is shown as typed.
 std::string typeset(std::string text, Lang lang);
+// Opens a list table with its column heads, which are the page's own HTML
+// (an empty head is left out): "<table class="list"><thead>...<tbody>".
+void openListTable(std::string &out, std::initializer_list<std::string_view> heads);
 std::string link(std::string_view href, std::string_view label, bool current = false);
 std::string layout(const PageContext &ctx, std::string_view title, std::string_view pageClass,
                    Nav current, std::string_view body);

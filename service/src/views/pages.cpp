@@ -105,13 +105,9 @@ std::string renderExpert(const PageContext &ctx)
         "its nuance.");
     body += "</p>\n<h2>";
     body += inLanguage(l, "Les marques", "The marks");
-    body += "</h2>\n<table class=\"list\">\n<thead><tr><th>";
-    body += inLanguage(l, "Forme", "Form");
-    body += "</th><th>";
-    body += inLanguage(l, "Exemple", "Example");
-    body += "</th><th>";
-    body += inLanguage(l, "Nuance", "Nuance");
-    body += "</th></tr></thead>\n<tbody>\n";
+    body += "</h2>\n";
+    openListTable(body, {inLanguage(l, "Forme", "Form"), inLanguage(l, "Exemple", "Example"),
+                         inLanguage(l, "Nuance", "Nuance")});
     struct Row
     {
         Mark mark;
@@ -214,18 +210,13 @@ std::string renderAnswers(const PageContext &ctx, const std::vector<StoredReadin
             body += inLanguage(l, " tirages enregistrés, du plus récent au plus ancien.",
                                " stored readings, newest first.");
         }
-        body += "</p>\n<table class=\"list\">\n<thead><tr><th>";
-        body += inLanguage(l, "Tirage", "Draw");
-        body += "</th><th>";
-        body += inLanguage(l, "Enregistré", "Saved");
-        body += "</th><th>";
-        body += inLanguage(l, "Langue", "Language");
-        body += "</th><th>Onde</th>";
-        body += token.empty()
-                    ? ""
-                    : "<th><span class=\"visually-hidden\">" +
-                          std::string(inLanguage(l, "Supprimer", "Delete")) + "</span></th>";
-        body += "</tr></thead>\n<tbody>\n";
+        body += "</p>\n";
+        const std::string deleteHead =
+            token.empty() ? std::string()
+                          : "<span class=\"visually-hidden\">" +
+                                std::string(inLanguage(l, "Supprimer", "Delete")) + "</span>";
+        openListTable(body, {inLanguage(l, "Tirage", "Draw"), inLanguage(l, "Enregistré", "Saved"),
+                             inLanguage(l, "Langue", "Language"), "Onde", deleteHead});
         for (const StoredReading &row : rows) {
             body += "<tr><td>";
             body += link(base + "?" + std::string(wire::SessionKey) + "=" + percentEncode(row.idd),
@@ -368,28 +359,25 @@ std::string renderWrite(const PageContext &ctx, std::string_view token, const Fo
 std::string renderError(const PageContext &ctx, int status, std::string_view explanation)
 {
     const Lang l = ctx.lang;
-    std::string_view title;
-    switch (status) {
-    case 400:
-        title = inLanguage(l, "Requête invalide", "Bad request");
-        break;
-    case 403:
-        title = inLanguage(l, "Envoi refusé", "Post refused");
-        break;
-    case 404:
-        title = inLanguage(l, "Page introuvable", "Page not found");
-        break;
-    case 405:
-        title = inLanguage(l, "Méthode non permise", "Method not allowed");
-        break;
-    case 413:
-        title = inLanguage(l, "Envoi trop volumineux", "Content too large");
-        break;
-    case 414:
-        title = inLanguage(l, "Adresse trop longue", "Address too long");
-        break;
-    default:
-        title = inLanguage(l, "Erreur du service", "Service error");
+    struct Title
+    {
+        int status;
+        std::string_view fr;
+        std::string_view en;
+    };
+    static constexpr Title kTitles[] = {
+        {400, "Requête invalide", "Bad request"},
+        {403, "Envoi refusé", "Post refused"},
+        {404, "Page introuvable", "Page not found"},
+        {405, "Méthode non permise", "Method not allowed"},
+        {413, "Envoi trop volumineux", "Content too large"},
+        {414, "Adresse trop longue", "Address too long"},
+    };
+    std::string_view title = inLanguage(l, "Erreur du service", "Service error");
+    for (const Title &t : kTitles) {
+        if (t.status == status) {
+            title = inLanguage(l, t.fr, t.en);
+        }
     }
     std::string body = "<div class=\"notice error\" role=\"alert\"><p>";
     body += htmlEscape(typeset(std::string(explanation), l));

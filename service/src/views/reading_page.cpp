@@ -440,15 +440,10 @@ std::string expertOnReadings(Lang l)
         "all complete draws give an onde between 168 and 192. The onde is therefore read "
         "against other draws, in five bands that each hold about a fifth of them, and the "
         "reading says what share of draws it stands above.");
-    out += "</p>\n<table class=\"list\">\n<thead><tr><th>";
-    out += inLanguage(l, "Bande", "Band");
-    out += "</th><th>";
-    out += inLanguage(l, "Onde", "Onde");
-    out += "</th><th>";
-    out += inLanguage(l, "Part des tirages", "Share of draws");
-    out += "</th><th>";
-    out += inLanguage(l, "Sens", "Meaning");
-    out += "</th></tr></thead>\n<tbody>\n";
+    out += "</p>\n";
+    openListTable(out, {inLanguage(l, "Bande", "Band"), inLanguage(l, "Onde", "Onde"),
+                        inLanguage(l, "Part des tirages", "Share of draws"),
+                        inLanguage(l, "Sens", "Meaning")});
     for (int b = 0; b < kOndeBandCount; ++b) {
         out += "<tr><td>";
         out += ondeBandName(b, l);
