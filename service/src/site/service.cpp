@@ -244,12 +244,20 @@ void Service::refuse(const Request &req, Response &res, int status) const
     sendError(req, res, status, explanation);
 }
 
-void Service::sendHtml(Response &res, Lang lang, int status, std::string html) const
+// What every page and JSON answer says about itself: its status and
+// language, that it is one person's and not to be kept, and that its type
+// is the one it declares.
+void Service::startAnswer(Response &res, Lang lang, int status)
 {
     res.status = status;
     res.setHeader("Content-Language", std::string(languageTag(lang)));
     res.setHeader("Cache-Control", "no-store");
     res.setHeader("X-Content-Type-Options", "nosniff");
+}
+
+void Service::sendHtml(Response &res, Lang lang, int status, std::string html) const
+{
+    startAnswer(res, lang, status);
     res.setHeader("Referrer-Policy", "same-origin");
     res.setHeader("Content-Security-Policy",
                   "default-src 'none'; style-src 'self'; img-src 'self' data:; "
@@ -260,10 +268,7 @@ void Service::sendHtml(Response &res, Lang lang, int status, std::string html) c
 
 void Service::sendJson(Response &res, Lang lang, int status, std::string json) const
 {
-    res.status = status;
-    res.setHeader("Content-Language", std::string(languageTag(lang)));
-    res.setHeader("Cache-Control", "no-store");
-    res.setHeader("X-Content-Type-Options", "nosniff");
+    startAnswer(res, lang, status);
     res.setHeader("Vary", "Accept");
     res.setHeader("Content-Type", "application/json; charset=utf-8");
     res.body = std::move(json);

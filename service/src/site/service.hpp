@@ -91,6 +91,7 @@ private:
     bool rateAllows(RateLimiter::Kind kind, const Request &req, Response &res);
     // Every page and answer names its language, which a page shown in the
     // language it was made in may not share with its address.
+    static void startAnswer(Response &res, Lang lang, int status);
     void sendHtml(Response &res, Lang lang, int status, std::string html) const;
     void sendJson(Response &res, Lang lang, int status, std::string json) const;
     void sendError(const Request &req, Response &res, int status,
