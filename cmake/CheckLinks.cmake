@@ -3,14 +3,15 @@
 #   tessarine_check_links(TARGETS lib... [WITHOUT_WIDGETS lib...] [LINK_ALONE])
 #
 # TARGETS, lowest first: each may link (directly or through the libraries it
-# links) only those before it, which the configure step checks. With
-# LINK_ALONE, each also gets a program <lib>_links_alone, built with the rest
-# and never run, that links all of the library's objects against only what the library links. A
-# call into a library after it, even through a declaration of its own that no
-# include shows, is then an undefined reference that stops the build, where a
-# program that links every library could have found the function further
-# along its link line. WITHOUT_WIDGETS: libraries that must not reach
-# QtWidgets.
+# links) only those before it, which the configure step checks.
+# WITHOUT_WIDGETS: libraries that must not reach QtWidgets.
+#
+# With LINK_ALONE, each library also gets a program <lib>_links_alone, built
+# with the rest and never run, that links all of the library's objects
+# against only what the library links. A call into a library after it, even
+# through a declaration of its own that no include shows, is then an
+# undefined reference that stops the build, where a program that links every
+# library could have found the function further along its link line.
 
 # The targets built in this tree that `target` links, directly or not.
 function(tessarine_linked_targets target out)
