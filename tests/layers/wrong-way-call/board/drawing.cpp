@@ -1,0 +1,6 @@
+int pictureCount();
+
+int boardDrawings()
+{
+    return pictureCount() * 2;
+}
