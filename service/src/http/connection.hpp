@@ -12,18 +12,7 @@
 
 namespace tessarine::service {
 
-struct Connection;
-
-// What a connection's reads tell the server that serves it: its framing is
-// in doubt, and the connection is to be refused and ended.
-class FramingRefuser
-{
-public:
-    virtual void refuseFraming(Connection &connection) = 0;
-
-protected:
-    ~FramingRefuser() = default;
-};
+class FramingGuard;
 
 // What a connection is waiting for, each with its own deadline. The time
 // allowed is the same for every connection in a phase, so each phase's
@@ -44,7 +33,7 @@ constexpr std::size_t kPhaseCount = 5;
 // caps' queues only point at it.
 struct Connection
 {
-    FramingRefuser *server = nullptr;
+    FramingGuard *framingGuard = nullptr; // its server's
     // Touched only while the connection is in a phase list, under the caps'
     // lock: the library closes the socket only after it has said so.
     int socket = -1;

@@ -4,6 +4,7 @@
 #include "http/access_log.hpp"
 #include "http/connection.hpp"
 #include "http/connection_caps.hpp"
+#include "http/framing_guard.hpp"
 #include "http/listener.hpp"
 #include "http/parked_answers.hpp"
 #include "http/socket_reads.hpp"
@@ -107,14 +108,15 @@ private:
 } // namespace
 
 // Wires the parts to libmicrohttpd's callbacks: the listener, the caps, the
-// parked answers and the access log each keep their own state; here are the
-// requests themselves, from their head to their answer.
-class HttpServer::Impl : private FramingRefuser
+// framing guard, the parked answers and the access log each keep their own
+// state; what is left here is each request, from its head to its answer.
+class HttpServer::Impl
 {
 public:
     explicit Impl(Config config)
         : config_(std::move(config)), accessLog_(config_.accessLog),
-          caps_(config_.limits, config_.trustedProxies, accessLog_)
+          caps_(config_.limits, config_.trustedProxies, accessLog_),
+          framingGuard_(config_.refusal, accessLog_)
     {}
 
     ~Impl() { stop(); }
@@ -151,8 +153,6 @@ private:
     static void completed(void *cls, MHD_Connection *c, void **requestContext,
                           MHD_RequestTerminationCode code);
     static void libraryLog(void *cls, const char *format, va_list arguments);
-    // Reads for the library, and checks the framing of what it reads.
-    static ssize_t received(void *connection, int fd, void *buffer, std::size_t length);
 
     MHD_Result onHead(MHD_Connection *c, RequestState &state, const char *method,
                       const char *version);
@@ -163,11 +163,11 @@ private:
     MHD_Result finishPending(MHD_Connection *c, RequestState &state, Response &response);
     MHD_Result answer(MHD_Connection *c, RequestState &state, Response &response);
     void refuse(RequestState &state, Response &response, int status);
-    void refuseFraming(Connection &connection) override;
 
     Config config_;
     AccessLog accessLog_;
     ConnectionCaps caps_;
+    FramingGuard framingGuard_;
     ParkedAnswers parked_;
     MHD_Daemon *daemon_ = nullptr;
     std::atomic<bool> stopping_{false};
@@ -187,7 +187,7 @@ int HttpServer::Impl::adopt(int listening)
 int HttpServer::Impl::serve(int listening)
 {
     const int actualPort = portOf(listening);
-    watchSockets(&Impl::received);
+    watchSockets(&FramingGuard::received);
     guardAccepting(listening, config_.errorLog);
     const HttpLimits &l = config_.limits;
     // The head lives in the connection's own memory pool: the target, the
@@ -257,7 +257,7 @@ void HttpServer::Impl::notifyConnection(void *cls, MHD_Connection *c, void **soc
             MHD_get_connection_info(c, MHD_CONNECTION_INFO_CONNECTION_FD);
         const MHD_ConnectionInfo *addr =
             MHD_get_connection_info(c, MHD_CONNECTION_INFO_CLIENT_ADDRESS);
-        connection->server = self;
+        connection->framingGuard = &self->framingGuard_;
         connection->socket = fd != nullptr ? fd->connect_fd : -1;
         connection->watched = watchSocket(connection->socket, connection.get());
         connection->peer = addressText(addr != nullptr ? addr->client_addr : nullptr);
@@ -511,85 +511,8 @@ void HttpServer::Impl::completed(void *cls, MHD_Connection *, void **requestCont
     if (Connection *connection = state->connection; connection != nullptr) {
         // The next request's head may follow after a keep-alive pause.
         self->caps_.setPhase(*connection, Phase::NextHead);
-        // Refused bytes followed these requests: the library holds no more
-        // of them, and waits for bytes that will never be read.
-        ++connection->answered;
-        if (connection->framingFault != 0 &&
-            connection->answered >= connection->framing.requests()) {
-            self->refuseFraming(*connection);
-        }
+        self->framingGuard_.requestDone(*connection);
     }
-}
-
-ssize_t HttpServer::Impl::received(void *connection, int fd, void *buffer, std::size_t length)
-{
-    auto *c = static_cast<Connection *>(connection);
-    if (c->framingFault != 0) {
-        c->server->refuseFraming(*c);
-        return 0;
-    }
-    const ssize_t n = receiveRaw(fd, buffer, length, 0);
-    if (n <= 0) {
-        return n;
-    }
-    c->received.fetch_add(static_cast<std::uint64_t>(n), std::memory_order_relaxed);
-    const FramingChecker::Verdict v =
-        c->framing.feed(static_cast<const char *>(buffer), static_cast<std::size_t>(n));
-    if (v.status == 0) {
-        return n;
-    }
-    c->framingFault = v.status;
-    if (v.whole > 0) {
-        // Whole requests came before the fault in these bytes: they are
-        // answered first, and the refusal follows the last of them.
-        return static_cast<ssize_t>(v.whole);
-    }
-    // The library holds no whole request unanswered when it reads (it
-    // reads again only once it has answered): the refusal goes out now,
-    // and the library, reading the end of the stream, closes.
-    c->server->refuseFraming(*c);
-    return 0;
-}
-
-// Answers a request whose framing is in doubt and ends the connection: the
-// library reads the end of the stream next, and closes it. Nothing after
-// the fault is answered, for nothing after it can be told apart for sure.
-void HttpServer::Impl::refuseFraming(Connection &connection)
-{
-    if (connection.framingRefused) {
-        return;
-    }
-    connection.framingRefused = true;
-    const int status = connection.framingFault;
-    Request request;
-    request.peerAddress = connection.peer;
-    request.clientAddress = connection.peer;
-    Response response;
-    response.status = status;
-    if (config_.refusal) {
-        config_.refusal(request, response, status);
-    }
-    std::string bytes = "HTTP/1.1 " + std::to_string(status) +
-                        (status == 501 ? " Not Implemented" : " Bad Request") + "\r\n";
-    for (const Header &h : response.headers) {
-        bytes += h.name + ": " + h.value + "\r\n";
-    }
-    bytes += "Content-Length: " + std::to_string(response.body.size()) +
-             "\r\nConnection: close\r\n\r\n" + response.body;
-    // The socket's buffer is empty or nearly: what the library sent before
-    // was written out in full before it read again. A client that reads
-    // nothing gets nothing, and is closed all the same.
-    const int fd = connection.socket;
-    (void)::send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
-    // Unread bytes left at the close would reset the connection, and the
-    // client could lose the answer; what already came is read and dropped.
-    char sink[16 * 1024];
-    for (int i = 0; i < 4 && receiveRaw(fd, sink, sizeof sink, MSG_DONTWAIT) > 0; ++i) {
-    }
-    // Also wakes the library's thread for this connection, should it be
-    // waiting for bytes: it reads the end of the stream and closes.
-    ::shutdown(fd, SHUT_RDWR);
-    accessLog_.write(connection.peer, {}, {}, status, response.body.size());
 }
 
 // What the library says of its own faults, such as the 500 it answers when
