@@ -1,4 +1,5 @@
 #include "http/connection_caps.hpp"
+#include "base/json_log.hpp"
 
 #include "base/metrics.hpp"
 #include "http/socket_reads.hpp"
@@ -46,7 +47,7 @@ std::string fitCapsToDescriptors(HttpLimits &limits, unsigned long long descript
     limits.maxConnections = static_cast<unsigned>(room - limits.overLimitAllowance);
     limits.maxConnectionsPerClient =
         std::min(limits.maxConnectionsPerClient, limits.maxConnections);
-    return "tessarine-service: the limit of " + std::to_string(descriptors) +
+    return std::string(kLogPrefix) + "the limit of " + std::to_string(descriptors) +
            " open files leaves room for " + std::to_string(limits.maxConnections) +
            " connections: --max-connections lowered from " + std::to_string(before) + " to " +
            std::to_string(limits.maxConnections) + "\n";

@@ -1,4 +1,5 @@
 #include "http/http_server.hpp"
+#include "base/json_log.hpp"
 
 #include "base/text.hpp"
 #include "http/access_log.hpp"
@@ -356,7 +357,7 @@ void HttpServer::Impl::run(const std::function<void(Response &)> &answer, Reques
         answer(response);
     } catch (const std::exception &e) {
         if (config_.errorLog) {
-            config_.errorLog("tessarine-service: 500 for " + state.request.method + " " +
+            config_.errorLog(std::string(kLogPrefix) + "500 for " + state.request.method + " " +
                              state.request.path + ": " + e.what() + "\n");
         }
         response = Response{};
@@ -533,7 +534,7 @@ void HttpServer::Impl::libraryLog(void *cls, const char *format, va_list argumen
             return;
         }
     }
-    std::string line = std::string("tessarine-service: HTTP library: ") + text;
+    std::string line = std::string(kLogPrefix) + "HTTP library: " + text;
     while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) {
         line.pop_back();
     }

@@ -1,4 +1,5 @@
 #include "http/listener.hpp"
+#include "base/json_log.hpp"
 
 #include <arpa/inet.h>
 #include <fcntl.h>
@@ -75,7 +76,8 @@ void refuseWaitingClients(int listening)
                               std::chrono::steady_clock::now().time_since_epoch())
                               .count();
     if (refused > 0 && now - lastLog.exchange(now) >= 10 && outOfDescriptorsLog) {
-        outOfDescriptorsLog("tessarine-service: no file descriptor left: new connections are "
+        outOfDescriptorsLog(std::string(kLogPrefix) +
+                            "no file descriptor left: new connections are "
                             "answered 503 until some close (raise the limit or lower "
                             "--max-connections)\n");
     }
