@@ -32,6 +32,13 @@ constexpr std::array<Page, 10> Pages = {Page::Reading,   Page::Help,   Page::Exp
 // Where every page and asset lives, and so where the owner cookie applies.
 constexpr std::string_view SitePath = "/vorelane/";
 
+// The service's own files (its stylesheet), under the site's root.
+constexpr std::string_view AssetsLead = "assets/";
+
+// What stands between the site's root and the language folder in the
+// page's address: "traitement/" for the reading, "" for the help page.
+std::string_view pageLead(Page page);
+
 // The page's address in a language folder ("fr", "en"), from the site's root.
 std::string pagePath(Page page, std::string_view folder);
 

@@ -1,4 +1,5 @@
 #include "base/metrics.hpp"
+#include "cards/wire.h"
 
 #include <array>
 #include <atomic>
@@ -79,16 +80,20 @@ Route routeOf(std::string_view target)
     if (path == "/healthz" || path == "/readyz") {
         return Probe;
     }
-    if (path.substr(0, 10) != "/vorelane/") {
+    if (path.substr(0, wire::SitePath.size()) != wire::SitePath) {
         return Other;
     }
-    if (path.find("/traitement/") != std::string_view::npos) {
+    const std::string_view inSite = path.substr(wire::SitePath.size());
+    const auto under = [inSite](std::string_view lead) {
+        return inSite.substr(0, lead.size()) == lead;
+    };
+    if (under(wire::pageLead(wire::Page::Reading))) {
         return Reading;
     }
-    if (path.find("/reponse/") != std::string_view::npos) {
+    if (under(wire::pageLead(wire::Page::Answers))) {
         return Answers;
     }
-    if (path.substr(0, 17) == "/vorelane/assets/") {
+    if (under(wire::AssetsLead)) {
         return Stylesheet;
     }
     return Page;

@@ -5,7 +5,8 @@ namespace tessarine::service {
 std::string stylesheetAddress(std::string_view hash)
 {
     std::string out(kSitePath);
-    out += "assets/tessarine.";
+    out += wire::AssetsLead;
+    out += "tessarine.";
     if (!hash.empty()) {
         out.append(hash).append(".");
     }

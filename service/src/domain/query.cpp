@@ -110,10 +110,10 @@ ReadingResult parseReadingQuery(std::string_view rawQuery)
     for (int pos = 0; pos < kKeyCount; ++pos) {
         if (seen[static_cast<std::size_t>(pos)] == nullptr) {
             result.error = ParseError::MissingKey;
-            result.detail = pos == 0 ? "idd"
-                            : pos == kSlotCount + 1
-                                ? "onde"
-                                : std::string(kSlotKeys[static_cast<std::size_t>(pos - 1)]);
+            result.detail =
+                std::string(pos == 0                ? wire::SessionKey
+                            : pos == kSlotCount + 1 ? wire::OndeKey
+                                                    : kSlotKeys[static_cast<std::size_t>(pos - 1)]);
             return result;
         }
     }
@@ -121,7 +121,7 @@ ReadingResult parseReadingQuery(std::string_view rawQuery)
     const std::string &idd = seen[0]->value;
     if (!validIdd(idd)) {
         result.error = ParseError::BadIdd;
-        result.detail = "idd";
+        result.detail = std::string(wire::SessionKey);
         return result;
     }
     result.reading.idd = idd;
@@ -133,7 +133,7 @@ ReadingResult parseReadingQuery(std::string_view rawQuery)
                             });
         if (!digits) {
             result.error = ParseError::BadOnde;
-            result.detail = "onde";
+            result.detail = std::string(wire::OndeKey);
             return result;
         }
         result.reading.onde = std::stoi(onde);
