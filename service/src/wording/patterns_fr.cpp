@@ -285,7 +285,7 @@ PatternSet makeFrench()
         reversed("Ability", {"{x} s'épuise à de mauvaises tâches"}, {"mettez vos forces là où elles servent"}),
         reversed("Luck", {"{x} vous pousse à l'imprudence"}, {"ne tentez pas le sort une fois de trop"}),
         reversed("Compassion", {"{x} vous fait porter la peine de tous"}, {"soutenez les autres sans prendre leur peine sur vous"}),
-        reversed("Compatibility", {"{x} gomme ce qui vous distingue"}, {"gardez vos différences : elles nourrissent l'accord"}),
+        reversed("Compatibility", {"{x} gomme ce qui vous distingue"}, {"gardez vos différences, elles nourrissent l'accord"}),
         reversed("Completeness", {"{x} vous ferme à ce qui vient"}, {"laissez une place à ce qui manque encore"}),
         reversed("Understanding", {"{x} sert d'excuse à tout"}, {"comprenez sans tout excuser"}),
         reversed("Trust", {"{x} tourne à la naïveté"}, {"faites confiance, mais vérifiez"}),
@@ -398,7 +398,7 @@ PatternSet makeFrench()
     // les cartes font l'une à l'autre, et peu de phrases s'ouvrent sur un
     // connecteur tout fait.
     p.opening = {{
-        {"{M}, {c}.", "{C} : c'est de là que vous partez.", "{M}, tout part d'une difficulté : {c}.", "Le départ se fait à contre-pente {m} : {c}.", "{M}, la première carte ne ménage rien : {c}.", "Ici, le tirage s'ouvre sur une ombre : {c}.", "{M}, le terrain est lourd : {c}."},
+        {"{M}, {c}.", "{C} : c'est de là que vous partez.", "{M}, tout part d'une difficulté : {c}.", "Le départ se fait à contre-pente {m} : {c}.", "{M}, la première carte ne ménage rien : {c}.", "{M}, d'abord, {c}.", "{M}, le terrain est lourd : {c}.", "D'abord, {c}.", NAMED_BEFORE "{C}."},
         {"{M}, {c}.", "{C}, et c'est là que tout commence.", "{M}, le tirage part d'un point incertain : {c}.", "{C} : un départ en demi-teinte.", "{M}, les choses s'ouvrent sur une question : {c}.", "{C}."},
         {"{M}, {c}.", "{M}, vous partez du bon pied : {c}.", "{C}, et c'est une bonne base.", "{M}, le terrain est favorable : {c}.", "{C} : le départ est solide.", "Vous partez d'un appui {m} : {c}.", "{M}, tout s'ouvre sur un atout : {c}.", "{C}, et la partie commence bien."},
     }};
@@ -407,14 +407,14 @@ PatternSet makeFrench()
     // aurait deux.
     p.obstacle = {{
         {NAMED_BEFORE "Mais {c}, et c'est là que l'élan bute.", "Le revers de la médaille, c'est que {c}.", NAMED_BEFORE "Seulement, {c}.", NAMED_BEFORE "{C}, et ce frein compte.", NAMED_BEFORE "Cet élan se heurte pourtant à ceci : {c}."},
-        {NAMED_BEFORE "{C}, ce qui n'arrange rien.", "À cela s'ajoute que {c}.", NAMED_BEFORE "{C}, et la tâche se corse.", "Ce qui vous retient, c'est que {c}.", NAMED_BEFORE "{C}, et cela vous ralentit.", "Une difficulté vient s'y greffer, car {c}."},
+        {NAMED_BEFORE "{C}, ce qui n'arrange rien.", "À cela s'ajoute que {c}.", NAMED_BEFORE "{C}, et la tâche se corse.", "Ce qui vous retient, c'est que {c}.", NAMED_BEFORE "{C}, et cela vous ralentit.", "Une difficulté s'y ajoute : {c}."},
         {"Pas de vrai frein de ce côté : {c}.", NAMED_BEFORE "{C}, ce qui vous facilite la tâche.", "Là où l'on attendrait un frein, {c}.", NAMED_BEFORE "{C}, et rien ne vous arrête vraiment.", NAMED_BEFORE "{C}, ce qui vous laisse les coudées franches."},
-        {NAMED_BEFORE "{C}.", NAMED_BEFORE "À côté de cela, {c}.", "Il faut compter aussi avec ceci : {c}.", NAMED_BEFORE "Sur le chemin, {c}.", NAMED_BEFORE "Entre-temps, {c}."},
+        {NAMED_BEFORE "{C}.", NAMED_BEFORE "À côté de cela, {c}.", NAMED_BEFORE "Sur le chemin, {c}.", NAMED_BEFORE "Entre-temps, {c}."},
     }};
     // Un « non plus » ne suit qu'une négation : deux bonnes cartes se
     // joignent sans lui.
     p.sameCardAgain = {"{X}, encore : le tirage insiste.", "Encore {x} : le tirage y tient.", "{X} revient, comme pour appuyer."};
-    p.sameCardTurns = {"La même carte revient, lue dans l'autre sens : {c}.", "La carte reparaît ici, changée : {c}.", "La même carte montre aussitôt son autre visage : {c}.", "Ce que la carte donnait, elle le reprend à la place suivante : {c}."};
+    p.sameCardTurns = {"La même carte revient, lue dans l'autre sens : {c}.", "La carte reparaît ici, changée : {c}.", "La même carte montre aussitôt son autre visage : {c}.", "La même carte, à la place suivante, dit autre chose : {c}."};
     p.obstacleJoined = {{
         {NAMED_BEFORE ", et comme si cela ne suffisait pas, {c}.", NAMED_BEFORE " ; pour ne rien arranger, {c}.", NAMED_BEFORE ", tandis que {c}.", NAMED_BEFORE ", et cela pèse d'autant plus que {c}.", NAMED_BEFORE " ; de plus, {c}."},
         {NAMED_BEFORE " ; {c}, ce qui ne gâte rien.", NAMED_BEFORE " ; mieux encore, {c}.", NAMED_BEFORE " ; et comme {c}, rien ne vous freine vraiment.", NAMED_BEFORE " ; de surcroît, {c}."},
@@ -430,7 +430,7 @@ PatternSet makeFrench()
         // À rebours de ce qui précède : une raison difficile après de bonnes
         // cartes, une bonne après des cartes difficiles.
         {NAMED_BEFORE "Pourtant, en dessous, {c}.", "Le fond de l'affaire est moins simple : {c}.", "Ce qui se cache dessous est moins heureux : {c}.", NAMED_BEFORE "{C}, ce qui assombrit le tableau.", "La racine est plus fragile : {c}.", "Cet appui repose sur un terrain fragile : {c}."},
-        {"La racine, elle, est saine : {c}.", "Ces difficultés ne viennent pas du fond : {c}.", "Le fond, lui, est meilleur : {c}.", NAMED_BEFORE "{C}, et c'est une éclaircie.", "En profondeur, les choses valent mieux qu'en surface : {c}.", NAMED_BEFORE "Heureusement, {c}."},
+        {"La racine, elle, est saine : {c}.", "Ces difficultés ne viennent pas du fond : {c}.", "Le fond, lui, est meilleur : {c}.", NAMED_BEFORE "{C}, et c'est une éclaircie.", "En profondeur, les choses valent mieux qu'en surface : {c}.", NAMED_BEFORE "En dessous, {c}.", NAMED_BEFORE "Heureusement, {c}."},
     }};
     // Une bonne raison peut suivre un obstacle qui finit sur deux-points :
     // elle s'y joint sans en ajouter un autre.
@@ -450,11 +450,11 @@ PatternSet makeFrench()
     // suite d'ordres : le conseil est dans la clôture. Elle ne s'annonce pas
     // « en réponse », et ne finit pas sur un choix laissé ouvert.
     p.answer = {{
-        {NAMED_BEFORE "{C} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Et devant vous, {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "Pour la suite, {c}, et ce ne sera pas simple : " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C}, et rien ne s'arrangera tout seul : " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C}, et c'est à vous d'agir : " NAMED_BEFORE "{a}.", "Le plus dur reste devant vous : {c}.", NAMED_BEFORE "{C}, et c'est là que tout se jouera.", NAMED_BEFORE "{C}, et c'est là qu'il faudra porter vos efforts.", NAMED_BEFORE "Rien ne s'annonce facile devant vous : {c}.", "L'issue se gagnera de haute lutte, car {c}."},
-        {"L'issue passe par ceci : {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "Pour ce qui vient, {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C} : c'est de ce côté que la suite se décidera.", NAMED_BEFORE "Devant vous, {c}, et c'est ce qui fera pencher la balance.", NAMED_BEFORE "{C}, et la suite en dépendra."},
+        {NAMED_BEFORE "{C} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Et devant vous, {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "Pour la suite, {c}, et ce ne sera pas simple : " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C}, et rien ne s'arrangera tout seul : " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C}, et c'est à vous d'agir : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Le plus dur reste devant vous : {c}.", NAMED_BEFORE "{C}, et c'est là que tout se jouera.", NAMED_BEFORE "{C}, et c'est là qu'il faudra porter vos efforts.", NAMED_BEFORE "Rien ne s'annonce facile devant vous : {c}.", "L'issue se gagnera de haute lutte, car {c}.", NAMED_BEFORE "Pour la suite, {c}."},
+        {"L'issue passe par ceci : {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "Pour ce qui vient, {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C} : c'est de ce côté que la suite se décidera.", NAMED_BEFORE "Devant vous, {c}, et c'est ce qui fera pencher la balance.", NAMED_BEFORE "Devant vous, {c}.", "La suite passe par ceci : {c}."},
         {"L'issue vous est favorable : {c} ; " NAMED_BEFORE "{a}.", "C'est de bon augure : {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C}, ce qui vous donne de l'élan : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Devant vous, {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C} ; " NAMED_BEFORE "{a}.", "La suite tient ses promesses, puisque {c}.", NAMED_BEFORE "À terme, {c}, et c'est une chance.", NAMED_BEFORE "{C}, et la suite s'en trouve éclairée.", NAMED_BEFORE "Pour la suite, {c}, et c'est sur cela que vous pourrez bâtir.", "Ce qui vient s'éclaire, car {c}."},
         // Sans « pourtant » ni « mais » : la raison les a peut-être déjà dits.
-        {"Reste un point dur : {c} ; " NAMED_BEFORE "{a}.", "L'issue, en revanche, demandera de l'effort : {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C}, hélas : " NAMED_BEFORE "{a}.", "La suite se complique : {c} ; " NAMED_BEFORE "{a}.", "Le dernier pas sera le plus difficile : {c}.", NAMED_BEFORE "{C}, et c'est la partie la plus rude du chemin.", "La fin se gâte, car {c}.", "Ce bon chemin bute sur la suite : {c}."},
+        {NAMED_BEFORE "Reste un point dur : {c} ; " NAMED_BEFORE "{a}.", "L'issue, en revanche, demandera de l'effort : {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C}, hélas : " NAMED_BEFORE "{a}.", "La suite se complique : {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "Le dernier pas sera le plus difficile : {c}.", NAMED_BEFORE "{C}, et c'est la partie la plus rude du chemin.", "La fin se gâte, car {c}.", "Ce bon chemin bute sur la suite : {c}."},
         {"L'issue, elle, vous sourit, car {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Heureusement, {c} : " NAMED_BEFORE "{a}.", "L'issue est plus clémente : {c} ; " NAMED_BEFORE "{a}.", "Et c'est sur une note plus claire que tout s'achève : {c}.", NAMED_BEFORE "{C}, et la suite s'annonce plus douce.", "La fin du parcours vous est favorable : {c}.", NAMED_BEFORE "{C}, et c'est sur cela que vous finissez.", NAMED_BEFORE "Malgré tout, {c}, et cela compte : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Cela dit, {c}, et cela change la donne."},
     }};
     p.blank = {{
