@@ -398,7 +398,7 @@ PatternSet makeFrench()
     // les cartes font l'une à l'autre, et peu de phrases s'ouvrent sur un
     // connecteur tout fait.
     p.opening = {{
-        {"{M}, {c}.", "{C} : c'est de là que vous partez.", "{M}, tout part d'une difficulté : {c}.", "Le départ se fait à contre-pente {m} : {c}.", "{M}, la première carte ne ménage rien : {c}.", "{M}, d'abord, {c}.", "{M}, le terrain est lourd : {c}.", "D'abord, {c}.", NAMED_BEFORE "{C}."},
+        {"{M}, {c}.", "{C} : c'est de là que vous partez.", "{M}, tout part d'une difficulté : {c}.", "{M}, le départ coûte : {c}.", "{M}, la première carte ne ménage rien : {c}.", "{M}, d'abord, {c}.", "{M}, le terrain est lourd : {c}.", "D'abord, {c}.", NAMED_BEFORE "{C}."},
         {"{M}, {c}.", "{C}, et c'est là que tout commence.", "{M}, le tirage part d'un point incertain : {c}.", "{C} : un départ en demi-teinte.", "{M}, les choses s'ouvrent sur une question : {c}.", "{C}."},
         {"{M}, {c}.", "{M}, vous partez du bon pied : {c}.", "{C}, et c'est une bonne base.", "{M}, le terrain est favorable : {c}.", "{C} : le départ est solide.", "Vous partez d'un appui {m} : {c}.", "{M}, tout s'ouvre sur un atout : {c}.", "{C}, et la partie commence bien."},
     }};
@@ -416,7 +416,7 @@ PatternSet makeFrench()
     p.sameCardAgain = {"{X}, encore : le tirage insiste.", "Encore {x} : le tirage y tient.", "{X} revient, comme pour appuyer."};
     p.sameCardTurns = {"La même carte revient, lue dans l'autre sens : {c}.", "La carte reparaît ici, changée : {c}.", "La même carte montre aussitôt son autre visage : {c}.", "La même carte, à la place suivante, dit autre chose : {c}."};
     p.obstacleJoined = {{
-        {NAMED_BEFORE ", et comme si cela ne suffisait pas, {c}.", NAMED_BEFORE " ; pour ne rien arranger, {c}.", NAMED_BEFORE ", tandis que {c}.", NAMED_BEFORE ", et cela pèse d'autant plus que {c}.", NAMED_BEFORE " ; de plus, {c}."},
+        {NAMED_BEFORE ", et comme si cela ne suffisait pas, {c}.", NAMED_BEFORE " ; pour ne rien arranger, {c}.", NAMED_BEFORE ", tandis que {c}.", NAMED_BEFORE ", et c'est d'autant plus lourd que {c}.", NAMED_BEFORE " ; de plus, {c}."},
         {NAMED_BEFORE " ; {c}, ce qui ne gâte rien.", NAMED_BEFORE " ; mieux encore, {c}.", NAMED_BEFORE " ; et comme {c}, rien ne vous freine vraiment.", NAMED_BEFORE " ; de surcroît, {c}."},
         // Une bonne ouverture, puis un obstacle qui la contrarie.
         {NAMED_BEFORE ", mais {c}.", NAMED_BEFORE ", alors même que {c}.", NAMED_BEFORE " ; reste que {c}, et c'est là que vous butez.", NAMED_BEFORE " ; seulement, {c}."},
@@ -425,7 +425,7 @@ PatternSet makeFrench()
     }};
     p.reason = {{
         {NAMED_BEFORE "{C}, et c'est là que le bât blesse.", NAMED_BEFORE "{C}, voilà le fond du problème.", "Tout cela tient à ceci : {c}.", "La cause est plus profonde : {c}.", "Si les choses coincent, c'est que {c}.", NAMED_BEFORE "À la racine, {c}."},
-        {NAMED_BEFORE "{C}, et cela colore tout le reste.", NAMED_BEFORE "En toile de fond, {c}.", "Ce qui se joue en dessous est plus trouble : {c}.", NAMED_BEFORE "Derrière cela, {c}.", "Tout cela repose sur un fond incertain : {c}."},
+        {NAMED_BEFORE "{C}, et cela colore tout le reste.", NAMED_BEFORE "En toile de fond, {c}.", "Dessous, autre chose se joue : {c}.", NAMED_BEFORE "Derrière cela, {c}.", "Tout cela repose sur un fond incertain : {c}."},
         {NAMED_BEFORE "{C}, et c'est solide.", "Ce qui tient l'ensemble, c'est que {c}.", "Le fond est sain : {c}.", NAMED_BEFORE "{C}, et c'est bon signe.", NAMED_BEFORE "{C}, et tout repose là-dessus."},
         // À rebours de ce qui précède : une raison difficile après de bonnes
         // cartes, une bonne après des cartes difficiles.
@@ -451,7 +451,7 @@ PatternSet makeFrench()
     // « en réponse », et ne finit pas sur un choix laissé ouvert.
     p.answer = {{
         {NAMED_BEFORE "{C} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Et devant vous, {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "Pour la suite, {c}, et ce ne sera pas simple : " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C}, et rien ne s'arrangera tout seul : " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C}, et c'est à vous d'agir : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Le plus dur reste devant vous : {c}.", NAMED_BEFORE "{C}, et c'est là que tout se jouera.", NAMED_BEFORE "{C}, et c'est là qu'il faudra porter vos efforts.", NAMED_BEFORE "Rien ne s'annonce facile devant vous : {c}.", "L'issue se gagnera de haute lutte, car {c}.", NAMED_BEFORE "Pour la suite, {c}."},
-        {"L'issue passe par ceci : {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "Pour ce qui vient, {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C} : c'est de ce côté que la suite se décidera.", NAMED_BEFORE "Devant vous, {c}, et c'est ce qui fera pencher la balance.", NAMED_BEFORE "Devant vous, {c}.", "La suite passe par ceci : {c}."},
+        {"L'issue passe par ceci : {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "Pour ce qui vient, {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C} : c'est de ce côté que la suite se décidera.", NAMED_BEFORE "Devant vous, {c}.", "La suite passe par ceci : {c}."},
         {"L'issue vous est favorable : {c} ; " NAMED_BEFORE "{a}.", "C'est de bon augure : {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C}, ce qui vous donne de l'élan : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Devant vous, {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C} ; " NAMED_BEFORE "{a}.", "La suite tient ses promesses, puisque {c}.", NAMED_BEFORE "À terme, {c}, et c'est une chance.", NAMED_BEFORE "{C}, et la suite s'en trouve éclairée.", NAMED_BEFORE "Pour la suite, {c}, et c'est sur cela que vous pourrez bâtir.", "Ce qui vient s'éclaire, car {c}."},
         // Sans « pourtant » ni « mais » : la raison les a peut-être déjà dits.
         {NAMED_BEFORE "Reste un point dur : {c} ; " NAMED_BEFORE "{a}.", "L'issue, en revanche, demandera de l'effort : {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C}, hélas : " NAMED_BEFORE "{a}.", "La suite se complique : {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "Le dernier pas sera le plus difficile : {c}.", NAMED_BEFORE "{C}, et c'est la partie la plus rude du chemin.", "La fin se gâte, car {c}.", "Ce bon chemin bute sur la suite : {c}."},
