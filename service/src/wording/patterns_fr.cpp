@@ -398,9 +398,9 @@ PatternSet makeFrench()
     // les cartes font l'une à l'autre, et peu de phrases s'ouvrent sur un
     // connecteur tout fait.
     p.opening = {{
-        {"{M}, {c}.", "{C} : c'est de là que vous partez.", "{M}, tout part d'une difficulté : {c}.", "{M}, le départ coûte : {c}.", "{M}, la première carte ne ménage rien : {c}.", "{M}, d'abord, {c}.", "{M}, le terrain est lourd : {c}.", "D'abord, {c}.", NAMED_BEFORE "{C}."},
+        {"{M}, {c}.", "{C} : c'est de là que vous partez.", "{M}, tout part d'une difficulté : {c}.", "{M}, le départ coûte : {c}.", "{M}, la première carte ne ménage rien : {c}.", "{M}, d'abord, {c}.", "{M}, le terrain est lourd : {c}.", "D'abord, {c}.", NAMED_BEFORE "{C}.", "{C}, pour commencer.", "Au départ, {c}.", "{M}, les choses commencent mal : {c}."},
         {"{M}, {c}.", "{C}, et c'est là que tout commence.", "{M}, le tirage part d'un point incertain : {c}.", "{C} : un départ en demi-teinte.", "{M}, les choses s'ouvrent sur une question : {c}.", "{C}."},
-        {"{M}, {c}.", "{M}, vous partez du bon pied : {c}.", "{C}, et c'est une bonne base.", "{M}, le terrain est favorable : {c}.", "{C} : le départ est solide.", "Vous partez d'un appui {m} : {c}.", "{M}, tout s'ouvre sur un atout : {c}.", "{C}, et la partie commence bien."},
+        {"{M}, {c}.", "{M}, vous partez du bon pied : {c}.", "{C}, et c'est une bonne base.", "{M}, le terrain est favorable : {c}.", "{C} : le départ est solide.", "Vous partez d'un appui {m} : {c}.", "{M}, tout s'ouvre sur un atout : {c}.", "{C}, et la partie commence bien.", "{C}, pour commencer.", "Au départ, {c}.", "{M}, les choses commencent bien : {c}."},
     }};
     // Les cadres d'obstacle, de raison et de réponse qu'une raison ou une
     // réponse peut prolonger n'ont pas de deux-points : la phrase jointe en
@@ -408,7 +408,7 @@ PatternSet makeFrench()
     p.obstacle = {{
         {NAMED_BEFORE "Mais {c}, et c'est là que l'élan bute.", "Le revers de la médaille, c'est que {c}.", NAMED_BEFORE "Seulement, {c}.", NAMED_BEFORE "{C}, et ce frein compte.", NAMED_BEFORE "Cet élan se heurte pourtant à ceci : {c}."},
         {NAMED_BEFORE "{C}, ce qui n'arrange rien.", "À cela s'ajoute que {c}.", NAMED_BEFORE "{C}, et la tâche se corse.", "Ce qui vous retient, c'est que {c}.", NAMED_BEFORE "{C}, et cela vous ralentit.", "Une difficulté s'y ajoute : {c}."},
-        {"Pas de vrai frein de ce côté : {c}.", NAMED_BEFORE "{C}, ce qui vous facilite la tâche.", "Là où l'on attendrait un frein, {c}.", NAMED_BEFORE "{C}, et rien ne vous arrête vraiment.", NAMED_BEFORE "{C}, ce qui vous laisse les coudées franches."},
+        {"Pas de vrai frein de ce côté : {c}.", NAMED_BEFORE "{C}, ce qui vous facilite la tâche.", "Là où l'on attendrait un frein, {c}.", NAMED_BEFORE "{C}, et rien ne vous arrête vraiment.", NAMED_BEFORE "{C}, ce qui vous laisse les coudées franches.", NAMED_BEFORE "{C}, et le chemin reste ouvert.", "Rien ne bloque vraiment : {c}."},
         {NAMED_BEFORE "{C}.", NAMED_BEFORE "À côté de cela, {c}.", NAMED_BEFORE "Sur le chemin, {c}.", NAMED_BEFORE "Entre-temps, {c}."},
     }};
     // Un « non plus » ne suit qu'une négation : deux bonnes cartes se
@@ -424,13 +424,13 @@ PatternSet makeFrench()
         {NAMED_BEFORE ", mais {c}, et cela vous aide à avancer.", NAMED_BEFORE " ; heureusement, {c}.", NAMED_BEFORE ", même si {c}.", NAMED_BEFORE ", mais {c}, ce qui allège l'ensemble.", NAMED_BEFORE " ; en face, {c}, ce qui rétablit l'équilibre."},
     }};
     p.reason = {{
-        {NAMED_BEFORE "{C}, et c'est là que le bât blesse.", NAMED_BEFORE "{C}, voilà le fond du problème.", "Tout cela tient à ceci : {c}.", "La cause est plus profonde : {c}.", "Si les choses coincent, c'est que {c}.", NAMED_BEFORE "À la racine, {c}."},
+        {NAMED_BEFORE "{C}, et c'est là que le bât blesse.", NAMED_BEFORE "{C}, voilà le fond du problème.", "Tout cela tient à ceci : {c}.", "La cause est plus profonde : {c}.", "Si les choses coincent, c'est que {c}.", NAMED_BEFORE "À la racine, {c}.", "La difficulté a une source : {c}."},
         {NAMED_BEFORE "{C}, et cela colore tout le reste.", NAMED_BEFORE "En toile de fond, {c}.", "Dessous, autre chose se joue : {c}.", NAMED_BEFORE "Derrière cela, {c}.", "Tout cela repose sur un fond incertain : {c}."},
         {NAMED_BEFORE "{C}, et c'est solide.", "Ce qui tient l'ensemble, c'est que {c}.", "Le fond est sain : {c}.", NAMED_BEFORE "{C}, et c'est bon signe.", NAMED_BEFORE "{C}, et tout repose là-dessus."},
         // À rebours de ce qui précède : une raison difficile après de bonnes
         // cartes, une bonne après des cartes difficiles.
-        {NAMED_BEFORE "Pourtant, en dessous, {c}.", "Le fond de l'affaire est moins simple : {c}.", "Ce qui se cache dessous est moins heureux : {c}.", NAMED_BEFORE "{C}, ce qui assombrit le tableau.", "La racine est plus fragile : {c}.", "Cet appui repose sur un terrain fragile : {c}."},
-        {"La racine, elle, est saine : {c}.", "Ces difficultés ne viennent pas du fond : {c}.", "Le fond, lui, est meilleur : {c}.", NAMED_BEFORE "{C}, et c'est une éclaircie.", "En profondeur, les choses valent mieux qu'en surface : {c}.", NAMED_BEFORE "En dessous, {c}.", NAMED_BEFORE "Heureusement, {c}."},
+        {NAMED_BEFORE "Pourtant, en dessous, {c}.", "Le fond de l'affaire est moins simple : {c}.", "Ce qui se cache dessous est moins heureux : {c}.", NAMED_BEFORE "{C}, ce qui assombrit le tableau.", "La racine est plus fragile : {c}.", "Cet appui repose sur un terrain fragile : {c}.", "Plus bas, les choses se gâtent : {c}.", NAMED_BEFORE "{C}, et c'est le point faible."},
+        {"La racine, elle, est saine : {c}.", "Ces difficultés ne viennent pas du fond : {c}.", "Le fond, lui, est meilleur : {c}.", NAMED_BEFORE "{C}, et c'est une éclaircie.", "En profondeur, les choses valent mieux qu'en surface : {c}.", NAMED_BEFORE "En dessous, {c}.", NAMED_BEFORE "Heureusement, {c}.", NAMED_BEFORE "{C}, et cela tient bon sous la surface.", "Au fond, les choses vont mieux : {c}."},
     }};
     // Une bonne raison peut suivre un obstacle qui finit sur deux-points :
     // elle s'y joint sans en ajouter un autre.
@@ -450,7 +450,7 @@ PatternSet makeFrench()
     // suite d'ordres : le conseil est dans la clôture. Elle ne s'annonce pas
     // « en réponse », et ne finit pas sur un choix laissé ouvert.
     p.answer = {{
-        {NAMED_BEFORE "{C} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Et devant vous, {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "Pour la suite, {c}, et ce ne sera pas simple : " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C}, et rien ne s'arrangera tout seul : " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C}, et c'est à vous d'agir : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Le plus dur reste devant vous : {c}.", NAMED_BEFORE "{C}, et c'est là que tout se jouera.", NAMED_BEFORE "{C}, et c'est là qu'il faudra porter vos efforts.", NAMED_BEFORE "Rien ne s'annonce facile devant vous : {c}.", "L'issue se gagnera de haute lutte, car {c}.", NAMED_BEFORE "Pour la suite, {c}."},
+        {NAMED_BEFORE "{C} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Et devant vous, {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "Pour la suite, {c}, et ce ne sera pas simple : " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C}, et rien ne s'arrangera tout seul : " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C}, et c'est à vous d'agir : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Le plus dur reste devant vous : {c}.", NAMED_BEFORE "{C}, et c'est là que tout se jouera.", NAMED_BEFORE "{C}, et c'est là qu'il faudra porter vos efforts.", NAMED_BEFORE "Rien ne s'annonce facile devant vous : {c}.", "L'issue se gagnera de haute lutte, car {c}.", "Ce qui vient sera une épreuve : {c}.", NAMED_BEFORE "Pour la suite, {c}."},
         {"L'issue passe par ceci : {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "Pour ce qui vient, {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C} : c'est de ce côté que la suite se décidera.", NAMED_BEFORE "Devant vous, {c}.", "La suite passe par ceci : {c}."},
         {"L'issue vous est favorable : {c} ; " NAMED_BEFORE "{a}.", "C'est de bon augure : {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C}, ce qui vous donne de l'élan : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Devant vous, {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C} ; " NAMED_BEFORE "{a}.", "La suite tient ses promesses, puisque {c}.", NAMED_BEFORE "À terme, {c}, et c'est une chance.", NAMED_BEFORE "{C}, et la suite s'en trouve éclairée.", NAMED_BEFORE "Pour la suite, {c}, et c'est sur cela que vous pourrez bâtir.", "Ce qui vient s'éclaire, car {c}."},
         // Sans « pourtant » ni « mais » : la raison les a peut-être déjà dits.
