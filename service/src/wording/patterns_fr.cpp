@@ -398,9 +398,9 @@ PatternSet makeFrench()
     // les cartes font l'une à l'autre, et peu de phrases s'ouvrent sur un
     // connecteur tout fait.
     p.opening = {{
-        {"{M}, {c}.", "{C} : c'est de là que vous partez.", "{M}, tout part d'une difficulté : {c}.", "{M}, le départ coûte : {c}.", "{M}, la première carte ne ménage rien : {c}.", "{M}, d'abord, {c}.", "{M}, le terrain est lourd : {c}.", "D'abord, {c}.", NAMED_BEFORE "{C}.", "{C}, pour commencer.", "Au départ, {c}.", "{M}, les choses commencent mal : {c}."},
+        {"{M}, {c}.", "{C} : c'est de là que vous partez.", "{M}, tout part d'une difficulté : {c}.", "{M}, le départ coûte : {c}.", "{M}, la première carte ne ménage rien : {c}.", "{M}, d'abord, {c}.", "{M}, l'air est lourd : {c}.", "D'abord, {c}.", NAMED_BEFORE "{C}.", "{C}, pour commencer.", "Au départ, {c}.", "{M}, les choses commencent mal : {c}."},
         {"{M}, {c}.", "{C}, et c'est là que tout commence.", "{M}, le tirage part d'un point incertain : {c}.", "{C} : un départ en demi-teinte.", "{M}, les choses s'ouvrent sur une question : {c}.", "{C}."},
-        {"{M}, {c}.", "{M}, vous partez du bon pied : {c}.", "{C}, et c'est une bonne base.", "{M}, le terrain est favorable : {c}.", "{C} : le départ est solide.", "Vous partez d'un appui {m} : {c}.", "{M}, tout s'ouvre sur un atout : {c}.", "{C}, et la partie commence bien.", "{C}, pour commencer.", "Au départ, {c}.", "{M}, les choses commencent bien : {c}."},
+        {"{M}, {c}.", "{M}, vous partez du bon pied : {c}.", "{C}, et c'est une bonne base.", "{M}, le vent est favorable : {c}.", "{C} : le départ est solide.", "Vous partez d'un appui {m} : {c}.", "{M}, tout s'ouvre sur un atout : {c}.", "{C}, et la partie commence bien.", "{C}, pour commencer.", "Au départ, {c}.", "{M}, les choses commencent bien : {c}."},
     }};
     // Les cadres d'obstacle, de raison et de réponse qu'une raison ou une
     // réponse peut prolonger n'ont pas de deux-points : la phrase jointe en
@@ -429,7 +429,7 @@ PatternSet makeFrench()
         {NAMED_BEFORE "{C}, et c'est solide.", "Ce qui tient l'ensemble, c'est que {c}.", "Le fond est sain : {c}.", NAMED_BEFORE "{C}, et c'est bon signe.", NAMED_BEFORE "{C}, et tout repose là-dessus."},
         // À rebours de ce qui précède : une raison difficile après de bonnes
         // cartes, une bonne après des cartes difficiles.
-        {NAMED_BEFORE "Pourtant, en dessous, {c}.", "Le fond de l'affaire est moins simple : {c}.", "Ce qui se cache dessous est moins heureux : {c}.", NAMED_BEFORE "{C}, ce qui assombrit le tableau.", "La racine est plus fragile : {c}.", "Cet appui repose sur un terrain fragile : {c}.", "Plus bas, les choses se gâtent : {c}.", NAMED_BEFORE "{C}, et c'est le point faible."},
+        {NAMED_BEFORE "Pourtant, en dessous, {c}.", "Le fond de l'affaire est moins simple : {c}.", "Ce qui se cache dessous est moins heureux : {c}.", NAMED_BEFORE "{C}, ce qui assombrit le tableau.", "La racine est plus fragile : {c}.", "Cet appui repose sur un sol fragile : {c}.", "Plus bas, les choses se gâtent : {c}.", NAMED_BEFORE "{C}, et c'est le point faible."},
         {"La racine, elle, est saine : {c}.", "Ces difficultés ne viennent pas du fond : {c}.", "Le fond, lui, est meilleur : {c}.", NAMED_BEFORE "{C}, et c'est une éclaircie.", "En profondeur, les choses valent mieux qu'en surface : {c}.", NAMED_BEFORE "En dessous, {c}.", NAMED_BEFORE "Heureusement, {c}.", NAMED_BEFORE "{C}, et cela tient bon sous la surface.", "Au fond, les choses vont mieux : {c}."},
     }};
     // Une bonne raison peut suivre un obstacle qui finit sur deux-points :
