@@ -113,7 +113,7 @@ PatternSet makeFrench()
            {"rapprochez-vous de ce qui vous concerne au lieu de le regarder de loin", "engagez-vous au lieu d'observer"}}}},
         {"Karma",
          {{{"les suites de vos actes sont au cœur de l'affaire", "vos actes passés reviennent vers vous"},
-           {"le passé ne pèse guère"},
+           {"le passé vous laisse les mains libres"},
            {"les suites de vos actes pèsent moins"},
            {"les suites de vos actes prennent un tour inattendu"}}},
          {{{"agissez en pensant à ce qui en découlera", "semez aujourd'hui ce que vous voudrez récolter"},
@@ -409,7 +409,7 @@ PatternSet makeFrench()
         {NAMED_BEFORE "Mais {c}, et c'est là que l'élan bute.", "Le revers de la médaille, c'est que {c}.", NAMED_BEFORE "Seulement, {c}.", NAMED_BEFORE "{C}, et ce frein compte.", NAMED_BEFORE "Cet élan se heurte pourtant à ceci : {c}."},
         {NAMED_BEFORE "{C}, ce qui n'arrange rien.", "À cela s'ajoute que {c}.", NAMED_BEFORE "{C}, et la tâche se corse.", "Ce qui vous retient, c'est que {c}.", NAMED_BEFORE "{C}, et cela vous ralentit.", "Une difficulté s'y ajoute : {c}."},
         {"Pas de vrai frein de ce côté : {c}.", NAMED_BEFORE "{C}, ce qui vous facilite la tâche.", "Là où l'on attendrait un frein, {c}.", NAMED_BEFORE "{C}, et rien ne vous arrête vraiment.", NAMED_BEFORE "{C}, ce qui vous laisse les coudées franches.", NAMED_BEFORE "{C}, et le chemin reste ouvert.", "Rien ne bloque vraiment : {c}."},
-        {NAMED_BEFORE "{C}.", NAMED_BEFORE "À côté de cela, {c}.", NAMED_BEFORE "Sur le chemin, {c}.", NAMED_BEFORE "Entre-temps, {c}."},
+        {NAMED_BEFORE "{C}.", NAMED_BEFORE "À côté de cela, {c}.", NAMED_BEFORE "Sur le chemin, {c}.", "Il y a aussi ceci : {c}."},
     }};
     // Un « non plus » ne suit qu'une négation : deux bonnes cartes se
     // joignent sans lui.
@@ -451,7 +451,7 @@ PatternSet makeFrench()
     // « en réponse », et ne finit pas sur un choix laissé ouvert.
     p.answer = {{
         {NAMED_BEFORE "{C} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Et devant vous, {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "Pour la suite, {c}, et ce ne sera pas simple : " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C}, et rien ne s'arrangera tout seul : " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C}, et c'est à vous d'agir : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Le plus dur reste devant vous : {c}.", NAMED_BEFORE "{C}, et c'est là que tout se jouera.", NAMED_BEFORE "{C}, et c'est là qu'il faudra porter vos efforts.", NAMED_BEFORE "Rien ne s'annonce facile devant vous : {c}.", "L'issue se gagnera de haute lutte, car {c}.", "Ce qui vient sera une épreuve : {c}.", NAMED_BEFORE "Pour la suite, {c}."},
-        {"L'issue passe par ceci : {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "Pour ce qui vient, {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C} : c'est de ce côté que la suite se décidera.", NAMED_BEFORE "Devant vous, {c}.", "La suite passe par ceci : {c}."},
+        {"L'issue passe par ceci : {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "Pour ce qui vient, {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C} : c'est de ce côté que la suite se décidera.", NAMED_BEFORE "Devant vous, {c}.", "La suite passe par ceci : {c}.", NAMED_BEFORE "Pour la suite, {c}."},
         {"L'issue vous est favorable : {c} ; " NAMED_BEFORE "{a}.", "C'est de bon augure : {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C}, ce qui vous donne de l'élan : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Devant vous, {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C} ; " NAMED_BEFORE "{a}.", "La suite tient ses promesses, puisque {c}.", NAMED_BEFORE "À terme, {c}, et c'est une chance.", NAMED_BEFORE "{C}, et la suite s'en trouve éclairée.", NAMED_BEFORE "Pour la suite, {c}, et c'est sur cela que vous pourrez bâtir.", "Ce qui vient s'éclaire, car {c}."},
         // Sans « pourtant » ni « mais » : la raison les a peut-être déjà dits.
         {NAMED_BEFORE "Reste un point dur : {c} ; " NAMED_BEFORE "{a}.", "L'issue, en revanche, demandera de l'effort : {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C}, hélas : " NAMED_BEFORE "{a}.", "La suite se complique : {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "Le dernier pas sera le plus difficile : {c}.", NAMED_BEFORE "{C}, et c'est la partie la plus rude du chemin.", "La fin se gâte, car {c}.", "Ce bon chemin bute sur la suite : {c}."},
