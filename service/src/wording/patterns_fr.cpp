@@ -398,7 +398,7 @@ PatternSet makeFrench()
     // les cartes font l'une à l'autre, et peu de phrases s'ouvrent sur un
     // connecteur tout fait.
     p.opening = {{
-        {"{M}, {c}.", "{C} : c'est de là que vous partez.", "{M}, tout part d'une difficulté : {c}.", "{M}, le départ coûte : {c}.", "{M}, la première carte ne ménage rien : {c}.", "{M}, d'abord, {c}.", "{M}, l'air est lourd : {c}.", "D'abord, {c}.", NAMED_BEFORE "{C}.", "{C}, pour commencer.", "Au départ, {c}.", "{M}, les choses commencent mal : {c}."},
+        {"{M}, {c}.", "{C} : c'est de là que vous partez.", "{M}, le départ est rude : {c}.", "{M}, le départ coûte : {c}.", "{M}, la première carte ne ménage rien : {c}.", "{M}, d'abord, {c}.", "{M}, l'air est lourd : {c}.", "D'abord, {c}.", NAMED_BEFORE "{C}.", "{C}, pour commencer.", "Au départ, {c}.", "{M}, les choses commencent mal : {c}."},
         {"{M}, {c}.", "{C}, et c'est là que tout commence.", "{M}, le tirage part d'un point incertain : {c}.", "{C} : un départ en demi-teinte.", "{M}, les choses s'ouvrent sur une question : {c}.", "{C}."},
         {"{M}, {c}.", "{M}, vous partez du bon pied : {c}.", "{C}, et c'est une bonne base.", "{M}, le vent est favorable : {c}.", "{C} : le départ est solide.", "Vous partez d'un appui {m} : {c}.", "{M}, tout s'ouvre sur un atout : {c}.", "{C}, et la partie commence bien.", "{C}, pour commencer.", "Au départ, {c}.", "{M}, les choses commencent bien : {c}."},
     }};
@@ -407,7 +407,7 @@ PatternSet makeFrench()
     // aurait deux.
     p.obstacle = {{
         {NAMED_BEFORE "Mais {c}, et c'est là que l'élan bute.", "Le revers de la médaille, c'est que {c}.", NAMED_BEFORE "Seulement, {c}.", NAMED_BEFORE "{C}, et ce frein compte.", NAMED_BEFORE "Cet élan se heurte pourtant à ceci : {c}."},
-        {NAMED_BEFORE "{C}, ce qui n'arrange rien.", "À cela s'ajoute que {c}.", NAMED_BEFORE "{C}, et la tâche se corse.", "Ce qui vous retient, c'est que {c}.", NAMED_BEFORE "{C}, et cela vous ralentit.", "Une difficulté s'y ajoute : {c}."},
+        {NAMED_BEFORE "{C}, ce qui n'arrange rien.", "À cela s'ajoute que {c}.", NAMED_BEFORE "{C}, et la tâche se corse.", "Ce qui vous retient, c'est que {c}.", NAMED_BEFORE "{C}, et cela vous ralentit.", "Autre poids : {c}."},
         {"Pas de vrai frein de ce côté : {c}.", NAMED_BEFORE "{C}, ce qui vous facilite la tâche.", "Là où l'on attendrait un frein, {c}.", NAMED_BEFORE "{C}, et rien ne vous arrête vraiment.", NAMED_BEFORE "{C}, ce qui vous laisse les coudées franches.", NAMED_BEFORE "{C}, et le chemin reste ouvert.", "Rien ne bloque vraiment : {c}."},
         {NAMED_BEFORE "{C}.", NAMED_BEFORE "À côté de cela, {c}.", NAMED_BEFORE "Sur le chemin, {c}.", "Il y a aussi ceci : {c}."},
     }};
@@ -424,7 +424,7 @@ PatternSet makeFrench()
         {NAMED_BEFORE ", mais {c}, et cela vous aide à avancer.", NAMED_BEFORE " ; heureusement, {c}.", NAMED_BEFORE ", même si {c}.", NAMED_BEFORE ", mais {c}, ce qui allège l'ensemble.", NAMED_BEFORE " ; en face, {c}, ce qui rétablit l'équilibre."},
     }};
     p.reason = {{
-        {NAMED_BEFORE "{C}, et c'est là que le bât blesse.", NAMED_BEFORE "{C}, voilà le fond du problème.", "Tout cela tient à ceci : {c}.", "La cause est plus profonde : {c}.", "Si les choses coincent, c'est que {c}.", NAMED_BEFORE "À la racine, {c}.", "La difficulté a une source : {c}."},
+        {NAMED_BEFORE "{C}, et c'est là que le bât blesse.", NAMED_BEFORE "{C}, voilà le fond du problème.", "Tout cela tient à ceci : {c}.", "La cause est plus profonde : {c}.", "Si les choses coincent, c'est que {c}.", NAMED_BEFORE "À la racine, {c}.", "Le mal a une source : {c}."},
         {NAMED_BEFORE "{C}, et cela colore tout le reste.", NAMED_BEFORE "En toile de fond, {c}.", "Dessous, autre chose se joue : {c}.", NAMED_BEFORE "Derrière cela, {c}.", "Tout cela repose sur un fond incertain : {c}."},
         {NAMED_BEFORE "{C}, et c'est solide.", "Ce qui tient l'ensemble, c'est que {c}.", "Le fond est sain : {c}.", NAMED_BEFORE "{C}, et c'est bon signe.", NAMED_BEFORE "{C}, et tout repose là-dessus."},
         // À rebours de ce qui précède : une raison difficile après de bonnes
