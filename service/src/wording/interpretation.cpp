@@ -221,6 +221,7 @@ void Writer::readPlaces()
         int previousValence = 0;
         int previousState = -1;
         const char *lastClause = nullptr;
+        bool lastEndsOnClause = false; // the frame just before ends on its card's clause
         int sum = 0;
         int cards = 0;
         for (int a = 0; a < kAspectsPerDimension; ++a) {
@@ -267,11 +268,14 @@ void Writer::readPlaces()
                                                                              : 3)
                                      : c.valence > 0 ? 2
                                                      : 3;
-                    // A start and an obstacle that go the same way may be
+                    // A start and an obstacle that lean either way may be
                     // one sentence, so that not every dimension is told in
-                    // four.
-                    const Variants &along = p_.obstacleJoined[c.valence > 0 ? 1 : 0];
-                    joined = openingCard && c.valence != 0 && c.valence == openingValence &&
+                    // four: "and" where they go the same way, "but" where
+                    // the obstacle turns.
+                    const int joinKind = c.valence == openingValence ? (c.valence > 0 ? 1 : 0)
+                                                                     : (c.valence > 0 ? 3 : 2);
+                    const Variants &along = p_.obstacleJoined[static_cast<std::size_t>(joinKind)];
+                    joined = openingCard && c.valence != 0 && openingValence != 0 &&
                              !along.empty() && (f_.seed + static_cast<std::uint32_t>(d)) % 2 == 0;
                     obstacleJoined = joined;
                     frames = joined ? &along : &p_.obstacle[static_cast<std::size_t>(turn)];
@@ -321,7 +325,16 @@ void Writer::readPlaces()
                 lastValence = c.valence;
                 // The frame first, then a clause this page has not yet put
                 // in that frame.
-                const std::string_view frame = chooser_.pick(*frames, salt + 2);
+                // A sentence that already runs on past its clause ("..., and
+                // that is a good start") takes no second comma-led tail.
+                const bool tailed = joined && p_.commaJoinsOnlyAClause && !lastEndsOnClause;
+                const std::string_view frame =
+                    chooser_.pickIf(*frames, salt + 2, [&](std::string_view v) {
+                        const std::size_t start = v.find_first_not_of('\x04');
+                        return !tailed || start == std::string_view::npos || v[start] != ',';
+                    });
+                lastEndsOnClause = frame.size() >= 4 && (frame.substr(frame.size() - 4) == "{c}." ||
+                                                         frame.substr(frame.size() - 4) == "{C}.");
                 // The clauses this frame already holds, gathered once rather
                 // than looked for again for every clause on offer.
                 inFrame.clear();

@@ -36,7 +36,7 @@ PatternSet makeFrench()
     p.clause = {{
         // Une qualité : pleine, en manque, affaiblie, inversée.
         {"vous pouvez compter sur {x}", "{x} vous porte", "{x} est de votre côté", "vous avez {x} pour vous", "{x} ne vous quitte pas", "{x} joue en votre faveur", "{x} s'affirme", "{x} vous est acquis{e x}", "{x} est bien vivant{e x}", "{x} vous soutient", "{x} tient sa place"},
-        {"{x} fait défaut", "{x} vous manque encore", "{x} manque à l'appel", "{x} n'est pas au rendez-vous", "vous manquez {d x}", "{x} se fait rare", "{x} se dérobe", "{x} est absent{e x} du tableau"},
+        {"{x} fait défaut", "{x} vous manque encore", "{x} manque à l'appel", "{x} n'est pas au rendez-vous", "{x} se fait rare", "{x} se dérobe", "{x} est absent{e x} du tableau"},
         {"{x} s'affaiblit", "{x} s'étiole", "{x} perd de sa force", "{x} s'émousse", "{x} décline", "{x} n'est plus ce qu'{il x} était", "{x} s'amenuise", "{x} vous échappe peu à peu", "{x} faiblit", "{x} se fragilise", "{x} s'essouffle", "{x} s'use"},
         // Inversée : la qualité mal placée, excessive ou tournée contre soi ;
         // la plupart des qualités le disent dans leurs propres mots (reversed).
@@ -52,10 +52,12 @@ PatternSet makeFrench()
         {"{x} s'éloigne", "{x} compte moins qu'avant", "{x} pèse moins"},
         {"{x} se présente à rebours", "{x} montre son autre visage"},
         // Une personne.
-        {"{x} compte dans l'affaire", "{x} a son mot à dire", "{x} tient une grande place"},
-        {"{x} vous manque", "l'absence {de x} se fait sentir"},
+        // Une mère, un père : la carte désigne une figure (« une mère, la
+        // vôtre ou une autre »), pas un fait de la vie du lecteur.
+        {"{x}, {le x} vôtre ou un{e x} autre, compte dans l'affaire", "la carte désigne {x} qui a son mot à dire", "{x} tient une grande place"},
+        {"la carte pointe vers l'absence {de x}", "l'absence {de x} se fait sentir"},
         {"{x} prend du recul", "{x} compte moins qu'avant", "{x} s'éloigne"},
-        {"{x} joue son rôle à l'envers", "{x} pèse là où {il x} devrait porter"},
+        {"le lien avec {x} se tend", "{x} pèse là où {il x} devrait porter"},
         // Un événement.
         {"{x} s'annonce", "{x} se profile", "{x} est tout{e x} proche"},
         {"{x} se fait attendre", "{x} tarde"},
@@ -73,13 +75,13 @@ PatternSet makeFrench()
         {NAMED("laissez partir {x}", "laissez-{le x} partir"), NAMED("ne ranimez pas {x}", "ne {le x} ranimez pas"), NAMED("laissez {à x} le temps de s'en aller", "laissez-lui le temps de s'en aller"), NAMED("tournez la page {de x}", "tournez la page")},
         {NAMED("retenez ce que {x} vous a appris", "retenez ce que {il x} vous a appris"), NAMED("tirez une leçon de ce que {x} vous a coûté", "tirez une leçon de ce que {il x} vous a coûté")},
         {NAMED("accueillez ce qui vient par {x}", "accueillez ce qui vient par {lui x}"), NAMED("composez avec {x} plutôt que contre {lui x}", "composez avec {lui x} plutôt que contre {lui x}")},
-        {NAMED("laissez une place {à x}", "laissez-lui une place"), NAMED("soyez patient avec {x}", "prenez patience")},
+        {NAMED("laissez une place {à x}", "laissez-lui une place"), NAMED("donnez du temps {à x}", "donnez-lui du temps")},
         {NAMED("prenez ce que {x} offre encore", "prenez ce que {il x} offre encore"), NAMED("profitez {de x} tant qu'{il x} est là", "profitez-en tant qu'{il x} est là")},
         {NAMED("regardez {x} sous son autre jour", "regardez-{le x} sous son autre jour"), NAMED("voyez ce que {x} vous montre d'autre", "voyez ce que {il x} vous montre d'autre")},
-        {NAMED("écoutez {x}", "écoutez-{le x}"), NAMED("demandez son avis {à x}", "demandez-lui son avis")},
-        {NAMED("laissez {à x} une place où revenir", "laissez-lui une place où revenir"), NAMED("ne comblez pas trop vite la place {de x}", "ne comblez pas trop vite sa place")},
-        {NAMED("dites {à x} ce qui doit être dit pendant qu'il est temps", "dites-lui ce qui doit être dit pendant qu'il est temps"), NAMED("laissez {x} prendre ses distances à son rythme", "laissez-{le x} prendre ses distances à son rythme")},
-        {NAMED("parlez franchement avec {x}", "parlez-lui franchement"), NAMED("remettez les choses à plat avec {x}", "remettez les choses à plat avec {lui x}")},
+        {NAMED("écoutez ce que {x} a à vous dire", "écoutez ce qu'{il x} a à vous dire"), NAMED("faites une place {à x} dans vos choix", "faites-lui une place dans vos choix")},
+        {"cherchez auprès d'autres le soutien qui manque", NAMED("laissez {à x} une place où revenir", "laissez-lui une place où revenir")},
+        {NAMED("laissez {x} prendre ses distances à son rythme", "laissez-{le x} prendre ses distances à son rythme")},
+        {NAMED("remettez les choses à plat avec {x}", "remettez les choses à plat avec {lui x}")},
         {NAMED("préparez-vous {à x}", "préparez-vous-y"), NAMED("accueillez {x} les yeux ouverts", "accueillez-{le x} les yeux ouverts")},
         {NAMED("laissez venir {x} en son temps", "laissez-{le x} venir en son temps"), NAMED("préparez le terrain pour {x}", "préparez-lui le terrain")},
         {NAMED("laissez {x} s'achever en paix", "laissez-{le x} s'achever en paix"), NAMED("gardez {de x} ce qu'{il x} vous a donné", "gardez-en ce qu'{il x} vous a donné")},
@@ -92,7 +94,7 @@ PatternSet makeFrench()
         // Des sens que les phrases de leur espèce trahissent : « le recul
         // s'éloigne », « la maladie est là », « le karma se retire ».
         {"Illness",
-         {{{"votre corps vous envoie un signal à écouter", "{x} vous rappelle que le corps a ses limites"},
+         {{{"la carte tourne l'attention vers le corps et ses signaux", "le corps rappelle qu'il a ses limites"},
            {"la santé tient bon", "{x} vous épargne"},
            {"le corps se remet peu à peu", "{x} relâche sa prise"},
            {"ce qui vous affaiblissait commence à vous apprendre quelque chose"}}},
@@ -111,7 +113,7 @@ PatternSet makeFrench()
            {"rapprochez-vous de ce qui vous concerne au lieu de le regarder de loin", "engagez-vous au lieu d'observer"}}}},
         {"Karma",
          {{{"les suites de vos actes sont au cœur de l'affaire", "vos actes passés reviennent vers vous"},
-           {"le passé ne pèse guère"},
+           {"le passé vous laisse les mains libres"},
            {"les suites de vos actes pèsent moins"},
            {"les suites de vos actes prennent un tour inattendu"}}},
          {{{"agissez en pensant à ce qui en découlera", "semez aujourd'hui ce que vous voudrez récolter"},
@@ -135,7 +137,7 @@ PatternSet makeFrench()
          {{{"préparez vos bagages, au propre comme au figuré", "osez partir"},
            {"laissez mûrir l'envie de partir", "préparez le terrain d'un départ"},
            {"profitez de ce qui reste du chemin", "préparez votre retour"},
-           {"restez souple sur l'itinéraire", "acceptez le détour"}}}},
+           {"gardez de la souplesse sur l'itinéraire", "acceptez le détour"}}}},
         {"Counsel",
          {{{"on vous conseille bien", "les bons avis ne vous manquent pas"},
            {"personne ne vous conseille", "il vous manque un avis éclairé"},
@@ -180,7 +182,7 @@ PatternSet makeFrench()
          {{{"répondez sans hausser le ton, cela vous sert", "gardez votre calme, il désarme"},
            {"désarmez plutôt que de frapper", "cherchez l'apaisement avant la victoire"},
            {"retrouvez votre calme, loin de ce qui vous agite", "éloignez-vous de ce qui vous échauffe"},
-           {"soyez doux sans vous laisser faire", "posez vos limites sans hausser le ton"}}}},
+           {"restez dans la douceur sans vous laisser faire", "posez vos limites sans hausser le ton"}}}},
         {"Term",
          {{{"un cycle s'achève", "une page se tourne"},
            {"le cycle ne se referme pas encore", "la fin attendue se fait attendre"},
@@ -219,7 +221,7 @@ PatternSet makeFrench()
            {"reprenez la main sur ce qui vous arrive"},
            {"changez de plan plutôt que de forcer"}}}},
         {"Duality",
-         {{{"deux forces vous tirent en sens contraires", "vous êtes partagé entre deux voies"},
+         {{{"deux forces vous tirent en sens contraires", "deux voies se disputent votre élan"},
            {"rien ne vous divise", "vous êtes d'un seul tenant"},
            {"le tiraillement s'apaise", "vos deux élans se rapprochent"},
            {"la division tourne au conflit intérieur"}}},
@@ -228,7 +230,7 @@ PatternSet makeFrench()
            {"laissez vos deux élans se rejoindre"},
            {"écoutez les deux parts de vous avant de choisir"}}}},
         {"Mortality",
-         {{{"le temps compté se rappelle à vous", "vous sentez que tout a une fin"},
+         {{{"le temps compté se rappelle à vous", "la carte rappelle que tout a une fin"},
            {"vous vivez comme si le temps ne comptait pas"},
            {"la pensée de la fin vous pèse moins"},
            {"la pensée de la fin vous paralyse"}}},
@@ -276,14 +278,14 @@ PatternSet makeFrench()
         reversed("Help", {"{x} devient une dépendance, pour qui la reçoit comme pour qui la donne"}, {"aidez sans faire à la place de l'autre"}),
         reversed("Alliance", {"{x} vous lie plus qu'elle ne vous sert"}, {"revoyez les termes de vos alliances"}),
         reversed("Altruism", {"{x} vous fait oublier vos propres besoins"}, {"gardez une part de vous pour vous-même"}),
-        reversed("Friendship", {"{x} tourne à la complaisance"}, {"soyez un ami franc plutôt que complaisant"}),
+        reversed("Friendship", {"{x} tourne à la complaisance"}, {"en amitié, préférez la franchise à la complaisance"}),
         reversed("Art", {"{x} tourne à l'artifice"}, {"cherchez le vrai plutôt que l'effet"}),
         reversed("Attentiveness", {"{x} tourne à la surveillance"}, {"relâchez un peu votre vigilance"}),
-        reversed("Bliss", {"{x} vous endort"}, {"restez éveillé au cœur du bien-être"}),
+        reversed("Bliss", {"{x} vous endort"}, {"gardez l'esprit en éveil au cœur du bien-être"}),
         reversed("Ability", {"{x} s'épuise à de mauvaises tâches"}, {"mettez vos forces là où elles servent"}),
         reversed("Luck", {"{x} vous pousse à l'imprudence"}, {"ne tentez pas le sort une fois de trop"}),
         reversed("Compassion", {"{x} vous fait porter la peine de tous"}, {"soutenez les autres sans prendre leur peine sur vous"}),
-        reversed("Compatibility", {"{x} gomme ce qui vous distingue"}, {"gardez vos différences : elles nourrissent l'accord"}),
+        reversed("Compatibility", {"{x} gomme ce qui vous distingue"}, {"gardez vos différences, elles nourrissent l'accord"}),
         reversed("Completeness", {"{x} vous ferme à ce qui vient"}, {"laissez une place à ce qui manque encore"}),
         reversed("Understanding", {"{x} sert d'excuse à tout"}, {"comprenez sans tout excuser"}),
         reversed("Trust", {"{x} tourne à la naïveté"}, {"faites confiance, mais vérifiez"}),
@@ -295,9 +297,9 @@ PatternSet makeFrench()
         reversed("Creation", {"{x} se disperse en projets inachevés"}, {"menez une œuvre à son terme avant d'en commencer une autre"}),
         reversed("Curiosity", {"{x} tourne à l'indiscrétion"}, {NAMED("gardez votre curiosité pour ce qui vous regarde", "réservez-la à ce qui vous regarde")}),
         reversed("Challenge", {"{x} devient une fin en soi"}, {"ne relevez que les défis qui comptent"}),
-        reversed("Detachment", {"{x} tourne à l'indifférence"}, {"restez proche de ce qui compte pour vous"}),
+        reversed("Detachment", {"{x} tourne à l'indifférence"}, {"gardez le contact avec ce qui compte pour vous"}),
         reversed("Determination", {"{x} tourne à l'obstination"}, {"sachez changer de cap quand il le faut"}),
-        reversed("Devotion", {"{x} tourne à l'aveuglement"}, {"restez fidèle sans renoncer à votre jugement"}),
+        reversed("Devotion", {"{x} tourne à l'aveuglement"}, {"gardez votre ferveur sans renoncer à votre jugement"}),
         reversed("Excellence", {"{x} tourne au perfectionnisme"}, {"visez le travail bien fait plutôt que parfait"}),
         reversed("Experience", {"{x} vous fait croire que tout est déjà vu"}, {"regardez chaque situation d'un œil neuf"}),
         reversed("Frankness", {"{x} tourne à la brutalité"}, {"dites vrai, mais avec égards"}),
@@ -317,17 +319,16 @@ PatternSet makeFrench()
         reversed("Prudence", {"{x} tourne à la frilosité"}, {"osez le pas que vous retenez"}),
         reversed("Purification", {"{x} tourne à la privation"}, {"gardez ce qui vous fait du bien"}),
         reversed("Radiance", {"{x} tourne au besoin de briller"}, {"éclairez les autres sans chercher la lumière"}),
-        reversed("Recognition", {"vous attendez trop le regard des autres"}, {"agissez sans attendre qu'on vous applaudisse"}),
+        reversed("Recognition", {"le regard des autres compte trop"}, {"agissez sans attendre qu'on vous applaudisse"}),
         reversed("Repentance", {"{x} tourne à la culpabilité"}, {"réparez ce qui peut l'être, puis pardonnez-vous"}),
         reversed("Respect", {"{x} tourne à la distance"}, {"rapprochez-vous de ceux que vous respectez"}),
         reversed("Responsibility", {"{x} vous fait tout porter"}, {"rendez aux autres ce qui leur revient"}),
         reversed("Achievement", {"{x} vous pousse à en faire toujours plus"}, {"savourez ce qui est accompli"}),
         reversed("Harvest", {"{x} se fait trop tôt"}, {"laissez mûrir avant de cueillir"}),
-        reversed("Reconciliation", {"{x} se fait à vos dépens"}, {"renouez sans taire ce qui vous a blessé"}),
+        reversed("Reconciliation", {"{x} se fait à vos dépens"}, {"renouez sans taire ce qui vous a fait mal"}),
         reversed("Reflection", {"{x} tourne en rond"}, {"cessez de peser le pour et le contre, et décidez"}),
         reversed("Wisdom", {"{x} sert d'alibi à l'inaction"}, {"passez des bonnes paroles aux actes"}),
         reversed("Salvation", {"vous attendez votre salut des autres"}, {"cherchez en vous ce que vous attendez d'ailleurs"}),
-        reversed("Health", {"le souci de votre santé tourne à l'inquiétude"}, {"prenez soin de vous sans vous surveiller sans cesse"}),
         reversed("Satisfaction", {"{x} tourne à la complaisance"}, {"visez un peu plus haut"}),
         reversed("Service", {"{x} tourne à la servitude"}, {"rendez service sans vous laisser asservir"}),
         reversed("Smile", {"{x} sert de masque"}, {NAMED("laissez voir ce que cache le sourire", "laissez voir ce qu'il cache")}),
@@ -341,6 +342,12 @@ PatternSet makeFrench()
     p.own.insert(p.own.end(), reversedQualities);
     // Un fils, une fille : le lecteur n'en a peut-être pas ; la carte parle
     // d'un enfant, le sien ou celui d'un proche.
+    // La santé en manque ou en déclin est un signe à écouter, non un
+    // diagnostic.
+    p.own.push_back({"Health",
+                     {{{}, {"la carte invite à veiller sur votre santé", "votre santé demande plus d'attention"},
+                       {"la santé réclame des ménagements", "la carte signale une fatigue à ne pas négliger"}, {}}},
+                     {{{}, {"prenez soin de votre santé sans attendre"}, {"ménagez vos forces"}, {}}}});
     p.own.push_back({"Son",
                      {{{"un fils, le vôtre ou celui d'un proche, compte dans l'affaire", "la parole d'un fils, le vôtre ou un autre, pèse ici"},
                        {"la place d'un fils reste vide"},
@@ -377,7 +384,7 @@ PatternSet makeFrench()
     // qui dit quoi faire. Les autres s'enchaînent sans.
     p.named = {{
         // Une qualité : pleine, absente, déclinante, à rebours.
-        {"{x}"}, {"le manque {d x}"}, {"{x} qui s'efface", "{x} qui faiblit"}, {"{x} qui tourne mal"},
+        {"{x}"}, {"le manque {d x}"}, {"{x} sur le déclin", "{x} qui s'efface"}, {"{x} dévoyé{e x}"},
         // Une affliction.
         {"{x}"}, {"l'absence {d x}"}, {"{x} qui recule"}, {"l'autre visage {de x}"},
         // Une figure ou une chose.
@@ -387,61 +394,68 @@ PatternSet makeFrench()
         // Un événement.
         {"{x}"}, {"l'attente {de x}"}, {"la fin {de x}"}, {"le tour imprévu {de x}"},
     }};
+    // Chaque place se lit contre la précédente : les liaisons disent ce que
+    // les cartes font l'une à l'autre, et peu de phrases s'ouvrent sur un
+    // connecteur tout fait.
     p.opening = {{
-        {"{M}, vous partez de loin, car {c}.", "{C}, et c'est de là que vous partez.", "Tout commence mal {m}, où {c}.", "Le point de départ est rude : {c}.", "{M}, le départ est difficile : {c}.", "Rien n'est simple au départ : {c}.", "Les débuts sont lourds {m} : {c}.", "Au commencement, {c}.", "Le premier constat est sévère : {c}.", "{M}, la partie s'engage mal : {c}.", "{M}, {c}.", "{C}, et il faut partir de là.", "D'emblée, {c}.", "{M}, une ombre d'abord : {c}.", "{C}, d'entrée de jeu."},
-        {"{M}, {c}, pour commencer.", "Voilà d'où vous partez : {c}.", "{M}, d'abord, {c}.", "Pour l'heure, {c}.", "D'entrée, {c}.", "{C}."},
-        {"{M}, {c}, et c'est un bon départ.", "Vous partez du bon pied, puisque {c}.", "Tout commence bien {m}, où {c}.", "Bon point de départ : {c}.", "{M}, déjà, {c}.", "{C}, et c'est une bonne base.", "Les débuts sont encourageants : {c}.", "{M}, le terrain est favorable : {c}.", "{C}, dès le départ.", "{M}, un atout d'abord : {c}.", "{C}, et la partie commence bien."},
+        {"{M}, {c}.", "{C} : c'est de là que vous partez.", "{M}, le départ est rude : {c}.", "{M}, le départ coûte : {c}.", "{M}, la première carte ne ménage rien : {c}.", "{M}, d'abord, {c}.", "{M}, l'air est lourd : {c}.", "D'abord, {c}.", NAMED_BEFORE "{C}.", "{C}, pour commencer.", "Au départ, {c}.", "{M}, les choses commencent mal : {c}."},
+        {"{M}, {c}.", "{C}, et c'est là que tout commence.", "{M}, le tirage part d'un point incertain : {c}.", "{C} : un départ en demi-teinte.", "{M}, les choses s'ouvrent sur une question : {c}.", "{C}."},
+        {"{M}, {c}.", "{M}, vous partez du bon pied : {c}.", "{C}, et c'est une bonne base.", "{M}, le vent est favorable : {c}.", "{C} : le départ est solide.", "Vous partez d'un appui {m} : {c}.", "{M}, tout s'ouvre sur un atout : {c}.", "{C}, et la partie commence bien.", "{C}, pour commencer.", "Au départ, {c}.", "{M}, les choses commencent bien : {c}."},
     }};
+    // Les cadres d'obstacle, de raison et de réponse qu'une raison ou une
+    // réponse peut prolonger n'ont pas de deux-points : la phrase jointe en
+    // aurait deux.
     p.obstacle = {{
-        {NAMED_BEFORE "Mais {c}, et c'est cela qui vous retient.", NAMED_BEFORE "Hélas, {c}.", "Le revers, c'est que {c}.", NAMED_BEFORE "Mais {c}, et l'élan s'en trouve freiné.", NAMED_BEFORE "Seulement, {c}.", NAMED_BEFORE "Mais voilà, {c}."},
-        // Après un départ difficile ou incertain : rien qui suppose que
-        // l'ouverture pesait déjà, ni « or » qui n'oppose rien.
-        {NAMED_BEFORE "Ce qui vous retient, c'est que {c}.", "Le frein, c'est que {c}.", NAMED_BEFORE "{C}, et la route se complique.", NAMED_BEFORE "{C}, et la tâche se corse.", NAMED_BEFORE "{C}, ce qui n'arrange rien.", NAMED_BEFORE "{C}, et cela vous ralentit.", "Il faut aussi compter avec ceci : {c}."},
-        // Une bonne carte à la place de l'obstacle n'est pas un frein.
-        {"Pas de vrai frein de ce côté : {c}.", NAMED_BEFORE "{C}, ce qui vous facilite la tâche.", "Là où l'on attendrait un frein, {c}.", NAMED_BEFORE "{C}, et rien ne vous arrête vraiment.", NAMED_BEFORE "{C}, et cela vous laisse les coudées franches.", "Sur ce plan, la voie est libre : {c}.", NAMED_BEFORE "{C}."},
-        {NAMED_BEFORE "Ensuite, {c}.", NAMED_BEFORE "Par ailleurs, {c}.",  NAMED_BEFORE "{C}.", NAMED_BEFORE "À côté de cela, {c}."},
+        {NAMED_BEFORE "Mais {c}, et c'est là que l'élan bute.", "Le revers de la médaille, c'est que {c}.", NAMED_BEFORE "Seulement, {c}.", NAMED_BEFORE "{C}, et ce frein compte.", NAMED_BEFORE "Cet élan se heurte pourtant à ceci : {c}."},
+        {NAMED_BEFORE "{C}, ce qui n'arrange rien.", "À cela s'ajoute que {c}.", NAMED_BEFORE "{C}, et la tâche se corse.", "Ce qui vous retient, c'est que {c}.", NAMED_BEFORE "{C}, et cela vous ralentit.", "Autre poids : {c}."},
+        {"Pas de vrai frein de ce côté : {c}.", NAMED_BEFORE "{C}, ce qui vous facilite la tâche.", "Là où l'on attendrait un frein, {c}.", NAMED_BEFORE "{C}, et rien ne vous arrête vraiment.", NAMED_BEFORE "{C}, ce qui vous laisse les coudées franches.", NAMED_BEFORE "{C}, et le chemin reste ouvert.", "Rien ne bloque vraiment : {c}."},
+        {NAMED_BEFORE "{C}.", NAMED_BEFORE "À côté de cela, {c}.", NAMED_BEFORE "Sur le chemin, {c}.", "Il y a aussi ceci : {c}."},
     }};
     // Un « non plus » ne suit qu'une négation : deux bonnes cartes se
     // joignent sans lui.
     p.sameCardAgain = {"{X}, encore : le tirage insiste.", "Encore {x} : le tirage y tient.", "{X} revient, comme pour appuyer."};
-    p.sameCardTurns = {"La même carte revient, lue dans l'autre sens : {c}.", "La carte reparaît ici, changée : {c}.", "La carte montre ensuite son autre visage : {c}."};
+    p.sameCardTurns = {"La même carte revient, lue dans l'autre sens : {c}.", "La carte reparaît ici, changée : {c}.", "La même carte montre aussitôt son autre visage : {c}.", "La même carte, à la place suivante, dit autre chose : {c}."};
     p.obstacleJoined = {{
-        {NAMED_BEFORE " ; de plus, {c}.", NAMED_BEFORE " ; en travers du chemin, {c}.", NAMED_BEFORE " ; et comme si cela ne suffisait pas, {c}.", NAMED_BEFORE " ; et, pour ne rien arranger, {c}."},
-        {NAMED_BEFORE " ; et qui plus est, {c}.", NAMED_BEFORE " ; de surcroît, {c}.", NAMED_BEFORE " ; mieux encore, {c}.", NAMED_BEFORE " ; en outre, {c}."},
+        {NAMED_BEFORE ", et comme si cela ne suffisait pas, {c}.", NAMED_BEFORE " ; pour ne rien arranger, {c}.", NAMED_BEFORE ", tandis que {c}.", NAMED_BEFORE ", et c'est d'autant plus lourd que {c}.", NAMED_BEFORE " ; de plus, {c}."},
+        {NAMED_BEFORE " ; {c}, ce qui ne gâte rien.", NAMED_BEFORE " ; mieux encore, {c}.", NAMED_BEFORE " ; et comme {c}, rien ne vous freine vraiment.", NAMED_BEFORE " ; de surcroît, {c}."},
+        // Une bonne ouverture, puis un obstacle qui la contrarie.
+        {NAMED_BEFORE ", mais {c}.", NAMED_BEFORE ", alors même que {c}.", NAMED_BEFORE " ; reste que {c}, et c'est là que vous butez.", NAMED_BEFORE " ; seulement, {c}."},
+        // Une ouverture difficile, puis un obstacle qui n'en est pas un.
+        {NAMED_BEFORE ", mais {c}, et cela vous aide à avancer.", NAMED_BEFORE " ; heureusement, {c}.", NAMED_BEFORE ", même si {c}.", NAMED_BEFORE ", mais {c}, ce qui allège l'ensemble.", NAMED_BEFORE " ; en face, {c}, ce qui rétablit l'équilibre."},
     }};
     p.reason = {{
-        {NAMED_BEFORE "À la racine, {c}.", "Le souci vient de plus loin : {c}.", NAMED_BEFORE "Au fond, {c}.", NAMED_BEFORE "Plus profondément, {c}.", NAMED_BEFORE "{C}, et c'est là que le bât blesse.", NAMED_BEFORE "{C}, voilà le fond du problème."},
-        {NAMED_BEFORE "Derrière cela, {c}.", NAMED_BEFORE "En toile de fond, {c}.", NAMED_BEFORE "Sous la surface, {c}.", NAMED_BEFORE "À la source, {c}.", NAMED_BEFORE "Derrière tout cela, {c}.", NAMED_BEFORE "{C}, et cela colore tout le reste."},
-        {NAMED_BEFORE "Au fond, {c}, et c'est solide.", "En profondeur, les choses vont dans votre sens : {c}.", NAMED_BEFORE "Plus profondément, {c}, et cela vous aide.", NAMED_BEFORE "À la racine, {c}, ce qui rassure.", NAMED_BEFORE "{C}, et c'est bon signe."},
+        {NAMED_BEFORE "{C}, et c'est là que le bât blesse.", NAMED_BEFORE "{C}, voilà le fond du problème.", "Tout cela tient à ceci : {c}.", "La cause est plus profonde : {c}.", "Si les choses coincent, c'est que {c}.", NAMED_BEFORE "À la racine, {c}.", "Le mal a une source : {c}."},
+        {NAMED_BEFORE "{C}, et cela colore tout le reste.", NAMED_BEFORE "En toile de fond, {c}.", "Dessous, autre chose se joue : {c}.", NAMED_BEFORE "Derrière cela, {c}.", "Tout cela repose sur un fond incertain : {c}.", NAMED_BEFORE "Plus bas, {c}."},
+        {NAMED_BEFORE "{C}, et c'est solide.", "Ce qui tient l'ensemble, c'est que {c}.", "Le fond est sain : {c}.", NAMED_BEFORE "{C}, et c'est bon signe.", NAMED_BEFORE "{C}, et tout repose là-dessus."},
         // À rebours de ce qui précède : une raison difficile après de bonnes
         // cartes, une bonne après des cartes difficiles.
-        {NAMED_BEFORE "Pourtant, en dessous, {c}.", "Le fond de l'affaire est moins simple : {c}.", NAMED_BEFORE "Au fond, hélas, {c}.", NAMED_BEFORE "En profondeur, hélas, {c}.", "Ce qui se cache dessous est moins heureux : {c}.", "En creusant, le tableau s'assombrit : {c}.", "Mais le fond est moins sûr : {c}.", "La racine est plus fragile : {c}.", NAMED_BEFORE "{C}, ce qui assombrit le tableau."},
-        {"La racine, elle, est saine : {c}.", NAMED_BEFORE "En dessous, pourtant, {c}.", "À la source, les choses vont mieux : {c}.", NAMED_BEFORE "Plus profondément, heureusement, {c}.", "Le fond, lui, est meilleur : {c}.", NAMED_BEFORE "En profondeur, {c}, et c'est rassurant.", NAMED_BEFORE "Heureusement, {c}.", NAMED_BEFORE "{C}, et c'est une éclaircie.", "Sous la surface, le tableau s'éclaire : {c}."},
+        {NAMED_BEFORE "Pourtant, en dessous, {c}.", "Le fond de l'affaire est moins simple : {c}.", "Ce qui se cache dessous est moins heureux : {c}.", NAMED_BEFORE "{C}, ce qui assombrit le tableau.", "La racine est plus fragile : {c}.", "Cet appui repose sur un sol fragile : {c}.", "Plus bas, les choses se gâtent : {c}.", NAMED_BEFORE "{C}, et c'est le point faible."},
+        {"La racine, elle, est saine : {c}.", "Ces difficultés ne viennent pas du fond : {c}.", "Le fond, lui, est meilleur : {c}.", NAMED_BEFORE "{C}, et c'est une éclaircie.", "En profondeur, les choses valent mieux qu'en surface : {c}.", NAMED_BEFORE "En dessous, {c}.", NAMED_BEFORE "Heureusement, {c}.", NAMED_BEFORE "{C}, et cela tient bon sous la surface.", "Au fond, les choses vont mieux : {c}."},
     }};
     // Une bonne raison peut suivre un obstacle qui finit sur deux-points :
     // elle s'y joint sans en ajouter un autre.
     p.reasonJoined = {{
-        {NAMED_BEFORE ", d'autant que {c}.", NAMED_BEFORE " ; plus profondément, {c}.", NAMED_BEFORE " ; la cause est là : {c}.", NAMED_BEFORE " ; le mal vient de plus loin : {c}.", NAMED_BEFORE " ; à l'origine, {c}."},
-        {NAMED_BEFORE ", d'autant plus que {c}.", NAMED_BEFORE " ; et en profondeur, {c}.", NAMED_BEFORE " ; à la racine, {c}.", NAMED_BEFORE " ; d'ailleurs, {c}."},
+        {NAMED_BEFORE ", d'autant que {c}.", NAMED_BEFORE ", parce qu'au fond {c}.", NAMED_BEFORE ", et cela tient à ce que {c}.", NAMED_BEFORE " ; le mal vient de plus loin, puisque {c}.", NAMED_BEFORE " ; au fond, {c}."},
+        {NAMED_BEFORE ", d'autant plus que {c}.", NAMED_BEFORE ", car au fond {c}.", NAMED_BEFORE ", et ce n'est pas un hasard, puisque {c}.", NAMED_BEFORE " ; cela tient à ce que {c}.", NAMED_BEFORE " ; et au fond, {c}."},
     }};
     // Une réponse qui va dans le sens de sa raison peut finir sa phrase ; elle
     // ne donne alors pas de conseil, car la raison a souvent déjà ses
     // deux-points.
     p.answerJoined = {{
-        {NAMED_BEFORE " ; pour la suite, {c}.", NAMED_BEFORE " ; devant vous, {c}.", NAMED_BEFORE " ; pis encore, {c}."},
-        {NAMED_BEFORE " ; pour la suite, {c}.", NAMED_BEFORE " ; devant vous, {c}.", NAMED_BEFORE " ; aussi la suite s'annonce-t-elle bien, car {c}."},
+        {NAMED_BEFORE " ; et devant vous, {c}.", NAMED_BEFORE ", si bien que pour la suite, {c}.", NAMED_BEFORE ", et la suite s'en ressent, car {c}."},
+        {NAMED_BEFORE " ; pour la suite, {c}.", NAMED_BEFORE ", si bien que devant vous, {c}.", NAMED_BEFORE " ; aussi la suite s'annonce-t-elle bien, car {c}."},
     }};
-    // La réponse dit ce qui vient, et le plus souvent quoi faire ; certaines
-    // s'arrêtent sur ce qui vient, pour que chaque paragraphe ne finisse pas
-    // sur un ordre. Elle ne s'annonce pas « en réponse », et ne finit pas sur
-    // un choix laissé ouvert.
+    // La réponse dit ce qui vient, et souvent quoi faire ; une sur deux
+    // environ s'arrête sur ce qui vient, pour que la page ne soit pas une
+    // suite d'ordres : le conseil est dans la clôture. Elle ne s'annonce pas
+    // « en réponse », et ne finit pas sur un choix laissé ouvert.
     p.answer = {{
-        {NAMED_BEFORE "{C} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Quant à la suite, {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Et devant vous, {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "Pour la suite, {c}, et ce ne sera pas simple : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Au bout du compte, {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Au terme du parcours, {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C}, et c'est à vous d'agir : " NAMED_BEFORE "{a}.", NAMED_BEFORE "En dernier lieu, {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C}, et rien ne s'arrangera tout seul : " NAMED_BEFORE "{a}.", "Le plus dur reste devant vous : {c}.", NAMED_BEFORE "{C}, et c'est là que tout se jouera.", NAMED_BEFORE "{C}, et c'est là qu'il faudra porter vos efforts."},
-        {"Quant à ce qui vient, {c} : " NAMED_BEFORE "{a}.", "Tout dépend maintenant de ceci : {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "Et maintenant, {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Pour ce qui vient, {c} : " NAMED_BEFORE "{a}.", "L'issue passe par ceci : {c} ; " NAMED_BEFORE "{a}.", "Ce qui vient dépendra de ceci : {c}."},
-        {"L'issue vous est favorable : {c} ; " NAMED_BEFORE "{a}.", "C'est de bon augure : {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C}, ce qui vous donne de l'élan : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Devant vous, {c} : " NAMED_BEFORE "{a}.", "Ce qui vient s'éclaire : {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "Et pour la suite, {c} : " NAMED_BEFORE "{a}.", "Bonne nouvelle pour ce qui vient : {c} ; " NAMED_BEFORE "{a}.", "La suite tient ses promesses, puisque {c}.", NAMED_BEFORE "À terme, {c}, et c'est une chance.", NAMED_BEFORE "{C}, et la suite s'en trouve éclairée."},
+        {NAMED_BEFORE "{C} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Et devant vous, {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "Pour la suite, {c}, et ce ne sera pas simple : " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C}, et rien ne s'arrangera tout seul : " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C}, et c'est à vous d'agir : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Le plus dur reste devant vous : {c}.", NAMED_BEFORE "{C}, et c'est là que tout se jouera.", NAMED_BEFORE "{C}, et c'est là qu'il faudra porter vos efforts.", NAMED_BEFORE "Rien ne s'annonce facile devant vous : {c}.", "L'issue se gagnera de haute lutte, car {c}.", "Ce qui vient sera une épreuve : {c}.", NAMED_BEFORE "Pour la suite, {c}."},
+        {"L'issue passe par ceci : {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "Pour ce qui vient, {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C} : c'est de ce côté que la suite se décidera.", NAMED_BEFORE "Devant vous, {c}.", "La suite passe par ceci : {c}.", NAMED_BEFORE "Pour la suite, {c}."},
+        {"L'issue vous est favorable : {c} ; " NAMED_BEFORE "{a}.", "C'est de bon augure : {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C}, ce qui vous donne de l'élan : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Devant vous, {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C} ; " NAMED_BEFORE "{a}.", "La suite tient ses promesses, puisque {c}.", NAMED_BEFORE "À terme, {c}, et c'est une chance.", NAMED_BEFORE "{C}, et la suite s'en trouve éclairée.", NAMED_BEFORE "Pour la suite, {c}, et c'est sur cela que vous pourrez bâtir.", "Ce qui vient s'éclaire, car {c}."},
         // Sans « pourtant » ni « mais » : la raison les a peut-être déjà dits.
-        {"Reste un point dur : {c} ; " NAMED_BEFORE "{a}.", "L'issue, en revanche, demandera de l'effort : {c} ; " NAMED_BEFORE "{a}.", "Le dernier mot est plus rude : {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C}, hélas : " NAMED_BEFORE "{a}.", "La suite se complique : {c} ; " NAMED_BEFORE "{a}.", "Le dernier pas sera le plus difficile : {c}.", NAMED_BEFORE "{C}, et c'est la partie la plus rude du chemin.", "La fin se gâte, car {c} : " NAMED_BEFORE "{a}."},
-        {"L'issue, elle, vous sourit, car {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Heureusement, {c} : " NAMED_BEFORE "{a}.", "L'issue est plus clémente : {c} ; " NAMED_BEFORE "{a}.", "Et c'est sur une note plus claire que tout s'achève : {c}.", NAMED_BEFORE "{C}, et la suite s'annonce plus douce.", "La fin du parcours vous est favorable : {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C}, et c'est sur cela que vous finissez : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Malgré tout, {c}, et cela compte : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Cela dit, {c}, et cela change la donne : " NAMED_BEFORE "{a}."},
+        {NAMED_BEFORE "Reste un point dur : {c} ; " NAMED_BEFORE "{a}.", "L'issue, en revanche, demandera de l'effort : {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C}, hélas : " NAMED_BEFORE "{a}.", "La suite se complique : {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "Le dernier pas sera le plus difficile : {c}.", NAMED_BEFORE "{C}, et c'est la partie la plus rude du chemin.", "La fin se gâte, car {c}.", "Ce bon chemin bute sur la suite : {c}.", NAMED_BEFORE "Pour finir, {c}."},
+        {"L'issue, elle, vous sourit, car {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Heureusement, {c} : " NAMED_BEFORE "{a}.", "L'issue est plus clémente : {c} ; " NAMED_BEFORE "{a}.", "Et c'est sur une note plus claire que tout s'achève : {c}.", NAMED_BEFORE "{C}, et la suite s'annonce plus douce.", "La fin du parcours vous est favorable : {c}.", NAMED_BEFORE "{C}, et c'est sur cela que vous finissez.", NAMED_BEFORE "Malgré tout, {c}, et cela compte : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Cela dit, {c}, et cela change la donne.", "La suite est meilleure : {c}."},
     }};
     p.blank = {{
         {"{M}, la carte blanche ouvre la marche sans rien nommer ; le terrain est libre."},
@@ -504,13 +518,13 @@ PatternSet makeFrench()
     }};
     p.carriesAndWork = {
         "Le tirage vous porte {m}, où vous pouvez surtout compter sur {t}, tandis que {k}, il reste du travail.",
-        "C'est {m} que vous êtes le plus solide, grâce {à t} ; {k}, il reste du chemin à faire.",
+        "C'est {m} que votre assise est la plus solide, grâce {à t} ; {k}, il reste du chemin à faire.",
         "{T} est votre meilleur appui {m} ; c'est {k} que le travail vous attend.",
         "Vous trouvez votre meilleur appui {m}, avec {t} ; le travail, lui, vous attend {k}.",
     };
     p.carriesOnly = {
         "Le tirage vous porte {m}, où vous pouvez surtout compter sur {t}.",
-        "C'est {m} que vous êtes le plus solide, grâce {à t}.",
+        "C'est {m} que votre assise est la plus solide, grâce {à t}.",
     };
     p.workOnly = {
         "Aucun pan de votre vie ne vous porte nettement, et c'est {k} que le travail est le plus grand ; {t} reste un appui.",
@@ -540,6 +554,9 @@ PatternSet makeFrench()
     // Deux conseils pour la même carte se contrediraient : la synthèse
     // reprend celui de la réponse.
     p.closingRepeatsAdvice = true;
+    // « Le pouvoir s'affaiblit, et ce frein compte, et cela tient à ce
+    // que... » : une phrase déjà prolongée ne reçoit pas une seconde virgule.
+    p.commaJoinsOnlyAClause = true;
     // « Le rayonnement tourne au besoin de briller. Il vous porte » se
     // contredit : la carte retournée se renomme.
     p.namedAgainOnTurn = true;
@@ -561,7 +578,7 @@ PatternSet makeFrench()
          "{X} est bien présent{e x} {u}, mais {a} {v} : la même qualité, acquise ici, demande du soin là.",
          "{X} ne se montre pas partout de la même façon, plein{e x} {u}, mais {a} {v}, et c'est là qu'{il x} demande du soin.",
          "{X} est vivant{e x} {u}, mais {a} {v} : vous savez déjà {le x} faire vivre, reste à {le x} ramener là.",
-         "{X} vous est acquis{e x} {u} ; {v}, {il x} est {a}, et c'est là que se trouve le travail."},
+         "{X} ne vous fait pas défaut {u} ; {v}, {il x} est {a}, et c'est là que se trouve le travail."},
         {"{X} s'impose {u}, mais recule {v} : {il x} perd du terrain, pas encore partout.",
          "{X} tient bon {u}, alors qu'{il x} lâche prise {v} : le mouvement est amorcé.",
          "{X} n'a pas partout la même force : intact{e x} {u}, {il x} s'éloigne déjà {v}."},
@@ -614,53 +631,53 @@ PatternSet makeFrench()
         {{
           {"L'onde, le nombre qui résume vos trente-deux cartes, est très basse ici : le moment lui-même est maigre, et il va dans le sens de vos réponses, qui demandent de la peine.",
            "L'onde résume en un seul nombre vos trente-deux cartes ; très basse ici, elle décrit une période de dépouillement, où rien ne vient vite.",
-           "L'onde, le nombre qui résume vos trente-deux cartes, est au plus bas : le moment n'aide guère, et vos réponses demandent déjà de la peine ; c'est un temps pour aller à l'essentiel.",
-           "L'onde résume en un seul nombre vos trente-deux cartes ; très basse ici, aussi exigeante que vos réponses, elle invite à ne garder que l'essentiel."},
-          {"L'onde, le nombre qui résume vos trente-deux cartes, est très basse ici : la période est maigre, et c'est elle, plus que vos réponses partagées, qui ralentit les choses.",
-           "L'onde résume en un seul nombre vos trente-deux cartes ; très basse ici, elle décrit un temps de dépouillement, que des réponses partagées ne suffisent pas à éclairer.",
+           "L'onde, ce nombre où se ramasse tout le tirage, est au plus bas : le moment n'aide guère, et vos réponses demandent déjà de la peine ; c'est un temps pour aller à l'essentiel.",
+           "Vos trente-deux cartes se ramassent en un nombre, l'onde ; très basse ici, aussi exigeante que vos réponses, elle invite à ne garder que l'essentiel."},
+          {"L'onde, qui condense vos trente-deux cartes en un chiffre, est très basse ici : la période est maigre, et c'est elle, plus que vos réponses partagées, qui ralentit les choses.",
+           "L'onde dit en un chiffre l'ensemble du tirage ; très basse ici, elle décrit un temps de dépouillement, que des réponses partagées ne suffisent pas à éclairer.",
            "L'onde, le nombre qui résume vos trente-deux cartes, est parmi les plus basses : le moment retient ce que vos réponses, partagées, laissent ouvert."},
-          {"L'onde, le nombre qui résume vos trente-deux cartes, est très basse ici : la période est maigre, et ce que promettent vos réponses prendra du temps.",
-           "L'onde résume en un seul nombre vos trente-deux cartes ; très basse ici, elle annonce un temps maigre, où le bon que montrent vos réponses viendra plus lentement qu'on ne voudrait."}}},
+          {"L'onde du tirage est très basse ici : la période est maigre, et ce que promettent vos réponses prendra du temps.",
+           "L'onde condense le tirage en un nombre ; très basse ici, elle annonce un temps maigre, où le bon que montrent vos réponses viendra plus lentement qu'on ne voudrait."}}},
         {{
           {"L'onde, le nombre qui résume vos trente-deux cartes, est basse ici : un temps de travail sur soi, dans le droit fil de vos réponses.",
            "L'onde résume en un seul nombre vos trente-deux cartes ; basse ici, elle parle, comme vos réponses, d'une période où rien ne s'obtient sans peine.",
-           "L'onde, le nombre qui résume vos trente-deux cartes, est basse ici, et vos réponses le confirment : ce qui viendra se gagnera pas à pas."},
-          {"L'onde, le nombre qui résume vos trente-deux cartes, est basse ici : le moment est plutôt à l'effort, et il donne à des réponses partagées une couleur plus grave.",
-           "L'onde résume en un seul nombre vos trente-deux cartes ; basse ici, elle décrit une période plus rude que facile, où le moindre pas compte.",
+           "L'onde, ce nombre où se ramasse tout le tirage, est basse ici, et vos réponses le confirment : ce qui viendra se gagnera pas à pas."},
+          {"L'onde, qui condense vos trente-deux cartes en un chiffre, est basse ici : le moment est plutôt à l'effort, et il donne à des réponses partagées une couleur plus grave.",
+           "Vos trente-deux cartes se ramassent en un nombre, l'onde ; basse ici, elle décrit une période plus rude que facile, où le moindre pas compte.",
            "L'onde, le nombre qui résume vos trente-deux cartes, penche vers le bas : la période freine un peu ce que vos réponses, partagées, laissent en suspens."},
-          {"L'onde, le nombre qui résume vos trente-deux cartes, est basse ici : ce que vos réponses laissent espérer se gagnera plus qu'il ne se cueillera.",
-           "L'onde résume en un seul nombre vos trente-deux cartes ; basse ici, elle rappelle que le bon côté de vos réponses ne viendra pas sans peine.",
+          {"L'onde du tirage est basse ici : ce que vos réponses laissent espérer se gagnera plus qu'il ne se cueillera.",
+           "L'onde dit en un chiffre l'ensemble du tirage ; basse ici, elle rappelle que le bon côté de vos réponses ne viendra pas sans peine.",
            "L'onde, le nombre qui résume vos trente-deux cartes, est basse ici : vos réponses sont bonnes, mais le moment vous demandera de la constance."}}},
         {{
-          {"L'onde, le nombre qui résume vos trente-deux cartes, se tient au milieu ici : le moment n'alourdit pas l'effort que demandent vos réponses, et ne l'allège pas non plus.",
-           "L'onde résume en un seul nombre vos trente-deux cartes ; au milieu ici, elle décrit une période neutre : la difficulté vient des cartes, pas du moment.",
-           "L'onde, le nombre qui résume vos trente-deux cartes, ne penche ni d'un côté ni de l'autre : ce qui se gagnera, vous le gagnerez par vos actes plus que par le moment."},
+          {"L'onde, ce nombre où se ramasse tout le tirage, se tient au milieu ici : le moment n'alourdit pas l'effort que demandent vos réponses, et ne l'allège pas non plus.",
+           "L'onde condense le tirage en un nombre ; au milieu ici, elle décrit une période neutre : la difficulté vient des cartes, pas du moment.",
+           "L'onde, qui condense vos trente-deux cartes en un chiffre, ne penche ni d'un côté ni de l'autre : ce qui se gagnera, vous le gagnerez par vos actes plus que par le moment."},
           {"L'onde, le nombre qui résume vos trente-deux cartes, se tient au milieu ici : une période sans pente marquée, à l'image de vos réponses, qui se partagent.",
            "L'onde résume en un seul nombre vos trente-deux cartes ; au milieu ici, elle ne pousse ni ne freine : ce que vous ferez pèsera plus que le moment.",
-           "L'onde, le nombre qui résume vos trente-deux cartes, ne penche ni d'un côté ni de l'autre : le moment est calme, ni porteur ni contraire.",
-           "L'onde résume en un seul nombre vos trente-deux cartes ; ni haute ni basse, elle décrit un temps ordinaire, ouvert à ce que vous en ferez."},
+           "L'onde du tirage ne penche ni d'un côté ni de l'autre : le moment est calme, ni porteur ni contraire.",
+           "Vos trente-deux cartes se ramassent en un nombre, l'onde ; ni haute ni basse, elle décrit un temps ordinaire, ouvert à ce que vous en ferez."},
           {"L'onde, le nombre qui résume vos trente-deux cartes, se tient au milieu ici : le moment ne vous pousse pas, mais rien n'y contrarie ce que vos réponses promettent.",
-           "L'onde résume en un seul nombre vos trente-deux cartes ; au milieu ici, elle laisse toute leur place aux réponses favorables du tirage.",
-           "L'onde, le nombre qui résume vos trente-deux cartes, ne penche ni d'un côté ni de l'autre : le moment est calme, et vos réponses, favorables, feront le reste."}}},
+           "L'onde dit en un chiffre l'ensemble du tirage ; au milieu ici, elle laisse toute leur place aux réponses favorables du tirage.",
+           "L'onde, ce nombre où se ramasse tout le tirage, ne penche ni d'un côté ni de l'autre : le moment est calme, et vos réponses, favorables, feront le reste."}}},
         {{
-          {"L'onde, le nombre qui résume vos trente-deux cartes, est haute ici : la période vous porte, et elle rend plus léger l'effort que demandent vos réponses.",
-           "L'onde résume en un seul nombre vos trente-deux cartes ; haute ici, elle décrit un moment porteur, qui vous aidera dans l'effort que vos réponses demandent.",
+          {"L'onde, qui condense vos trente-deux cartes en un chiffre, est haute ici : la période vous porte, et elle rend plus léger l'effort que demandent vos réponses.",
+           "L'onde condense le tirage en un nombre ; haute ici, elle décrit un moment porteur, qui vous aidera dans l'effort que vos réponses demandent.",
            "L'onde, le nombre qui résume vos trente-deux cartes, est plutôt haute : le moment vous soutient là où vos réponses demandent de la peine."},
-          {"L'onde, le nombre qui résume vos trente-deux cartes, est haute ici : le moment est porteur, et il peut faire pencher du bon côté des réponses partagées.",
+          {"L'onde du tirage est haute ici : le moment est porteur, et il peut faire pencher du bon côté des réponses partagées.",
            "L'onde résume en un seul nombre vos trente-deux cartes ; haute ici, elle décrit une période plus favorable que vos réponses ne le laissent voir.",
            "L'onde, le nombre qui résume vos trente-deux cartes, est plutôt haute : le temps joue pour vous, même là où vos réponses hésitent."},
-          {"L'onde, le nombre qui résume vos trente-deux cartes, est haute ici : le moment vous porte, dans le même sens que vos réponses.",
-           "L'onde résume en un seul nombre vos trente-deux cartes ; haute ici, elle ajoute au bon présage de vos réponses celui d'une période porteuse.",
-           "L'onde, le nombre qui résume vos trente-deux cartes, est haute ici, et vos réponses vont dans le même sens : le vent est favorable."}}},
+          {"L'onde, ce nombre où se ramasse tout le tirage, est haute ici : le moment vous porte, dans le même sens que vos réponses.",
+           "Vos trente-deux cartes se ramassent en un nombre, l'onde ; haute ici, elle ajoute au bon présage de vos réponses celui d'une période porteuse.",
+           "L'onde, qui condense vos trente-deux cartes en un chiffre, est haute ici, et vos réponses vont dans le même sens : le vent est favorable."}}},
         {{
           {"L'onde, le nombre qui résume vos trente-deux cartes, est très haute ici : la période est des plus porteuses, et l'effort que demandent vos réponses y portera ses fruits.",
-           "L'onde résume en un seul nombre vos trente-deux cartes ; très haute ici, elle décrit un temps d'accomplissement, où l'effort que demandent vos réponses ne sera pas perdu.",
-           "L'onde, le nombre qui résume vos trente-deux cartes, est très haute ici : le moment est plus porteur que vos réponses, qui demandent de la peine, ne le laissent croire.",
-           "L'onde résume en un seul nombre vos trente-deux cartes ; très haute ici, elle promet un temps fécond à qui fournira l'effort que vos réponses demandent."},
+           "L'onde dit en un chiffre l'ensemble du tirage ; très haute ici, elle décrit un temps d'accomplissement, où l'effort que demandent vos réponses ne sera pas perdu.",
+           "L'onde du tirage est très haute ici : le moment est plus porteur que vos réponses, qui demandent de la peine, ne le laissent croire.",
+           "L'onde condense le tirage en un nombre ; très haute ici, elle promet un temps fécond à qui fournira l'effort que vos réponses demandent."},
           {"L'onde, le nombre qui résume vos trente-deux cartes, est très haute ici : un temps d'accomplissement, qui devrait faire pencher du bon côté des réponses partagées.",
            "L'onde résume en un seul nombre vos trente-deux cartes ; très haute ici, elle décrit un moment rare, plus favorable que vos réponses ne le laissent voir."},
-          {"L'onde, le nombre qui résume vos trente-deux cartes, est très haute ici : un temps d'accomplissement, en accord avec vos réponses.",
-           "L'onde résume en un seul nombre vos trente-deux cartes ; très haute ici, elle confirme ce que promettent vos réponses : le moment est à l'accomplissement."}}},
+          {"L'onde, ce nombre où se ramasse tout le tirage, est très haute ici : un temps d'accomplissement, en accord avec vos réponses.",
+           "Vos trente-deux cartes se ramassent en un nombre, l'onde ; très haute ici, elle confirme ce que promettent vos réponses : le moment est à l'accomplissement."}}},
     }};
     p.ondeFigure = "L'onde, {n}, est {b} : {p}.";
     p.ondeNotRead = "L'onde reçue ({n}) vient du tirage précédent : elle ne sera lue qu'une fois les 32 cartes de ce tirage-ci tirées.";

@@ -99,10 +99,12 @@ struct PatternSet
     // good. Empty: every reason is a sentence of its own. The answer's
     // frames may say {a}, what to do about the answer's card.
     std::array<Variants, 2> reasonJoined;
-    // The same for an obstacle that goes the opening's way, which then
-    // continues the opening's sentence; a reason after a joined obstacle
-    // starts a sentence of its own. Empty: the obstacle stands alone.
-    std::array<Variants, 2> obstacleJoined;
+    // The same for an obstacle after an opening that leans either way,
+    // which then continues the opening's sentence: 0 both hard, 1 both
+    // good, 2 a hard obstacle after a good start, 3 a good one after a hard
+    // start. A reason after a joined obstacle starts a sentence of its own.
+    // Empty: the obstacle stands alone.
+    std::array<Variants, 4> obstacleJoined;
     // The Obstacle or the Reason where the card just before has the same
     // meaning in another state ({c}): said as the same card come back
     // changed, not as two cards that contradict each other.
@@ -115,6 +117,11 @@ struct PatternSet
     // in a paragraph whose obstacle did not join its opening: the last two
     // places then read as one sentence. Empty: the answer stands alone.
     std::array<Variants, 2> answerJoined;
+    // Whether a place that continues the sentence before it opens on a
+    // comma only where that sentence ends on its card's clause; otherwise
+    // it takes a joined frame of the other kinds (a semicolon) while there
+    // is one.
+    bool commaJoinsOnlyAClause = false;
     // The blank card in each place, a whole sentence; {m} the domain.
     std::array<Variants, 4> blank;
     // Places not drawn yet: all four; one, by aspect; several ({w}), by
