@@ -442,14 +442,14 @@ PatternSet makeEnglish()
     p.sameCardTurns = {"The same card comes back, read the other way: {c}.", "Here the card returns, changed: {c}.", "The card shows its other side next: {c}."};
     // A start and an obstacle that go the same way, in one sentence.
     p.obstacleJoined = {{
-        {"; on top of that, {c}.", "; worse, {c}.", ", and to make things harder, {c}.", ", and {c} as well.", ", while {c}."},
-        {"; better still, {c}.", ", and nothing much blocks the way, as {c}.", ", and even what might have slowed you down works for you, as {c}.", "; what is more, {c}.", ", while {c}, too."},
+        {"; on top of that, {c}.", "; worse, {c}.", "; to make things harder, {c}.", "; {c} as well.", "; nor does it help that {c}."},
+        {"; better still, {c}.", "; nothing much blocks the way, as {c}.", "; even what might have slowed you down works for you, as {c}.", "; what is more, {c}.", "; {c}, too."},
     }};
     // An answer that goes the reason's way finishes its sentence: the cause
     // and where it leads are one thought.
     p.answerJoined = {{
-        {"; small wonder the next step is steep: {c}.", ", and the next step is no easier: {c}.", "; the way on asks effort too, as {c}:" NAMED_BEFORE " {a}."},
-        {", and that opens the way ahead: {c}.", ", so the way ahead opens too: {c};" NAMED_BEFORE " {a}.", ", which bodes well for what follows: {c}."},
+        {"; small wonder the next step is steep: {c}.", "; no wonder the way on is hard, since {c}.", "; the way on asks effort too, as {c}:" NAMED_BEFORE " {a}."},
+        {"; that opens the way ahead: {c}.", "; so the way ahead opens too: {c};" NAMED_BEFORE " {a}.", "; it bodes well for what follows: {c}."},
     }};
     // The Answer is read as the way forward, and often ends on what to do:
     // the reader asked no question. The card is named in {c}, so the advice
@@ -545,10 +545,10 @@ PatternSet makeEnglish()
     // The Answers, taken together, are the way forward; the board's word
     // for them stays on the board.
     p.closing = {{
-        {"Looking ahead, your cards ask above all for effort, beginning with this: {a}.", "The way forward is uphill, and the first step is this: {a}."},
-        {"What lies ahead asks for some effort, so {a}.", "There is more uphill than downhill ahead, so {a}."},
+        {"Looking ahead, your cards ask above all for effort, beginning with this: {a}.", "Most of what comes next is uphill, and the first step is this: {a}.", "The cards that speak of what comes next are mostly hard ones, and one piece of advice stands out: {a}.", "Little of what comes next will come easily; if one thing is to be done first, {a}."},
+        {"What lies ahead asks for some effort, so {a}.", "There is more uphill than downhill ahead, so {a}.", "The next steps lean towards the hard side, which is why the advice is this: {a}.", "Taken together, what comes next will ask for some work, and it starts here: {a}."},
         {"What lies ahead is easy in some places and hard in others, and one thing matters most: {a}.", "The way forward is as kind in places as it is hard in others, and one step comes first: {a}."},
-        {"On the whole, what lies ahead is kind to you, so {a}.", "The way forward is mostly open: {a}."},
+        {"On the whole, what lies ahead is kind to you, so {a}.", "Most of what comes next is open to you, and one thing will help it along: {a}.", "The cards that speak of what comes next lean your way; to make the most of them, {a}."},
         {"What lies ahead is clearly on your side: {a}.", "The way forward is open, and this is how to take it: {a}."},
     }};
     p.closingOne = {{
@@ -564,7 +564,7 @@ PatternSet makeEnglish()
     p.unfinishedOne = {"This draw has only just begun: its first card is read here, and the others will say more."};
     p.nothingDrawn = {"No card has been drawn yet: the reading will begin with the first click on the oracle."};
 
-    p.repeat = {"{X} comes up twice, {w}: the draw wants you to notice it.", "{X} appears twice, {w}, and deserves a second look."};
+    p.repeat = {"{X} comes up twice, {w}, so it weighs more than a single card would.", "{X} turns up twice, {w}: the draw does not let it drop."};
     p.repeats = {"Several cards come up twice, which is worth noticing: {w}.", "A few cards turn up twice, each in two parts of your life: {w}."};
     p.repeatItem = "{x}, {w}";
     p.itemJoin = "; ";
@@ -574,9 +574,9 @@ PatternSet makeEnglish()
     // Which places are full ({u}) and which are not ({v}), so that the
     // reader need not work it out from the grid.
     p.opposite = {{
-        {"{X} is fully there {u}, but {a} {v}: its right balance lies in letting what you have in one place help where it is short.",
+        {"{X} is fully there {u}, but {a} {v}: the right balance lets the one help the other.",
          "{X} does not show the same face everywhere: strong {u}, {a} {v}, and the one can make up for the other.",
-         "{X} is strong {u} but {a} {v}: it is yours, and it can reach where it is short."},
+         "{X} is strong {u} but {a} {v}, which means you have it to bring where it is short."},
         {"{X} weighs on you {u}, but loosens its hold {v}: it is giving ground, though not everywhere yet."},
         {"{X} is there {u}, but {a} {v}: {it x} comes and goes."},
     }};
@@ -621,21 +621,21 @@ PatternSet makeEnglish()
         {{
           {"Your onde, the average of the numbers on your 32 cards, is very low, and the way forward is hard as well: a lean season, best met by keeping only what matters, and {t} matters most.", "Your onde is very low, and the road ahead is steep too: it is a time to save your strength, with {t} to lean on."},
           {"Your onde, the average of the numbers on your 32 cards, is very low, though the way forward holds steady: a lean season, in which to travel light and hold on to {t}.", "Your onde is very low, but the way ahead is steady enough: little will come easily for now, and {t} is what you can rely on."},
-          {"Your onde, the average of the numbers on your 32 cards, is very low, yet the way forward looks kind: the season is lean, but it will pass, and {t} will carry you through it.", "Your onde is very low, yet the road ahead is kind: lean times pass, and {t} is what sees you through them."}}},
+          {"Averaged over your 32 cards, your onde is very low, yet the way forward looks kind: the season is lean, but it will pass, and {t} will carry you through it.", "Your onde is very low, yet the road ahead is kind: lean times pass, and {t} is what sees you through them."}}},
         {{
-          {"Your onde, the average of the numbers on your 32 cards, is low, and the way forward is demanding too: a season for patient work on yourself rather than for big moves, with {t} as your support.", "Your onde is low, and the road ahead takes effort: progress will be slow, which is no sign of failure, and {t} is there to help."},
-          {"Your onde, the average of the numbers on your 32 cards, is low: a season for working on yourself rather than on the world around you, and {t} is your best tool for it.", "Your onde is low, and the way ahead is evenly balanced: a time to look inward before you push outward, drawing on {t}."},
+          {"Averaged over your 32 cards, your onde is low, and the way forward is demanding too: a season for patient work on yourself rather than for big moves, with {t} as your support.", "Your onde is low, and the road ahead takes effort: progress will be slow, which is no sign of failure, and {t} is there to help."},
+          {"Your onde, the mean of your 32 card numbers, is low: a season for working on yourself rather than on the world around you, and {t} is your best tool for it.", "Your onde is low, and the way ahead is evenly balanced: a time to look inward before you push outward, drawing on {t}."},
           {"Your onde, the average of the numbers on your 32 cards, is low, though the way forward looks kind: a quiet season, which rewards care more than haste; {t} is your surest help.", "Your onde is low, but the road ahead is kind: a time to go gently while {t} does its work."}}},
         {{
-          {"Your onde, the average of the numbers on your 32 cards, sits in the middle, so the season neither helps nor hinders you: the effort the way forward asks is yours to make, and {t} is where to find the strength.", "Your onde is neither high nor low: the season leaves the effort to you, and {t} is your best support in it."},
+          {"Across your 32 cards, your onde sits in the middle, so the season neither helps nor hinders you: the effort the way forward asks is yours to make, and {t} is where to find the strength.", "Your onde is neither high nor low: the season leaves the effort to you, and {t} is your best support in it."},
           {"Your onde, the average of the numbers on your 32 cards, sits in the middle, as evenly balanced as the way forward: what you do will count for more than the season, and {t} is your best asset.", "Your onde sits in the middle: a steady season, in which your own choices weigh most and {t} gives them a footing."},
-          {"Your onde, the average of the numbers on your 32 cards, sits in the middle while the way forward looks kind: a steady season, with the wind slightly behind you and {t} on your side.", "Your onde is neither high nor low, and the way ahead is good: an ordinary season that {t} can help you make more of."}}},
+          {"Your onde, the mean of all 32 numbers, sits in the middle while the way forward looks kind: a steady season, with the wind slightly behind you and {t} on your side.", "Your onde is neither high nor low, and the way ahead is good: an ordinary season that {t} can help you make more of."}}},
         {{
-          {"Your onde, the average of the numbers on your 32 cards, is high, though the way forward asks for effort: the season favours you, so the effort is likely to pay, all the more with {t} behind it.", "Your onde is high, even if the road ahead takes work: the moment is with you while you do it, and so is {t}."},
+          {"Averaged over your 32 cards, your onde comes out high, though the way forward asks for effort: the season favours you, so the effort is likely to pay, all the more with {t} behind it.", "Your onde is high, even if the road ahead takes work: the moment is with you while you do it, and so is {t}."},
           {"Your onde, the average of the numbers on your 32 cards, is high: a favourable season, good for starting what you have put off, with {t} to back you.", "Your onde is high, and the season is with you: a good time to act, drawing on {t}."},
-          {"Your onde, the average of the numbers on your 32 cards, is high, and the way forward agrees: a favourable season, to be used rather than merely enjoyed, and {t} shows how.", "Your onde is high and the way ahead is kind: the season is with you, and {t} can lead the way."}}},
+          {"Your onde, the mean of your 32 card numbers, is high, and the way forward agrees: a favourable season, to be used rather than merely enjoyed, and {t} shows how.", "Your onde is high and the way ahead is kind: the season is with you, and {t} can lead the way."}}},
         {{
-          {"Your onde, the average of the numbers on your 32 cards, is very high, though the way forward still asks for effort: a season of fulfilment, in which the work will not be wasted and {t} will bear you up.", "Your onde is very high, even if the road ahead takes work: the season is full, and with {t} it will carry you further than you think."},
+          {"Across your 32 cards, your onde comes out very high, though the way forward still asks for effort: a season of fulfilment, in which the work will not be wasted and {t} will bear you up.", "Your onde is very high, even if the road ahead takes work: the season is full, and with {t} it will carry you further than you think."},
           {"Your onde, the average of the numbers on your 32 cards, is very high: a season of fulfilment, rich enough to share, with {t} at its heart.", "Your onde is very high: a rich season, a time to gather in what {t} has helped you grow."},
           {"Your onde, the average of the numbers on your 32 cards, is very high, as bright as the way forward: a season of fulfilment, to be lived fully, with {t} to enjoy.", "Your onde is very high and the way ahead is kind: a rich season to enjoy, and {t} will help you make the most of it."}}},
     }};
