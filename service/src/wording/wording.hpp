@@ -99,6 +99,10 @@ struct PatternSet
     // good. Empty: every reason is a sentence of its own. The answer's
     // frames may say {a}, what to do about the answer's card.
     std::array<Variants, 2> reasonJoined;
+    // A reason that turns back against an obstacle which had itself turned
+    // against the opening, said in the obstacle's sentence: 0 a hard reason,
+    // 1 a good one. Empty: such a reason is a sentence of its own.
+    std::array<Variants, 2> reasonAgainstJoined;
     // The same for an obstacle that goes the opening's way, which then
     // continues the opening's sentence; a reason after a joined obstacle
     // starts a sentence of its own. Empty: the obstacle stands alone.
