@@ -438,6 +438,11 @@ PatternSet makeEnglish()
         {", not least because {c}.", ", partly because {c}.", ", and that is no accident, since {c}.", "; the reason is not far to seek: {c}.", "; at the root, {c}."},
         {", helped by the fact that {c}.", ", and not by chance, since {c}.", "; the reason is simple: {c}.", ", all the more since {c}.", ", and at bottom {c}."},
     }};
+    // A reason that turns the paragraph back, in the obstacle's sentence.
+    p.reasonAgainstJoined = {{
+        {", though underneath {c}.", "; yet deeper down {c}.", ", even if at the root {c}."},
+        {"; underneath, though, {c}.", "; yet at the root {c}, which helps.", ", but deeper down {c}."},
+    }};
     p.sameCardAgain = {"{X} again, as if to insist.", "{X} once more: the draw holds to it.", "And {x} again, as if the draw would not let it go."};
     p.sameCardTurns = {"The same card comes back, read the other way: {c}.", "Here the card returns, changed: {c}.", "The card shows its other side next: {c}."};
     // A start and an obstacle that go the same way, in one sentence.
