@@ -126,7 +126,7 @@ PatternSet makeEnglish()
         // A figure or a thing.
         {"{x} comes into play", "{x} counts for a lot", "{x} is in play", "{x} has a part to play"},
         {"{x} plays no part here for now", "{x} stays out of the picture", "{x} has no part in this for now"},
-        {"{x} is receding", "{x} is fading into the background", "{x} matters less than it did"},
+        {"{x} is receding", "{x} is slipping out of view", "{x} matters less than it did"},
         {"{x} turns against you", "{x} shows its darker side", "{x} is out of joint"},
         // A person.
         // A person is what the card points to, not a fact about the
@@ -419,7 +419,7 @@ PatternSet makeEnglish()
         // Neither for nor against: a figure, an affliction turned round.
         // The frame must fit "you are able to step back" as well as "your
         // family comes into play".
-        {"What stands in the way is less clear-cut: {c}.", "Then {c}.", "{C}, and that has to be taken into account.", "At the same time, {c}.", "{C}, and that complicates matters.", "Into this comes something less clear-cut: {c}.", "Alongside that, {c}."},
+        {"What stands in the way is less clear-cut: {c}.", "Then {c}.", "{C}, and that has to be taken into account.", "At the same time, {c}.", "{C}, and that complicates matters.", "Something else enters the picture: {c}.", "Alongside that, {c}."},
     }};
     // The cause, read against what it causes: the clause may be in any
     // tense, so no frame puts it in the future.
@@ -473,7 +473,7 @@ PatternSet makeEnglish()
         {"{M}, the blank card stands at the start: nothing is offered and nothing refused."},
         {"Where the obstacle would be, the blank card puts nothing in your way."},
         {"The blank card stands where the cause would be, as if there were nothing to explain."},
-        {"The blank card stands where the way forward would be: nothing is urgent, and the next step is yours to find."},
+        {"The blank card stands where the way forward would be: nothing presses, and what the cards before it say is what counts."},
     }};
     p.notDrawnAll = "No card has been drawn here yet.";
     p.notDrawnOne = {"The Opening hasn't been drawn yet.", "The Obstacle hasn't been drawn yet.", "The Reason hasn't been drawn yet.", "The Answer hasn't been drawn yet."};
@@ -581,7 +581,7 @@ PatternSet makeEnglish()
     p.opposite = {{
         {"{X} is fully there {u}, but {a} {v}: the right balance lets the one help the other.",
          "{X} does not show the same face everywhere: strong {u}, {a} {v}, and the one can make up for the other.",
-         "{X} is strong {u} but {a} {v}, which means you have it to bring where it is short."},
+         "{X} is strong {u} but {a} {v}: you have more of it than the weaker place suggests."},
         {"{X} weighs on you {u}, but loosens its hold {v}: it is giving ground, though not everywhere yet."},
         {"{X} is there {u}, but {a} {v}: {it x} comes and goes."},
     }};
