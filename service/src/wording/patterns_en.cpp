@@ -435,8 +435,8 @@ PatternSet makeEnglish()
     }};
     // A reason that goes the obstacle's way is the same thought, carried on.
     p.reasonJoined = {{
-        {", not least because {c}.", ", partly because {c}.", ", and that is no accident, since {c}.", "; the reason is not far to seek: {c}.", "; at the root, {c}."},
-        {", helped by the fact that {c}.", ", and not by chance, since {c}.", "; the reason is simple: {c}.", ", all the more since {c}.", ", and at bottom {c}."},
+        {", not least because {c}.", ", partly because {c}.", "; this is no accident, since {c}.", "; the reason is not far to seek: {c}.", "; at the root, {c}."},
+        {", helped by the fact that {c}.", "; what lies behind it is good: {c}.", "; the reason is simple: {c}.", ", all the more since {c}.", "; at bottom, {c}."},
     }};
     // A reason that turns the paragraph back, in the obstacle's sentence.
     p.reasonAgainstJoined = {{
