@@ -408,7 +408,7 @@ PatternSet makeEnglish()
     // The page names the dimension above its paragraph: the paragraph
     // opens on it only now and then, and often on the card alone.
     p.opening = {{
-        {"{C}, and that weighs on the rest.", "{C}, which makes for a hard start.", "{M}, {c}, and that makes the first step heavy.", "Things start badly {m}, because {c}.", "{C}, so you begin on the back foot.", "You begin with a handicap: {c}.", "{C}, and it colours everything that follows.", "Things are hard here from the outset, because {c}.", "{C}, and you feel it from the start.", "{C}."},
+        {"{C}, and that makes everything after it harder.", "{C}, which makes for a hard start.", "{M}, {c}.", "Things start badly {m}, because {c}.", "{C}, so you begin on the back foot.", "You begin with a handicap: {c}.", "{C}, and it colours everything that follows.", "Things are hard here from the outset, because {c}.", "{C}, and you feel it from the start.", "{C}."},
         {"{M}, the starting point is that {c}.", "To begin with, {c}.", "The first thing the cards show {m} is that {c}.", "As things stand, {c}.", "{C}: that is where things stand.", "{C}, and that sets the scene.", "{C}: that is the ground you start from.", "{C}."},
         {"{C}, which gives you a good start.", "You begin on firm ground, since {c}.", "{M}, you start with an advantage: {c}.", "Things begin well, for {c}.", "{C}, and that is a good place to start.", "{C}, and you can build from there.", "{C}, and that puts you on solid ground.", "{C}, which works in your favour here.", "{C}."},
     }};
@@ -444,7 +444,7 @@ PatternSet makeEnglish()
         {"; underneath, though, {c}.", "; yet at the root {c}, which helps.", ", but deeper down {c}."},
     }};
     p.sameCardAgain = {"{X} again, as if to insist.", "{X} once more: the draw holds to it.", "And {x} again, as if the draw would not let it go."};
-    p.sameCardTurns = {"The same card comes back, read the other way: {c}.", "Here the card returns, changed: {c}.", "The card shows its other side next: {c}."};
+    p.sameCardTurns = {"The same card comes back, changed: {c}.", "Here the card returns in another state: {c}.", "The card comes back at once, in another form: {c}."};
     // A start and an obstacle that go the same way, in one sentence.
     p.obstacleJoined = {{
         {"; on top of that, {c}.", "; worse, {c}.", "; to make things harder, {c}.", "; {c} as well.", "; nor does it help that {c}."},
