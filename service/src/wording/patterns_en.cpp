@@ -582,8 +582,8 @@ PatternSet makeEnglish()
         {"{X} is fully there {u}, but {a} {v}: the right balance lets the one help the other.",
          "{X} does not show the same face everywhere: strong {u}, {a} {v}, and the one can make up for the other.",
          "{X} is strong {u} but {a} {v}: you have more of it than the weaker place suggests."},
-        {"{X} weighs on you {u}, but loosens its hold {v}: it is giving ground, though not everywhere yet."},
-        {"{X} is there {u}, but {a} {v}: {it x} comes and goes."},
+        {"{X} is heavy {u} but lighter {v}: it is giving ground, though not everywhere yet.", "{X} bears down {u}, yet eases {v}, so its hold is already slipping in places."},
+        {"{X} is there {u}, but {a} {v}: {it x} comes and goes.", "{X} counts {u} and less so {v}, as if {it x} had not settled yet."},
     }};
     // The colour is the one the board shows; the remark says what it
     // means here, which is what the four cards do.
