@@ -418,7 +418,7 @@ private slots:
             << QList<int>{149, 144, 149, 360} << 3
             << QStringList{"The way forward is more open, for ",
                            "The way ahead looks kinder, as ",
-                           "Against all that, ",
+                           "Even so, ",
                            "What comes next is brighter, as ",
                            "And yet the way forward is open, for ",
                            "What follows is gentler, for ",
