@@ -410,12 +410,12 @@ PatternSet makeEnglish()
     p.opening = {{
         {"{C}, and that makes everything after it harder.", "{C}, which makes for a hard start.", "{M}, {c}.", "Things start badly {m}, because {c}.", "{C}, so you begin on the back foot.", "You begin with a handicap: {c}.", "{C}, and it colours everything that follows.", "Things are hard here from the outset, because {c}.", "{C}, and you feel it from the start.", "{C}."},
         {"{M}, the starting point is that {c}.", "To begin with, {c}.", "The first thing the cards show {m} is that {c}.", "As things stand, {c}.", "{C}: that is where things stand.", "{C}, and that sets the scene.", "{C}: that is the ground you start from.", "{C}."},
-        {"{C}, which gives you a good start.", "You begin on firm ground, since {c}.", "{M}, you start with an advantage: {c}.", "Things begin well, for {c}.", "{C}, and that is a good place to start.", "{C}, and you can build from there.", "{C}, and that puts you on solid ground.", "{C}, which works in your favour here.", "{C}."},
+        {"{C}, which gives you a good start.", "You begin on firm ground, since {c}.", "{M}, you start with an advantage: {c}.", "Things begin well, for {c}.", "{C}: a sound start.", "{C}, and you can build from there.", "{C}, and that puts you on solid ground.", "{C}, which works in your favour here.", "{C}."},
     }};
     p.obstacle = {{
         {"But {c}, and that slows you down.", "The snag is that {c}.", "What gets in the way is that {c}.", "It is not all easy, though: {c}.", "The difficulty is that {c}.", "Then the going gets harder, for {c}.", "Something holds you back: {c}.", "The trouble is that {c}.", "Here things get harder: {c}.", "Against that, {c}."},
         {"To make matters harder, {c}.", "And {c}, which narrows the way.", "What stands in your way is that {c}.", "On top of this, {c}.", "Worse, {c}.", "It does not help that {c}.", "The difficulty grows, since {c}.", "Added to this, {c}.", "Another weight is that {c}."},
-        {"Little stands in your way, since {c}.", "Nothing much holds you back, since {c}.", "{C}, so the way is fairly clear.", "Not much gets in your way, because {c}.", "There is little to trip you up, for {c}.", "You meet little resistance, as {c}.", "Even what could have held you back works for you: {c}.", "{C}, which keeps the way open."},
+        {"Little stands in your way, since {c}.", "{C}, so the way is fairly clear.", "Even what could have held you back works for you: {c}.", "{C}, which keeps the way open.", "Where an obstacle might have been, {c}.", "The road is smoother than it looks, for {c}.", "{C}, and that clears the way.", "If anything slows you down, it is not this: {c}."},
         // Neither for nor against: a figure, an affliction turned round.
         // The frame must fit "you are able to step back" as well as "your
         // family comes into play".
