@@ -589,7 +589,7 @@ PatternSet makeEnglish()
     // means here, which is what the four cards do.
     p.oneBand = {{
         {"In {d}, all four cards show the same colour, {c}, and here each of them asks for effort.",
-         "All four cards in {d} show the same colour, {c}; what they share here is that each names something to work on."},
+         "All four cards in {d} share one colour, {c}; read together, each of them names something to work on."},
         {"In {d}, all four cards show the same colour, {c}, yet they pull different ways: this part of your life is still in the balance.",
          "All four cards in {d} are {c}, and their meanings cut both ways."},
         {"In {d}, all four cards show the same colour, {c}: here it means all four work for you, and that part of your life is on solid ground.",
