@@ -391,7 +391,9 @@ private slots:
                            "It does not help that ",
                            "The difficulty grows, since ",
                            "Added to this, ",
-                           "Another weight is that "};
+                           "Another weight is that ",
+                           "Nor is that all: ",
+                           "The weight grows, since "};
         QTest::newRow("good reason after hard places")
             << QList<int>{149, 144, 352, 149} << 2
             << QStringList{"The root, though, is sound: ",
