@@ -408,7 +408,7 @@ PatternSet makeEnglish()
     // The page names the dimension above its paragraph: the paragraph
     // opens on it only now and then, and often on the card alone.
     p.opening = {{
-        {"{C}, and that makes everything after it harder.", "{C}, which makes for a hard start.", "{M}, {c}.", "Things start badly {m}, because {c}.", "{C}, so you begin on the back foot.", "You begin with a handicap: {c}.", "{C}, and it colours everything that follows.", "Things are hard here from the outset, because {c}.", "{C}, and you feel it from the start.", "{C}.", "{C}; the trouble starts there.", "It starts on a hard note: {c}.", "{C}, which is no easy place to begin.", "The first card is a hard one: {c}."},
+        {"{C}, and that makes everything after it harder.", "{C}, which makes for a hard start.", "{M}, {c}.", "Things start badly {m}, because {c}.", "{C}, so you begin on the back foot.", "You begin with a handicap: {c}.", "{C}, and it colours everything that follows.", "Things are hard here from the outset, because {c}.", "{C}, and you feel it from the start.", "{C}.", "From the first card, {c}.", "It starts on a hard note: {c}.", "{C}, which is no easy place to begin.", "The first card is a hard one: {c}."},
         {"{M}, the starting point is that {c}.", "To begin with, {c}.", "The first thing the cards show {m} is that {c}.", "As things stand, {c}.", "{C}: that is where things stand.", "{C}, and that sets the scene.", "{C}: that is the ground you start from.", "{C}.", "The first card sets a mixed scene: {c}.", "{C}, and the rest grows from there."},
         {"{C}, which gives you a good start.", "You begin on firm ground, since {c}.", "{M}, you start with an advantage: {c}.", "Things begin well, for {c}.", "{C}: a sound start.", "{C}, and you can build from there.", "{C}, and that puts you on solid ground.", "{C}, which works in your favour here.", "{C}.", "The first card is a kind one: {c}.", "{C}, a help from the outset."},
     }};
@@ -447,7 +447,7 @@ PatternSet makeEnglish()
     p.sameCardTurns = {"The same card comes back, changed: {c}.", "Here the card returns in another state: {c}.", "The card comes back at once, in another form: {c}."};
     // A start and an obstacle that go the same way, in one sentence.
     p.obstacleJoined = {{
-        {"; on top of that, {c}.", "; worse, {c}.", "; to make things harder, {c}.", "; {c} as well.", "; nor does it help that {c}."},
+        {"; on top of that, {c}.", "; worse, {c}.", "; to make things harder, {c}.", "; besides, {c}.", "; nor does it help that {c}."},
         {"; better still, {c}.", "; nothing much blocks the way, as {c}.", "; even what might have slowed you down works for you, as {c}.", "; what is more, {c}.", "; {c}, too."},
     }};
     // An answer that goes the reason's way finishes its sentence: the cause
