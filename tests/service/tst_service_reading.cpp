@@ -254,9 +254,9 @@ private slots:
         QCOMPARE(opposite.filter("Patience").size(), 1);
         // Where it is full first, then where it is not.
         const QString patience = opposite.filter("Patience").first();
-        const auto full = patience.indexOf("as the Answer in what you do or let happen");
-        const auto weak = patience.indexOf("as the Reason in what you do or let happen and as the "
-                                           "Opening in your attachments");
+        const auto full = patience.indexOf("as the way forward in what you do or let happen");
+        const auto weak = patience.indexOf("as the root in what you do or let happen and as the "
+                                           "start in your attachments");
         QVERIFY2(full >= 0 && weak > full, qPrintable(patience));
         QVERIFY(opposite.filter("Patience").first().contains("right balance"));
         const QStringList repeats = remarksOf(RemarkKind::Repeat);

@@ -391,7 +391,9 @@ private slots:
                            "It does not help that ",
                            "The difficulty grows, since ",
                            "Added to this, ",
-                           "Another weight is that "};
+                           "Another weight is that ",
+                           "Nor is that all: ",
+                           "The weight grows, since "};
         QTest::newRow("good reason after hard places")
             << QList<int>{149, 144, 352, 149} << 2
             << QStringList{"The root, though, is sound: ",
@@ -418,30 +420,24 @@ private slots:
             << QList<int>{149, 144, 149, 360} << 3
             << QStringList{"The way forward is more open, for ",
                            "The way ahead looks kinder, as ",
-                           "You can move forward with more confidence, since ",
-                           "Things ease as you look ahead, for ",
+                           "Even so, ",
                            "What comes next is brighter, as ",
-                           "Ahead, things look up, since ",
-                           "The way ahead is lighter, for ",
-                           "Things turn in your favour from here, as ",
                            "And yet the way forward is open, for ",
-                           "From here the going is easier: ",
-                           "What follows is gentler: ",
-                           "Things improve from here, for "};
+                           "What follows is gentler, for ",
+                           "Things improve from here, for ",
+                           "The way out lies here: ",
+                           "Still, "};
         QTest::newRow("hard answer after good places")
             << QList<int>{360, 352, 360, 144} << 3
             << QStringList{"Moving forward will take more work, for ",
                            "The way ahead has to be earned, since ",
                            "The road from here is harder, for ",
-                           "Going on from here takes effort while ",
-                           "What comes next is less easy, for ",
                            "The hard part lies ahead, for ",
                            "The next step is steeper, since ",
-                           "Ahead, the going gets harder: ",
                            "But the next step asks more of you, since ",
                            "The way ahead is harder, though: ",
-                           "The hard part comes next, as ",
-                           "What comes next will ask more of you, since "};
+                           "What comes next will ask more of you, since ",
+                           "For all that, the way on is steep, since "};
     }
 
     void placesAreLinkedByWhatTheCardsDo()

@@ -282,18 +282,28 @@ void Writer::readPlaces()
                     obstacleValence = c.valence;
                     break;
                 }
-                case 2:
+                case 2: {
                     // An obstacle and a reason that go the same way are one
                     // thought, said in one sentence: "and all the more so
                     // since".
                     joined = c.valence != 0 && c.valence == obstacleValence && !obstacleJoined &&
                              !p_.reasonJoined[c.valence > 0 ? 1 : 0].empty();
-                    reasonJoined = joined;
+                    // A paragraph that has already turned once turns back in
+                    // the same sentence ("..., though underneath ..."), so
+                    // that a see-saw is not told as three stops.
+                    const Variants &back = p_.reasonAgainstJoined[c.valence > 0 ? 1 : 0];
+                    const bool turnsBack =
+                        !joined && c.valence != 0 && c.valence == -obstacleValence &&
+                        openingValence != obstacleValence && !obstacleJoined && !back.empty();
                     frames =
-                        joined
-                            ? &p_.reasonJoined[c.valence > 0 ? 1 : 0]
+                        joined ? &p_.reasonJoined[c.valence > 0 ? 1 : 0]
+                        : turnsBack
+                            ? &back
                             : &p_.reason[static_cast<std::size_t>(turnIndex(c.valence, against))];
+                    joined = joined || turnsBack;
+                    reasonJoined = joined;
                     break;
+                }
                 default: {
                     // On the other paragraphs than those whose obstacle may
                     // join, so that the paragraphs do not all take one shape.

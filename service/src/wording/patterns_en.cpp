@@ -114,25 +114,27 @@ PatternSet makeEnglish()
         // A quality: full, lacking, waning, reversed. A reversed quality
         // has its own words where it can (see kTurned below); these are
         // for the rest.
-        {"{x} is strong", "you have {x} to draw on", "{x} is there when you need it", "{x} is thriving", "you can count on {x}", "{x} is well rooted"},
-        {"{x} is missing", "{x} is lacking", "there is little room for {x}", "{x} is in short supply", "you are short of {x}", "{x} is hard to find"},
-        {"{x} is waning", "{x} is fading", "{x} is wearing thin", "{x} is slipping away", "{x} has been losing ground", "{x} is ebbing"},
+        {"{x} is strong", "you have {x} to draw on", "{x} is there when you need it", "{x} is thriving", "you can count on {x}", "{x} is well rooted", "{x} is there in good measure", "{x} holds firm", "{x} is alive and well"},
+        {"{x} is missing", "{x} is lacking", "there is little room for {x}", "{x} is in short supply", "you are short of {x}", "{x} is hard to find", "{x} is wanting", "you have too little {x}"},
+        {"{x} is waning", "{x} is fading", "{x} is wearing thin", "{x} is slipping away", "{x} has been losing ground", "{x} is ebbing", "{x} is running low", "{x} is not what it was"},
         {"{x} turns against you", "{x} goes too far", "{x} is spent on the wrong things"},
         // An affliction.
-        {"{x} weighs on you", "{x} has the upper hand", "you are caught up in {x}", "{x} presses on you", "{x} is at work", "{x} is hard to shake off"},
+        {"{x} weighs on you", "{x} has the upper hand", "you are caught up in {x}", "{x} presses on you", "{x} is at work", "{x} is hard to shake off", "{x} hangs over you", "{x} keeps its hold on you"},
         {"{x} is absent", "there is no trace of {x}", "you are free of {x}"},
-        {"{x} is fading", "{x} is loosening its grip", "{x} is on its way out", "{x} is easing", "{x} is receding"},
+        {"{x} is fading", "{x} is loosening its grip", "{x} is on its way out", "{x} is easing", "{x} is receding", "{x} troubles you less than it did", "{x} has lost much of its hold"},
         {"{x} turns out to carry a lesson", "{x} has a side that can serve you", "{x} works for you in an unexpected way"},
         // A figure or a thing.
         {"{x} comes into play", "{x} counts for a lot", "{x} is in play", "{x} has a part to play"},
         {"{x} plays no part here for now", "{x} stays out of the picture", "{x} has no part in this for now"},
-        {"{x} is receding", "{x} is fading into the background", "{x} matters less than it did"},
+        {"{x} is receding", "{x} is slipping out of view", "{x} matters less than it did"},
         {"{x} turns against you", "{x} shows its darker side", "{x} is out of joint"},
         // A person.
-        {"{x} matters a great deal to you", "{x} stands close to you", "{x} has a part to play"},
-        {"{x} has no part in this for now", "you feel the absence of {x}", "{x} is absent from the picture"},
-        {"{x} is stepping back", "{x} plays a smaller part than {it x} did", "{x} is drifting away"},
-        {"{x} stands in your way rather than beside you", "{x} weighs on you where {it x} should support you", "{x} is a burden rather than a help"},
+        // A person is what the card points to, not a fact about the
+        // reader's family: "your mother holds you back" would be a verdict.
+        {"the card points to {x}, who counts for a good deal here", "the card brings in {x}, someone close to all this", "the card gives {x} a part to play"},
+        {"the card marks the absence of {x}", "the card leaves {x} out of the picture", "the card finds no place for {x} just now"},
+        {"the card shows {x} stepping back", "the card gives {x} a smaller part than before", "the card shows {x} drifting away"},
+        {"the card sets {x} in your way rather than beside you", "the card points to friction with {x}", "the card shows {x} as a weight rather than a help"},
         // An event.
         {"{x} is on its way", "{x} is happening now", "{x} is close at hand"},
         {"{x} keeps you waiting", "{x} has not come yet"},
@@ -315,11 +317,21 @@ PatternSet makeEnglish()
            {"look honestly at where your choices have led", "own where your choices have led"}}}},
         {"Destiny", {{{"something larger than your plans is at work", "part of this is out of your hands"}, {}, {}, {}}}, {{{"go along with what you cannot change", "accept what is out of your hands"}, {}, {}, {}}}},
         {"Duality", {{{"you are pulled two ways at once", "two sides of you want different things"}, {}, {}, {}}}, {{{"let both sides have their say before you choose", "hear both sides of yourself out"}, {}, {}, {}}}},
-        {"Family", {{{"your family has a say in this", "your family is close to all of this"}, {}, {}, {}}}, {{{"give your family its due", "make room for your family"}, {}, {}, {}}}},
+        {"Family", {{{"the card gives your family a say", "the card points to family ties close to all of this"}, {}, {}, {}}}, {{{"give your family its due", "make room for your family"}, {}, {}, {}}}},
         {"Mortality", {{{"you are reminded that time is not endless", "the thought of time running out is with you"}, {}, {}, {}}}, {{{"spend your time on what matters to you", "make your time count"}, {}, {}, {}}}},
         {"Karma", {{{"what you gave is coming back to you", "old deeds are coming home"}, {}, {}, {}}}, {{{"give what you would like to receive", "act as you would want others to act"}, {}, {}, {}}}},
         {"Obedience", {{{"rules and duties set the pace", "you are asked to follow rather than lead"}, {}, {}, {}}}, {{{"follow the rules where they serve you, and question them where they do not", "follow where it helps, and question where it does not"}, {}, {}, {}}}},
         {"Dream", {{{"a dream is pulling at you", "what you imagine counts as much as what is"}, {}, {}, {}}}, {{{"make a real start on your dream", "take one real step towards your dream"}, {}, {}, {}}}},
+        // Health and illness are what the card points to, never a diagnosis.
+        {"Illness",
+         {{{"the card points to a strain on body or spirit", "the card of illness asks you to mind your strength"},
+           {"nothing in the card points to illness", "the card shows no illness weighing on you"},
+           {"the card shows illness loosening its hold", "what the card reads as illness is easing"},
+           {"the card turns illness into a lesson about your limits", "the card reads illness as a warning you can use"}}},
+         {{{"look after your strength", "take your tiredness seriously"},
+           {"keep looking after your strength", "keep what keeps you well"},
+           {"give yourself time to recover", "do not rush back into strain"},
+           {"listen to what your body has been telling you", "learn where your limits lie"}}}},
         {"Solitude", {{{"you spend much of your time alone", "time alone shapes what happens"}, {}, {}, {}}}, {{{"make good use of your time alone", "use your solitude to take stock"}, {}, {}, {}}}},
     };
     // Named outside their place, these meanings keep their own words too:
@@ -364,6 +376,14 @@ PatternSet makeEnglish()
                            "a project of yours is thriving",
                            "you have a project of your own to build on"};
         }
+        if (o.key == "Health") {
+            o.clause[0] = {"the card shows health to draw on", "the card points to sound health",
+                           "the card puts health on your side"};
+            o.clause[1] = {"the card points to health that needs looking after",
+                           "the card asks you to mind your health"};
+            o.clause[2] = {"the card shows health wearing thin",
+                           "the card points to strength running low"};
+        }
         if (o.key == "Attainment") {
             o.clause[0] = {
                 "what has been won is yours to keep", "you can count on what has been won",
@@ -386,25 +406,27 @@ PatternSet makeEnglish()
         {"{x}"}, {"the wait for {x}"}, {"{x}, now mostly past" APPOSED}, {"{x}, taking an unexpected turn" APPOSED},
     }};
     // The page names the dimension above its paragraph: the paragraph
-    // opens on it only now and then.
+    // opens on it only now and then, and often on the card alone.
     p.opening = {{
-        {"{C}, and that is the first thing to face here.", "Here, {c}.", "{C}, which makes for a hard start.", "The first thing to face is that {c}.", "{M}, {c}, and that makes the first step heavy.", "Things start badly {m}, because {c}.", "{C}, so you begin on the back foot.", "You begin with a handicap: {c}.", "The trouble starts with this: {c}.", "{C}, and it colours everything that follows.", "First, the hard news: {c}.", "Things are hard here from the outset, because {c}.", "Straight away, {c}.", "{C}, and you feel it from the start."},
-        {"It begins here: {c}.", "{M}, the starting point is that {c}.", "To begin with, {c}.", "Right now, {c}.", "The first thing the cards show {m} is that {c}.", "As things stand, {c}.", "{C}: that is where things stand.", "For a start, {c}.", "{C}, and that sets the scene.", "First of all, {c}.", "{C}: that is the ground you start from."},
-        {"{C}, which gives you a good start.", "You begin on firm ground, since {c}.", "{M}, you start with an advantage: {c}.", "Things begin well, for {c}.", "{C}, and that is a good place to start.", "There is a good foundation here: {c}.", "The news is good to begin with: {c}.", "There is something to stand on: {c}.", "First, the good news: {c}.", "{C}, and you can build from there.", "{C}, and that puts you on solid ground.", "What stands out first is good news: {c}.", "{C}, which works in your favour here."},
+        {"{C}, and that makes everything after it harder.", "{C}, which makes for a hard start.", "{M}, {c}.", "Things start badly {m}, because {c}.", "{C}, so you begin on the back foot.", "You begin with a handicap: {c}.", "{C}, and it colours everything that follows.", "Things are hard here from the outset, because {c}.", "{C}, and you feel it from the start.", "{C}.", "From the first card, {c}.", "It starts on a hard note: {c}.", "{C}, which is no easy place to begin.", "The first card is a hard one: {c}."},
+        {"{M}, the starting point is that {c}.", "To begin with, {c}.", "The first thing the cards show {m} is that {c}.", "As things stand, {c}.", "{C}: that is where things stand.", "{C}, and that sets the scene.", "{C}: that is the ground you start from.", "{C}.", "The first card sets a mixed scene: {c}.", "{C}, and the rest grows from there."},
+        {"{C}, which gives you a good start.", "You begin on firm ground, since {c}.", "{M}, you start with an advantage: {c}.", "Things begin well, for {c}.", "{C}: a sound start.", "{C}, and you can build from there.", "{C}, and that puts you on solid ground.", "{C}, which works in your favour here.", "{C}.", "The first card is a kind one: {c}.", "{C}, a help from the outset."},
     }};
     p.obstacle = {{
         {"But {c}, and that slows you down.", "The snag is that {c}.", "What gets in the way is that {c}.", "It is not all easy, though: {c}.", "The difficulty is that {c}.", "Then the going gets harder, for {c}.", "Something holds you back: {c}.", "The trouble is that {c}.", "Here things get harder: {c}.", "Against that, {c}."},
-        {"To make matters harder, {c}.", "And {c}, which narrows the way.", "What stands in your way is that {c}.", "On top of this, {c}.", "Worse, {c}.", "It does not help that {c}.", "The difficulty grows, since {c}.", "Added to this, {c}.", "Another weight is that {c}."},
-        {"Little stands in your way, since {c}.", "Nothing much holds you back, since {c}.", "{C}, so the way is fairly clear.", "Not much gets in your way, because {c}.", "There is little to trip you up, for {c}.", "You meet little resistance, as {c}.", "Even what could have held you back works for you: {c}.", "The way is clear, since {c}.", "{C}, which keeps the way open."},
+        {"To make matters harder, {c}.", "And {c}, which narrows the way.", "What stands in your way is that {c}.", "On top of this, {c}.", "Worse, {c}.", "It does not help that {c}.", "The difficulty grows, since {c}.", "Added to this, {c}.", "Another weight is that {c}.", "Nor is that all: {c}.", "The weight grows, since {c}."},
+        {"Little stands in your way, since {c}.", "{C}, so the way is fairly clear.", "Even what could have held you back works for you: {c}.", "{C}, which keeps the way open.", "Where an obstacle might have been, {c}.", "The road is smoother than it looks, for {c}.", "{C}, and that clears the way.", "If anything slows you down, it is not this: {c}."},
         // Neither for nor against: a figure, an affliction turned round.
         // The frame must fit "you are able to step back" as well as "your
         // family comes into play".
-        {"What stands in the way is less clear-cut: {c}.", "Along the way, {c}.", "Meanwhile, {c}.", "Alongside this, {c}.", "Then {c}.", "There is also this: {c}.", "{C}, and that has to be taken into account.", "There is also this to weigh: {c}.", "At the same time, {c}."},
+        {"What stands in the way is less clear-cut: {c}.", "Then {c}.", "{C}, and that has to be taken into account.", "At the same time, {c}.", "{C}, and that complicates matters.", "Something else enters the picture: {c}.", "Alongside that, {c}."},
     }};
+    // The cause, read against what it causes: the clause may be in any
+    // tense, so no frame puts it in the future.
     p.reason = {{
-        {"This is because {c}.", "Behind it all, {c}.", "It comes down to this: {c}.", "The trouble goes further back: {c}.", "Much of this stems from the fact that {c}.", "The root of it is that {c}.", "All this goes back to one thing: {c}.", "The reason is plain: {c}.", "{C}, and the rest follows from that.", "At the root, {c}."},
-        {"Behind this, {c}.", "Beneath the surface, {c}.", "Part of the reason is that {c}.", "Further back, {c}.", "Underneath lies this: {c}.", "Some of it comes from this: {c}.", "In the background, {c}.", "There is more behind it: {c}.", "This is partly because {c}."},
-        {"At bottom, {c}.", "What holds firm is that {c}.", "Luckily, {c}.", "{C}, and that helps more than it seems.", "Things are sound underneath, for {c}.", "What keeps things steady is that {c}.", "You are helped from within, too, for {c}.", "The deeper cause is a good one: {c}.", "{C}, which gives you something solid underneath.", "Underneath it all, {c}."},
+        {"This is because {c}.", "It comes down to this: {c}.", "The trouble goes further back: {c}.", "Much of this stems from the fact that {c}.", "The root of it is that {c}.", "{C}, and the rest follows from that.", "{C}, and that is where the trouble starts.", "What lies behind it is that {c}.", "The cause is plain enough: {c}.", "Look for the cause and you find this: {c}.", "The cause is no kinder: {c}.", "It all starts further back, where {c}."},
+        {"Part of the reason is that {c}.", "Some of it comes from this: {c}.", "This is partly because {c}.", "{C}, and that has a hand in it too.", "{C}, which explains some of it.", "What explains it is less simple: {c}.", "In the background, {c}."},
+        {"What holds firm is that {c}.", "Luckily, {c}.", "{C}, and that helps more than it seems.", "What keeps things steady is that {c}.", "You are helped from within, too, for {c}.", "The deeper cause is a good one: {c}.", "{C}, which gives you something solid to stand on.", "All this rests on something sound: {c}."},
         // Against what came before: a hard reason after good cards, a good
         // one after hard cards. The contrast is in the words rather than in
         // a "yet", which would see-saw with the frames around it.
@@ -413,32 +435,45 @@ PatternSet makeEnglish()
     }};
     // A reason that goes the obstacle's way is the same thought, carried on.
     p.reasonJoined = {{
-        {", not least because {c}.", "; behind that, {c}.", "; what is more, {c}.", "; underneath, {c}.", ", partly because {c}."},
-        {"; better still, {c}.", "; beneath that, {c}.", ", helped by the fact that {c}.", "; what is more, {c}.", "; further back, {c}."},
+        {", not least because {c}.", ", partly because {c}.", "; this is no accident, since {c}.", "; the reason is not far to seek: {c}.", "; at the root, {c}."},
+        {", helped by the fact that {c}.", "; what lies behind it is good: {c}.", "; the reason is simple: {c}.", ", all the more since {c}.", "; at bottom, {c}."},
     }};
-    // A start and an obstacle that go the same way, in one sentence.
+    // A reason that turns the paragraph back, in the obstacle's sentence.
+    p.reasonAgainstJoined = {{
+        {", though underneath {c}.", "; yet deeper down {c}.", ", even if at the root {c}."},
+        {"; underneath, though, {c}.", "; yet at the root {c}, which helps.", ", but deeper down {c}."},
+    }};
     p.sameCardAgain = {"{X} again, as if to insist.", "{X} once more: the draw holds to it.", "And {x} again, as if the draw would not let it go."};
-    p.sameCardTurns = {"The same card comes back, read the other way: {c}.", "Here the card returns, changed: {c}.", "The card shows its other side next: {c}."};
+    p.sameCardTurns = {"The same card comes back, changed: {c}.", "Here the card returns in another state: {c}.", "The card comes back at once, in another form: {c}."};
+    // A start and an obstacle that go the same way, in one sentence.
     p.obstacleJoined = {{
-        {"; on top of that, {c}.", "; worse, {c}.", "; besides, {c}.", "; then, too, {c}.", "; what is more, {c}."},
-        {"; little stands in your way, since {c}.", "; better still, {c}.", "; even what might have slowed you down works for you, as {c}.", "; nothing much blocks the way either, as {c}."},
+        {"; on top of that, {c}.", "; worse, {c}.", "; to make things harder, {c}.", "; besides, {c}.", "; nor does it help that {c}."},
+        {"; better still, {c}.", "; nothing much blocks the way, as {c}.", "; even what might have slowed you down works for you, as {c}.", "; what is more, {c}.", "; {c}, too."},
+    }};
+    // An answer that goes the reason's way finishes its sentence: the cause
+    // and where it leads are one thought.
+    p.answerJoined = {{
+        {"; small wonder the next step is steep: {c}.", "; no wonder the way on is hard, since {c}.", "; the way on asks effort too, as {c}:" NAMED_BEFORE " {a}."},
+        {"; that opens the way ahead: {c}.", "; so the way ahead opens too: {c};" NAMED_BEFORE " {a}.", "; it bodes well for what follows: {c}."},
     }};
     // The Answer is read as the way forward, and often ends on what to do:
     // the reader asked no question. The card is named in {c}, so the advice
     // says it by pronoun. Not every Answer gives advice, or the page reads
     // as eight orders and the synthesis's own advice is lost among them.
+    // The clause may be in the present perfect ("has turned into pity"), so
+    // no frame is a time to come around it ("from here, ... has turned").
     p.answer = {{
-        {"The way forward is uphill, for {c}:" NAMED_BEFORE " {a}.", "Moving on will take effort while {c}, so" NAMED_BEFORE " {a}.", "For what comes next, {c}, so" NAMED_BEFORE " {a}.", "The next step is hard, because {c};" NAMED_BEFORE " {a}.", "What lies ahead asks something of you, as {c}:" NAMED_BEFORE " {a}.", "Ahead, {c}, so" NAMED_BEFORE " {a}.", "The next stretch is steep, since {c};" NAMED_BEFORE " {a}.", "{C}, and that is the next thing to face:" NAMED_BEFORE " {a}.", "What comes next is not easy, because {c}, so" NAMED_BEFORE " {a}.", "From here, {c};" NAMED_BEFORE " {a}.", "All this leads somewhere steep: {c}, so" NAMED_BEFORE " {a}.", "What comes next will not be easy while {c}.", "The next step is a steep one: {c}.", "Ahead, {c}, and that will take effort.", "Moving on means dealing with this: {c}."},
-        {"As for what comes next, {c}:" NAMED_BEFORE " {a}.", "For the next step, {c};" NAMED_BEFORE " {a}.", "When it comes to what you do next, {c}, so" NAMED_BEFORE " {a}.", "Looking ahead, {c};" NAMED_BEFORE " {a}.", "In the time to come, {c};" NAMED_BEFORE " {a}.", "As things move on, {c}, so" NAMED_BEFORE " {a}.", "Going forward, {c}:" NAMED_BEFORE " {a}.", "The next step turns on the fact that {c}:" NAMED_BEFORE " {a}.", "For your next move, {c}:" NAMED_BEFORE " {a}.", "Where all this leads is still open: {c}, so" NAMED_BEFORE " {a}.", "What comes next rests on this: {c}.", "What follows is this: {c}.", "Ahead, {c}."},
-        {"The way forward is open, for {c}:" NAMED_BEFORE " {a}.", "For what comes next, {c}, and that bodes well;" NAMED_BEFORE " {a}.", "You can move on with confidence, as {c};" NAMED_BEFORE " {a}.", "Looking ahead, {c}, which gives you momentum:" NAMED_BEFORE " {a}.", "What comes next is on your side, as {c}, so" NAMED_BEFORE " {a}.", "The road ahead is kind, for {c};" NAMED_BEFORE " {a}.", "Good things lie ahead, since {c};" NAMED_BEFORE " {a}.", "In the time to come, {c}, and that is in your favour:" NAMED_BEFORE " {a}.", "Moving on should come easily, for {c}, so" NAMED_BEFORE " {a}.", "All this leads somewhere good: {c};" NAMED_BEFORE " {a}.", "Good things lie ahead: {c}.", "The way ahead is kind, for {c}.", "Looking ahead, {c}, and that is good news."},
-        {"Moving forward will take more work, for {c}:" NAMED_BEFORE " {a}.", "The way ahead has to be earned, since {c};" NAMED_BEFORE " {a}.", "The road from here is harder, for {c}, so" NAMED_BEFORE " {a}.", "Going on from here takes effort while {c}:" NAMED_BEFORE " {a}.", "What comes next is less easy, for {c}, so" NAMED_BEFORE " {a}.", "The hard part lies ahead, for {c};" NAMED_BEFORE " {a}.", "The next step is steeper, since {c};" NAMED_BEFORE " {a}.", "Ahead, the going gets harder: {c}, so" NAMED_BEFORE " {a}.", "But the next step asks more of you, since {c}, so" NAMED_BEFORE " {a}.", "The way ahead is harder, though: {c}.", "The hard part comes next, as {c}.", "What comes next will ask more of you, since {c}."},
-        {"The way forward is more open, for {c}:" NAMED_BEFORE " {a}.", "The way ahead looks kinder, as {c}, so" NAMED_BEFORE " {a}.", "You can move forward with more confidence, since {c};" NAMED_BEFORE " {a}.", "Things ease as you look ahead, for {c}, so" NAMED_BEFORE " {a}.", "What comes next is brighter, as {c}:" NAMED_BEFORE " {a}.", "Ahead, things look up, since {c};" NAMED_BEFORE " {a}.", "The way ahead is lighter, for {c}, so" NAMED_BEFORE " {a}.", "Things turn in your favour from here, as {c}:" NAMED_BEFORE " {a}.", "And yet the way forward is open, for {c}:" NAMED_BEFORE " {a}.", "From here the going is easier: {c}.", "What follows is gentler: {c}.", "Things improve from here, for {c}."},
+        {"The way forward is uphill, for {c}:" NAMED_BEFORE " {a}.", "Moving on will take effort, because {c}, so" NAMED_BEFORE " {a}.", "The next step is hard, because {c};" NAMED_BEFORE " {a}.", "The next stretch asks something of you, as {c}:" NAMED_BEFORE " {a}.", "{C}, and that is the next thing to face:" NAMED_BEFORE " {a}.", "What comes next will not be easy while {c}.", "The next step is a steep one: {c}.", "{C}, and that is what the next step has to reckon with.", "Nothing moves forward easily while {c}.", "It all leads somewhere steep, for {c}.", "The way on runs through this: {c}.", "The next step will cost something, since {c}.", "Getting further will take work while {c}:" NAMED_BEFORE " {a}."},
+        {"What comes next turns on the fact that {c}:" NAMED_BEFORE " {a}.", "Where all this leads is still open, for {c}, so" NAMED_BEFORE " {a}.", "Everything after this rests on one thing: {c}.", "The next step will depend on how you take this: {c}.", "{C}, and the next step depends on what you make of it;" NAMED_BEFORE " {a}.", "Much of what comes next hangs on this: {c}.", "{C}, which leaves the next step open."},
+        {"The way forward is open, for {c}:" NAMED_BEFORE " {a}.", "You can move on with confidence, as {c};" NAMED_BEFORE " {a}.", "The next step goes with you, as {c}, so" NAMED_BEFORE " {a}.", "The road ahead is kind, for {c}.", "All this leads somewhere good: {c}.", "{C}, and that carries you forward.", "{C}, which bodes well for what comes next.", "It all points somewhere good, since {c};" NAMED_BEFORE " {a}."},
+        {"Moving forward will take more work, for {c}:" NAMED_BEFORE " {a}.", "The way ahead has to be earned, since {c};" NAMED_BEFORE " {a}.", "The road from here is harder, for {c}, so" NAMED_BEFORE " {a}.", "The hard part lies ahead, for {c}.", "The next step is steeper, since {c};" NAMED_BEFORE " {a}.", "But the next step asks more of you, since {c}.", "The way ahead is harder, though: {c}.", "What comes next will ask more of you, since {c}.", "For all that, the way on is steep, since {c}."},
+        {"The way forward is more open, for {c}:" NAMED_BEFORE " {a}.", "The way ahead looks kinder, as {c}.", "Even so, {c}, and that opens the way;" NAMED_BEFORE " {a}.", "What comes next is brighter, as {c}.", "And yet the way forward is open, for {c}:" NAMED_BEFORE " {a}.", "What follows is gentler, for {c}.", "Things improve from here, for {c}.", "The way out lies here: {c}, so" NAMED_BEFORE " {a}.", "Still, {c}, and that is where the way out begins."},
     }};
     p.blank = {{
         {"{M}, the blank card stands at the start: nothing is offered and nothing refused."},
         {"Where the obstacle would be, the blank card puts nothing in your way."},
         {"The blank card stands where the cause would be, as if there were nothing to explain."},
-        {"The blank card stands where the way forward would be: nothing is urgent, and the next step is yours to find."},
+        {"The blank card stands where the way forward would be: nothing presses, and what the cards before it say is what counts."},
     }};
     p.notDrawnAll = "No card has been drawn here yet.";
     p.notDrawnOne = {"The Opening hasn't been drawn yet.", "The Obstacle hasn't been drawn yet.", "The Reason hasn't been drawn yet.", "The Answer hasn't been drawn yet."};
@@ -515,10 +550,10 @@ PatternSet makeEnglish()
     // The Answers, taken together, are the way forward; the board's word
     // for them stays on the board.
     p.closing = {{
-        {"Looking ahead, your cards ask above all for effort, beginning with this: {a}.", "The way forward is uphill, and the first step is this: {a}."},
-        {"What lies ahead asks for some effort, so {a}.", "There is more uphill than downhill ahead, so {a}."},
+        {"Looking ahead, your cards ask above all for effort, beginning with this: {a}.", "Most of what comes next is uphill, and the first step is this: {a}.", "The cards that speak of what comes next are mostly hard ones, and one piece of advice stands out: {a}.", "Little of what comes next will come easily; if one thing is to be done first, {a}."},
+        {"What lies ahead asks for some effort, so {a}.", "There is more uphill than downhill ahead, so {a}.", "The next steps lean towards the hard side, which is why the advice is this: {a}.", "Taken together, what comes next will ask for some work, and it starts here: {a}."},
         {"What lies ahead is easy in some places and hard in others, and one thing matters most: {a}.", "The way forward is as kind in places as it is hard in others, and one step comes first: {a}."},
-        {"On the whole, what lies ahead is kind to you, so {a}.", "The way forward is mostly open: {a}."},
+        {"On the whole, what lies ahead is kind to you, so {a}.", "Most of what comes next is open to you, and one thing will help it along: {a}.", "The cards that speak of what comes next lean your way; to make the most of them, {a}."},
         {"What lies ahead is clearly on your side: {a}.", "The way forward is open, and this is how to take it: {a}."},
     }};
     p.closingOne = {{
@@ -534,8 +569,8 @@ PatternSet makeEnglish()
     p.unfinishedOne = {"This draw has only just begun: its first card is read here, and the others will say more."};
     p.nothingDrawn = {"No card has been drawn yet: the reading will begin with the first click on the oracle."};
 
-    p.repeat = {"{X} comes up twice, {w}: the draw wants you to notice it.", "{X} appears twice, {w}, and deserves a second look."};
-    p.repeats = {"Several cards come up twice: {w}.", "A few cards turn up twice each: {w}."};
+    p.repeat = {"{X} comes up twice, {w}, so it weighs more than a single card would.", "{X} turns up twice, {w}: the draw does not let it drop."};
+    p.repeats = {"Several cards come up twice: {w}.", "A few cards come back in a second place: {w}."};
     p.repeatItem = "{x}, {w}";
     p.itemJoin = "; ";
     p.lastItemJoin = "; and ";
@@ -544,17 +579,17 @@ PatternSet makeEnglish()
     // Which places are full ({u}) and which are not ({v}), so that the
     // reader need not work it out from the grid.
     p.opposite = {{
-        {"{X} is fully there {u}, but {a} {v}: the right balance is to let what you have in one place help where it is short.",
-         "{X} does not show the same face everywhere: strong {u}, {a} {v}; draw on the one to make up for the other.",
-         "{X} is strong {u} but {a} {v}: you have it, and can bring it where it is short."},
-        {"{X} weighs on you {u}, but loosens its hold {v}: it is giving ground, though not everywhere yet."},
-        {"{X} is there {u}, but {a} {v}: {it x} comes and goes."},
+        {"{X} is fully there {u}, but {a} {v}: the right balance lets the one help the other.",
+         "{X} does not show the same face everywhere: strong {u}, {a} {v}, and the one can make up for the other.",
+         "{X} is strong {u} but {a} {v}: you have more of it than the weaker place suggests."},
+        {"{X} is heavy {u} but lighter {v}: it is giving ground, though not everywhere yet.", "{X} bears down {u}, yet eases {v}, so its hold is already slipping in places."},
+        {"{X} is there {u}, but {a} {v}: {it x} comes and goes.", "{X} counts {u} and less so {v}, as if {it x} had not settled yet."},
     }};
     // The colour is the one the board shows; the remark says what it
     // means here, which is what the four cards do.
     p.oneBand = {{
         {"In {d}, all four cards show the same colour, {c}, and here each of them asks for effort.",
-         "All four cards in {d} show the same colour, {c}; what they share here is that each names something to work on."},
+         "All four cards in {d} share one colour, {c}; read together, each of them names something to work on."},
         {"In {d}, all four cards show the same colour, {c}, yet they pull different ways: this part of your life is still in the balance.",
          "All four cards in {d} are {c}, and their meanings cut both ways."},
         {"In {d}, all four cards show the same colour, {c}: here it means all four work for you, and that part of your life is on solid ground.",
@@ -574,12 +609,13 @@ PatternSet makeEnglish()
          "Most of the cards in {e} work in your favour."},
     }};
     p.noRemarks = "No meaning comes up twice, and no part of your life leans clearly one way: each card speaks for itself.";
-    p.placeIn = "as {w} in {d}";
-    p.placeAgain = p.placeIn;
-    p.placeSame = "as {w}";
+    // The places as the page's prose calls them, not the board's labels.
+    p.placeIn = "as the {w} in {d}";
+    p.placeAgain = "in {d}";
+    p.placeSame = "as the {w}";
     p.weak = {"absent", "fading", "turned the wrong way"};
     p.weakMixed = "weaker";
-    p.aspectPlain = {"the Opening", "the Obstacle", "the Reason", "the Answer"};
+    p.aspectPlain = {"start", "obstacle", "root", "way forward"};
 
     // The onde is the mean of the draw's 32 card numbers: it says what kind
     // of season the whole draw speaks of, which the reader is told once,
@@ -588,25 +624,25 @@ PatternSet makeEnglish()
     // synthesis has just said.
     p.onde = {{
         {{
-          {"Your onde, the average of the numbers on your 32 cards, is very low, and the way forward is hard as well: a lean season, best met by keeping only what matters, and {t} matters most.", "Your onde is very low, and the road ahead is steep too: save your strength for now, and lean on {t}."},
-          {"Your onde, the average of the numbers on your 32 cards, is very low, though the way forward holds steady: a lean season, in which to travel light and hold on to {t}.", "Your onde is very low, but the way ahead is steady enough: little will come easily for now, so pace yourself and rely on {t}."},
-          {"Your onde, the average of the numbers on your 32 cards, is very low, yet the way forward looks kind: the season is lean, but it will pass, and {t} will carry you through it.", "Your onde is very low, yet the road ahead is kind: lean times pass, and {t} is what sees you through them."}}},
+          {"Your onde, the average of the numbers on your 32 cards, is very low, and the path ahead is hard as well: a lean season, best met by keeping only what matters, and {t} matters most.", "Your onde is very low, and the road ahead is steep too: it is a time to save your strength, with {t} to lean on."},
+          {"Your onde, the average of the numbers on your 32 cards, is very low, though the path ahead holds steady: a lean season, in which to travel light and hold on to {t}.", "Your onde is very low, but the way ahead is steady enough: little will come easily for now, and {t} is what you can rely on."},
+          {"Averaged over your 32 cards, your onde is very low, yet the path ahead looks kind: the season is lean, but it will pass, and {t} will carry you through it.", "Your onde is very low, yet the road ahead is kind: lean times pass, and {t} is what sees you through them."}}},
         {{
-          {"Your onde, the average of the numbers on your 32 cards, is low, and the way forward is demanding too: a season for patient work on yourself rather than for big moves, with {t} as your support.", "Your onde is low, and the road ahead takes effort: progress will be slow, which is no sign of failure, and {t} is there to help."},
-          {"Your onde, the average of the numbers on your 32 cards, is low: a season for working on yourself rather than on the world around you, and {t} is your best tool for it.", "Your onde is low, and the way ahead is evenly balanced: a time to look inward before you push outward, drawing on {t}."},
-          {"Your onde, the average of the numbers on your 32 cards, is low, though the way forward looks kind: a quiet season, which rewards care more than haste; {t} is your surest help.", "Your onde is low, but the road ahead is kind: go gently, and let {t} do its work."}}},
+          {"Averaged over your 32 cards, your onde is low, and the path ahead is demanding too: a season for patient work on yourself rather than for big moves, with {t} as your support.", "Your onde is low, and the road ahead takes effort: progress will be slow, which is no sign of failure, and {t} is there to help."},
+          {"Your onde, the mean of your 32 card numbers, is low: a season for working on yourself rather than on the world around you, and {t} is your best tool for it.", "Your onde is low, and the way ahead is evenly balanced: a time to look inward before you push outward, drawing on {t}."},
+          {"Your onde, the average of the numbers on your 32 cards, is low, though the path ahead looks kind: a quiet season, which rewards care more than haste; {t} is your surest help.", "Your onde is low, but the road ahead is kind: a time to go gently while {t} does its work."}}},
         {{
-          {"Your onde, the average of the numbers on your 32 cards, sits in the middle, so the season neither helps nor hinders you: the effort the way forward asks is yours to make, and {t} is where to find the strength.", "Your onde is neither high nor low: the season leaves the effort to you, and {t} is your best support in it."},
-          {"Your onde, the average of the numbers on your 32 cards, sits in the middle, as evenly balanced as the way forward: what you do will count for more than the season, and {t} is your best asset.", "Your onde sits in the middle: a steady season, in which your own choices weigh most and {t} gives them a footing."},
-          {"Your onde, the average of the numbers on your 32 cards, sits in the middle while the way forward looks kind: a steady season, with the wind slightly behind you and {t} on your side.", "Your onde is neither high nor low, and the way ahead is good: an ordinary season that {t} can help you make more of."}}},
+          {"Across your 32 cards, your onde sits in the middle, so the season neither helps nor hinders you: the effort the path ahead asks is yours to make, and {t} is where to find the strength.", "Your onde is neither high nor low: the season leaves the effort to you, and {t} is your best support in it."},
+          {"Your onde, the average of the numbers on your 32 cards, sits in the middle, as evenly balanced as the path ahead: what you do will count for more than the season, and {t} is your best asset.", "Your onde sits in the middle: a steady season, in which your own choices weigh most and {t} gives them a footing."},
+          {"Your onde, the mean of all 32 numbers, sits in the middle while the path ahead looks kind: a steady season, with the wind slightly behind you and {t} on your side.", "Your onde is neither high nor low, and the way ahead is good: an ordinary season that {t} can help you make more of."}}},
         {{
-          {"Your onde, the average of the numbers on your 32 cards, is high, though the way forward asks for effort: the season favours you, so the effort is likely to pay, all the more with {t} behind it.", "Your onde is high, even if the road ahead takes work: the moment is with you while you do it, and so is {t}."},
+          {"Averaged over your 32 cards, your onde comes out high, though the path ahead asks for effort: the season favours you, so the effort is likely to pay, all the more with {t} behind it.", "Your onde is high, even if the road ahead takes work: the moment is with you while you do it, and so is {t}."},
           {"Your onde, the average of the numbers on your 32 cards, is high: a favourable season, good for starting what you have put off, with {t} to back you.", "Your onde is high, and the season is with you: a good time to act, drawing on {t}."},
-          {"Your onde, the average of the numbers on your 32 cards, is high, and the way forward agrees: a favourable season, to be used rather than merely enjoyed, and {t} shows how.", "Your onde is high and the way ahead is kind: the season is with you, so do not hold back, and let {t} lead."}}},
+          {"Your onde, the mean of your 32 card numbers, is high, and the path ahead agrees: a favourable season, to be used rather than merely enjoyed, and {t} shows how.", "Your onde is high and the way ahead is kind: the season is with you, and {t} can lead the way."}}},
         {{
-          {"Your onde, the average of the numbers on your 32 cards, is very high, though the way forward still asks for effort: a season of fulfilment, in which the work will not be wasted and {t} will bear you up.", "Your onde is very high, even if the road ahead takes work: the season is full, and with {t} it will carry you further than you think."},
+          {"Across your 32 cards, your onde comes out very high, though the path ahead still asks for effort: a season of fulfilment, in which the work will not be wasted and {t} will bear you up.", "Your onde is very high, even if the road ahead takes work: the season is full, and with {t} it will carry you further than you think."},
           {"Your onde, the average of the numbers on your 32 cards, is very high: a season of fulfilment, rich enough to share, with {t} at its heart.", "Your onde is very high: a rich season, a time to gather in what {t} has helped you grow."},
-          {"Your onde, the average of the numbers on your 32 cards, is very high, as bright as the way forward: a season of fulfilment, to be lived fully, with {t} to enjoy.", "Your onde is very high and the way ahead is kind: a rich season to enjoy, and {t} will help you make the most of it."}}},
+          {"Your onde, the average of the numbers on your 32 cards, is very high, as bright as the path ahead: a season of fulfilment, to be lived fully, with {t} to enjoy.", "Your onde is very high and the way ahead is kind: a rich season to enjoy, and {t} will help you make the most of it."}}},
     }};
     p.recurrenceNamedPlain = true;
     p.ondeFigure = "The onde, {n}, is {b}: {p}.";

@@ -99,6 +99,10 @@ struct PatternSet
     // good. Empty: every reason is a sentence of its own. The answer's
     // frames may say {a}, what to do about the answer's card.
     std::array<Variants, 2> reasonJoined;
+    // A reason that turns back against an obstacle which had itself turned
+    // against the opening, said in the obstacle's sentence: 0 a hard reason,
+    // 1 a good one. Empty: such a reason is a sentence of its own.
+    std::array<Variants, 2> reasonAgainstJoined;
     // The same for an obstacle after an opening that leans either way,
     // which then continues the opening's sentence: 0 both hard, 1 both
     // good, 2 a hard obstacle after a good start, 3 a good one after a hard
