@@ -103,8 +103,8 @@ struct PatternSet
     // against the opening, said in the obstacle's sentence: 0 a hard reason,
     // 1 a good one. Empty: such a reason is a sentence of its own.
     std::array<Variants, 2> reasonAgainstJoined;
-    // The same for an obstacle after an opening that leans either way,
-    // which then continues the opening's sentence: 0 both hard, 1 both
+    // An obstacle after an opening that leans either way, which then
+    // continues the opening's sentence: 0 both hard, 1 both
     // good, 2 a hard obstacle after a good start, 3 a good one after a hard
     // start. A reason after a joined obstacle starts a sentence of its own.
     // Empty: the obstacle stands alone.
