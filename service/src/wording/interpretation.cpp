@@ -556,8 +556,12 @@ void Writer::readRemarks()
             }
             list += pairs[i];
         }
+        // How many, since "several" said of two reads as a miscount.
+        const std::string howMany = pairs.size() < p_.count.size()
+                                        ? std::string(p_.count[pairs.size()])
+                                        : std::to_string(pairs.size());
         Words w;
-        w.set('w', list);
+        w.set('w', list).set('n', howMany);
         in_.remarks.insert(in_.remarks.begin() + static_cast<std::ptrdiff_t>(pairsAt),
                            {RemarkKind::Repeat, sentence(p_.repeats, 299, w)});
     }

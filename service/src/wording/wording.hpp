@@ -174,7 +174,7 @@ struct PatternSet
     // Remarks: {x} the concept, {w} its places, {n} how many times; in an
     // opposite, {u} the places where it is full and {v} the others.
     Variants repeat;               // one meaning twice
-    Variants repeats;              // several meanings twice each: {w} the items
+    Variants repeats;              // several meanings twice each: {w} the items, {n} how many
     std::string_view repeatItem;   // {x}, {w} its places
     std::string_view itemJoin;     // between the items: "; "
     std::string_view lastItemJoin; // before the last: "; and "
