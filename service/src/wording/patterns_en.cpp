@@ -570,7 +570,7 @@ PatternSet makeEnglish()
     p.nothingDrawn = {"No card has been drawn yet: the reading will begin with the first click on the oracle."};
 
     p.repeat = {"{X} comes up twice, {w}, so it weighs more than a single card would.", "{X} turns up twice, {w}: the draw does not let it drop."};
-    p.repeats = {"{N} cards come up twice: {w}.", "{N} cards come back in a second place: {w}."};
+    p.repeats = {"{N} cards come up again elsewhere in the draw: {w}.", "{N} cards come back in a second place: {w}."};
     p.repeatItem = "{x}, {w}";
     p.itemJoin = "; ";
     p.lastItemJoin = "; and ";

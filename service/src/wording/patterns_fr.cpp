@@ -567,7 +567,7 @@ PatternSet makeFrench()
     p.repeat = {"{X} revient deux fois, {w}, signe qu'{il x} compte ici plus qu'ailleurs.", "{X} paraît deux fois, {w}, et mérite qu'on s'y arrête.", "{X} se lit deux fois, {w} : le tirage y revient."};
     // Deux fois la même carte n'est pas toujours la même chose : la phrase
     // ne parle ni d'écho ni d'insistance.
-    p.repeats = {"{N} cartes reviennent deux fois : {w}.", "{N} cartes reviennent à une deuxième place : {w}."};
+    p.repeats = {"{N} cartes reviennent ailleurs dans le tirage : {w}.", "{N} cartes reviennent à une deuxième place : {w}."};
     p.repeatItem = "{x}, {w}";
     p.itemJoin = " ; ";
     p.lastItemJoin = " ; et ";
