@@ -2,6 +2,7 @@
 #include "base/text.hpp"
 
 #include <unordered_map>
+#include <vector>
 
 namespace tessarine::service {
 
@@ -30,8 +31,14 @@ public:
                                c.figure = cols[5] == "person"  ? FigureKind::Person
                                           : cols[5] == "event" ? FigureKind::Event
                                                                : FigureKind::Thing;
+                               c.id = static_cast<int>(byKey_.size());
                                byKey_.emplace(c.key, std::move(c));
                            });
+        // The map's nodes stay where they are: pointers to them hold.
+        byId_.resize(byKey_.size());
+        for (const auto &[key, c] : byKey_) {
+            byId_[static_cast<std::size_t>(c.id)] = &c;
+        }
     }
 
     const Concept *find(std::string_view key) const
@@ -40,8 +47,11 @@ public:
         return it == byKey_.end() ? nullptr : &it->second;
     }
 
+    const std::vector<const Concept *> &byId() const { return byId_; }
+
 private:
     std::unordered_map<std::string, Concept> byKey_;
+    std::vector<const Concept *> byId_;
 };
 
 const ConceptTable &conceptTable()
@@ -63,6 +73,16 @@ const Concept &conceptOfStem(std::string_view stem)
     const std::string_view meaning = stemMeaning(stem, Lang::English);
     const Concept *c = conceptTable().find(meaning.substr(0, meaning.find(':')));
     return c != nullptr ? *c : unknownConcept();
+}
+
+int conceptCount()
+{
+    return static_cast<int>(conceptTable().byId().size());
+}
+
+const Concept &conceptById(int id)
+{
+    return *conceptTable().byId().at(static_cast<std::size_t>(id));
 }
 
 int valence(Polarity polarity, Mark mark)

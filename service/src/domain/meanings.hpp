@@ -34,12 +34,19 @@ struct Concept
     bool feminine = false;
     std::string en; // as it stands in a sentence: "patience", "the journey"
     FigureKind figure = FigureKind::Thing;
+    // Its row in the table, for the tables the wording keeps per meaning;
+    // -1 for the stand-in of a stem missing from it.
+    int id = -1;
 };
 
 // The concept behind a stem; stems that abbreviate the same word share one.
 // Never null: a stem missing from the tables (which the tests rule out)
 // reads as "this card".
 const Concept &conceptOfStem(std::string_view stem);
+
+// Every meaning of the table, by id (0 to conceptCount() - 1).
+int conceptCount();
+const Concept &conceptById(int id);
 
 // How the card leans in a reading: +1 favourable, 0 mixed, -1 adverse. A
 // quality that is lacking or fading is adverse; an affliction that is

@@ -54,24 +54,37 @@ const std::vector<double> &ondeDistribution()
     return onde;
 }
 
+namespace {
+
+// below[v]: the share of draws whose onde is under v. Asked on every page.
+const std::vector<double> &sharesBelow()
+{
+    static const std::vector<double> below = [] {
+        const auto &p = ondeDistribution();
+        std::vector<double> b(p.size() + 1, 0.0);
+        for (std::size_t v = 0; v < p.size(); ++v) {
+            b[v + 1] = b[v] + p[v];
+        }
+        return b;
+    }();
+    return below;
+}
+
+} // namespace
+
 double ondeShareBelow(int onde)
 {
-    const auto &p = ondeDistribution();
-    double below = 0.0;
-    for (int v = 0; v < onde && v < static_cast<int>(p.size()); ++v) {
-        below += p[static_cast<std::size_t>(v)];
-    }
-    return std::min(below, 1.0);
+    const auto &below = sharesBelow();
+    const int at = std::clamp(onde, 0, static_cast<int>(below.size()) - 1);
+    return std::min(below[static_cast<std::size_t>(at)], 1.0);
 }
 
 double ondeShareAbove(int onde)
 {
-    const auto &p = ondeDistribution();
-    double above = 0.0;
-    for (int v = std::max(onde + 1, 0); v < static_cast<int>(p.size()); ++v) {
-        above += p[static_cast<std::size_t>(v)];
-    }
-    return std::min(above, 1.0);
+    const auto &below = sharesBelow();
+    const int last = static_cast<int>(below.size()) - 1;
+    const int from = std::clamp(onde + 1, 0, last);
+    return std::min(below.back() - below[static_cast<std::size_t>(from)], 1.0);
 }
 
 int ondeBandFirst(int band)

@@ -29,23 +29,11 @@ const Variants &wordsOf(const PatternSet &p, const CardFact &c, OwnList own, Kin
 }
 
 // Whether a clause would say the card's own word again: « l'affirmation de
-// soi s'affirme », "help is a helpful one". The first word of the card's
-// name past its article, cut to six letters, found in the clause's own
-// text.
-bool echoesItsCard(std::string_view clause, const Concept &c, Lang lang)
+// soi s'affirme », "help is a helpful one".
+bool echoesItsCard(std::string_view clause, const PatternSet &p, const Concept &c)
 {
-    std::string_view name = lang == Lang::French ? c.fr : c.en;
-    for (std::string_view article : {"le ", "la ", "les ", "l'", "the ", "a ", "an "}) {
-        if (name.substr(0, article.size()) == article) {
-            name.remove_prefix(article.size());
-            break;
-        }
-    }
-    const std::string_view word = name.substr(0, name.find_first_of(" ,'"));
-    if (word.size() < 5) {
-        return false;
-    }
-    return clause.find(word.substr(0, 6)) != std::string_view::npos;
+    const std::string_view word = p.echoWord(c);
+    return !word.empty() && clause.find(word) != std::string_view::npos;
 }
 
 // Builds the sentences of one page from the draw's facts: every sentence
@@ -363,7 +351,7 @@ void Writer::readPlaces()
                         // Nor the clause of the place just before: "supports
                         // you; deeper down, ... supports you".
                         if (v.data() == lastClause ||
-                            (!ownWords && echoesItsCard(v, *c.concept, in_.lang))) {
+                            (!ownWords && echoesItsCard(v, p_, *c.concept))) {
                             return false;
                         }
                         return std::find(inFrame.begin(), inFrame.end(), v.data()) == inFrame.end();

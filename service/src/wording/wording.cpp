@@ -16,7 +16,40 @@ const Grammar &grammarOf(Lang lang)
 
 const PatternSet &patternsOf(Lang lang)
 {
-    return lang == Lang::French ? frenchPatterns() : englishPatterns();
+    static const PatternSet fr = indexed(frenchPatterns(), Lang::French);
+    static const PatternSet en = indexed(englishPatterns(), Lang::English);
+    return lang == Lang::French ? fr : en;
+}
+
+std::string_view echoWordOf(const Concept &c, Lang lang)
+{
+    std::string_view name = lang == Lang::French ? c.fr : c.en;
+    for (std::string_view article : {"le ", "la ", "les ", "l'", "the ", "a ", "an "}) {
+        if (name.substr(0, article.size()) == article) {
+            name.remove_prefix(article.size());
+            break;
+        }
+    }
+    const std::string_view word = name.substr(0, name.find_first_of(" ,'"));
+    return word.size() < 5 ? std::string_view() : word.substr(0, 6);
+}
+
+PatternSet indexed(PatternSet p, Lang lang)
+{
+    const auto count = static_cast<std::size_t>(conceptCount());
+    p.ownById.assign(count, -1);
+    p.echoById.assign(count, {});
+    for (std::size_t id = 0; id < count; ++id) {
+        const Concept &c = conceptById(static_cast<int>(id));
+        for (std::size_t o = 0; o < p.own.size(); ++o) {
+            if (p.own[o].key == c.key) {
+                p.ownById[id] = static_cast<int>(o);
+                break;
+            }
+        }
+        p.echoById[id] = echoWordOf(c, lang);
+    }
+    return p;
 }
 
 void capitaliseFirst(std::string &text, std::size_t from)
@@ -174,8 +207,7 @@ std::string_view Chooser::pick(const Variants &list, std::uint32_t salt)
     int bestUses = -1;
     for (std::size_t k = 0; k < list.size(); ++k) {
         const std::size_t i = (start + k) % list.size();
-        const auto found = used_.find(list[i].data());
-        const int uses = found == used_.end() ? 0 : found->second;
+        const int uses = used_.count(list[i].data());
         if (bestUses < 0 || uses < bestUses) {
             best = i;
             bestUses = uses;
@@ -184,8 +216,40 @@ std::string_view Chooser::pick(const Variants &list, std::uint32_t salt)
             break;
         }
     }
-    ++used_[list[best].data()];
+    used_.add(list[best].data());
     return list[best];
+}
+
+std::size_t Chooser::UseCounts::find(const void *key) const
+{
+    // The patterns are strings of static tables: their addresses differ in
+    // the low bits, which the multiplication spreads over the high ones.
+    const std::size_t mask = slots_.size() - 1;
+    std::size_t i = (reinterpret_cast<std::uintptr_t>(key) * 0x9e3779b97f4a7c15ull >> 32) & mask;
+    while (slots_[i].key != nullptr && slots_[i].key != key) {
+        i = (i + 1) & mask;
+    }
+    return i;
+}
+
+void Chooser::UseCounts::add(const void *key)
+{
+    std::size_t i = find(key);
+    if (slots_[i].key == nullptr) {
+        if (2 * (filled_ + 1) > slots_.size()) {
+            std::vector<Slot> old(slots_.size() * 2);
+            old.swap(slots_);
+            for (const Slot &s : old) {
+                if (s.key != nullptr) {
+                    slots_[find(s.key)] = s;
+                }
+            }
+            i = find(key);
+        }
+        slots_[i].key = key;
+        ++filled_;
+    }
+    ++slots_[i].uses;
 }
 
 } // namespace tessarine::service

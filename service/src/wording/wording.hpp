@@ -19,7 +19,6 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -75,12 +74,28 @@ struct PatternSet
     std::array<Variants, kStateIndexCount> named;
     const OwnWords *ownWords(const Concept &c) const
     {
+        if (c.id >= 0 && static_cast<std::size_t>(c.id) < ownById.size()) {
+            const int at = ownById[static_cast<std::size_t>(c.id)];
+            return at < 0 ? nullptr : &own[static_cast<std::size_t>(at)];
+        }
         for (const OwnWords &o : own) {
             if (o.key == c.key) {
                 return &o;
             }
         }
         return nullptr;
+    }
+
+    // By meaning (Concept::id), as indexed() fills them: every card of a
+    // page asks for its own words and, for each clause on offer, whether
+    // the clause would say its name again.
+    std::vector<int> ownById; // into own, -1 for none
+    std::vector<std::string_view> echoById;
+    std::string_view echoWord(const Concept &c) const
+    {
+        return c.id >= 0 && static_cast<std::size_t>(c.id) < echoById.size()
+                   ? echoById[static_cast<std::size_t>(c.id)]
+                   : std::string_view();
     }
 
     // Each place framing the clause {c} of its card, by the card's valence
@@ -219,6 +234,15 @@ struct PatternSet
 
 const PatternSet &patternsOf(Lang lang);
 
+// The set with its tables by meaning filled in, for the language it is
+// written in.
+PatternSet indexed(PatternSet p, Lang lang);
+
+// The word a clause must not repeat for a card it is said of: the first
+// word of the card's name past its article, cut to six letters, or nothing
+// where that word is too short to mean anything alone.
+std::string_view echoWordOf(const Concept &c, Lang lang);
+
 // Chooses among variants so that one page does not say the same thing
 // twice: the first choice depends on the draw (the same draw always reads
 // the same), and a variant already used on the page is passed over while
@@ -247,10 +271,28 @@ public:
     }
 
 private:
+    // Times each pattern was used on the page, looked up for every variant
+    // of every choice, a few thousand times a page: open addressing over a
+    // table that is at most half full, so a look-up is a probe or two.
+    class UseCounts
+    {
+    public:
+        int count(const void *key) const { return slots_[find(key)].uses; }
+        void add(const void *key);
+
+    private:
+        struct Slot
+        {
+            const void *key = nullptr;
+            int uses = 0;
+        };
+        std::size_t find(const void *key) const;
+        std::vector<Slot> slots_ = std::vector<Slot>(256);
+        std::size_t filled_ = 0;
+    };
+
     std::uint32_t seed_;
-    // Times each pattern was used on the page: looked up for every variant
-    // of every choice, a few thousand times a page.
-    std::unordered_map<const void *, int> used_;
+    UseCounts used_;
     Variants allowed_;
 };
 
