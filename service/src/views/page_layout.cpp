@@ -173,11 +173,19 @@ void openListTable(std::string &out, std::initializer_list<std::string_view> hea
 
 std::string link(std::string_view href, std::string_view label, bool current)
 {
-    std::string out = "<a href=\"" + htmlEscape(href) + "\"";
+    // Every page's frame holds eight of them: one buffer each.
+    std::string out;
+    out.reserve(href.size() + label.size() + 40);
+    out += "<a href=\"";
+    appendEscaped(out, href);
+    out += '"';
     if (current) {
         out += " aria-current=\"page\"";
     }
-    return out + ">" + htmlEscape(label) + "</a>";
+    out += '>';
+    appendEscaped(out, label);
+    out += "</a>";
+    return out;
 }
 
 std::string layout(const PageContext &ctx, std::string_view title, std::string_view pageClass,
@@ -192,7 +200,7 @@ std::string layout(const PageContext &ctx, std::string_view title, std::string_v
     html += "\">\n<head>\n<meta charset=\"utf-8\">\n"
             "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
             "<title>";
-    html += htmlEscape(title);
+    appendEscaped(html, title);
     html += " · Tessarine</title>\n"
             "<link rel=\"icon\" href=\"data:,\">\n"
             "<link rel=\"stylesheet\" href=\"";
@@ -211,7 +219,7 @@ std::string layout(const PageContext &ctx, std::string_view title, std::string_v
     html += "</nav>\n</header>\n<main class=\"";
     html += pageClass;
     html += "\">\n<h1>";
-    html += htmlEscape(title);
+    appendEscaped(html, title);
     html += "</h1>\n";
     html += body;
     html += "\n</main>\n<footer class=\"site\">";

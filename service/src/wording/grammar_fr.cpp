@@ -126,13 +126,11 @@ public:
         static constexpr std::string_view apostrophe = "\u2019";
         Splice splice(text);
         std::size_t word = 0;
-        for (std::size_t i = 0; i < text.size(); ++i) {
+        for (std::size_t i = nextSpaceOrApostrophe(text, 0); i < text.size();
+             i = nextSpaceOrApostrophe(text, i + 1)) {
             const char c = text[i];
             if (c == '\'') {
                 splice.replace(i, i + 1, apostrophe);
-                continue;
-            }
-            if (c != ' ') {
                 continue;
             }
             const std::string_view before = std::string_view(text).substr(word, i - word);
