@@ -1,9 +1,5 @@
 #include "base/text.hpp"
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 #include <ctime>
 
 namespace tessarine::service {
@@ -16,50 +12,15 @@ std::string htmlEscape(std::string_view text)
     return out;
 }
 
-namespace {
-
-bool needsEntity(char c)
-{
-    return c == '&' || c == '<' || c == '>' || c == '"' || c == '\'';
-}
-
-// Where the next character that needs an entity is, from `from`: sixteen
-// bytes at a time where the processor allows, since a reading page escapes
-// some forty thousand characters, nearly all plain.
-std::size_t nextSpecial(std::string_view text, std::size_t from)
-{
-#if defined(__SSE2__)
-    const __m128i amp = _mm_set1_epi8('&');
-    const __m128i lt = _mm_set1_epi8('<');
-    const __m128i gt = _mm_set1_epi8('>');
-    const __m128i quot = _mm_set1_epi8('"');
-    const __m128i apos = _mm_set1_epi8('\'');
-    while (from + 16 <= text.size()) {
-        const __m128i block =
-            _mm_loadu_si128(reinterpret_cast<const __m128i *>(text.data() + from));
-        const __m128i hit = _mm_or_si128(
-            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(block, amp), _mm_cmpeq_epi8(block, lt)),
-                         _mm_or_si128(_mm_cmpeq_epi8(block, gt), _mm_cmpeq_epi8(block, quot))),
-            _mm_cmpeq_epi8(block, apos));
-        const int mask = _mm_movemask_epi8(hit);
-        if (mask != 0) {
-            return from + static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned>(mask)));
-        }
-        from += 16;
-    }
-#endif
-    while (from < text.size() && !needsEntity(text[from])) {
-        ++from;
-    }
-    return from;
-}
-
-} // namespace
-
 void appendEscaped(std::string &out, std::string_view text)
 {
+    // Runs of plain text go in whole: a reading page escapes some forty
+    // thousand characters, nearly all plain.
+    const auto next = [text](std::size_t from) {
+        return findFirstOf<'&', '<', '>', '"', '\''>(text, from);
+    };
     std::size_t run = 0;
-    for (std::size_t i = nextSpecial(text, 0); i < text.size(); i = nextSpecial(text, run)) {
+    for (std::size_t i = next(0); i < text.size(); i = next(run)) {
         out.append(text.data() + run, i - run);
         switch (text[i]) {
         case '&':

@@ -6,6 +6,10 @@
 #include <string>
 #include <string_view>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace tessarine::service {
 
 // Escapes the five characters that matter in HTML text and attribute values.
@@ -13,6 +17,30 @@ std::string htmlEscape(std::string_view text);
 // The same, appended to out; pages are built from many short values, and
 // most need no escaping at all.
 void appendEscaped(std::string &out, std::string_view text);
+
+// Where the first of the characters `Cs` is in `text` at or after `from`,
+// or the text's size. Sixteen bytes at a time where the processor allows:
+// the reading pages look for a few rare characters in tens of kilobytes of
+// text.
+template <char... Cs> std::size_t findFirstOf(std::string_view text, std::size_t from)
+{
+#if defined(__SSE2__)
+    while (from + 16 <= text.size()) {
+        const __m128i block =
+            _mm_loadu_si128(reinterpret_cast<const __m128i *>(text.data() + from));
+        __m128i hit = _mm_setzero_si128();
+        ((hit = _mm_or_si128(hit, _mm_cmpeq_epi8(block, _mm_set1_epi8(Cs)))), ...);
+        if (const int mask = _mm_movemask_epi8(hit); mask != 0) {
+            return from + static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned>(mask)));
+        }
+        from += 16;
+    }
+#endif
+    while (from < text.size() && ((text[from] != Cs) && ...)) {
+        ++from;
+    }
+    return from < text.size() ? from : text.size();
+}
 
 bool isValidUtf8(std::string_view text);
 // The bytes of the UTF-8 character that starts at `at`; 0 when they are not

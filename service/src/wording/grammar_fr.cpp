@@ -1,5 +1,7 @@
 #include "wording/grammar.hpp"
 
+#include "base/text.hpp"
+
 namespace tessarine::service {
 
 namespace {
@@ -126,8 +128,8 @@ public:
         static constexpr std::string_view apostrophe = "\u2019";
         Splice splice(text);
         std::size_t word = 0;
-        for (std::size_t i = nextSpaceOrApostrophe(text, 0); i < text.size();
-             i = nextSpaceOrApostrophe(text, i + 1)) {
+        for (std::size_t i = findFirstOf<' ', '\''>(text, 0); i < text.size();
+             i = findFirstOf<' ', '\''>(text, i + 1)) {
             const char c = text[i];
             if (c == '\'') {
                 splice.replace(i, i + 1, apostrophe);

@@ -1,13 +1,8 @@
 #include "wording/phrases.hpp"
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 #include "base/text.hpp"
 #include "wording/grammar.hpp"
 
-#include <algorithm>
 #include <array>
 #include <unordered_map>
 
@@ -20,29 +15,6 @@ std::string nounPhrase(const Concept &c, Lang lang, bool capital)
         capitaliseFirst(np);
     }
     return np;
-}
-
-std::size_t nextSpaceOrApostrophe(std::string_view text, std::size_t from)
-{
-#if defined(__SSE2__)
-    // Sixteen bytes at a time: most of a sentence is neither.
-    const __m128i space = _mm_set1_epi8(' ');
-    const __m128i apostrophe = _mm_set1_epi8('\'');
-    while (from + 16 <= text.size()) {
-        const __m128i block =
-            _mm_loadu_si128(reinterpret_cast<const __m128i *>(text.data() + from));
-        const int mask = _mm_movemask_epi8(
-            _mm_or_si128(_mm_cmpeq_epi8(block, space), _mm_cmpeq_epi8(block, apostrophe)));
-        if (mask != 0) {
-            return from + static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned>(mask)));
-        }
-        from += 16;
-    }
-#endif
-    while (from < text.size() && text[from] != ' ' && text[from] != '\'') {
-        ++from;
-    }
-    return std::min(from, text.size());
 }
 
 std::string_view frenchSpaceAt(std::string_view text, std::size_t i)

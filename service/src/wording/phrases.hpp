@@ -52,10 +52,6 @@ private:
 // Replaces the spaces before French high punctuation and inside guillemets
 // by the non-breaking spaces French typography wants.
 void applyFrenchSpacing(std::string &text);
-// The first space or straight apostrophe at or after `from`, or the
-// text's size: the only characters the French finishing of a sentence may
-// change.
-std::size_t nextSpaceOrApostrophe(std::string_view text, std::size_t from);
 // The space that French typography wants at `at`, a plain space in
 // `text`, or nothing where the plain one is right.
 std::string_view frenchSpaceAt(std::string_view text, std::size_t at);
