@@ -61,9 +61,12 @@ public:
                 return QPixmap();
             QPixmapCache::insert(key, loaded);
         }
-        return loaded.size() == size
+        // Scaled down to what was asked for, never up: a larger icon than
+        // the largest drawing would only blur.
+        const QSize target = loaded.size().boundedTo(size);
+        return loaded.size() == target
                    ? loaded
-                   : loaded.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+                   : loaded.scaled(target, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     }
 
     void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override

@@ -78,6 +78,10 @@ void TestBoard::window()
     const QList<QSize> sizes = m_board->windowIcon().availableSizes();
     for (int side : {16, 22, 24, 32, 48, 64, 128, 256})
         QVERIFY2(sizes.contains(QSize(side, side)), qPrintable(QString::number(side)));
+    // Each drawn when asked for, from the nearest larger drawing, never
+    // blown up past the largest.
+    for (const auto &[asked, given] : {std::pair{16, 16}, {20, 20}, {256, 256}, {300, 256}})
+        QCOMPARE(m_board->windowIcon().pixmap(QSize(asked, asked)).size(), QSize(given, given));
     // Centred on the (injected) main screen.
     const QPoint centre = m_board->geometry().center();
     QVERIFY(qAbs(centre.x() - 640) <= 2);
