@@ -375,7 +375,7 @@ private slots:
                            "The snag is that ",
                            "What gets in the way is that ",
                            "It is not all easy, though: ",
-                           "The difficulty is that ",
+                           "What makes it hard is that ",
                            "Then the going gets harder: ",
                            "Something holds you back: ",
                            "The trouble is that ",

@@ -114,12 +114,12 @@ PatternSet makeEnglish()
         // A quality: full, lacking, waning, reversed. A reversed quality
         // has its own words where it can (see kTurned below); these are
         // for the rest.
-        {"{x} is strong", "you have {x} to draw on", "{x} is there when you need it", "{x} is thriving", "you can count on {x}", "{x} is well rooted", "{x} is there in good measure", "{x} holds firm", "{x} stands you in good stead"},
-        {"{x} is missing", "{x} is lacking", "there is little room for {x}", "{x} is in short supply", "you are short of {x}", "{x} is hard to find", "{x} is wanting", "you have too little {x}"},
-        {"{x} is waning", "{x} is fading", "{x} is wearing thin", "{x} is slipping away", "{x} has been losing ground", "{x} is ebbing", "{x} is running low", "{x} is thinner than it was"},
+        {"{x} is strong", "you have {x} to draw on", "{x} is there when you need it", "{x} is thriving", "you can count on {x}", "{x} is well rooted", "{x} holds firm", "{x} stands you in good stead", "{x} is on your side", "{x} runs deep", "{x} is firmly in place", "{x} is one of your strengths", "{x} gives you a firm footing"},
+        {"{x} is missing", "{x} is lacking", "there is little room for {x}", "{x} is in short supply", "you are short of {x}", "{x} is hard to find", "{x} is wanting", "you have too little {x}", "{x} is scarce", "{x} is thin on the ground", "{x} has no real place yet"},
+        {"{x} is waning", "{x} is fading", "{x} is wearing thin", "{x} is slipping away", "{x} has been losing ground", "{x} is ebbing", "{x} is running low", "{x} is thinner than it was", "{x} is draining away", "{x} has lost some of its strength", "{x} is on the wane"},
         {"{x} turns against you", "{x} goes too far", "{x} is spent on the wrong things"},
         // An affliction.
-        {"{x} weighs on you", "{x} has the upper hand", "you are caught up in {x}", "{x} presses on you", "{x} is at work", "{x} is hard to shake off", "{x} hangs over you", "{x} keeps its hold on you"},
+        {"{x} weighs on you", "{x} has the upper hand", "you are caught up in {x}", "{x} presses on you", "{x} is at work", "{x} is hard to shake off", "{x} hangs over you", "{x} keeps its hold on you", "{x} sits heavy on you", "{x} still has you in its grip", "{x} gets the better of you"},
         {"{x} is absent", "there is no trace of {x}", "you are free of {x}"},
         {"{x} is fading", "{x} is loosening its grip", "{x} is on its way out", "{x} is easing", "{x} is receding", "{x} troubles you less than it did", "{x} has lost much of its hold", "{x} is wearing off", "{x} is lifting"},
         {"{x} turns out to carry a lesson", "{x} has a side that can serve you", "{x} works for you in an unexpected way"},
@@ -410,11 +410,11 @@ PatternSet makeEnglish()
     // opens on it only now and then, and often on the card alone.
     p.opening = {{
         {"{C}, and that makes everything after it harder.", "{C}, which makes for a hard start.", "{M}, {c}.", "Things start badly {m}: {c}.", "{C}, so you begin on the back foot.", "You begin with a handicap: {c}.", "{C}, and that colours everything that follows.", "Things are hard here from the outset: {c}.", "{C}, and you feel it from the start.", "{C}.", "At the outset, {c}.", "It starts on a hard note: {c}.", "{C}: not an easy place to begin.", "The first card is a hard one: {c}."},
-        {"{M}, the starting point is that {c}.", "To begin with, {c}.", "The first thing the cards show {m} is that {c}.", "As things stand, {c}.", "{C}: that is where things stand.", "{C}, and that sets the scene.", "{C}: that is the ground you stand on.", "{C}.", "The first card sets a mixed scene: {c}.", "{C}, and the rest grows from there."},
+        {"{M}, the starting point is that {c}.", "To begin with, {c}.", "The first thing the cards show {m} is that {c}.", "As things stand, {c}.", "{C}, and that sets the scene.", "{C}: that is the ground you stand on.", "{C}.", "The first card sets a mixed scene: {c}.", "{C}, and the rest grows from there."},
         {"{C}, which gives you a good start.", "You begin on firm ground: {c}.", "{M}, you start with an advantage: {c}.", "Things begin well: {c}.", "{C}: a sound start.", "{C}, and you can build from there.", "{C}, and that puts you on solid ground.", "{C}, which works in your favour here.", "{C}.", "The first card is a kind one: {c}.", "{C}, a help from the outset."},
     }};
     p.obstacle = {{
-        {"But {c}, and that slows you down.", "The snag is that {c}.", "What gets in the way is that {c}.", "It is not all easy, though: {c}.", "The difficulty is that {c}.", "Then the going gets harder: {c}.", "Something holds you back: {c}.", "The trouble is that {c}.", "Against that, {c}.", "But {c}."},
+        {"But {c}, and that slows you down.", "The snag is that {c}.", "What gets in the way is that {c}.", "It is not all easy, though: {c}.", "What makes it hard is that {c}.", "Then the going gets harder: {c}.", "Something holds you back: {c}.", "The trouble is that {c}.", "Against that, {c}.", "But {c}."},
         {"To make matters harder, {c}.", "And {c}, which narrows the way.", "What stands in your way is that {c}.", "On top of this, {c}.", "Worse, {c}.", "It does not help that {c}.", "Added to this, {c}.", "Another weight is that {c}.", "Nor is that all: {c}.", "There is more: {c}."},
         // A light obstacle may follow a hard start as well as a kind one:
         // "little stands in your way" just after "you begin with a
@@ -423,7 +423,7 @@ PatternSet makeEnglish()
         // Neither for nor against: a figure, an affliction turned round.
         // The frame must fit "you are able to step back" as well as "your
         // family has a say in this".
-        {"Then {c}.", "{C}, and that has to be taken into account.", "At the same time, {c}.", "Something else enters the picture: {c}.", "Alongside that, {c}.", "{C}, which cuts both ways.", "Beside this, {c}."},
+        {"Then {c}.", "{C}, and that has to be taken into account.", "At the same time, {c}.", "Something else enters the picture: {c}.", "Alongside that, {c}.", "Beside this, {c}."},
     }};
     // The cause, read against what it causes: the clause may be in any
     // tense, so no frame puts it in the future. The Reason is the root of
