@@ -318,7 +318,7 @@ PatternSet makeEnglish()
            {"look honestly at where your choices have led", "own where your choices have led"}}}},
         {"Destiny", {{{"something larger than your plans is at work", "part of this is out of your hands"}, {}, {}, {}}}, {{{"go along with what you cannot change", "accept what is out of your hands"}, {}, {}, {}}}},
         {"Duality", {{{"you are pulled two ways at once", "two sides of you want different things"}, {}, {}, {}}}, {{{"let both sides have their say before you choose", "hear both sides of yourself out"}, {}, {}, {}}}},
-        {"Family", {{{"your family has a say in this", "family ties are close to all of this"}, {}, {}, {}}}, {{{"give your family its due", "make room for your family"}, {}, {}, {}}}},
+        {"Family", {{{"your family has its say", "family ties are close to all of this"}, {}, {}, {}}}, {{{"give your family its due", "make room for your family"}, {}, {}, {}}}},
         {"Mortality", {{{"you are reminded that time is not endless", "the thought of time running out is with you"}, {}, {}, {}}}, {{{"spend your time on what matters to you", "make your time count"}, {}, {}, {}}}},
         {"Karma", {{{"what you gave is coming back to you", "old deeds are coming home"}, {}, {}, {}}}, {{{"give what you would like to receive", "act as you would want others to act"}, {}, {}, {}}}},
         {"Obedience", {{{"rules and duties set the pace", "you are asked to follow rather than lead"}, {}, {}, {}}}, {{{"follow the rules where they serve you, and question them where they do not", "follow where it helps, and question where it does not"}, {}, {}, {}}}},
@@ -419,10 +419,10 @@ PatternSet makeEnglish()
         // A light obstacle may follow a hard start as well as a kind one:
         // "little stands in your way" just after "you begin with a
         // handicap" would contradict it.
-        {"{C}, so nothing new stands in your way.", "{C}, so the way is fairly clear.", "{C}, which keeps the way open.", "Nothing new blocks the way: {c}.", "{C}, and that clears the way.", "Where an obstacle might have been, {c}.", "The way is clearer than it might be: {c}.", "What might have held you back does not: {c}."},
+        {"{C}, so nothing new stands in your way.", "{C}, so the way is fairly clear.", "{C}, which keeps the way open.", "Nothing new blocks the way: {c}.", "{C}, and that clears the way.", "Where an obstacle might have been, {c}.", "What might have held you back does not: {c}."},
         // Neither for nor against: a figure, an affliction turned round.
         // The frame must fit "you are able to step back" as well as "your
-        // family has a say in this".
+        // family has its say".
         {"Then {c}.", "{C}, and that has to be taken into account.", "At the same time, {c}.", "Something else enters the picture: {c}.", "Alongside that, {c}.", "Beside this, {c}."},
     }};
     // The cause, read against what it causes: the clause may be in any
@@ -430,7 +430,7 @@ PatternSet makeEnglish()
     // its own dimension, so it may be called that; it is never made the
     // cause of another card ("all the more since", "this is no accident").
     p.reason = {{
-        {"It comes down to this: {c}.", "The trouble goes further back: {c}.", "The root of it is that {c}.", "{C}, and the rest follows from that.", "{C}, and that is where the trouble starts.", "What lies behind it is that {c}.", "Behind all this, {c}.", "Look for the root and you find this: {c}.", "The root is no kinder: {c}.", "It all starts further back, where {c}."},
+        {"It comes down to this: {c}.", "The trouble goes further back: {c}.", "The root of it is that {c}.", "{C}, and the rest follows from that.", "{C}, and that is where the trouble starts.", "What lies behind it is that {c}.", "Behind all this, {c}.", "Look for the root, and you find that {c}.", "The root is no kinder: {c}.", "It all starts further back, where {c}."},
         {"In the background, {c}.", "Further back, {c}.", "Behind this, {c}.", "Underneath it all, {c}.", "What lies behind it is less simple: {c}."},
         {"What holds firm is that {c}.", "Luckily, {c}.", "What keeps things steady is that {c}.", "The deeper cause is a good one: {c}.", "{C}, which gives you something solid to stand on.", "All this rests on something sound: {c}.", "Underneath, {c}, and that steadies the rest.", "At bottom, {c}."},
         // Against what came before: a hard reason after good cards, a good
@@ -454,7 +454,7 @@ PatternSet makeEnglish()
     // Said of a card met one or two places before, which the clause then
     // calls "it": "generosity comes back here, and this time it is running
     // low", not a second "generosity is running low" as if new.
-    p.sameCardTurns = {"The same card comes back, changed: {c}.", "{X} comes back here, and this time {c}.", "Then {x} again, but now {c}."};
+    p.sameCardTurns = {"{X} returns, changed: {c}.", "{X} comes back here, and this time {c}.", "Then {x} again, but now {c}."};
     p.sameCardAnywhere = true;
     p.sameCardPronoun = "{it x}";
     // A start and an obstacle that go the same way, in one sentence.
@@ -478,7 +478,7 @@ PatternSet makeEnglish()
     p.answer = {{
         {"The way forward is uphill: {c}, so" NAMED_BEFORE " {a}.", "Moving on will take effort while {c}:" NAMED_BEFORE " {a}.", "The next step is hard: {c};" NAMED_BEFORE " {a}.", "{C}, and that is the next thing to face:" NAMED_BEFORE " {a}.", "What comes next will not be easy while {c}.", "The next step is a steep one: {c}.", "{C}, and that is what the next step has to reckon with.", "Nothing moves forward easily while {c}.", "The way on runs through this: {c}.", "{C}, so the next step will cost you something.", "Getting further will take work while {c}:" NAMED_BEFORE " {a}."},
         {"What comes next turns on this: {c};" NAMED_BEFORE " {a}.", "Where this leads is still open: {c}, so" NAMED_BEFORE " {a}.", "How things go from here rests on one thing: {c}.", "The next step depends on how you take this: {c}.", "{C}, and the next step depends on what you make of it;" NAMED_BEFORE " {a}.", "Much of what comes next hangs on this: {c}.", "{C}, which leaves the next step open."},
-        {"The way forward is open: {c};" NAMED_BEFORE " {a}.", "You can move on with confidence: {c};" NAMED_BEFORE " {a}.", "The next step goes your way: {c}, so" NAMED_BEFORE " {a}.", "The road ahead is kind: {c}.", "All this leads somewhere good: {c}.", "{C}, and that carries you forward.", "{C}, which bodes well for what comes next.", "It all points somewhere good: {c};" NAMED_BEFORE " {a}."},
+        {"The way forward is open: {c};" NAMED_BEFORE " {a}.", "You can move on with confidence: {c};" NAMED_BEFORE " {a}.", "The next step goes your way: {c}, so" NAMED_BEFORE " {a}.", "{C}, and the road ahead is kind.", "All this leads somewhere good: {c}.", "{C}, and that carries you forward.", "{C}, which bodes well for what comes next.", "It all points somewhere good: {c};" NAMED_BEFORE " {a}."},
         {"Moving forward will take more work: {c};" NAMED_BEFORE " {a}.", "The way ahead has to be earned: {c};" NAMED_BEFORE " {a}.", "The road from here is harder: {c}, so" NAMED_BEFORE " {a}.", "The hard part lies ahead: {c}.", "The next step is steeper: {c};" NAMED_BEFORE " {a}.", "But the next step asks more of you: {c}.", "The way ahead is harder, though: {c}.", "What comes next will ask more of you while {c}.", "For all that, the way on is steep: {c}."},
         {"The way forward is more open: {c};" NAMED_BEFORE " {a}.", "The way ahead looks kinder: {c}.", "Even so, {c}, and that is the way through;" NAMED_BEFORE " {a}.", "What comes next is brighter: {c}.", "And yet the way forward is open: {c};" NAMED_BEFORE " {a}.", "What follows is gentler: {c}.", "Things improve from here: {c}.", "The way out lies here: {c}, so" NAMED_BEFORE " {a}.", "Still, {c}, and that is where the way out begins."},
     }};
@@ -489,8 +489,8 @@ PatternSet makeEnglish()
         {"The blank card stands where the way forward would be: nothing presses, and what the cards before it say is what counts."},
     }};
     p.notDrawnAll = "No card has been drawn here yet.";
-    p.notDrawnOne = {"The Opening hasn't been drawn yet.", "The Obstacle hasn't been drawn yet.", "The Reason hasn't been drawn yet.", "The Answer hasn't been drawn yet."};
-    p.notDrawnMany = {"{W} haven't been drawn yet.", "{W} haven't been drawn yet."};
+    p.notDrawnOne = {"The Opening has not been drawn yet.", "The Obstacle has not been drawn yet.", "The Reason has not been drawn yet.", "The Answer has not been drawn yet."};
+    p.notDrawnMany = {"{W} have not been drawn yet.", "{W} have not been drawn yet."};
     p.aspectWithArticle = {"the Opening", "the Obstacle", "the Reason", "the Answer"};
     // One name for each part of life, the same as under the dimension's
     // heading: a reader should not meet "your feelings", "what you feel"
