@@ -114,18 +114,18 @@ PatternSet makeEnglish()
         // A quality: full, lacking, waning, reversed. A reversed quality
         // has its own words where it can (see kTurned below); these are
         // for the rest.
-        {"{x} is strong", "you have {x} to draw on", "{x} is there when you need it", "{x} is thriving", "you can count on {x}", "{x} is well rooted", "{x} holds firm", "{x} stands you in good stead", "{x} is on your side", "{x} runs deep", "{x} is firmly in place", "{x} is one of your strengths", "{x} gives you a firm footing"},
-        {"{x} is missing", "{x} is lacking", "there is little room for {x}", "{x} is in short supply", "you are short of {x}", "{x} is hard to find", "{x} is wanting", "you have too little {x}", "{x} is scarce", "{x} is thin on the ground", "{x} has no real place yet"},
+        {"{x} is strong", "you have {x} to draw on", "{x} is there when you need it", "{x} is thriving", "you can count on {x}", "{x} is well rooted", "{x} holds firm", "{x} serves you well", "{x} is on your side", "{x} runs deep", "{x} is firmly in place", "{x} is one of your strengths", "{x} gives you a firm footing"},
+        {"{x} is missing", "{x} is lacking", "there is little room for {x}", "{x} is in short supply", "you are short of {x}", "{x} is hard to find", "{x} is wanting", "you have too little {x}", "{x} is scarce", "{x} has no real place yet"},
         {"{x} is waning", "{x} is fading", "{x} is wearing thin", "{x} is slipping away", "{x} has been losing ground", "{x} is ebbing", "{x} is running low", "{x} is thinner than it was", "{x} is draining away", "{x} has lost some of its strength", "{x} is on the wane"},
         {"{x} turns against you", "{x} goes too far", "{x} is spent on the wrong things"},
         // An affliction.
-        {"{x} weighs on you", "{x} has the upper hand", "you are caught up in {x}", "{x} presses on you", "{x} is at work", "{x} is hard to shake off", "{x} hangs over you", "{x} keeps its hold on you", "{x} sits heavy on you", "{x} still has you in its grip", "{x} gets the better of you"},
+        {"{x} weighs on you", "{x} has the upper hand", "you are caught up in {x}", "{x} presses on you", "{x} is at work", "{x} is hard to shake off", "{x} hangs over you", "{x} keeps its hold on you", "{x} sits heavy on you", "{x} still has you in its grip", "{x} runs strong"},
         {"{x} is absent", "there is no trace of {x}", "you are free of {x}"},
         {"{x} is fading", "{x} is loosening its grip", "{x} is on its way out", "{x} is easing", "{x} is receding", "{x} troubles you less than it did", "{x} has lost much of its hold", "{x} is wearing off", "{x} is lifting"},
         {"{x} turns out to carry a lesson", "{x} has a side that can serve you", "{x} works for you in an unexpected way"},
         // A figure or a thing.
         {"{x} comes into play", "{x} counts for a lot", "{x} is in play", "{x} has a part to play"},
-        {"{x} plays no part here for now", "{x} stays out of the picture", "{x} has no part in this for now"},
+        {"{x} plays no part here for now", "{x} stays out of the picture", "{x} has no part to play for now"},
         {"{x} is receding", "{x} is slipping out of view", "{x} matters less than it did"},
         {"{x} turns against you", "{x} shows its darker side", "{x} is out of joint"},
         // A person.
@@ -133,7 +133,7 @@ PatternSet makeEnglish()
         // mother holds you back" would be a verdict, and "the card brings
         // in your father" talks about the board rather than the reader.
         {"{x} has a part to play here", "{x} counts for a good deal here", "{x} stands close to all this"},
-        {"{x} has no part in this for now", "{x} stays out of the picture for now", "there is no place for {x} here just now"},
+        {"{x} has no part to play for now", "{x} stays out of the picture for now", "there is no place for {x} here just now"},
         {"{x} is stepping back", "{x} plays a smaller part than before", "{x} is drifting further away"},
         {"there is friction with {x}", "things are strained with {x}", "{x} is more of a weight than a help just now"},
         // An event.
@@ -409,8 +409,8 @@ PatternSet makeEnglish()
     // The page names the dimension above its paragraph: the paragraph
     // opens on it only now and then, and often on the card alone.
     p.opening = {{
-        {"{C}, and that makes everything after it harder.", "{C}, which makes for a hard start.", "{M}, {c}.", "Things start badly {m}: {c}.", "{C}, so you begin on the back foot.", "You begin with a handicap: {c}.", "{C}, and that colours everything that follows.", "Things are hard here from the outset: {c}.", "{C}, and you feel it from the start.", "{C}.", "At the outset, {c}.", "It starts on a hard note: {c}.", "{C}: not an easy place to begin.", "The first card is a hard one: {c}."},
-        {"{M}, the starting point is that {c}.", "To begin with, {c}.", "The first thing the cards show {m} is that {c}.", "As things stand, {c}.", "{C}, and that sets the scene.", "{C}: that is the ground you stand on.", "{C}.", "The first card sets a mixed scene: {c}.", "{C}, and the rest grows from there."},
+        {"{C}, and that makes everything after it harder.", "{C}, which makes for a hard start.", "{M}, {c}.", "Things start badly {m}: {c}.", "{C}, so you begin at a disadvantage.", "You begin with a handicap: {c}.", "{C}, and that colours everything that follows.", "Things are hard here from the outset: {c}.", "{C}, and you feel it from the start.", "{C}.", "At the outset, {c}.", "It starts on a hard note: {c}.", "{C}: not an easy place to begin.", "The first card is a hard one: {c}.", "From the start, {c}."},
+        {"{M}, the starting point is that {c}.", "To begin with, {c}.", "The first thing the cards show {m} is that {c}.", "As things stand, {c}.", "{C}, and that sets the scene.", "{C}: that is the ground you stand on.", "{C}.", "The picture starts out mixed: {c}.", "{C}, and the rest grows from there."},
         {"{C}, which gives you a good start.", "You begin on firm ground: {c}.", "{M}, you start with an advantage: {c}.", "Things begin well: {c}.", "{C}: a sound start.", "{C}, and you can build from there.", "{C}, and that puts you on solid ground.", "{C}, which works in your favour here.", "{C}.", "The first card is a kind one: {c}.", "{C}, a help from the outset."},
     }};
     p.obstacle = {{
@@ -419,7 +419,7 @@ PatternSet makeEnglish()
         // A light obstacle may follow a hard start as well as a kind one:
         // "little stands in your way" just after "you begin with a
         // handicap" would contradict it.
-        {"{C}, so nothing new stands in your way.", "{C}, so the way is fairly clear.", "{C}, which keeps the way open.", "Nothing new blocks the way: {c}.", "{C}, and that clears the way.", "Where an obstacle might have been, {c}.", "What might have held you back does not: {c}."},
+        {"{C}, so nothing new stands in your way.", "{C}, so the way is fairly clear.", "{C}, which keeps the way open.", "Nothing new blocks the way: {c}.", "{C}, and that clears the way.", "Where an obstacle might have been, {c}.", "What might have held you back does not: {c}.", "{C}, so there is little to hold you back.", "{C}, which makes things easier.", "In your favour, {c}.", "{C}, and nothing much gets in the way."},
         // Neither for nor against: a figure, an affliction turned round.
         // The frame must fit "you are able to step back" as well as "your
         // family has its say".
