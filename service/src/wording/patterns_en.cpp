@@ -132,7 +132,7 @@ PatternSet makeEnglish()
         // A person is said as part of the picture, not judged: "your
         // mother holds you back" would be a verdict, and "the card brings
         // in your father" talks about the board rather than the reader.
-        {"{x} has a part to play here", "{x} counts for a good deal here", "{x} stands close to all this"},
+        {"{x} has a part to play here", "{x} counts for a good deal here", "{x} is close by"},
         {"{x} has no part to play for now", "{x} stays out of the picture for now", "there is no place for {x} here just now"},
         {"{x} is stepping back", "{x} plays a smaller part than before", "{x} is drifting further away"},
         {"there is friction with {x}", "things are strained with {x}", "{x} is more of a weight than a help just now"},
@@ -432,7 +432,7 @@ PatternSet makeEnglish()
     p.reason = {{
         {"It comes down to this: {c}.", "The trouble goes further back: {c}.", "The root of it is that {c}.", "{C}, and the rest follows from that.", "{C}, and that is where the trouble starts.", "What lies behind it is that {c}.", "Behind all this, {c}.", "Look for the root, and you find that {c}.", "The root is no kinder: {c}.", "It all starts further back, where {c}."},
         {"In the background, {c}.", "Further back, {c}.", "Behind this, {c}.", "Underneath it all, {c}.", "What lies behind it is less simple: {c}."},
-        {"What holds firm is that {c}.", "Luckily, {c}.", "What keeps things steady is that {c}.", "The deeper cause is a good one: {c}.", "{C}, which gives you something solid to stand on.", "All this rests on something sound: {c}.", "Underneath, {c}, and that steadies the rest.", "At bottom, {c}."},
+        {"What helps is that {c}.", "Luckily, {c}.", "What keeps things steady is that {c}.", "The deeper cause is a good one: {c}.", "{C}, which gives you something solid to stand on.", "All this rests on something sound: {c}.", "Underneath, {c}, and that steadies the rest.", "At bottom, {c}."},
         // Against what came before: a hard reason after good cards, a good
         // one after hard cards. The contrast is in the words rather than in
         // a "yet", which would see-saw with the frames around it.
@@ -450,11 +450,11 @@ PatternSet makeEnglish()
         {", though underneath {c}.", "; yet deeper down {c}.", ", even if further back {c}."},
         {"; underneath, though, {c}.", "; further back, though, {c}, which helps.", ", while deeper down {c}."},
     }};
-    p.sameCardAgain = {"{X} again, as if to insist.", "{X} once more: the draw holds to it.", "And {x} again, as if the draw would not let it go."};
+    p.sameCardAgain = {"{X} again, as if to insist.", "{X} once more: the draw holds to it.", "And {x} again, as if the draw would not let it go.", "{X}, here too."};
     // Said of a card met one or two places before, which the clause then
     // calls "it": "generosity comes back here, and this time it is running
     // low", not a second "generosity is running low" as if new.
-    p.sameCardTurns = {"{X} returns, changed: {c}.", "{X} comes back here, and this time {c}.", "Then {x} again, but now {c}."};
+    p.sameCardTurns = {"{X} returns, changed: {c}.", "{X} comes back here, and this time {c}.", "Then {x} again, but now {c}.", "Here {x} turns up again: {c}.", "{X} reappears, and {c}."};
     p.sameCardAnywhere = true;
     p.sameCardPronoun = "{it x}";
     // A start and an obstacle that go the same way, in one sentence.
