@@ -114,14 +114,14 @@ PatternSet makeEnglish()
         // A quality: full, lacking, waning, reversed. A reversed quality
         // has its own words where it can (see kTurned below); these are
         // for the rest.
-        {"{x} is strong", "you have {x} to draw on", "{x} is there when you need it", "{x} is thriving", "you can count on {x}", "{x} is well rooted", "{x} holds firm", "{x} serves you well", "{x} is on your side", "{x} runs deep", "{x} is firmly in place", "{x} is one of your strengths", "{x} gives you a firm footing"},
-        {"{x} is missing", "{x} is lacking", "there is little room for {x}", "{x} is in short supply", "you are short of {x}", "{x} is hard to find", "{x} is wanting", "you have too little {x}", "{x} is scarce", "{x} has no real place yet"},
-        {"{x} is waning", "{x} is fading", "{x} is wearing thin", "{x} is slipping away", "{x} has been losing ground", "{x} is ebbing", "{x} is running low", "{x} is thinner than it was", "{x} is draining away", "{x} has lost some of its strength", "{x} is on the wane"},
+        {"{x} is strong", "you have {x} to draw on", "{x} is there when you need it", "{x} is thriving", "you can count on {x}", "{x} is well rooted", "{x} holds firm", "{x} serves you well", "{x} is on your side", "{x} runs deep", "{x} is firmly in place", "{x} is one of your strengths", "{x} gives you a firm footing", "{x} comes naturally to you", "{x} is at its best"},
+        {"{x} is missing", "{x} is lacking", "there is little room for {x}", "{x} is in short supply", "you are short of {x}", "{x} is hard to find", "{x} is wanting", "you have too little {x}", "{x} is scarce", "{x} has no real place yet", "you lack {x}", "{x} is hard to come by"},
+        {"{x} is waning", "{x} is fading", "{x} is wearing thin", "{x} is slipping away", "{x} has been losing ground", "{x} is ebbing", "{x} is running low", "{x} is thinner than it was", "{x} is draining away", "{x} has lost some of its strength", "{x} is on the wane", "{x} is dwindling", "{x} is weakening", "{x} is faltering", "{x} has begun to fade"},
         {"{x} turns against you", "{x} goes too far", "{x} is spent on the wrong things"},
         // An affliction.
-        {"{x} weighs on you", "{x} has the upper hand", "you are caught up in {x}", "{x} presses on you", "{x} is at work", "{x} is hard to shake off", "{x} hangs over you", "{x} keeps its hold on you", "{x} sits heavy on you", "{x} still has you in its grip", "{x} runs strong"},
+        {"{x} weighs on you", "{x} has the upper hand", "you are caught up in {x}", "{x} presses on you", "{x} is at work", "{x} is hard to shake off", "{x} hangs over you", "{x} keeps its hold on you", "{x} sits heavy on you", "{x} still has you in its grip", "{x} runs strong", "{x} takes up a lot of room"},
         {"{x} is absent", "there is no trace of {x}", "you are free of {x}"},
-        {"{x} is fading", "{x} is loosening its grip", "{x} is on its way out", "{x} is easing", "{x} is receding", "{x} troubles you less than it did", "{x} has lost much of its hold", "{x} is wearing off", "{x} is lifting"},
+        {"{x} is fading", "{x} is loosening its grip", "{x} is on its way out", "{x} is easing", "{x} is receding", "{x} troubles you less than it did", "{x} has lost much of its hold", "{x} is wearing off", "{x} is lifting", "{x} is subsiding", "{x} is dying down", "{x} is passing"},
         {"{x} turns out to carry a lesson", "{x} has a side that can serve you", "{x} works for you in an unexpected way"},
         // A figure or a thing.
         {"{x} comes into play", "{x} counts for a lot", "{x} is in play", "{x} has a part to play"},
@@ -318,7 +318,7 @@ PatternSet makeEnglish()
            {"look honestly at where your choices have led", "own where your choices have led"}}}},
         {"Destiny", {{{"something larger than your plans is at work", "part of this is out of your hands"}, {}, {}, {}}}, {{{"go along with what you cannot change", "accept what is out of your hands"}, {}, {}, {}}}},
         {"Duality", {{{"you are pulled two ways at once", "two sides of you want different things"}, {}, {}, {}}}, {{{"let both sides have their say before you choose", "hear both sides of yourself out"}, {}, {}, {}}}},
-        {"Family", {{{"your family has its say", "family ties are close to all of this"}, {}, {}, {}}}, {{{"give your family its due", "make room for your family"}, {}, {}, {}}}},
+        {"Family", {{{"your family has its say", "family ties count for much here"}, {}, {}, {}}}, {{{"give your family its due", "make room for your family"}, {}, {}, {}}}},
         {"Mortality", {{{"you are reminded that time is not endless", "the thought of time running out is with you"}, {}, {}, {}}}, {{{"spend your time on what matters to you", "make your time count"}, {}, {}, {}}}},
         {"Karma", {{{"what you gave is coming back to you", "old deeds are coming home"}, {}, {}, {}}}, {{{"give what you would like to receive", "act as you would want others to act"}, {}, {}, {}}}},
         {"Obedience", {{{"rules and duties set the pace", "you are asked to follow rather than lead"}, {}, {}, {}}}, {{{"follow the rules where they serve you, and question them where they do not", "follow where it helps, and question where it does not"}, {}, {}, {}}}},
@@ -411,7 +411,7 @@ PatternSet makeEnglish()
     p.opening = {{
         {"{C}, and that makes everything after it harder.", "{C}, which makes for a hard start.", "{M}, {c}.", "Things start badly {m}: {c}.", "{C}, so you begin at a disadvantage.", "You begin with a handicap: {c}.", "{C}, and that colours everything that follows.", "Things are hard here from the outset: {c}.", "{C}, and you feel it from the start.", "{C}.", "At the outset, {c}.", "It starts on a hard note: {c}.", "{C}: not an easy place to begin.", "The first card is a hard one: {c}.", "From the start, {c}."},
         {"{M}, the starting point is that {c}.", "To begin with, {c}.", "The first thing the cards show {m} is that {c}.", "As things stand, {c}.", "{C}, and that sets the scene.", "{C}: that is the ground you stand on.", "{C}.", "The picture starts out mixed: {c}.", "{C}, and the rest grows from there."},
-        {"{C}, which gives you a good start.", "You begin on firm ground: {c}.", "{M}, you start with an advantage: {c}.", "Things begin well: {c}.", "{C}: a sound start.", "{C}, and you can build from there.", "{C}, and that puts you on solid ground.", "{C}, which works in your favour here.", "{C}.", "The first card is a kind one: {c}.", "{C}, a help from the outset."},
+        {"{C}, which gives you a good start.", "You begin on firm ground: {c}.", "{M}, you start with an advantage: {c}.", "Things begin well: {c}.", "{C}: a sound start.", "{C}, and you can build from there.", "{C}, and that puts you on solid ground.", "{C}, which works in your favour here.", "{C}.", "The first card is a kind one: {c}.", "{C}, a help from the outset.", "{C}, a good place to start."},
     }};
     p.obstacle = {{
         {"But {c}, and that slows you down.", "The snag is that {c}.", "What gets in the way is that {c}.", "It is not all easy, though: {c}.", "What makes it hard is that {c}.", "Then the going gets harder: {c}.", "Something holds you back: {c}.", "The trouble is that {c}.", "Against that, {c}.", "But {c}."},
