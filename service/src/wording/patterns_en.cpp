@@ -115,11 +115,11 @@ PatternSet makeEnglish()
         // has its own words where it can (see kTurned below); these are
         // for the rest.
         {"{x} is strong", "you have {x} to draw on", "{x} is there when you need it", "{x} is thriving", "you can count on {x}", "{x} is well rooted", "{x} holds firm", "{x} serves you well", "{x} is on your side", "{x} runs deep", "{x} is firmly in place", "{x} is one of your strengths", "{x} gives you a firm footing", "{x} comes naturally to you", "{x} is at its best"},
-        {"{x} is missing", "{x} is lacking", "there is little room for {x}", "{x} is in short supply", "you are short of {x}", "{x} is hard to find", "{x} is wanting", "you have too little {x}", "{x} is scarce", "{x} has no real place yet", "you lack {x}", "{x} is hard to come by"},
+        {"{x} is missing", "{x} is lacking", "there is little room for {x}", "{x} is in short supply", "you are short of {x}", "{x} is wanting", "you have too little {x}", "{x} is scarce", "{x} has no real place yet", "you lack {x}", "{x} is hard to come by"},
         {"{x} is waning", "{x} is fading", "{x} is wearing thin", "{x} is slipping away", "{x} has been losing ground", "{x} is ebbing", "{x} is running low", "{x} is thinner than it was", "{x} is draining away", "{x} has lost some of its strength", "{x} is on the wane", "{x} is dwindling", "{x} is weakening", "{x} is faltering", "{x} has begun to fade"},
         {"{x} turns against you", "{x} goes too far", "{x} is spent on the wrong things"},
         // An affliction.
-        {"{x} weighs on you", "{x} has the upper hand", "you are caught up in {x}", "{x} presses on you", "{x} is at work", "{x} is hard to shake off", "{x} hangs over you", "{x} keeps its hold on you", "{x} sits heavy on you", "{x} still has you in its grip", "{x} runs strong", "{x} takes up a lot of room"},
+        {"{x} weighs on you", "{x} has the upper hand", "you are caught up in {x}", "{x} presses on you", "{x} is at work", "{x} clings to you", "{x} hangs over you", "{x} keeps its hold on you", "{x} sits heavy on you", "{x} still has you in its grip", "{x} runs strong", "{x} takes up a lot of room"},
         {"{x} is absent", "there is no trace of {x}", "you are free of {x}"},
         {"{x} is fading", "{x} is loosening its grip", "{x} is on its way out", "{x} is easing", "{x} is receding", "{x} troubles you less than it did", "{x} has lost much of its hold", "{x} is wearing off", "{x} is lifting", "{x} is subsiding", "{x} is dying down", "{x} is passing"},
         {"{x} turns out to carry a lesson", "{x} has a side that can serve you", "{x} works for you in an unexpected way"},
@@ -139,7 +139,7 @@ PatternSet makeEnglish()
         // An event.
         {"{x} is on its way", "{x} is happening now", "{x} is close at hand"},
         {"{x} keeps you waiting", "{x} has not come yet"},
-        {"{x} is mostly behind you", "{x} lies behind you more than ahead", "{x} is running its course"},
+        {"{x} has mostly passed", "{x} is largely over", "{x} is running its course"},
         {"{x} takes an unexpected turn", "{x} does not go as planned"},
     }};
     // Advice follows the state and, after an answer that has just named
@@ -151,7 +151,7 @@ PatternSet makeEnglish()
         {NAMED("tend {x} while it is still there", "tend it while it is still there"), NAMED("find what once fed {x}", "find what once fed it"), NAMED("protect what is left of {x}", "protect what is left of it"), NAMED("renew {x} before it is gone", "renew it before it is gone")},
         {NAMED("see that {x} serves you again", "see that it serves you again"), NAMED("ask what {x} is really for", "ask what it is really for"), NAMED("find the right measure of {x} again", "find its right measure again")},
         {NAMED("do not let {x} decide for you", "do not let it decide for you"), NAMED("see {x} for what it is", "see it for what it is"), NAMED("deal with {x} directly", "deal with it directly"), NAMED("talk about {x} with someone you trust", "talk about it with someone you trust")},
-        {NAMED("stay free of {x}", "stay free of it"), NAMED("keep {x} at a distance", "keep it at a distance"), NAMED("use the room that the absence of {x} gives you", "use the room its absence gives you")},
+        {NAMED("keep clear of {x}", "keep clear of it"), NAMED("keep {x} at a distance", "keep it at a distance"), NAMED("use the room that the absence of {x} gives you", "use the room its absence gives you")},
         {NAMED("let {x} go", "let it go"), NAMED("do not stir {x} up again", "do not stir it up again"), NAMED("let {x} run its course", "let it run its course")},
         {NAMED("learn what {x} has to teach you", "learn what it has to teach you"), NAMED("take the lesson {x} offers, and leave the rest", "take the lesson it offers, and leave the rest")},
         {NAMED("take {x} into account", "take it into account"), NAMED("work with {x} rather than against it", "work with it rather than against it"), NAMED("give {x} its due", "give it its due")},
@@ -411,7 +411,7 @@ PatternSet makeEnglish()
     p.opening = {{
         {"{C}, and that makes everything after it harder.", "{C}, which makes for a hard start.", "{M}, {c}.", "Things start badly {m}: {c}.", "{C}, so you begin at a disadvantage.", "You begin with a handicap: {c}.", "{C}, and that colours everything that follows.", "Things are hard here from the outset: {c}.", "{C}, and you feel it from the start.", "{C}.", "At the outset, {c}.", "It starts on a hard note: {c}.", "{C}: not an easy place to begin.", "The first card is a hard one: {c}.", "From the start, {c}."},
         {"{M}, the starting point is that {c}.", "To begin with, {c}.", "The first thing the cards show {m} is that {c}.", "As things stand, {c}.", "{C}, and that sets the scene.", "{C}: that is the ground you stand on.", "{C}.", "The picture starts out mixed: {c}.", "{C}, and the rest grows from there."},
-        {"{C}, which gives you a good start.", "You begin on firm ground: {c}.", "{M}, you start with an advantage: {c}.", "Things begin well: {c}.", "{C}: a sound start.", "{C}, and you can build from there.", "{C}, and that puts you on solid ground.", "{C}, which works in your favour here.", "{C}.", "The first card is a kind one: {c}.", "{C}, a help from the outset.", "{C}, a good place to start."},
+        {"{C}, which makes for a good start.", "You begin on firm ground: {c}.", "{M}, you start with an advantage: {c}.", "Things begin well: {c}.", "{C}: a sound start.", "{C}, and you can build from there.", "{C}, and that puts you on solid ground.", "{C}, which works in your favour here.", "{C}.", "The first card is a kind one: {c}.", "{C}, a help from the outset.", "{C}, a good place to start."},
     }};
     p.obstacle = {{
         {"But {c}, and that slows you down.", "The snag is that {c}.", "What gets in the way is that {c}.", "It is not all easy, though: {c}.", "What makes it hard is that {c}.", "Then the going gets harder: {c}.", "Something holds you back: {c}.", "The trouble is that {c}.", "Against that, {c}.", "But {c}."},
@@ -431,7 +431,7 @@ PatternSet makeEnglish()
     // cause of another card ("all the more since", "this is no accident").
     p.reason = {{
         {"It comes down to this: {c}.", "The trouble goes further back: {c}.", "The root of it is that {c}.", "{C}, and the rest follows from that.", "{C}, and that is where the trouble starts.", "What lies behind it is that {c}.", "Behind all this, {c}.", "Look for the root, and you find that {c}.", "The root is no kinder: {c}.", "It all starts further back, where {c}."},
-        {"In the background, {c}.", "Further back, {c}.", "Behind this, {c}.", "Underneath it all, {c}.", "What lies behind it is less simple: {c}."},
+        {"In the background, {c}.", "Further back, {c}.", "Behind this, {c}.", "Underneath it all, {c}.", "It is less simple further back: {c}."},
         {"What helps is that {c}.", "Luckily, {c}.", "What keeps things steady is that {c}.", "The deeper cause is a good one: {c}.", "{C}, which gives you something solid to stand on.", "All this rests on something sound: {c}.", "Underneath, {c}, and that steadies the rest.", "At bottom, {c}."},
         // Against what came before: a hard reason after good cards, a good
         // one after hard cards. The contrast is in the words rather than in
@@ -460,7 +460,7 @@ PatternSet makeEnglish()
     // A start and an obstacle that go the same way, in one sentence.
     p.obstacleJoined = {{
         {"; on top of that, {c}.", "; worse, {c}.", "; to make things harder, {c}.", "; besides, {c}.", "; nor does it help that {c}."},
-        {"; better still, {c}.", "; {c} as well.", "; what is more, {c}.", "; {c}, too."},
+        {"; better still, {c}.", "; alongside it, {c}.", "; what is more, {c}.", "; {c}, too."},
     }};
     // An answer that goes the reason's way finishes its sentence: the
     // cause and where it leads are one thought, said side by side rather
@@ -477,7 +477,7 @@ PatternSet makeEnglish()
     // no frame is a time to come around it ("from here, ... has turned").
     p.answer = {{
         {"The way forward is uphill: {c}, so" NAMED_BEFORE " {a}.", "Moving on will take effort while {c}:" NAMED_BEFORE " {a}.", "The next step is hard: {c};" NAMED_BEFORE " {a}.", "{C}, and that is the next thing to face:" NAMED_BEFORE " {a}.", "What comes next will not be easy while {c}.", "The next step is a steep one: {c}.", "{C}, and that is what the next step has to reckon with.", "Nothing moves forward easily while {c}.", "The way on runs through this: {c}.", "{C}, so the next step will cost you something.", "Getting further will take work while {c}:" NAMED_BEFORE " {a}."},
-        {"What comes next turns on this: {c};" NAMED_BEFORE " {a}.", "Where this leads is still open: {c}, so" NAMED_BEFORE " {a}.", "How things go from here rests on one thing: {c}.", "The next step depends on how you take this: {c}.", "{C}, and the next step depends on what you make of it;" NAMED_BEFORE " {a}.", "Much of what comes next hangs on this: {c}.", "{C}, which leaves the next step open."},
+        {"What comes next hinges on this: {c};" NAMED_BEFORE " {a}.", "Where this leads is still open: {c}, so" NAMED_BEFORE " {a}.", "How things go from here rests on one thing: {c}.", "The next step depends on how you take this: {c}.", "{C}, and the next step depends on what you make of it;" NAMED_BEFORE " {a}.", "Much of what comes next hangs on this: {c}.", "{C}, which leaves the next step open."},
         {"The way forward is open: {c};" NAMED_BEFORE " {a}.", "You can move on with confidence: {c};" NAMED_BEFORE " {a}.", "The next step goes your way: {c}, so" NAMED_BEFORE " {a}.", "{C}, and the road ahead is kind.", "All this leads somewhere good: {c}.", "{C}, and that carries you forward.", "{C}, which bodes well for what comes next.", "It all points somewhere good: {c};" NAMED_BEFORE " {a}."},
         {"Moving forward will take more work: {c};" NAMED_BEFORE " {a}.", "The way ahead has to be earned: {c};" NAMED_BEFORE " {a}.", "The road from here is harder: {c}, so" NAMED_BEFORE " {a}.", "The hard part lies ahead: {c}.", "The next step is steeper: {c};" NAMED_BEFORE " {a}.", "But the next step asks more of you: {c}.", "The way ahead is harder, though: {c}.", "What comes next will ask more of you while {c}.", "For all that, the way on is steep: {c}."},
         {"The way forward is more open: {c};" NAMED_BEFORE " {a}.", "The way ahead looks kinder: {c}.", "Even so, {c}, and that is the way through;" NAMED_BEFORE " {a}.", "What comes next is brighter: {c}.", "And yet the way forward is open: {c};" NAMED_BEFORE " {a}.", "What follows is gentler: {c}.", "Things improve from here: {c}.", "The way out lies here: {c}, so" NAMED_BEFORE " {a}.", "Still, {c}, and that is where the way out begins."},
