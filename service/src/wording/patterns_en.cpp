@@ -410,7 +410,7 @@ PatternSet makeEnglish()
     // opens on it only now and then, and often on the card alone.
     p.opening = {{
         {"{C}, and that makes everything after it harder.", "{C}, which makes for a hard start.", "{M}, {c}.", "Things start badly {m}: {c}.", "{C}, so you begin at a disadvantage.", "You begin with a handicap: {c}.", "{C}, and that colours everything that follows.", "Things are hard here from the outset: {c}.", "{C}, and you feel it from the start.", "{C}.", "At the outset, {c}.", "It starts on a hard note: {c}.", "{C}: not an easy place to begin.", "The first card is a hard one: {c}.", "From the start, {c}."},
-        {"{M}, the starting point is that {c}.", "To begin with, {c}.", "The first thing the cards show {m} is that {c}.", "As things stand, {c}.", "{C}, and that sets the scene.", "{C}: that is the ground you stand on.", "{C}.", "The picture starts out mixed: {c}.", "{C}, and the rest grows from there."},
+        {"{M}, the starting point is that {c}.", "To begin with, {c}.", "The first thing the cards show {m} is that {c}.", "As things stand, {c}.", "{C}, and that sets the scene.", "{C}.", "The picture starts out mixed: {c}.", "{C}, and the rest grows from there."},
         {"{C}, which makes for a good start.", "You begin on firm ground: {c}.", "{M}, you start with an advantage: {c}.", "Things begin well: {c}.", "{C}: a sound start.", "{C}, and you can build from there.", "{C}, and that puts you on solid ground.", "{C}, which works in your favour here.", "{C}.", "The first card is a kind one: {c}.", "{C}, a help from the outset.", "{C}, a good place to start."},
     }};
     p.obstacle = {{
