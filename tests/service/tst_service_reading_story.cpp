@@ -416,7 +416,7 @@ private slots:
         QTest::newRow("good answer after hard places")
             << QList<int>{149, 144, 149, 360} << 3
             << QStringList{"The way forward is more open: ",
-                           "The way ahead looks kinder: ",
+                           "Ahead, things look kinder: ",
                            "Even so, ",
                            "What comes next is brighter: ",
                            "And yet the way forward is open: ",
@@ -431,9 +431,9 @@ private slots:
                            "The road from here is harder: ",
                            "The hard part lies ahead: ",
                            "But the next step asks more of you: ",
-                           "The way ahead is harder, though: ",
+                           "What follows is harder, though: ",
                            "What comes next will ask more of you while ",
-                           "For all that, the way on is steep: "};
+                           "For all that, what comes next is uphill: "};
     }
 
     void placesAreLinkedByWhatTheCardsDo()
