@@ -318,7 +318,7 @@ PatternSet makeEnglish()
            {"look honestly at where your choices have led", "own where your choices have led"}}}},
         {"Destiny", {{{"something larger than your plans is at work", "part of this is out of your hands"}, {}, {}, {}}}, {{{"go along with what you cannot change", "accept what is out of your hands"}, {}, {}, {}}}},
         {"Duality", {{{"you are pulled two ways at once", "two sides of you want different things"}, {}, {}, {}}}, {{{"let both sides have their say before you choose", "hear both sides of yourself out"}, {}, {}, {}}}},
-        {"Family", {{{"your family has its say", "family ties count for much here"}, {}, {}, {}}}, {{{"give your family its due", "make room for your family"}, {}, {}, {}}}},
+        {"Family", {{{"your family has its say", "family ties count for much here"}, {}, {}, {}}}, {{{NAMED("give your family its due", "give it its due"), NAMED("make room for your family", "make room for them")}, {}, {}, {}}}},
         {"Mortality", {{{"you are reminded that time is not endless", "the thought of time running out is with you"}, {}, {}, {}}}, {{{"spend your time on what matters to you", "make your time count"}, {}, {}, {}}}},
         {"Karma", {{{"what you gave is coming back to you", "old deeds are coming home"}, {}, {}, {}}}, {{{"give what you would like to receive", "act as you would want others to act"}, {}, {}, {}}}},
         {"Obedience", {{{"rules and duties set the pace", "you are asked to follow rather than lead"}, {}, {}, {}}}, {{{"follow the rules where they serve you, and question them where they do not", "follow where it helps, and question where it does not"}, {}, {}, {}}}},
@@ -378,7 +378,7 @@ PatternSet makeEnglish()
                            "you have a project of your own to build on"};
         }
         if (o.key == "Health") {
-            o.clause[0] = {"health is on your side", "you have your health to draw on",
+            o.clause[0] = {"health is in your favour", "you have your health to draw on",
                            "the card puts health on your side"};
             o.clause[1] = {"the card points to health that needs looking after",
                            "the card asks you to mind your health"};
