@@ -322,7 +322,7 @@ PatternSet makeEnglish()
         {"Mortality", {{{"you are reminded that time is not endless", "the thought of time running out is with you"}, {}, {}, {}}}, {{{"spend your time on what matters to you", "make your time count"}, {}, {}, {}}}},
         {"Karma", {{{"what you gave is coming back to you", "old deeds are coming home"}, {}, {}, {}}}, {{{"give what you would like to receive", "act as you would want others to act"}, {}, {}, {}}}},
         {"Obedience", {{{"rules and duties set the pace", "you are asked to follow rather than lead"}, {}, {}, {}}}, {{{"follow the rules where they serve you, and question them where they do not", "follow where it helps, and question where it does not"}, {}, {}, {}}}},
-        {"Dream", {{{"a dream is pulling at you", "what you imagine counts as much as what is"}, {}, {}, {}}}, {{{"make a real start on your dream", "take one real step towards your dream"}, {}, {}, {}}}},
+        {"Dream", {{{"a dream is pulling at you", "what you imagine counts as much as what is"}, {}, {}, {}}}, {{{NAMED("make a real start on your dream", "make a real start on it"), NAMED("take one real step towards your dream", "take one real step towards it")}, {}, {}, {}}}},
         // Health and illness are what the card points to, never a diagnosis.
         {"Illness",
          {{{"the card points to a strain on body or spirit", "the card asks you to mind your strength"},
@@ -415,7 +415,7 @@ PatternSet makeEnglish()
     }};
     p.obstacle = {{
         {"But {c}, and that slows you down.", "The snag is that {c}.", "What gets in the way is that {c}.", "It is not all easy, though: {c}.", "What makes it hard is that {c}.", "Then the going gets harder: {c}.", "Something holds you back: {c}.", "The trouble is that {c}.", "Against that, {c}.", "But {c}."},
-        {"To make matters harder, {c}.", "And {c}, which narrows the way.", "What stands in your way is that {c}.", "On top of this, {c}.", "Worse, {c}.", "It does not help that {c}.", "Added to this, {c}.", "Another weight is that {c}.", "Nor is that all: {c}.", "There is more: {c}."},
+        {"To make matters harder, {c}.", "And {c}, which narrows the way.", "What stands in your way is that {c}.", "On top of this, {c}.", "Worse, {c}.", "It does not help that {c}.", "Added to this, {c}.", "Another weight is that {c}.", "Nor is that all: {c}.", "More than that, {c}."},
         // A light obstacle may follow a hard start as well as a kind one:
         // "little stands in your way" just after "you begin with a
         // handicap" would contradict it.
