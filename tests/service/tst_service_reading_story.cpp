@@ -374,7 +374,7 @@ private slots:
             << QStringList{"But ",
                            "The snag is that ",
                            "What gets in the way is that ",
-                           "It is not all easy, though: ",
+                           "Not everything is easy: ",
                            "What makes it hard is that ",
                            "Then the going gets harder: ",
                            "Something holds you back: ",

@@ -115,7 +115,7 @@ PatternSet makeEnglish()
         // has its own words where it can (see kTurned below); these are
         // for the rest.
         {"{x} is strong", "you have {x} to draw on", "{x} is there when you need it", "{x} is thriving", "you can count on {x}", "{x} is well rooted", "{x} holds firm", "{x} serves you well", "{x} is on your side", "{x} runs deep", "{x} is firmly in place", "{x} is one of your strengths", "{x} gives you a firm footing", "{x} comes naturally to you", "{x} is at its best"},
-        {"{x} is missing", "{x} is lacking", "there is little room for {x}", "{x} is in short supply", "you are short of {x}", "{x} is wanting", "you have too little {x}", "{x} is scarce", "{x} has no real place yet", "you lack {x}", "{x} is hard to come by"},
+        {"{x} is missing", "{x} is lacking", "there is little room for {x}", "{x} is in short supply", "you are short of {x}", "{x} is wanting", "you have too little {x}", "{x} is scarce", "{x} has yet to take root", "you lack {x}", "{x} seldom shows itself"},
         {"{x} is waning", "{x} is fading", "{x} is wearing thin", "{x} is slipping away", "{x} has been losing ground", "{x} is ebbing", "{x} is running low", "{x} is thinner than it was", "{x} is draining away", "{x} has lost some of its strength", "{x} is on the wane", "{x} is dwindling", "{x} is weakening", "{x} is faltering", "{x} has begun to fade"},
         {"{x} turns against you", "{x} goes too far", "{x} is spent on the wrong things"},
         // An affliction.
@@ -264,7 +264,7 @@ PatternSet makeEnglish()
            {"no verdict is asked of you yet", "you can hold off judging for now"},
            {"the time for judging is passing", "an old verdict is losing its hold"},
            {"you judge too quickly, or too harshly", "a verdict falls unfairly"}}},
-         {{{"be fair, to others and to yourself", "weigh things fairly before you decide"},
+         {{{"be fair, to others and to yourself", "judge fairly, and take your time"},
            {"hold back from judging until you see more", "wait before you judge"},
            {"do not reopen what has been judged", "let old judgements go"},
            {"judge more gently, starting with yourself", "be slower to judge, and kinder"}}}},
@@ -379,7 +379,7 @@ PatternSet makeEnglish()
         }
         if (o.key == "Health") {
             o.clause[0] = {"health is in your favour", "you have your health to draw on",
-                           "the card puts health on your side"};
+                           "your health holds up"};
             o.clause[1] = {"the card points to health that needs looking after",
                            "the card asks you to mind your health"};
             o.clause[2] = {"the card shows health wearing thin",
@@ -414,12 +414,12 @@ PatternSet makeEnglish()
         {"{C}, which makes for a good start.", "You begin on firm ground: {c}.", "{M}, you start with an advantage: {c}.", "Things begin well: {c}.", "{C}: a sound start.", "{C}, and you can build from there.", "{C}, and that puts you on solid ground.", "{C}, which works in your favour here.", "{C}.", "The first card is a kind one: {c}.", "{C}, a help from the outset.", "{C}, a good place to start."},
     }};
     p.obstacle = {{
-        {"But {c}, and that slows you down.", "The snag is that {c}.", "What gets in the way is that {c}.", "It is not all easy, though: {c}.", "What makes it hard is that {c}.", "Then the going gets harder: {c}.", "Something holds you back: {c}.", "The trouble is that {c}.", "Against that, {c}.", "But {c}."},
+        {"But {c}, and that slows you down.", "The snag is that {c}.", "What gets in the way is that {c}.", "Not everything is easy: {c}.", "What makes it hard is that {c}.", "Then the going gets harder: {c}.", "Something holds you back: {c}.", "The trouble is that {c}.", "Against that, {c}.", "But {c}."},
         {"To make matters harder, {c}.", "And {c}, which narrows the way.", "What stands in your way is that {c}.", "On top of this, {c}.", "Worse, {c}.", "It does not help that {c}.", "Added to this, {c}.", "Another weight is that {c}.", "Nor is that all: {c}.", "More than that, {c}."},
         // A light obstacle may follow a hard start as well as a kind one:
         // "little stands in your way" just after "you begin with a
         // handicap" would contradict it.
-        {"{C}, so nothing new stands in your way.", "{C}, so little stands against you.", "{C}, which keeps the way open.", "Nothing new blocks the way: {c}.", "{C}, and that lightens the going.", "Where an obstacle might have been, {c}.", "What might have held you back does not: {c}.", "{C}, so there is little to hold you back.", "{C}, which makes things easier.", "In your favour, {c}.", "{C}, and nothing much holds you up."},
+        {"{C}, so nothing new stands in your way.", "{C}, so little stands against you.", "{C}, which keeps the way open.", "Nothing new blocks the way: {c}.", "{C}, and that lightens the going.", "Where an obstacle might have been, {c}.", "What might have held you back does not: {c}.", "{C}, so there is little to hold you back.", "{C}, which makes things easier.", "In your favour, {c}.", "{C}, and little holds you up."},
         // Neither for nor against: a figure, an affliction turned round.
         // The frame must fit "you are able to step back" as well as "your
         // family has its say".
@@ -459,7 +459,7 @@ PatternSet makeEnglish()
     p.sameCardPronoun = "{it x}";
     // A start and an obstacle that go the same way, in one sentence.
     p.obstacleJoined = {{
-        {"; on top of that, {c}.", "; worse, {c}.", "; to make things harder, {c}.", "; besides, {c}.", "; nor does it help that {c}."},
+        {"; on top of that, {c}.", "; worse, {c}.", "; added to that, {c}.", "; besides, {c}.", "; nor does it help that {c}."},
         {"; better still, {c}.", "; alongside it, {c}.", "; what is more, {c}.", "; {c}, too."},
     }};
     // An answer that goes the reason's way finishes its sentence: the
@@ -476,7 +476,7 @@ PatternSet makeEnglish()
     // The clause may be in the present perfect ("has turned into pity"), so
     // no frame is a time to come around it ("from here, ... has turned").
     p.answer = {{
-        {"The way forward is uphill: {c}, so" NAMED_BEFORE " {a}.", "Moving on will take effort while {c}:" NAMED_BEFORE " {a}.", "The next step is hard: {c};" NAMED_BEFORE " {a}.", "{C}, and that is the next thing to face:" NAMED_BEFORE " {a}.", "What comes next will not be easy while {c}.", "The next step is a steep one: {c}.", "{C}, and that is what the next step has to reckon with.", "Nothing moves forward easily while {c}.", "The way on runs through this: {c}.", "{C}, so the next step will cost you something.", "Getting further will take work while {c}:" NAMED_BEFORE " {a}."},
+        {"The way forward is uphill: {c}, so" NAMED_BEFORE " {a}.", "Moving on will take effort while {c}:" NAMED_BEFORE " {a}.", "The next step is hard: {c};" NAMED_BEFORE " {a}.", "{C}, and that is the next thing to face:" NAMED_BEFORE " {a}.", "What comes next will not be easy while {c}.", "The next step is a steep one: {c}.", "{C}, and that is what the next step has to reckon with.", "Nothing moves forward easily while {c}.", "The way on runs through this: {c}.", "{C}, so the next step will cost you something.", "Getting further will be slow while {c}:" NAMED_BEFORE " {a}."},
         {"What comes next hinges on this: {c};" NAMED_BEFORE " {a}.", "Where this leads is still open: {c}, so" NAMED_BEFORE " {a}.", "How things go from here rests on one thing: {c}.", "The next step depends on how you take this: {c}.", "{C}, and the next step depends on what you make of it;" NAMED_BEFORE " {a}.", "Much of what comes next hangs on this: {c}.", "{C}, which leaves the next step open."},
         {"The way forward is open: {c};" NAMED_BEFORE " {a}.", "You can move on with confidence: {c};" NAMED_BEFORE " {a}.", "The next step goes your way: {c}, so" NAMED_BEFORE " {a}.", "{C}, and the road ahead is kind.", "All this leads somewhere good: {c}.", "{C}, and that carries you forward.", "{C}, which bodes well for what comes next.", "It all points somewhere good: {c};" NAMED_BEFORE " {a}."},
         {"Moving forward will take more work: {c};" NAMED_BEFORE " {a}.", "The way ahead has to be earned: {c};" NAMED_BEFORE " {a}.", "The road from here is harder: {c}, so" NAMED_BEFORE " {a}.", "The hard part lies ahead: {c}.", "The next step is steeper: {c};" NAMED_BEFORE " {a}.", "But the next step asks more of you: {c}.", "What follows is harder, though: {c}.", "What comes next will ask more of you while {c}.", "For all that, what comes next is uphill: {c}."},
