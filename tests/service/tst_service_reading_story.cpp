@@ -431,7 +431,7 @@ private slots:
                            "The road from here is harder: ",
                            "The hard part lies ahead: ",
                            "But the next step asks more of you: ",
-                           "What follows is harder, though: ",
+                           "What follows is harder: ",
                            "What comes next will ask more of you while ",
                            "For all that, what comes next is uphill: "};
     }

@@ -452,9 +452,9 @@ PatternSet makeEnglish()
     }};
     p.sameCardAgain = {"{X} again, as if to insist.", "{X} once more: the draw holds to it.", "And {x} again, as if the draw would not let it go.", "{X}, here too."};
     // Said of a card met one or two places before, which the clause then
-    // calls "it": "generosity comes back here, and this time it is running
+    // calls "it": "generosity is back here, and this time it is running
     // low", not a second "generosity is running low" as if new.
-    p.sameCardTurns = {"{X} returns, changed: {c}.", "{X} comes back here, and this time {c}.", "Then {x} again, but now {c}.", "Here {x} turns up again: {c}.", "{X} reappears, and {c}."};
+    p.sameCardTurns = {"{X} returns, changed: {c}.", "{X} is back here, and this time {c}.", "Then {x} again, but now {c}.", "Here {x} turns up again: {c}.", "{X} reappears, and {c}."};
     p.sameCardAnywhere = true;
     p.sameCardPronoun = "{it x}";
     // A start and an obstacle that go the same way, in one sentence.
@@ -479,7 +479,7 @@ PatternSet makeEnglish()
         {"The way forward is uphill: {c}, so" NAMED_BEFORE " {a}.", "Moving on will take effort while {c}:" NAMED_BEFORE " {a}.", "The next step is hard: {c};" NAMED_BEFORE " {a}.", "{C}, and that is the next thing to face:" NAMED_BEFORE " {a}.", "What comes next will not be easy while {c}.", "The next step is a steep one: {c}.", "{C}, and that is what the next step has to reckon with.", "Nothing moves forward easily while {c}.", "The way on runs through this: {c}.", "{C}, so the next step will cost you something.", "Getting further will be slow while {c}:" NAMED_BEFORE " {a}."},
         {"What comes next hinges on this: {c};" NAMED_BEFORE " {a}.", "Where this leads is still open: {c}, so" NAMED_BEFORE " {a}.", "How things go from here rests on one thing: {c}.", "The next step depends on how you take this: {c}.", "{C}, and the next step depends on what you make of it;" NAMED_BEFORE " {a}.", "Much of what comes next hangs on this: {c}.", "{C}, which leaves the next step open."},
         {"The way forward is open: {c};" NAMED_BEFORE " {a}.", "You can move on with confidence: {c};" NAMED_BEFORE " {a}.", "The next step goes your way: {c}, so" NAMED_BEFORE " {a}.", "{C}, and the road ahead is kind.", "All this leads somewhere good: {c}.", "{C}, and that carries you forward.", "{C}, which bodes well for what comes next.", "It all points somewhere good: {c};" NAMED_BEFORE " {a}."},
-        {"Moving forward will take more work: {c};" NAMED_BEFORE " {a}.", "The way ahead has to be earned: {c};" NAMED_BEFORE " {a}.", "The road from here is harder: {c}, so" NAMED_BEFORE " {a}.", "The hard part lies ahead: {c}.", "The next step is steeper: {c};" NAMED_BEFORE " {a}.", "But the next step asks more of you: {c}.", "What follows is harder, though: {c}.", "What comes next will ask more of you while {c}.", "For all that, what comes next is uphill: {c}."},
+        {"Moving forward will take more work: {c};" NAMED_BEFORE " {a}.", "The way ahead has to be earned: {c};" NAMED_BEFORE " {a}.", "The road from here is harder: {c}, so" NAMED_BEFORE " {a}.", "The hard part lies ahead: {c}.", "The next step is steeper: {c};" NAMED_BEFORE " {a}.", "But the next step asks more of you: {c}.", "What follows is harder: {c}.", "What comes next will ask more of you while {c}.", "For all that, what comes next is uphill: {c}."},
         {"The way forward is more open: {c};" NAMED_BEFORE " {a}.", "Ahead, things look kinder: {c}.", "Even so, {c}, and that helps you on;" NAMED_BEFORE " {a}.", "What comes next is brighter: {c}.", "And yet the way forward is open: {c};" NAMED_BEFORE " {a}.", "What follows is gentler: {c}.", "Things improve from here: {c}.", "The way out lies here: {c}, so" NAMED_BEFORE " {a}.", "Still, {c}, and that is where things start to ease."},
     }};
     p.blank = {{
@@ -647,7 +647,7 @@ PatternSet makeEnglish()
         {{
           {"Averaged over your 32 cards, your onde sits in the middle: the season neither helps nor hinders you, so the effort the way ahead asks is yours to make, and {t} is your best ally in it.", "Your onde is neither high nor low: the season leaves the effort to you, and {t} works in your favour."},
           {"Your onde, the average of the numbers on your 32 cards, sits in the middle, as evenly balanced as the way ahead: what you do will count for more than the season, and {t} is your best asset.", "Your onde sits in the middle: a steady season, in which your own choices weigh most, with {t} in your favour."},
-          {"Across your 32 cards, your onde sits in the middle while the way ahead looks kind: an ordinary season with the wind slightly behind you, and {t} working for you.", "Your onde is neither high nor low, and the way ahead is good: an ordinary season that {t} can help you make more of."}}},
+          {"Across your 32 cards, your onde sits in the middle while the way ahead looks kind: an ordinary season with the wind slightly behind you, and {t} working for you.", "Your onde is neither high nor low, and the way ahead is good: an ordinary season, and {t} can help you make more of it."}}},
         {{
           {"Averaged over your 32 cards, your onde comes out high, though the way ahead asks for effort: the season favours you, so the effort is likely to pay, and {t} works for you.", "Your onde is high, even if the way ahead takes work: the season rewards the effort, and {t} is your best ally in it."},
           {"Your onde, the average of the numbers on your 32 cards, is high: a favourable season, good for starting what you have put off, with {t} in your favour.", "Your onde is high: the season is with you, a good time to act, and {t} is your best ally."},
