@@ -638,14 +638,14 @@ PatternSet makeEnglish()
     p.onde = {{
         {{
           {"Your onde, the average of the numbers on your 32 cards, is very low, and the way ahead is hard as well: a lean season, best met by keeping only what matters, with {t} in your favour.", "Your onde is very low and the way ahead is steep: save your strength for what counts, and let {t} work for you."},
-          {"Averaged over your 32 cards, your onde is very low, though the way ahead holds steady: a lean season in which to travel light, and {t} is your best ally.", "Your onde is very low, but the way ahead is steadier than that: little will come easily for now, and {t} works in your favour."},
+          {"Averaged over your 32 cards, your onde is very low, though the way ahead holds steady: a lean season in which to travel light, and {t} is your best ally.", "Your onde is very low, but the way ahead is steadier than that: little will come easily for now, but {t} is a real help."},
           {"Taken across your 32 cards, your onde is very low, yet the way ahead looks kind: the season is lean, but it will pass, and {t} will see you through it.", "Your onde is very low, yet the way ahead is kind: lean seasons pass, and {t} will help you through this one."}}},
         {{
-          {"Averaged over your 32 cards, your onde is low, and the way ahead asks for effort too: a season for patient work rather than big moves, with {t} as your best ally.", "Your onde is low and the way ahead takes effort: progress will be slow, which is no sign of failure, and {t} works in your favour."},
+          {"Averaged over your 32 cards, your onde is low, and the way ahead asks for effort too: a season for patient work rather than big moves, with {t} as your best ally.", "Your onde is low and the way ahead takes effort: progress will be slow, which is no sign of failure, and {t} makes it steadier."},
           {"Your onde, the average of the numbers on your 32 cards, is low: a season for working on yourself rather than on the world around you, and {t} is your best ally in it.", "Your onde is low and the way ahead evenly balanced: look inward before you push outward, and let {t} work for you."},
           {"Across your 32 cards, your onde comes out low, though the way ahead looks kind: a quiet season that rewards care more than haste, with {t} in your favour.", "Your onde is low, but the way ahead is kind: go gently, and let {t} do its work."}}},
         {{
-          {"Averaged over your 32 cards, your onde sits in the middle: the season neither helps nor hinders you, so the effort the way ahead asks is yours to make, and {t} is your best ally in it.", "Your onde is neither high nor low: the season leaves the effort to you, and {t} works in your favour."},
+          {"Averaged over your 32 cards, your onde sits in the middle: the season neither helps nor hinders you, so the effort the way ahead asks is yours to make, and {t} is your best ally in it.", "Your onde is neither high nor low: the season leaves the effort to you, and {t} makes it lighter."},
           {"Your onde, the average of the numbers on your 32 cards, sits in the middle, as evenly balanced as the way ahead: what you do will count for more than the season, and {t} is your best asset.", "Your onde sits in the middle: a steady season, in which your own choices weigh most, with {t} in your favour."},
           {"Across your 32 cards, your onde sits in the middle while the way ahead looks kind: an ordinary season with the wind slightly behind you, and {t} working for you.", "Your onde is neither high nor low, and the way ahead is good: an ordinary season, and {t} can help you make more of it."}}},
         {{
@@ -654,7 +654,7 @@ PatternSet makeEnglish()
           {"Across your 32 cards, your onde comes out high, and the way ahead agrees: a favourable season, to be used rather than merely enjoyed, and {t} shows where to begin.", "Your onde is high and the way ahead is kind: the season is with you, and so is {t}."}}},
         {{
           {"Averaged over your 32 cards, your onde is very high, though the way ahead still asks for effort: a season of fulfilment, in which the work will not be wasted, with {t} in your favour.", "Your onde is very high, even if the way ahead takes work: a full season, and with {t} it will carry you further than you think."},
-          {"Your onde, the average of the numbers on your 32 cards, is very high: a season of fulfilment, rich enough to share, with {t} at its heart.", "Your onde is very high: a rich season, a time to gather in what {t} has helped you grow."},
+          {"Your onde, the average of the numbers on your 32 cards, is very high: a season of fulfilment, rich enough to share, with {t} at its heart.", "Your onde is very high: a rich season, a time to gather in what you have grown, and {t} has helped it grow."},
           {"Across your 32 cards, your onde comes out very high, as bright as the way ahead: a season of fulfilment, to be lived fully, with {t} at its heart.", "Your onde is very high and the way ahead is kind: a rich season, and {t} will help you make the most of it."}}},
     }};
     p.recurrenceNamedPlain = true;
