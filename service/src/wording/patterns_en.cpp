@@ -287,7 +287,7 @@ PatternSet makeEnglish()
            {"keep some lightness in your days", "hold on to a little lightness"},
            {"know when the game should stop", "stop before the game turns serious"}}}},
         {"Novelty",
-         {{{"something new is beginning", "a fresh start is under way"},
+         {{{"new things are beginning", "a fresh start is under way"},
            {"nothing new is in sight", "things stay as they are for now"},
            {"the novelty is wearing off", "what was new is becoming familiar"},
            {"something new goes awry", "a new start does not go as planned"}}},
@@ -423,7 +423,7 @@ PatternSet makeEnglish()
         // Neither for nor against: a figure, an affliction turned round.
         // The frame must fit "you are able to step back" as well as "your
         // family has its say".
-        {"Then {c}.", "{C}, and that has to be taken into account.", "At the same time, {c}.", "Something else enters the picture: {c}.", "Alongside that, {c}.", "Beside this, {c}."},
+        {"Then {c}.", "At the same time, {c}.", "Something else enters the picture: {c}.", "Alongside that, {c}.", "Beside this, {c}."},
     }};
     // The cause, read against what it causes: the clause may be in any
     // tense, so no frame puts it in the future. The Reason is the root of
