@@ -450,7 +450,7 @@ PatternSet makeEnglish()
         {", though underneath {c}.", "; yet deeper down {c}.", ", even if further back {c}."},
         {"; underneath, though, {c}.", "; further back, though, {c}, which helps.", ", while deeper down {c}."},
     }};
-    p.sameCardAgain = {"{X} again, as if to insist.", "{X} once more: the draw holds to it.", "And {x} again, as if the draw would not let it go.", "{X}, here too."};
+    p.sameCardAgain = {"{X} again, as if to insist.", "{X} once more: the draw holds to it.", "And {x} again, as if the draw would not let it go.", "{X} comes up once more, unchanged."};
     // Said of a card met one or two places before, which the clause then
     // calls "it": "generosity is back here, and this time it is running
     // low", not a second "generosity is running low" as if new.
