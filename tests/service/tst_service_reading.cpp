@@ -387,7 +387,7 @@ private slots:
         const Interpretation en =
             interpret(readingOf(kTenCards, 183, Lang::English), Lang::English);
         QCOMPARE(en.dimensions[2].paragraph.substr(en.dimensions[2].paragraph.rfind(". ") + 2),
-                 std::string("The Reason and the Answer haven't been drawn yet."));
+                 std::string("The Reason and the Answer have not been drawn yet."));
         QCOMPARE(en.dimensions[4].paragraph, std::string("No card has been drawn here yet."));
         // The count is in the header; the synthesis says so in words.
         QCOMPARE(en.synthesis.front(),

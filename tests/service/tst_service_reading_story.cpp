@@ -374,12 +374,11 @@ private slots:
             << QStringList{"But ",
                            "The snag is that ",
                            "What gets in the way is that ",
-                           "It is not all easy, though: ",
-                           "The difficulty is that ",
-                           "Then the going gets harder, for ",
+                           "Not everything is easy: ",
+                           "What makes it hard is that ",
+                           "Then the going gets harder: ",
                            "Something holds you back: ",
                            "The trouble is that ",
-                           "Here things get harder: ",
                            "Against that, "};
         QTest::newRow("hard obstacle after a hard start")
             << QList<int>{149, 144, 352, 360} << 1
@@ -389,55 +388,52 @@ private slots:
                            "On top of this, ",
                            "Worse, ",
                            "It does not help that ",
-                           "The difficulty grows, since ",
                            "Added to this, ",
                            "Another weight is that ",
-                           "Nor is that all: ",
-                           "The weight grows, since "};
+                           "Nor is that all: "};
         QTest::newRow("good reason after hard places")
             << QList<int>{149, 144, 352, 149} << 2
             << QStringList{"The root, though, is sound: ",
-                           "Look further back and things are kinder, for ",
+                           "Look further back and things are kinder: ",
                            "Behind the difficulty, ",
                            "There is help further back: ",
-                           "What lies underneath is kinder, for ",
-                           "Something sound lies beneath, since ",
-                           "Further back the picture softens, since ",
+                           "What lies underneath is kinder: ",
+                           "Something sound lies beneath: ",
+                           "Further back the picture softens: ",
                            "Deeper down, ",
-                           "The cause is not all bad: "};
+                           "The root is not all bad: "};
         QTest::newRow("hard reason after good places")
             << QList<int>{360, 352, 144, 360} << 2
             << QStringList{"Underneath, something is amiss: ",
                            "The weak point lies further back, where ",
-                           "There is a crack beneath, for ",
+                           "There is a crack beneath: ",
                            "The weakness lies deeper down: ",
                            "What lies beneath is less kind: ",
-                           "Not all is sound underneath, since ",
+                           "Not all is sound underneath: ",
                            "Look further back, though, and ",
                            "What undermines the rest is that ",
-                           "The root of the matter is less healthy, for "};
+                           "The root of the matter is less healthy: "};
         QTest::newRow("good answer after hard places")
             << QList<int>{149, 144, 149, 360} << 3
-            << QStringList{"The way forward is more open, for ",
-                           "The way ahead looks kinder, as ",
+            << QStringList{"The way forward is more open: ",
+                           "Ahead, things look kinder: ",
                            "Even so, ",
-                           "What comes next is brighter, as ",
-                           "And yet the way forward is open, for ",
-                           "What follows is gentler, for ",
-                           "Things improve from here, for ",
+                           "What comes next is brighter: ",
+                           "And yet the way forward is open: ",
+                           "What follows is gentler: ",
+                           "Things improve from here: ",
                            "The way out lies here: ",
                            "Still, "};
         QTest::newRow("hard answer after good places")
             << QList<int>{360, 352, 360, 144} << 3
-            << QStringList{"Moving forward will take more work, for ",
-                           "The way ahead has to be earned, since ",
-                           "The road from here is harder, for ",
-                           "The hard part lies ahead, for ",
-                           "The next step is steeper, since ",
-                           "But the next step asks more of you, since ",
-                           "The way ahead is harder, though: ",
-                           "What comes next will ask more of you, since ",
-                           "For all that, the way on is steep, since "};
+            << QStringList{"Moving forward will take more work: ",
+                           "The way ahead has to be earned: ",
+                           "The road from here is harder: ",
+                           "The hard part lies ahead: ",
+                           "But the next step asks more of you: ",
+                           "What follows is harder: ",
+                           "What comes next will ask more of you while ",
+                           "For all that, what comes next is uphill: "};
     }
 
     void placesAreLinkedByWhatTheCardsDo()

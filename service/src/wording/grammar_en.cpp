@@ -23,7 +23,7 @@ public:
             // article: "the knot", "the project", "help".
             std::string_view noun = c.en;
             if (person && noun.substr(0, 2) == "a ") {
-                // "A son or a young man dear to you" is too long to say
+                // "A son or a young man you care for" is too long to say
                 // twice running: he.
                 out += she ? "she" : "he";
                 return true;

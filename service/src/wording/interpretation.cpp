@@ -206,6 +206,10 @@ void Writer::readPlaces()
         bool reasonJoined = false;
         int before = 0; // the valences of the places read so far
         const Concept *previous = nullptr;
+        // The meanings of the places read so far, for a language that
+        // reads any of them coming back as one card.
+        std::array<const Concept *, kAspectsPerDimension> seen{};
+        std::array<int, kAspectsPerDimension> seenState{};
         int previousValence = 0;
         int previousState = -1;
         const char *lastClause = nullptr;
@@ -311,9 +315,19 @@ void Writer::readPlaces()
                 // slow to come... the change is ending" read as a
                 // contradiction), insisting where it does not (its clause
                 // would say the same thing twice).
-                const bool again = (a == 1 || a == 2) && c.concept == previous;
+                int earlierState = previousState;
+                bool earlier = false;
+                for (int b = 0; p_.sameCardAnywhere && b < a; ++b) {
+                    if (seen[static_cast<std::size_t>(b)] == c.concept) {
+                        earlier = true;
+                        earlierState = seenState[static_cast<std::size_t>(b)];
+                    }
+                }
+                const bool again = ((a == 1 || a == 2) && c.concept == previous) || earlier;
                 const Variants &sameCard =
-                    c.state != previousState ? p_.sameCardTurns : p_.sameCardAgain;
+                    c.state != earlierState ? p_.sameCardTurns : p_.sameCardAgain;
+                const bool byPronoun =
+                    again && &sameCard == &p_.sameCardTurns && !p_.sameCardPronoun.empty();
                 if (again && !sameCard.empty()) {
                     frames = &sameCard;
                     joined = false;
@@ -350,6 +364,9 @@ void Writer::readPlaces()
                     chooser_.pickIf(clauses, salt + 1, [&](std::string_view v) {
                         // Nor the clause of the place just before: "supports
                         // you; deeper down, ... supports you".
+                        if (byPronoun && v.substr(0, 3) != "{x}") {
+                            return false;
+                        }
                         if (v.data() == lastClause ||
                             (!ownWords && echoesItsCard(v, p_, *c.concept))) {
                             return false;
@@ -362,13 +379,19 @@ void Writer::readPlaces()
                 // Nor by a pronoun where it now reads the other way: "it
                 // weighs on you. It supports you" reads as a contradiction.
                 const bool turned = p_.namedAgainOnTurn && c.valence != previousValence;
-                if (c.concept == previous && !turned && clausePattern.substr(0, 3) == "{x}") {
+                if (byPronoun && clausePattern.substr(0, 3) == "{x}") {
+                    fillPattern(cl, p_.sameCardPronoun, w, g_);
+                    fillPattern(cl, clausePattern.substr(3), w, g_);
+                } else if (c.concept == previous && !turned &&
+                           clausePattern.substr(0, 3) == "{x}") {
                     fillPattern(cl, "{pro x}", w, g_);
                     fillPattern(cl, clausePattern.substr(3), w, g_);
                 } else {
                     fillPattern(cl, clausePattern, w, g_);
                 }
                 previous = c.concept;
+                seen[static_cast<std::size_t>(a)] = c.concept;
+                seenState[static_cast<std::size_t>(a)] = c.state;
                 previousValence = c.valence;
                 previousState = c.state;
                 lastClause = clausePattern.data();

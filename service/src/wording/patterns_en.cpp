@@ -114,31 +114,32 @@ PatternSet makeEnglish()
         // A quality: full, lacking, waning, reversed. A reversed quality
         // has its own words where it can (see kTurned below); these are
         // for the rest.
-        {"{x} is strong", "you have {x} to draw on", "{x} is there when you need it", "{x} is thriving", "you can count on {x}", "{x} is well rooted", "{x} is there in good measure", "{x} holds firm", "{x} is alive and well"},
-        {"{x} is missing", "{x} is lacking", "there is little room for {x}", "{x} is in short supply", "you are short of {x}", "{x} is hard to find", "{x} is wanting", "you have too little {x}"},
-        {"{x} is waning", "{x} is fading", "{x} is wearing thin", "{x} is slipping away", "{x} has been losing ground", "{x} is ebbing", "{x} is running low", "{x} is not what it was"},
+        {"{x} is strong", "you have {x} to draw on", "{x} is there when you need it", "{x} is thriving", "you can count on {x}", "{x} is well rooted", "{x} holds firm", "{x} serves you well", "{x} is on your side", "{x} runs deep", "{x} is firmly in place", "{x} is one of your strengths", "{x} gives you a firm footing", "{x} comes naturally to you", "{x} is at its best"},
+        {"{x} is missing", "{x} is lacking", "there is little room for {x}", "{x} is in short supply", "you are short of {x}", "{x} is wanting", "you have too little {x}", "{x} is scarce", "{x} has yet to take root", "you lack {x}", "{x} seldom shows itself"},
+        {"{x} is waning", "{x} is fading", "{x} is wearing thin", "{x} is slipping away", "{x} has been losing ground", "{x} is ebbing", "{x} is running low", "{x} is thinner than it was", "{x} is draining away", "{x} has lost some of its strength", "{x} is on the wane", "{x} is dwindling", "{x} is weakening", "{x} is faltering", "{x} has begun to fade"},
         {"{x} turns against you", "{x} goes too far", "{x} is spent on the wrong things"},
         // An affliction.
-        {"{x} weighs on you", "{x} has the upper hand", "you are caught up in {x}", "{x} presses on you", "{x} is at work", "{x} is hard to shake off", "{x} hangs over you", "{x} keeps its hold on you"},
+        {"{x} weighs on you", "{x} has the upper hand", "you are caught up in {x}", "{x} presses on you", "{x} is at work", "{x} clings to you", "{x} hangs over you", "{x} keeps its hold on you", "{x} sits heavy on you", "{x} still has you in its grip", "{x} runs strong", "{x} takes up a lot of room"},
         {"{x} is absent", "there is no trace of {x}", "you are free of {x}"},
-        {"{x} is fading", "{x} is loosening its grip", "{x} is on its way out", "{x} is easing", "{x} is receding", "{x} troubles you less than it did", "{x} has lost much of its hold"},
+        {"{x} is fading", "{x} is loosening its grip", "{x} is on its way out", "{x} is easing", "{x} is receding", "{x} troubles you less than it did", "{x} has lost much of its hold", "{x} is wearing off", "{x} is lifting", "{x} is subsiding", "{x} is dying down", "{x} is passing"},
         {"{x} turns out to carry a lesson", "{x} has a side that can serve you", "{x} works for you in an unexpected way"},
         // A figure or a thing.
         {"{x} comes into play", "{x} counts for a lot", "{x} is in play", "{x} has a part to play"},
-        {"{x} plays no part here for now", "{x} stays out of the picture", "{x} has no part in this for now"},
+        {"{x} plays no part here for now", "{x} stays out of the picture", "{x} has no part to play for now"},
         {"{x} is receding", "{x} is slipping out of view", "{x} matters less than it did"},
         {"{x} turns against you", "{x} shows its darker side", "{x} is out of joint"},
         // A person.
-        // A person is what the card points to, not a fact about the
-        // reader's family: "your mother holds you back" would be a verdict.
-        {"the card points to {x}, who counts for a good deal here", "the card brings in {x}, someone close to all this", "the card gives {x} a part to play"},
-        {"the card marks the absence of {x}", "the card leaves {x} out of the picture", "the card finds no place for {x} just now"},
-        {"the card shows {x} stepping back", "the card gives {x} a smaller part than before", "the card shows {x} drifting away"},
-        {"the card sets {x} in your way rather than beside you", "the card points to friction with {x}", "the card shows {x} as a weight rather than a help"},
+        // A person is said as part of the picture, not judged: "your
+        // mother holds you back" would be a verdict, and "the card brings
+        // in your father" talks about the board rather than the reader.
+        {"{x} has a part to play here", "{x} counts for a good deal here", "{x} is close by"},
+        {"{x} has no part to play for now", "{x} stays out of the picture for now", "there is no place for {x} here just now"},
+        {"{x} is stepping back", "{x} plays a smaller part than before", "{x} is drifting further away"},
+        {"there is friction with {x}", "things are strained with {x}", "{x} is more of a weight than a help just now"},
         // An event.
         {"{x} is on its way", "{x} is happening now", "{x} is close at hand"},
         {"{x} keeps you waiting", "{x} has not come yet"},
-        {"{x} is mostly behind you", "{x} lies behind you more than ahead", "{x} is running its course"},
+        {"{x} has mostly passed", "{x} is largely over", "{x} is running its course"},
         {"{x} takes an unexpected turn", "{x} does not go as planned"},
     }};
     // Advice follows the state and, after an answer that has just named
@@ -146,11 +147,11 @@ PatternSet makeEnglish()
     // never "build on courage".
     p.advice = {{
         {NAMED("build on {x}", "build on it"), NAMED("trust {x}", "trust it"), NAMED("make the most of {x}", "make the most of it"), NAMED("let {x} lead the way", "let it lead the way")},
-        {NAMED("make room for {x}", "make room for it"), NAMED("give {x} a chance to grow", "give it a chance to grow"), NAMED("cultivate {x}", "cultivate it"), NAMED("look for {x} in small things first", "look for it in small things first")},
-        {NAMED("tend {x} while it is still there", "tend it while it is still there"), NAMED("find what once fed {x}", "find what once fed it"), NAMED("protect what is left of {x}", "protect what is left of it"), NAMED("renew {x} before it is gone", "renew it before it is gone")},
-        {NAMED("see that {x} serves you again", "see that it serves you again"), NAMED("ask what {x} is really for", "ask what it is really for"), NAMED("find the right measure of {x} again", "find its right measure again")},
-        {NAMED("do not let {x} decide for you", "do not let it decide for you"), NAMED("see {x} for what it is", "see it for what it is"), NAMED("deal with {x} directly", "deal with it directly"), NAMED("talk about {x} with someone you trust", "talk about it with someone you trust")},
-        {NAMED("stay free of {x}", "stay free of it"), NAMED("keep {x} at a distance", "keep it at a distance"), NAMED("use the room that the absence of {x} gives you", "use the room its absence gives you")},
+        {NAMED("make room for {x}", "make room for it"), NAMED("give {x} a chance to grow", "give it a chance to grow"), NAMED("cultivate {x}", "cultivate it"), NAMED("look for {x} in small things first", "look for it in small things first"), NAMED("practise {x} a little each day", "practise it a little each day")},
+        {NAMED("tend {x} while it is still there", "tend it while it is still there"), NAMED("find what once fed {x}", "find what once fed it"), NAMED("protect what is left of {x}", "protect what is left of it"), NAMED("renew {x} before it is gone", "renew it before it is gone"), NAMED("put your energy back into {x}", "put your energy back into it")},
+        {NAMED("see that {x} serves you again", "see that it serves you again"), NAMED("ask what {x} is really for", "ask what it is really for"), NAMED("find the right measure of {x} again", "find its right measure again"), NAMED("turn {x} back to its proper use", "turn it back to its proper use")},
+        {NAMED("do not let {x} decide for you", "do not let it decide for you"), NAMED("see {x} for what it is", "see it for what it is"), NAMED("deal with {x} directly", "deal with it directly"), NAMED("talk about {x} with someone you trust", "talk about it with someone you trust"), NAMED("take away some of the power of {x}", "take away some of its power")},
+        {NAMED("keep clear of {x}", "keep clear of it"), NAMED("keep {x} at a distance", "keep it at a distance"), NAMED("use the room that the absence of {x} gives you", "use the room its absence gives you")},
         {NAMED("let {x} go", "let it go"), NAMED("do not stir {x} up again", "do not stir it up again"), NAMED("let {x} run its course", "let it run its course")},
         {NAMED("learn what {x} has to teach you", "learn what it has to teach you"), NAMED("take the lesson {x} offers, and leave the rest", "take the lesson it offers, and leave the rest")},
         {NAMED("take {x} into account", "take it into account"), NAMED("work with {x} rather than against it", "work with it rather than against it"), NAMED("give {x} its due", "give it its due")},
@@ -263,7 +264,7 @@ PatternSet makeEnglish()
            {"no verdict is asked of you yet", "you can hold off judging for now"},
            {"the time for judging is passing", "an old verdict is losing its hold"},
            {"you judge too quickly, or too harshly", "a verdict falls unfairly"}}},
-         {{{"be fair, to others and to yourself", "weigh things fairly before you decide"},
+         {{{"be fair, to others and to yourself", "judge fairly, and take your time"},
            {"hold back from judging until you see more", "wait before you judge"},
            {"do not reopen what has been judged", "let old judgements go"},
            {"judge more gently, starting with yourself", "be slower to judge, and kinder"}}}},
@@ -286,7 +287,7 @@ PatternSet makeEnglish()
            {"keep some lightness in your days", "hold on to a little lightness"},
            {"know when the game should stop", "stop before the game turns serious"}}}},
         {"Novelty",
-         {{{"something new is beginning", "a fresh start is under way"},
+         {{{"new things are beginning", "a fresh start is under way"},
            {"nothing new is in sight", "things stay as they are for now"},
            {"the novelty is wearing off", "what was new is becoming familiar"},
            {"something new goes awry", "a new start does not go as planned"}}},
@@ -317,17 +318,17 @@ PatternSet makeEnglish()
            {"look honestly at where your choices have led", "own where your choices have led"}}}},
         {"Destiny", {{{"something larger than your plans is at work", "part of this is out of your hands"}, {}, {}, {}}}, {{{"go along with what you cannot change", "accept what is out of your hands"}, {}, {}, {}}}},
         {"Duality", {{{"you are pulled two ways at once", "two sides of you want different things"}, {}, {}, {}}}, {{{"let both sides have their say before you choose", "hear both sides of yourself out"}, {}, {}, {}}}},
-        {"Family", {{{"the card gives your family a say", "the card points to family ties close to all of this"}, {}, {}, {}}}, {{{"give your family its due", "make room for your family"}, {}, {}, {}}}},
+        {"Family", {{{"your family has its say", "family ties count for much here"}, {}, {}, {}}}, {{{NAMED("give your family its due", "give it its due"), NAMED("make room for your family", "make room for them")}, {}, {}, {}}}},
         {"Mortality", {{{"you are reminded that time is not endless", "the thought of time running out is with you"}, {}, {}, {}}}, {{{"spend your time on what matters to you", "make your time count"}, {}, {}, {}}}},
         {"Karma", {{{"what you gave is coming back to you", "old deeds are coming home"}, {}, {}, {}}}, {{{"give what you would like to receive", "act as you would want others to act"}, {}, {}, {}}}},
         {"Obedience", {{{"rules and duties set the pace", "you are asked to follow rather than lead"}, {}, {}, {}}}, {{{"follow the rules where they serve you, and question them where they do not", "follow where it helps, and question where it does not"}, {}, {}, {}}}},
-        {"Dream", {{{"a dream is pulling at you", "what you imagine counts as much as what is"}, {}, {}, {}}}, {{{"make a real start on your dream", "take one real step towards your dream"}, {}, {}, {}}}},
+        {"Dream", {{{"a dream is pulling at you", "what you imagine counts as much as what is"}, {}, {}, {}}}, {{{NAMED("make a real start on your dream", "make a real start on it"), NAMED("take one real step towards your dream", "take one real step towards it")}, {}, {}, {}}}},
         // Health and illness are what the card points to, never a diagnosis.
         {"Illness",
-         {{{"the card points to a strain on body or spirit", "the card of illness asks you to mind your strength"},
-           {"nothing in the card points to illness", "the card shows no illness weighing on you"},
-           {"the card shows illness loosening its hold", "what the card reads as illness is easing"},
-           {"the card turns illness into a lesson about your limits", "the card reads illness as a warning you can use"}}},
+         {{{"the card points to a strain on body or spirit", "the card asks you to mind your strength"},
+           {"no illness weighs on you", "nothing here points to illness"},
+           {"a strain on body or spirit is easing", "what wore you down is loosening its hold"},
+           {"a strain on your strength turns into a lesson about your limits", "tiredness becomes a warning you can use"}}},
          {{{"look after your strength", "take your tiredness seriously"},
            {"keep looking after your strength", "keep what keeps you well"},
            {"give yourself time to recover", "do not rush back into strain"},
@@ -377,8 +378,8 @@ PatternSet makeEnglish()
                            "you have a project of your own to build on"};
         }
         if (o.key == "Health") {
-            o.clause[0] = {"the card shows health to draw on", "the card points to sound health",
-                           "the card puts health on your side"};
+            o.clause[0] = {"health is in your favour", "you have your health to draw on",
+                           "your health holds up"};
             o.clause[1] = {"the card points to health that needs looking after",
                            "the card asks you to mind your health"};
             o.clause[2] = {"the card shows health wearing thin",
@@ -408,53 +409,65 @@ PatternSet makeEnglish()
     // The page names the dimension above its paragraph: the paragraph
     // opens on it only now and then, and often on the card alone.
     p.opening = {{
-        {"{C}, and that makes everything after it harder.", "{C}, which makes for a hard start.", "{M}, {c}.", "Things start badly {m}, because {c}.", "{C}, so you begin on the back foot.", "You begin with a handicap: {c}.", "{C}, and it colours everything that follows.", "Things are hard here from the outset, because {c}.", "{C}, and you feel it from the start.", "{C}.", "From the first card, {c}.", "It starts on a hard note: {c}.", "{C}, which is no easy place to begin.", "The first card is a hard one: {c}."},
-        {"{M}, the starting point is that {c}.", "To begin with, {c}.", "The first thing the cards show {m} is that {c}.", "As things stand, {c}.", "{C}: that is where things stand.", "{C}, and that sets the scene.", "{C}: that is the ground you start from.", "{C}.", "The first card sets a mixed scene: {c}.", "{C}, and the rest grows from there."},
-        {"{C}, which gives you a good start.", "You begin on firm ground, since {c}.", "{M}, you start with an advantage: {c}.", "Things begin well, for {c}.", "{C}: a sound start.", "{C}, and you can build from there.", "{C}, and that puts you on solid ground.", "{C}, which works in your favour here.", "{C}.", "The first card is a kind one: {c}.", "{C}, a help from the outset."},
+        {"{C}, and that makes everything after it harder.", "{C}, which makes for a hard start.", "{M}, {c}.", "Things start badly {m}: {c}.", "{C}, so you begin at a disadvantage.", "You begin with a handicap: {c}.", "{C}, and that colours everything that follows.", "Things are hard here from the outset: {c}.", "{C}, and you feel it from the start.", "{C}.", "At the outset, {c}.", "It starts on a hard note: {c}.", "{C}: not an easy place to begin.", "The first card is a hard one: {c}.", "From the start, {c}."},
+        {"{M}, the starting point is that {c}.", "To begin with, {c}.", "The first thing the cards show {m} is that {c}.", "As things stand, {c}.", "{C}, and that sets the scene.", "{C}.", "The picture starts out mixed: {c}.", "{C}; that is the backdrop to what follows."},
+        {"{C}, which makes for a good start.", "You begin on firm ground: {c}.", "{M}, you start with an advantage: {c}.", "Things begin well: {c}.", "{C}: a sound start.", "{C}, and you can build from there.", "{C}, and that puts you on solid ground.", "{C}, which works in your favour here.", "{C}.", "It starts on a good note: {c}.", "{C}, a help from the outset.", "{C}, a good place to start."},
     }};
     p.obstacle = {{
-        {"But {c}, and that slows you down.", "The snag is that {c}.", "What gets in the way is that {c}.", "It is not all easy, though: {c}.", "The difficulty is that {c}.", "Then the going gets harder, for {c}.", "Something holds you back: {c}.", "The trouble is that {c}.", "Here things get harder: {c}.", "Against that, {c}."},
-        {"To make matters harder, {c}.", "And {c}, which narrows the way.", "What stands in your way is that {c}.", "On top of this, {c}.", "Worse, {c}.", "It does not help that {c}.", "The difficulty grows, since {c}.", "Added to this, {c}.", "Another weight is that {c}.", "Nor is that all: {c}.", "The weight grows, since {c}."},
-        {"Little stands in your way, since {c}.", "{C}, so the way is fairly clear.", "Even what could have held you back works for you: {c}.", "{C}, which keeps the way open.", "Where an obstacle might have been, {c}.", "The road is smoother than it looks, for {c}.", "{C}, and that clears the way.", "If anything slows you down, it is not to be found here: {c}."},
+        {"But {c}, and that slows you down.", "The snag is that {c}.", "What gets in the way is that {c}.", "Not everything is easy: {c}.", "What makes it hard is that {c}.", "Then the going gets harder: {c}.", "Something holds you back: {c}.", "The trouble is that {c}.", "Against that, {c}.", "But {c}."},
+        {"To make matters harder, {c}.", "And {c}, which narrows the way.", "What stands in your way is that {c}.", "On top of this, {c}.", "Worse, {c}.", "It does not help that {c}.", "Added to this, {c}.", "Another weight is that {c}.", "Nor is that all: {c}.", "More than that, {c}."},
+        // A light obstacle may follow a hard start as well as a kind one:
+        // "little stands in your way" just after "you begin with a
+        // handicap" would contradict it.
+        {"{C}, so nothing new stands in your way.", "{C}, so little stands against you.", "{C}, which keeps the way open.", "Nothing new blocks the way: {c}.", "{C}, and that lightens the going.", "Where an obstacle might have been, {c}.", "What might have held you back does not: {c}.", "{C}, so there is little to hold you back.", "{C}, which makes things easier.", "In your favour, {c}.", "{C}, and little holds you up."},
         // Neither for nor against: a figure, an affliction turned round.
         // The frame must fit "you are able to step back" as well as "your
-        // family comes into play".
-        {"What stands in the way is less clear-cut: {c}.", "Then {c}.", "{C}, and that has to be taken into account.", "At the same time, {c}.", "{C}, and that complicates matters.", "Something else enters the picture: {c}.", "Alongside that, {c}."},
+        // family has its say".
+        {"Then {c}.", "At the same time, {c}.", "Something else enters the picture: {c}.", "Alongside that, {c}.", "Beside this, {c}."},
     }};
     // The cause, read against what it causes: the clause may be in any
-    // tense, so no frame puts it in the future.
+    // tense, so no frame puts it in the future. The Reason is the root of
+    // its own dimension, so it may be called that; it is never made the
+    // cause of another card ("all the more since", "this is no accident").
     p.reason = {{
-        {"This is because {c}.", "It comes down to this: {c}.", "The trouble goes further back: {c}.", "Much of this stems from the fact that {c}.", "The root of it is that {c}.", "{C}, and the rest follows from that.", "{C}, and that is where the trouble starts.", "What lies behind it is that {c}.", "The cause is plain enough: {c}.", "Look for the cause and you find this: {c}.", "The cause is no kinder: {c}.", "It all starts further back, where {c}."},
-        {"Part of the reason is that {c}.", "Some of it comes from this: {c}.", "This is partly because {c}.", "{C}, and that has a hand in it too.", "{C}, which explains some of it.", "What explains it is less simple: {c}.", "In the background, {c}."},
-        {"What holds firm is that {c}.", "Luckily, {c}.", "{C}, and that helps more than it seems.", "What keeps things steady is that {c}.", "You are helped from within, too, for {c}.", "The deeper cause is a good one: {c}.", "{C}, which gives you something solid to stand on.", "All this rests on something sound: {c}."},
+        {"It comes down to this: {c}.", "The trouble goes further back: {c}.", "The root of it is that {c}.", "{C}, and the rest follows from that.", "{C}, and that is where the trouble starts.", "What lies behind it is that {c}.", "Behind all this, {c}.", "Look for the root, and you find that {c}.", "The root is no kinder: {c}.", "It all starts further back, where {c}."},
+        {"In the background, {c}.", "Further back, {c}.", "Behind this, {c}.", "Underneath it all, {c}.", "It is less simple further back: {c}."},
+        {"What helps is that {c}.", "Luckily, {c}.", "What keeps things steady is that {c}.", "The deeper cause is a good one: {c}.", "{C}, which gives you something solid to stand on.", "All this rests on something sound: {c}.", "Underneath, {c}, and that steadies the rest.", "At bottom, {c}."},
         // Against what came before: a hard reason after good cards, a good
         // one after hard cards. The contrast is in the words rather than in
         // a "yet", which would see-saw with the frames around it.
-        {"Underneath, something is amiss: {c}.", "The weak point lies further back, where {c}.", "There is a crack beneath, for {c}.", "The weakness lies deeper down: {c}.", "What lies beneath is less kind: {c}.", "Not all is sound underneath, since {c}.", "Look further back, though, and {c}.", "What undermines the rest is that {c}.", "The root of the matter is less healthy, for {c}."},
-        {"The root, though, is sound: {c}.", "Look further back and things are kinder, for {c}.", "Behind the difficulty, {c}.", "There is help further back: {c}.", "What lies underneath is kinder, for {c}.", "Something sound lies beneath, since {c}.", "Further back the picture softens, since {c}.", "Deeper down, {c}, and that is something to build on.", "The cause is not all bad: {c}."},
+        {"Underneath, something is amiss: {c}.", "The weak point lies further back, where {c}.", "There is a crack beneath: {c}.", "The weakness lies deeper down: {c}.", "What lies beneath is less kind: {c}.", "Not all is sound underneath: {c}.", "Look further back, though, and {c}.", "What undermines the rest is that {c}.", "The root of the matter is less healthy: {c}."},
+        {"The root, though, is sound: {c}.", "Look further back and things are kinder: {c}.", "Behind the difficulty, {c}.", "There is help further back: {c}.", "What lies underneath is kinder: {c}.", "Something sound lies beneath: {c}.", "Further back the picture softens: {c}.", "Deeper down, {c}, and that is something to build on.", "The root is not all bad: {c}."},
     }};
-    // A reason that goes the obstacle's way is the same thought, carried on.
+    // A reason that goes the obstacle's way is the same thought, carried
+    // on: what lies under it, not why it had to be.
     p.reasonJoined = {{
-        {", not least because {c}.", ", partly because {c}.", "; this is no accident, since {c}.", "; the reason is not far to seek: {c}.", "; at the root, {c}."},
-        {", helped by the fact that {c}.", "; what lies behind it is good: {c}.", "; the reason is simple: {c}.", ", all the more since {c}.", "; at bottom, {c}."},
+        {"; at the root, {c}.", "; behind it, {c}.", "; further back, {c}."},
+        {"; underneath, {c}.", "; at bottom, {c}.", "; behind that, too, {c}."},
     }};
     // A reason that turns the paragraph back, in the obstacle's sentence.
     p.reasonAgainstJoined = {{
-        {", though underneath {c}.", "; yet deeper down {c}.", ", even if at the root {c}."},
-        {"; underneath, though, {c}.", "; yet at the root {c}, which helps.", ", but deeper down {c}."},
+        {", though underneath {c}.", "; yet deeper down {c}.", ", even if further back {c}."},
+        {"; underneath, though, {c}.", "; further back, though, {c}, which helps.", ", while deeper down {c}."},
     }};
-    p.sameCardAgain = {"{X} again, as if to insist.", "{X} once more: the draw holds to it.", "And {x} again, as if the draw would not let it go."};
-    p.sameCardTurns = {"The same card comes back, changed: {c}.", "Here the card returns in another state: {c}.", "The card comes back at once, in another form: {c}."};
+    p.sameCardAgain = {"{X} again, as if to insist.", "{X} once more: the draw holds to it.", "And {x} again, as if the draw would not let it go.", "{X} comes up once more, unchanged."};
+    // Said of a card met one or two places before, which the clause then
+    // calls "it": "generosity is back here, and this time it is running
+    // low", not a second "generosity is running low" as if new.
+    p.sameCardTurns = {"{X} returns, changed: {c}.", "{X} is back here, and this time {c}.", "Then {x} again, but now {c}.", "Here {x} turns up again: {c}.", "{X} reappears, and {c}."};
+    p.sameCardAnywhere = true;
+    p.sameCardPronoun = "{it x}";
     // A start and an obstacle that go the same way, in one sentence.
     p.obstacleJoined = {{
-        {"; on top of that, {c}.", "; worse, {c}.", "; to make things harder, {c}.", "; besides, {c}.", "; nor does it help that {c}."},
-        {"; better still, {c}.", "; nothing much blocks the way, as {c}.", "; even what might have slowed you down works for you, as {c}.", "; what is more, {c}.", "; {c}, too."},
+        {"; on top of that, {c}.", "; worse, {c}.", "; added to that, {c}.", "; besides, {c}.", "; nor does it help that {c}."},
+        {"; better still, {c}.", "; alongside it, {c}.", "; what is more, {c}.", "; {c}, too."},
     }};
-    // An answer that goes the reason's way finishes its sentence: the cause
-    // and where it leads are one thought.
+    // An answer that goes the reason's way finishes its sentence: the
+    // cause and where it leads are one thought, said side by side rather
+    // than as "small wonder", which the cards do not say.
     p.answerJoined = {{
-        {"; small wonder the next step is steep: {c}.", "; no wonder the way on is hard, since {c}.", "; the way on asks effort too, as {c}:" NAMED_BEFORE " {a}."},
-        {"; that opens the way ahead: {c}.", "; so the way ahead opens too: {c};" NAMED_BEFORE " {a}.", "; it bodes well for what follows: {c}."},
+        {"; the next step is steep as well: {c}.", "; and the way on is hard too: {c}.", "; the way on asks effort too: {c};" NAMED_BEFORE " {a}."},
+        {"; the way ahead is open too: {c}.", "; and the way ahead opens: {c};" NAMED_BEFORE " {a}.", "; it bodes well for what follows: {c}."},
     }};
     // The Answer is read as the way forward, and often ends on what to do:
     // the reader asked no question. The card is named in {c}, so the advice
@@ -463,11 +476,11 @@ PatternSet makeEnglish()
     // The clause may be in the present perfect ("has turned into pity"), so
     // no frame is a time to come around it ("from here, ... has turned").
     p.answer = {{
-        {"The way forward is uphill, for {c}:" NAMED_BEFORE " {a}.", "Moving on will take effort, because {c}, so" NAMED_BEFORE " {a}.", "The next step is hard, because {c};" NAMED_BEFORE " {a}.", "The next stretch asks something of you, as {c}:" NAMED_BEFORE " {a}.", "{C}, and that is the next thing to face:" NAMED_BEFORE " {a}.", "What comes next will not be easy while {c}.", "The next step is a steep one: {c}.", "{C}, and that is what the next step has to reckon with.", "Nothing moves forward easily while {c}.", "It all leads somewhere steep, for {c}.", "The way on runs through this: {c}.", "The next step will cost something, since {c}.", "Getting further will take work while {c}:" NAMED_BEFORE " {a}."},
-        {"What comes next turns on the fact that {c}:" NAMED_BEFORE " {a}.", "Where all this leads is still open, for {c}, so" NAMED_BEFORE " {a}.", "How things go from here rests on one thing: {c}.", "The next step will depend on how you take this: {c}.", "{C}, and the next step depends on what you make of it;" NAMED_BEFORE " {a}.", "Much of what comes next hangs on this: {c}.", "{C}, which leaves the next step open."},
-        {"The way forward is open, for {c}:" NAMED_BEFORE " {a}.", "You can move on with confidence, as {c};" NAMED_BEFORE " {a}.", "The next step goes with you, as {c}, so" NAMED_BEFORE " {a}.", "The road ahead is kind, for {c}.", "All this leads somewhere good: {c}.", "{C}, and that carries you forward.", "{C}, which bodes well for what comes next.", "It all points somewhere good, since {c};" NAMED_BEFORE " {a}."},
-        {"Moving forward will take more work, for {c}:" NAMED_BEFORE " {a}.", "The way ahead has to be earned, since {c};" NAMED_BEFORE " {a}.", "The road from here is harder, for {c}, so" NAMED_BEFORE " {a}.", "The hard part lies ahead, for {c}.", "The next step is steeper, since {c};" NAMED_BEFORE " {a}.", "But the next step asks more of you, since {c}.", "The way ahead is harder, though: {c}.", "What comes next will ask more of you, since {c}.", "For all that, the way on is steep, since {c}."},
-        {"The way forward is more open, for {c}:" NAMED_BEFORE " {a}.", "The way ahead looks kinder, as {c}.", "Even so, {c}, and that opens the way;" NAMED_BEFORE " {a}.", "What comes next is brighter, as {c}.", "And yet the way forward is open, for {c}:" NAMED_BEFORE " {a}.", "What follows is gentler, for {c}.", "Things improve from here, for {c}.", "The way out lies here: {c}, so" NAMED_BEFORE " {a}.", "Still, {c}, and that is where the way out begins."},
+        {"The way forward is uphill: {c}, so" NAMED_BEFORE " {a}.", "Moving on will take effort while {c}:" NAMED_BEFORE " {a}.", "The next step is hard: {c};" NAMED_BEFORE " {a}.", "{C}, and that is the next thing to face:" NAMED_BEFORE " {a}.", "What comes next will not be easy while {c}.", "The next step is a steep one: {c}.", "{C}, and that is what the next step has to reckon with.", "Nothing moves forward easily while {c}.", "The way on runs through this: {c}.", "{C}, so the next step will cost you something.", "Getting further will be slow while {c}:" NAMED_BEFORE " {a}."},
+        {"What comes next hinges on this: {c};" NAMED_BEFORE " {a}.", "Where this leads is still open: {c}, so" NAMED_BEFORE " {a}.", "How things go from here rests on one thing: {c}.", "The next step depends on how you take this: {c}.", "{C}, and the next step depends on what you make of it;" NAMED_BEFORE " {a}.", "Much of what comes next hangs on this: {c}.", "{C}, which leaves the next step open."},
+        {"The way forward is open: {c};" NAMED_BEFORE " {a}.", "You can move on with confidence: {c};" NAMED_BEFORE " {a}.", "The next step goes your way: {c}, so" NAMED_BEFORE " {a}.", "{C}, and the road ahead is kind.", "All this leads somewhere good: {c}.", "{C}, and that carries you forward.", "{C}, which bodes well for what comes next.", "It all points somewhere good: {c};" NAMED_BEFORE " {a}."},
+        {"Moving forward will take more work: {c};" NAMED_BEFORE " {a}.", "The way ahead has to be earned: {c};" NAMED_BEFORE " {a}.", "The road from here is harder: {c}, so" NAMED_BEFORE " {a}.", "The hard part lies ahead: {c}.", "The next step is steeper: {c};" NAMED_BEFORE " {a}.", "But the next step asks more of you: {c}.", "What follows is harder: {c}.", "What comes next will ask more of you while {c}.", "For all that, what comes next is uphill: {c}."},
+        {"The way forward is more open: {c};" NAMED_BEFORE " {a}.", "Ahead, things look kinder: {c}.", "Even so, {c}, and that helps you on;" NAMED_BEFORE " {a}.", "What comes next is brighter: {c}.", "And yet the way forward is open: {c};" NAMED_BEFORE " {a}.", "What follows is gentler: {c}.", "Things improve from here: {c}.", "The way out lies here: {c}, so" NAMED_BEFORE " {a}.", "Still, {c}, and that is where things start to ease."},
     }};
     p.blank = {{
         {"{M}, the blank card stands at the start: nothing is offered and nothing refused."},
@@ -476,8 +489,8 @@ PatternSet makeEnglish()
         {"The blank card stands where the way forward would be: nothing presses, and what the cards before it say is what counts."},
     }};
     p.notDrawnAll = "No card has been drawn here yet.";
-    p.notDrawnOne = {"The Opening hasn't been drawn yet.", "The Obstacle hasn't been drawn yet.", "The Reason hasn't been drawn yet.", "The Answer hasn't been drawn yet."};
-    p.notDrawnMany = {"{W} haven't been drawn yet.", "{W} haven't been drawn yet."};
+    p.notDrawnOne = {"The Opening has not been drawn yet.", "The Obstacle has not been drawn yet.", "The Reason has not been drawn yet.", "The Answer has not been drawn yet."};
+    p.notDrawnMany = {"{W} have not been drawn yet.", "{W} have not been drawn yet."};
     p.aspectWithArticle = {"the Opening", "the Obstacle", "the Reason", "the Answer"};
     // One name for each part of life, the same as under the dimension's
     // heading: a reader should not meet "your feelings", "what you feel"
@@ -624,25 +637,25 @@ PatternSet makeEnglish()
     // synthesis has just said.
     p.onde = {{
         {{
-          {"Your onde, the average of the numbers on your 32 cards, is very low, and the path ahead is hard as well: a lean season, best met by keeping only what matters, and {t} matters most.", "Your onde is very low, and the road ahead is steep too: it is a time to save your strength, with {t} to lean on."},
-          {"Your onde, the average of the numbers on your 32 cards, is very low, though the path ahead holds steady: a lean season, in which to travel light and hold on to {t}.", "Your onde is very low, but the way ahead is steady enough: little will come easily for now, and {t} is what you can rely on."},
-          {"Averaged over your 32 cards, your onde is very low, yet the path ahead looks kind: the season is lean, but it will pass, and {t} will carry you through it.", "Your onde is very low, yet the road ahead is kind: lean times pass, and {t} is what sees you through them."}}},
+          {"Your onde, the average of the numbers on your 32 cards, is very low, and the way ahead is hard as well: a lean season, best met by keeping only what matters, with {t} in your favour.", "Your onde is very low and the way ahead is steep: save your strength for what counts, and let {t} work for you."},
+          {"Averaged over your 32 cards, your onde is very low, though the way ahead holds steady: a lean season in which to travel light, and {t} is your best ally.", "Your onde is very low, but the way ahead is steadier than that: little will come easily for now, but {t} is a real help."},
+          {"Taken across your 32 cards, your onde is very low, yet the way ahead looks kind: the season is lean, but it will pass, and {t} will see you through it.", "Your onde is very low, yet the way ahead is kind: lean seasons pass, and {t} will help you through this one."}}},
         {{
-          {"Averaged over your 32 cards, your onde is low, and the path ahead is demanding too: a season for patient work on yourself rather than for big moves, with {t} as your support.", "Your onde is low, and the road ahead takes effort: progress will be slow, which is no sign of failure, and {t} is there to help."},
-          {"Your onde, the mean of your 32 card numbers, is low: a season for working on yourself rather than on the world around you, and {t} is your best tool for it.", "Your onde is low, and the way ahead is evenly balanced: a time to look inward before you push outward, drawing on {t}."},
-          {"Your onde, the average of the numbers on your 32 cards, is low, though the path ahead looks kind: a quiet season, which rewards care more than haste; {t} is your surest help.", "Your onde is low, but the road ahead is kind: a time to go gently while {t} does its work."}}},
+          {"Averaged over your 32 cards, your onde is low, and the way ahead asks for effort too: a season for patient work rather than big moves, with {t} as your best ally.", "Your onde is low and the way ahead takes effort: progress will be slow, which is no sign of failure, and {t} makes it steadier."},
+          {"Your onde, the average of the numbers on your 32 cards, is low: a season for working on yourself rather than on the world around you, and {t} is your best ally in it.", "Your onde is low and the way ahead evenly balanced: look inward before you push outward, and let {t} work for you."},
+          {"Across your 32 cards, your onde comes out low, though the way ahead looks kind: a quiet season that rewards care more than haste, with {t} in your favour.", "Your onde is low, but the way ahead is kind: go gently, and let {t} do its work."}}},
         {{
-          {"Across your 32 cards, your onde sits in the middle, so the season neither helps nor hinders you: the effort the path ahead asks is yours to make, and {t} is where to find the strength.", "Your onde is neither high nor low: the season leaves the effort to you, and {t} is your best support in it."},
-          {"Your onde, the average of the numbers on your 32 cards, sits in the middle, as evenly balanced as the path ahead: what you do will count for more than the season, and {t} is your best asset.", "Your onde sits in the middle: a steady season, in which your own choices weigh most and {t} gives them a footing."},
-          {"Your onde, the mean of all 32 numbers, sits in the middle while the path ahead looks kind: a steady season, with the wind slightly behind you and {t} on your side.", "Your onde is neither high nor low, and the way ahead is good: an ordinary season that {t} can help you make more of."}}},
+          {"Averaged over your 32 cards, your onde sits in the middle: the season neither helps nor hinders you, so the effort the way ahead asks is yours to make, and {t} is your best ally in it.", "Your onde is neither high nor low: the season leaves the effort to you, and {t} makes it lighter."},
+          {"Your onde, the average of the numbers on your 32 cards, sits in the middle, as evenly balanced as the way ahead: what you do will count for more than the season, and {t} is your best asset.", "Your onde sits in the middle: a steady season, in which your own choices weigh most, with {t} in your favour."},
+          {"Across your 32 cards, your onde sits in the middle while the way ahead looks kind: an ordinary season with the wind slightly behind you, and {t} working for you.", "Your onde is neither high nor low, and the way ahead is good: an ordinary season, and {t} can help you make more of it."}}},
         {{
-          {"Averaged over your 32 cards, your onde comes out high, though the path ahead asks for effort: the season favours you, so the effort is likely to pay, all the more with {t} behind it.", "Your onde is high, even if the road ahead takes work: the moment is with you while you do it, and so is {t}."},
-          {"Your onde, the average of the numbers on your 32 cards, is high: a favourable season, good for starting what you have put off, with {t} to back you.", "Your onde is high, and the season is with you: a good time to act, drawing on {t}."},
-          {"Your onde, the mean of your 32 card numbers, is high, and the path ahead agrees: a favourable season, to be used rather than merely enjoyed, and {t} shows how.", "Your onde is high and the way ahead is kind: the season is with you, and {t} can lead the way."}}},
+          {"Averaged over your 32 cards, your onde comes out high, though the way ahead asks for effort: the season favours you, so the effort is likely to pay, and {t} works for you.", "Your onde is high, even if the way ahead takes work: the season rewards the effort, and {t} is your best ally in it."},
+          {"Your onde, the average of the numbers on your 32 cards, is high: a favourable season, good for starting what you have put off, with {t} in your favour.", "Your onde is high: the season is with you, a good time to act, and {t} is your best ally."},
+          {"Across your 32 cards, your onde comes out high, and the way ahead agrees: a favourable season, to be used rather than merely enjoyed, and {t} shows where to begin.", "Your onde is high and the way ahead is kind: the season is with you, and so is {t}."}}},
         {{
-          {"Across your 32 cards, your onde comes out very high, though the path ahead still asks for effort: a season of fulfilment, in which the work will not be wasted and {t} will bear you up.", "Your onde is very high, even if the road ahead takes work: the season is full, and with {t} it will carry you further than you think."},
-          {"Your onde, the average of the numbers on your 32 cards, is very high: a season of fulfilment, rich enough to share, with {t} at its heart.", "Your onde is very high: a rich season, a time to gather in what {t} has helped you grow."},
-          {"Your onde, the average of the numbers on your 32 cards, is very high, as bright as the path ahead: a season of fulfilment, to be lived fully, with {t} to enjoy.", "Your onde is very high and the way ahead is kind: a rich season to enjoy, and {t} will help you make the most of it."}}},
+          {"Averaged over your 32 cards, your onde is very high, though the way ahead still asks for effort: a season of fulfilment, in which the work will not be wasted, with {t} in your favour.", "Your onde is very high, even if the way ahead takes work: a full season, and with {t} it will carry you further than you think."},
+          {"Your onde, the average of the numbers on your 32 cards, is very high: a season of fulfilment, rich enough to share, with {t} at its heart.", "Your onde is very high: a rich season, a time to gather in what you have grown, and {t} has helped it grow."},
+          {"Across your 32 cards, your onde comes out very high, as bright as the way ahead: a season of fulfilment, to be lived fully, with {t} at its heart.", "Your onde is very high and the way ahead is kind: a rich season, and {t} will help you make the most of it."}}},
     }};
     p.recurrenceNamedPlain = true;
     p.ondeFigure = "The onde, {n}, is {b}: {p}.";

@@ -132,6 +132,14 @@ struct PatternSet
     // state: its clause would say the same thing twice, so the frame names
     // the card ({x}) as insisting, with no {c}.
     Variants sameCardAgain;
+    // Whether a meaning met anywhere earlier in the paragraph, not only in
+    // the place just before, and in the Answer as well, reads as that card
+    // come back: "generosity is strong ... generosity is running low" two
+    // places apart reads as a page that forgot what it said. The clause
+    // of a card come back changed then says it by sameCardPronoun where it
+    // opens on it. False: only the place just before counts.
+    bool sameCardAnywhere = false;
+    std::string_view sameCardPronoun; // "{it x}"
     // The same for an Answer that goes the way of a reason standing alone,
     // in a paragraph whose obstacle did not join its opening: the last two
     // places then read as one sentence. Empty: the answer stands alone.
