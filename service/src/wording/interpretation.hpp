@@ -48,7 +48,7 @@ enum class RemarkKind
 {
     Repeat,   // a meaning that comes back in several places
     Opposite, // the same meaning both full and lacking or reversed
-    OneBand,  // a dimension whose four cards share a colour
+    OneBand,  // a dimension whose four cards all go one way
     GroupLean // a group whose cards mostly share a colour
 };
 
