@@ -262,7 +262,8 @@ private slots:
     // The part of life the synthesis calls the draw's firmest ground is the
     // one alone at the top of the weights the page prints, and where the
     // work lies the one alone at the bottom, in complete draws and in
-    // draws whose other places are still to come.
+    // draws whose other places are still to come; and no other part of
+    // life has cards that lean further its way.
     void synthesisRanksByThePrintedWeights_data() { rowsByLanguageAndCards({32, 31, 20, 9}); }
 
     void synthesisRanksByThePrintedWeights()
@@ -308,6 +309,11 @@ private slots:
                         continue;
                     }
                     QVERIFY2(top ? *other < *mine : *other > *mine, qPrintable(whole));
+                    // Nor do the cards of another part of life lean more
+                    // clearly its way.
+                    const int theirs = facts.score[static_cast<std::size_t>(o)];
+                    const int ours = facts.score[static_cast<std::size_t>(d)];
+                    QVERIFY2(top ? theirs <= ours : theirs >= ours, qPrintable(whole));
                 }
             }
         }

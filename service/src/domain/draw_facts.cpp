@@ -136,15 +136,26 @@ void readDimensions(DrawFacts &f)
             bottom = d;
         }
     }
+    // Nor may the cards of another part of life say more clearly that it
+    // carries, or that it asks for work.
+    auto score = [&](int d) { return f.score[static_cast<std::size_t>(d)]; };
+    bool topScores = top >= 0;
+    bool bottomScores = bottom >= 0;
+    for (int d = 0; d < kFactsDimensions; ++d) {
+        if (f.weight[static_cast<std::size_t>(d)] >= 0) {
+            topScores = topScores && score(d) <= score(top);
+            bottomScores = bottomScores && score(d) >= score(bottom);
+        }
+    }
     auto alone = [&](int d) {
         return std::count(f.weight.begin(), f.weight.end(),
                           f.weight[static_cast<std::size_t>(d)]) == 1;
     };
-    if (top >= 0 && alone(top) && f.score[static_cast<std::size_t>(top)] > 0 &&
+    if (topScores && alone(top) && f.score[static_cast<std::size_t>(top)] > 0 &&
         f.tone[static_cast<std::size_t>(top)] == Tone::Good) {
         f.carrying = top;
     }
-    if (bottom >= 0 && bottom != top && alone(bottom) &&
+    if (bottomScores && bottom != top && alone(bottom) &&
         f.score[static_cast<std::size_t>(bottom)] < 0) {
         f.work = bottom;
     }

@@ -597,7 +597,20 @@ void Writer::readRemarks()
         for (const Repeat *rep : list) {
             names.push_back(named(rep->places.front(), static_cast<std::uint32_t>(310 + side)));
         }
-        const std::string all = joined(names);
+        // Names with commas of their own are set apart by semicolons.
+        const bool commas = std::any_of(names.begin(), names.end(), [](const std::string &n) {
+            return n.find_first_of(",\x05") != std::string::npos;
+        });
+        std::string all;
+        for (std::size_t i = 0; commas && i < names.size(); ++i) {
+            if (i > 0) {
+                all += i + 1 == names.size() ? p_.lastItemJoin : p_.itemJoin;
+            }
+            all += names[i];
+        }
+        if (!commas) {
+            all = joined(names);
+        }
         const std::string howMany = list.size() < p_.count.size()
                                         ? std::string(p_.count[list.size()])
                                         : std::to_string(list.size());
@@ -713,6 +726,9 @@ void Writer::readSynthesis()
         }
         if (f_.work >= 0) {
             w.set('k', p_.domain[static_cast<std::size_t>(f_.work)]);
+        } else if (f_.carrying < 0) {
+            // No part of life to name: where the card that helps is drawn.
+            w.set('m', p_.domain[static_cast<std::size_t>(f_.carrySlot / kAspectsPerDimension)]);
         }
         const Variants &list = f_.carrying >= 0 && f_.work >= 0 ? p_.carriesAndWork
                                : f_.carrying >= 0               ? p_.carriesOnly

@@ -546,13 +546,15 @@ PatternSet makeEnglish()
     };
     p.workOnly = {
         "The work lies mostly {k}, and {t} is what you can draw on for it.",
-        "It is {k} that most needs your care, and {t} will help you give it.",
+        "Nowhere does the draw ask more of your care than {k}, and {t} will help you give it.",
         "Most of the effort will be needed {k}; for that, you can count on {t}.",
     };
+    // No part of life stands out: the card that helps most, where it is
+    // drawn ({m}).
     p.even = {
-        "Whatever part of your life you look at, {t} is what you can lean on.",
-        "What you can count on throughout is {t}.",
-        "Across the whole draw, your best help is {t}.",
+        "Your surest help is {t}, {m}.",
+        "{M}, {t} is on your side, and that is the help to count on.",
+        "The card to lean on is {t}, {m}.",
     };
     // Two sentences: where the time ahead leans, with the card that helps
     // ({t}) where there is one, then the one thing to do. The Answers'
@@ -560,18 +562,23 @@ PatternSet makeEnglish()
     p.closing = {{
         {"The time ahead will not make things easy for you, but you do not meet it empty-handed: {t} is with you. Start with this: {a}.",
          "Little in the coming weeks will be handed to you; what you have to work with is {t}. Begin with this: {a}.",
+         "Most of what lies ahead will be hard won, and {t} is the surest thing you have for it. So first of all, {a}.",
          "Little in the coming weeks will be handed to you. Start with this: {a}."},
         {"The coming weeks will ask more of you than they give, though {t} will lighten the load. If you do one thing, {a}.",
          "There is some climbing to do before things ease, and {t} will carry you a good part of the way. The first thing to do is this: {a}.",
+         "The months ahead lean towards effort, yet {t} is there to share it. One thing comes before the rest: {a}.",
          "The coming weeks will ask more of you than they give. If you do one thing, {a}."},
         {"The time ahead could tip either way, and {t} is what can tip it yours. Before anything else, {a}.",
          "Nothing ahead is settled for or against you; count on {t} as you go. One thing matters more than the rest: {a}.",
+         "What lies ahead can go well or badly, and {t} is what leans it towards well. Start here: {a}.",
          "The time ahead could tip either way. Before anything else, {a}."},
         {"The coming weeks lean your way, and {t} goes with you. To make the most of them, {a}.",
          "More of what lies ahead is for you than against you, {t} first of all. Keep one thing in mind: {a}.",
+         "The months ahead are on the whole kind, and {t} adds to that. One step will make the difference: {a}.",
          "The coming weeks lean your way. To make the most of them, {a}."},
         {"The time ahead is on your side, and {t} is there to help you use it. All that is asked of you is this: {a}.",
          "Much is open to you in the coming weeks, with {t} behind you. Go about it this way: {a}.",
+         "The months ahead favour you, {t} not least. Make good use of them: {a}.",
          "Much is open to you in the coming weeks. Go about it this way: {a}."},
     }};
     p.closingOne = {{
@@ -596,18 +603,21 @@ PatternSet makeEnglish()
     p.repeat = {{
         {"{X} comes up twice, {w}, and both times against you: what you do about it in one place will count in the other.",
          "The draw turns to {x} twice, {w}, both times as a difficulty: deal with it once and both will be the better for it.",
-         "Twice, {w}, {x} is on the wrong side of things, which makes it a knot worth untying early."},
+         "Twice, {w}, the card for {x} falls against you, which makes it a knot worth untying early."},
         {"{X} comes up twice, {w}, and both times in your favour: what improves in one place will help the other.",
-         "The draw turns to {x} twice, {w}, both times on your side, so you have more of it to draw on than one card shows.",
-         "Twice, {w}, {x} works for you: a good sign that the help is not a passing one."},
+         "The draw turns to {x} twice, {w}, both times on your side: what goes well in one place can steady the other.",
+         "Twice, {w}, the card for {x} falls your way: a sign that this is no passing luck."},
     }};
-    // {w} the meanings, as their first place shows them.
+    // {w} the meanings, as their first place shows them, last: a state
+    // said after its noun brings commas of its own.
     p.repeats = {{
-        {"{N} difficulties come back a second time, {w}: each counts double, so each is worth facing early.",
-         "The draw returns to {n} of its difficulties, {w}, and what counts twice is where to start."},
-        {"{N} of your supports come back a second time, {w}, so each counts double in your favour.",
-         "The draw returns to {n} of the things on your side, {w}: you have more to draw on than any one place shows."},
+        {"{N} difficulties come back a second time, and each counts double: {w}.",
+         "{N} of the draw's difficulties turn up in two places each, and these are where to start: {w}."},
+        {"{N} of your supports come back a second time, and each counts double in your favour: {w}.",
+         "{N} things on your side turn up in two places each, so you have more to draw on than any one place shows: {w}."},
     }};
+    p.itemJoin = "; ";
+    p.lastItemJoin = "; and ";
     p.repeatTheme = {"{X} comes back {n} times, {w}: whatever you do about it will be felt across the draw.",
                      "{X} returns {n} times, {w}, and deserves more of your attention than any single card."};
     // Which places are full ({u}) and which are not ({v}), so that the
@@ -615,7 +625,7 @@ PatternSet makeEnglish()
     p.opposite = {{
         {"{X} is fully there {u}, but {a} {v}: you already have it, and the task is to carry it where it falters.",
          "{X} is strong {u} and {a} {v}: what you have of it in one place can set the other right.",
-         "{X} does not show the same face everywhere, strong {u}, {a} {v}: the right balance lies between the two."},
+         "{X} does not show the same face everywhere, strong {u}, {a} {v}: what works in the first place can guide the second."},
         {"{X} is heavy {u} but lighter {v}: it is giving ground, though not everywhere yet.",
          "{X} still bears down {u}, yet eases {v}: its hold is slipping, and what helped there can help here too."},
         {"{X} is there {u}, but {a} {v}: {it x} comes and goes, so do not count on {it x} everywhere.",
@@ -624,20 +634,23 @@ PatternSet makeEnglish()
     // A part of life whose four cards all go one way.
     p.oneBand = {{
         {"Every card in {d} goes against you: that is where to go gently and ask least of yourself.",
-         "All four cards in {d} ask something of you, so give that part of your life time rather than force."},
+         "All four cards in {d} ask something of you, so give that part of your life time rather than force.",
+         "Nothing in {d} comes easily just now: all four cards there are hard ones, and small steps will serve you better than a push."},
         {"The cards in {d} pull different ways."},
         {"Every card in {d} works in your favour: that part of your life can hold up the others.",
-         "All four cards in {d} are on your side, which makes it a place to draw strength from."},
+         "All four cards in {d} are on your side, which makes it a place to draw strength from.",
+         "{D} is where everything goes your way: all four cards there are kind ones."},
         {"Everything that weighed on you in {d} is easing: let it go rather than hold on to it.",
-         "In {d}, all four cards go your way, most of them by a burden lifting."},
+         "In {d}, all four cards go your way, most of them by a burden lifting.",
+         "In {d}, one weight after another is lifting."},
     }};
     // The group's name stays on the board: in prose it would shout. {e}
     // says its two dimensions as the page names them elsewhere.
     p.groupLean = {{
         {"Taken together, {e} lean towards difficulty: most of their cards name something to work on.",
-         "{E} together carry much of the draw's weight, so go easy on yourself there."},
+         "In {e} alike, the hard cards clearly outnumber the kind ones: go easy on yourself there."},
         {"Taken together, {e} lean towards the good: most of their cards work in your favour.",
-         "{E} together are where you can find support: most of their cards are on your side."},
+         "In {e} alike, the kind cards clearly outnumber the hard ones: that is where to find support."},
     }};
     p.noRemarks = "The places do not echo one another here: each card speaks for its own part of your life.";
     // The places as the page's prose calls them, not the board's labels.

@@ -534,10 +534,12 @@ PatternSet makeFrench()
         "Le plus gros du travail se trouve {k}, et vous pouvez vous appuyer sur {t}.",
         "C'est {k} que vos efforts devront porter d'abord, avec {t} pour vous y aider.",
     };
+    // Aucun pan de votre vie ne se détache : la carte qui aide le plus, là
+    // où elle est tirée ({m}).
     p.even = {
-        "Quel que soit le pan de votre vie, {t} reste votre meilleur appui.",
-        "Ce sur quoi vous pouvez compter d'un bout à l'autre du tirage, c'est {t}.",
-        "Dans tout le tirage, votre aide la plus sûre est {t}.",
+        "Votre appui le plus sûr est {t}, {m}.",
+        "{M}, {t} joue pour vous, et c'est sur cela que vous pouvez compter.",
+        "La carte sur laquelle vous appuyer est {t}, {m}.",
     };
     // Deux phrases : de quel côté penche le temps qui vient, avec la carte
     // qui vous aide ({t}) s'il y en a une, puis la chose à faire. Les
@@ -546,18 +548,23 @@ PatternSet makeFrench()
     p.closing = {{
         {"Les semaines qui viennent ne vous feront pas de cadeau, mais vous n'y allez pas les mains vides : {t} est avec vous. Commencez par ceci : {a}.",
          "Peu de choses vous seront données dans les temps qui viennent ; votre meilleur atout reste {t}. Pour commencer, {a}.",
+         "L'essentiel de ce qui vient se gagnera à la force du poignet, et {t} est ce que vous avez de plus sûr pour cela. Alors, avant tout, {a}.",
          "Les semaines qui viennent ne vous feront pas de cadeau. Commencez par ceci : {a}."},
         {"Le temps qui vient vous demandera plus qu'il ne vous donnera, mais {t} allégera la charge. S'il ne faut faire qu'une chose : {a}.",
          "Il y a encore de la pente avant que les choses s'apaisent, et {t} vous aidera à la gravir. Première chose à faire : {a}.",
+         "Les mois qui viennent penchent vers l'effort, mais {t} est là pour le partager. Une chose passe avant le reste : {a}.",
          "Le temps qui vient vous demandera plus qu'il ne vous donnera. S'il ne faut faire qu'une chose : {a}."},
         {"Les semaines à venir peuvent pencher d'un côté comme de l'autre, et {t} peut les faire pencher du vôtre. Avant toute chose, {a}.",
          "Rien n'est acquis ni perdu pour le temps qui vient ; comptez sur {t} en chemin. Et une chose compte plus que les autres : {a}.",
+         "Ce qui vient peut tourner bien ou mal, et {t} peut le faire tourner bien. Commencez par là : {a}.",
          "Les semaines à venir peuvent pencher d'un côté comme de l'autre. Avant toute chose, {a}."},
         {"Les semaines à venir penchent plutôt de votre côté, et {t} vous accompagne. Pour en tirer le meilleur, {a}.",
          "Le temps qui vient vous est plus favorable que contraire, grâce d'abord {à t}. Gardez une chose en tête : {a}.",
+         "Les mois qui viennent sont plutôt cléments, et {t} y ajoute encore. Un pas fera la différence : {a}.",
          "Les semaines à venir penchent plutôt de votre côté. Pour en tirer le meilleur, {a}."},
         {"Le temps qui vient joue pour vous, et {t} est là pour vous aider à en profiter. Tout ce qui vous est demandé, c'est ceci : {a}.",
          "Beaucoup de choses vous sont ouvertes dans les semaines à venir, avec {t} pour appui. Un seul conseil : {a}.",
+         "Les mois qui viennent vous sont favorables, grâce notamment {à t}. Faites-en bon usage : {a}.",
          "Beaucoup de choses vous sont ouvertes dans les semaines à venir. Un seul conseil : {a}."},
     }};
     p.closingOne = {{
@@ -591,18 +598,21 @@ PatternSet makeFrench()
     p.repeat = {{
         {"{X} revient deux fois, {w}, et chaque fois contre vous : ce que vous ferez d'un côté comptera aussi de l'autre.",
          "Le tirage revient deux fois {à x}, {w}, et chaque fois comme une difficulté : la régler une fois, c'est la régler deux fois.",
-         "Par deux fois, {w}, {x} se trouve du mauvais côté : c'est un nœud à défaire tôt."},
+         "Par deux fois, {w}, la carte {de x} tombe contre vous : c'est un nœud à défaire tôt."},
         {"{X} revient deux fois, {w}, et chaque fois en votre faveur : ce qui s'améliore d'un côté profitera à l'autre.",
-         "Le tirage revient deux fois {à x}, {w}, et chaque fois de votre côté : vous en avez plus qu'une seule carte ne le montre.",
-         "Par deux fois, {w}, {x} joue pour vous : cet appui n'a rien de passager."},
+         "Le tirage revient deux fois {à x}, {w}, et chaque fois de votre côté : ce qui va bien d'un côté peut affermir l'autre.",
+         "Par deux fois, {w}, la carte {de x} tombe de votre côté : ce n'est pas un hasard passager."},
     }};
-    // {w} : les cartes, comme leur première place les montre.
+    // {w} : les cartes, comme leur première place les montre, en fin de
+    // phrase.
     p.repeats = {{
-        {"{N} difficultés reviennent à une deuxième place, {w} : chacune compte double, et gagne à être affrontée tôt.",
-         "Le tirage revient sur {n} de ses difficultés, {w}, et ce qui compte double est ce par quoi commencer."},
-        {"{N} de vos appuis reviennent à une deuxième place, {w}, et chacun compte double en votre faveur.",
-         "Le tirage revient sur {n} des choses qui jouent pour vous, {w} : vous avez plus de ressources qu'une seule place ne le laisse voir."},
+        {"{N} difficultés reviennent à une deuxième place, et chacune compte double : {w}.",
+         "{N} des difficultés du tirage se montrent à deux places chacune, et c'est par elles qu'il faut commencer : {w}."},
+        {"{N} de vos appuis reviennent à une deuxième place, et chacun compte double en votre faveur : {w}.",
+         "{N} des choses qui jouent pour vous se montrent à deux places chacune, et vous en avez donc plus qu'une seule place ne le laisse voir : {w}."},
     }};
+    p.itemJoin = " ; ";
+    p.lastItemJoin = " ; et ";
     p.repeatTheme = {"{X} revient {n} fois, {w} : ce que vous en ferez se sentira dans tout le tirage.",
                      "{X} reparaît {n} fois, {w}, et mérite plus d'attention qu'aucune carte prise seule."};
     p.opposite = {{
@@ -619,12 +629,15 @@ PatternSet makeFrench()
     // sens : ce que font les cartes, non la couleur que montre le plateau.
     p.oneBand = {{
         {"{D}, toutes les cartes vont contre vous : c'est là qu'il faut avancer doucement et vous demander le moins.",
-         "{D}, les quatre cartes vous demandent un effort : donnez à ce pan de votre vie du temps plutôt que de la force."},
+         "{D}, les quatre cartes vous demandent un effort : donnez à ce pan de votre vie du temps plutôt que de la force.",
+         "{D}, rien ne vient facilement pour l'instant : les quatre cartes sont difficiles, et les petits pas vous serviront mieux que l'élan."},
         {"{D}, les cartes tirent de côtés opposés."},
         {"{D}, toutes les cartes jouent pour vous : ce pan de votre vie peut soutenir les autres.",
-         "{D}, les quatre cartes sont de votre côté : c'est là que vous pouvez reprendre des forces."},
+         "{D}, les quatre cartes sont de votre côté : c'est là que vous pouvez reprendre des forces.",
+         "{D}, tout va dans votre sens : les quatre cartes vous sont favorables."},
         {"{D}, tout ce qui vous pesait se desserre : laissez-le partir plutôt que de le retenir.",
-         "{D}, les quatre cartes vont dans votre sens, la plupart parce qu'un poids s'en va."},
+         "{D}, les quatre cartes vont dans votre sens, la plupart parce qu'un poids s'en va.",
+         "{D}, les poids se lèvent l'un après l'autre."},
     }};
     // Le nom du groupe, en capitales sur le plateau, crierait dans une
     // phrase : on nomme ses deux dimensions.

@@ -176,7 +176,11 @@ struct PatternSet
     // and {v} the others. By side: 0 against you, 1 for you.
     std::array<Variants, 2> repeat;  // one meaning twice on one side
     std::array<Variants, 2> repeats; // several such: {w} their names, {x} the first
-    Variants repeatTheme;            // a meaning three times or more
+    // Between the names where one of them holds a comma ("fear, now
+    // easing"): "; " and "; and ".
+    std::string_view itemJoin;
+    std::string_view lastItemJoin;
+    Variants repeatTheme; // a meaning three times or more
     // A repeat whose marks oppose: quality (its right measure), affliction,
     // other.
     std::array<Variants, 3> opposite;
