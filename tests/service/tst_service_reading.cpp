@@ -252,9 +252,9 @@ private slots:
         };
         // Patience full and reversed: one remark, with its right balance.
         const QStringList opposite = remarksOf(RemarkKind::Opposite);
-        QCOMPARE(opposite.filter("Patience").size(), 1);
+        QCOMPARE(opposite.filter("patience", Qt::CaseInsensitive).size(), 1);
         // Where it is full first, then where it is not.
-        const QString patience = opposite.filter("Patience").first();
+        const QString patience = opposite.filter("patience", Qt::CaseInsensitive).first();
         const auto full = patience.indexOf("as the way forward in what you do or let happen");
         const auto weak = patience.indexOf("as the root in what you do or let happen and as the "
                                            "start in your attachments");
@@ -263,13 +263,14 @@ private slots:
         // burden giving ground.
         bool quality = false;
         for (std::string_view v : patternsOf(Lang::English).opposite[0]) {
-            const std::string_view tail = v.substr(v.rfind(':'));
+            // What the pattern says past its last placeholder.
+            const std::string_view tail = v.substr(v.rfind('}') + 1);
             quality = quality || patience.endsWith(QString::fromUtf8(
                                      tail.data(), static_cast<qsizetype>(tail.size())));
         }
         QVERIFY2(quality, qPrintable(patience));
         const QStringList repeats = remarksOf(RemarkKind::Repeat);
-        QCOMPARE(repeats.filter("Patience").size(), 0);
+        QCOMPARE(repeats.filter("patience", Qt::CaseInsensitive).size(), 0);
         QCOMPARE(repeats.filter("The knot").size(), 1);
         QVERIFY(repeats.filter("The knot").first().contains("three times"));
         // The knot is a figure: no right balance for it.

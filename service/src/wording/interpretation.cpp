@@ -621,7 +621,10 @@ void Writer::readRemarks()
     }
     // A part of life whose four cards all go the same way: what the cards
     // do, not the colour the board happens to show.
-    for (int d = 0; d < kDimensionCount; ++d) {
+    // One such part of life is enough to say it; a group that holds it
+    // would say it again.
+    int oneWay = -1;
+    for (int d = 0; d < kDimensionCount && oneWay < 0; ++d) {
         int good = 0;
         int hard = 0;
         for (int a = 0; a < kAspectsPerDimension; ++a) {
@@ -635,6 +638,7 @@ void Writer::readRemarks()
         if (good != kAspectsPerDimension && hard != kAspectsPerDimension) {
             continue;
         }
+        oneWay = d;
         Words w;
         w.set('d', p_.dimension[static_cast<std::size_t>(d)]);
         const Tone tone = hard > 0 ? Tone::Hard : f_.tone[static_cast<std::size_t>(d)];
@@ -643,7 +647,7 @@ void Writer::readRemarks()
     }
     for (int g = 0; g < kGroupCount; ++g) {
         const int lean = f_.groupLean[static_cast<std::size_t>(g)];
-        if (lean == 0) {
+        if (lean == 0 || oneWay / kDimensionsPerGroup == g) {
             continue;
         }
         const std::vector<std::string> dims = {std::string(dimensionName(2 * g, in_.lang)),

@@ -563,19 +563,19 @@ PatternSet makeEnglish()
         {"The time ahead will not make things easy for you, but you do not meet it empty-handed: {t} is with you. Start with this: {a}.",
          "Little in the coming weeks will be handed to you; what you have to work with is {t}. Begin with this: {a}.",
          "Most of what lies ahead will be hard won, and {t} is the surest thing you have for it. So first of all, {a}.",
-         "Little in the coming weeks will be handed to you. Start with this: {a}."},
-        {"The coming weeks will ask more of you than they give, though {t} will lighten the load. If you do one thing, {a}.",
+         "Nothing in the months ahead will come for free. Start with this: {a}."},
+        {"The coming weeks will ask more of you than they give, though {t} lightens the load. If you do one thing, {a}.",
          "There is some climbing to do before things ease, and {t} will carry you a good part of the way. The first thing to do is this: {a}.",
          "The months ahead lean towards effort, yet {t} is there to share it. One thing comes before the rest: {a}.",
-         "The coming weeks will ask more of you than they give. If you do one thing, {a}."},
+         "The weeks ahead will take more than they give. If you do one thing, {a}."},
         {"The time ahead could tip either way, and {t} is what can tip it yours. Before anything else, {a}.",
          "Nothing ahead is settled for or against you; count on {t} as you go. One thing matters more than the rest: {a}.",
          "What lies ahead can go well or badly, and {t} is what leans it towards well. Start here: {a}.",
-         "The time ahead could tip either way. Before anything else, {a}."},
+         "Nothing ahead is settled yet, for you or against you. Before anything else, {a}."},
         {"The coming weeks lean your way, and {t} goes with you. To make the most of them, {a}.",
          "More of what lies ahead is for you than against you, {t} first of all. Keep one thing in mind: {a}.",
          "The months ahead are on the whole kind, and {t} adds to that. One step will make the difference: {a}.",
-         "The coming weeks lean your way. To make the most of them, {a}."},
+         "More of what lies ahead is on your side than not. To make the most of it, {a}."},
         {"The time ahead is on your side, and {t} is there to help you use it. All that is asked of you is this: {a}.",
          "Much is open to you in the coming weeks, with {t} behind you. Go about it this way: {a}.",
          "The months ahead favour you, {t} not least. Make good use of them: {a}.",
@@ -612,9 +612,11 @@ PatternSet makeEnglish()
     // said after its noun brings commas of its own.
     p.repeats = {{
         {"{N} difficulties come back a second time, and each counts double: {w}.",
-         "{N} of the draw's difficulties turn up in two places each, and these are where to start: {w}."},
+         "{N} of the draw's difficulties turn up in two places each, and these are where to start: {w}.",
+         "{N} hard cards are drawn twice each, so each weighs double: {w}."},
         {"{N} of your supports come back a second time, and each counts double in your favour: {w}.",
-         "{N} things on your side turn up in two places each, so you have more to draw on than any one place shows: {w}."},
+         "{N} things on your side turn up in two places each, so you have more to draw on than any one place shows: {w}.",
+         "{N} kind cards are drawn twice each, so each helps twice over: {w}."},
     }};
     p.itemJoin = "; ";
     p.lastItemJoin = "; and ";
@@ -625,11 +627,16 @@ PatternSet makeEnglish()
     p.opposite = {{
         {"{X} is fully there {u}, but {a} {v}: you already have it, and the task is to carry it where it falters.",
          "{X} is strong {u} and {a} {v}: what you have of it in one place can set the other right.",
-         "{X} does not show the same face everywhere, strong {u}, {a} {v}: what works in the first place can guide the second."},
+         "{X} does not show the same face everywhere, strong {u}, {a} {v}: what works in the first place can guide the second.",
+         "{X} holds {u} yet is {a} {v}, which tells you where to take it next.",
+         "You have {x} {u}; {v}, it is {a}, and that is where it is needed."},
         {"{X} is heavy {u} but lighter {v}: it is giving ground, though not everywhere yet.",
-         "{X} still bears down {u}, yet eases {v}: its hold is slipping, and what helped there can help here too."},
+         "{X} still bears down {u}, yet eases {v}: its hold is slipping, and what helped there can help here too.",
+         "{X} is still at work {u}, but {v} it is already loosening, a sign that it can change everywhere.",
+         "{X} weighs {u} and lifts {v}; what is already easing there shows the way here."},
         {"{X} is there {u}, but {a} {v}: {it x} comes and goes, so do not count on {it x} everywhere.",
-         "{X} counts {u} and less so {v}, as if {it x} had not settled yet."},
+         "{X} counts {u} and less so {v}, as if {it x} had not settled yet.",
+         "{X} is present {u} but {a} {v}, so {it x} cannot be taken for granted."},
     }};
     // A part of life whose four cards all go one way.
     p.oneBand = {{

@@ -549,19 +549,19 @@ PatternSet makeFrench()
         {"Les semaines qui viennent ne vous feront pas de cadeau, mais vous n'y allez pas les mains vides : {t} est avec vous. Commencez par ceci : {a}.",
          "Peu de choses vous seront données dans les temps qui viennent ; votre meilleur atout reste {t}. Pour commencer, {a}.",
          "L'essentiel de ce qui vient se gagnera à la force du poignet, et {t} est ce que vous avez de plus sûr pour cela. Alors, avant tout, {a}.",
-         "Les semaines qui viennent ne vous feront pas de cadeau. Commencez par ceci : {a}."},
+         "Rien de ce qui vient ne vous sera offert. Commencez par ceci : {a}."},
         {"Le temps qui vient vous demandera plus qu'il ne vous donnera, mais {t} allégera la charge. S'il ne faut faire qu'une chose : {a}.",
          "Il y a encore de la pente avant que les choses s'apaisent, et {t} vous aidera à la gravir. Première chose à faire : {a}.",
          "Les mois qui viennent penchent vers l'effort, mais {t} est là pour le partager. Une chose passe avant le reste : {a}.",
-         "Le temps qui vient vous demandera plus qu'il ne vous donnera. S'il ne faut faire qu'une chose : {a}."},
+         "Les semaines à venir prendront plus qu'elles ne donneront. S'il ne faut faire qu'une chose : {a}."},
         {"Les semaines à venir peuvent pencher d'un côté comme de l'autre, et {t} peut les faire pencher du vôtre. Avant toute chose, {a}.",
          "Rien n'est acquis ni perdu pour le temps qui vient ; comptez sur {t} en chemin. Et une chose compte plus que les autres : {a}.",
          "Ce qui vient peut tourner bien ou mal, et {t} peut le faire tourner bien. Commencez par là : {a}.",
-         "Les semaines à venir peuvent pencher d'un côté comme de l'autre. Avant toute chose, {a}."},
+         "Rien n'est encore joué, ni pour vous ni contre vous. Avant toute chose, {a}."},
         {"Les semaines à venir penchent plutôt de votre côté, et {t} vous accompagne. Pour en tirer le meilleur, {a}.",
          "Le temps qui vient vous est plus favorable que contraire, grâce d'abord {à t}. Gardez une chose en tête : {a}.",
          "Les mois qui viennent sont plutôt cléments, et {t} y ajoute encore. Un pas fera la différence : {a}.",
-         "Les semaines à venir penchent plutôt de votre côté. Pour en tirer le meilleur, {a}."},
+         "Ce qui vient est plus souvent pour vous que contre vous. Pour en tirer le meilleur, {a}."},
         {"Le temps qui vient joue pour vous, et {t} est là pour vous aider à en profiter. Tout ce qui vous est demandé, c'est ceci : {a}.",
          "Beaucoup de choses vous sont ouvertes dans les semaines à venir, avec {t} pour appui. Un seul conseil : {a}.",
          "Les mois qui viennent vous sont favorables, grâce notamment {à t}. Faites-en bon usage : {a}.",
@@ -607,9 +607,11 @@ PatternSet makeFrench()
     // phrase.
     p.repeats = {{
         {"{N} difficultés reviennent à une deuxième place, et chacune compte double : {w}.",
-         "{N} des difficultés du tirage se montrent à deux places chacune, et c'est par elles qu'il faut commencer : {w}."},
+         "{N} des difficultés du tirage se montrent à deux places chacune, et c'est par elles qu'il faut commencer : {w}.",
+         "{N} cartes difficiles sont tirées deux fois chacune, et pèsent donc double : {w}."},
         {"{N} de vos appuis reviennent à une deuxième place, et chacun compte double en votre faveur : {w}.",
-         "{N} des choses qui jouent pour vous se montrent à deux places chacune, et vous en avez donc plus qu'une seule place ne le laisse voir : {w}."},
+         "{N} des choses qui jouent pour vous se montrent à deux places chacune, et vous en avez donc plus qu'une seule place ne le laisse voir : {w}.",
+         "{N} cartes favorables sont tirées deux fois chacune, et vous aident donc doublement : {w}."},
     }};
     p.itemJoin = " ; ";
     p.lastItemJoin = " ; et ";
@@ -618,12 +620,16 @@ PatternSet makeFrench()
     p.opposite = {{
         {"{X} est bien là {u}, mais {a} {v} : ce que vous avez d'un côté peut servir de l'autre.",
          "{X} est bien présent{e x} {u}, mais {a} {v} : la même qualité, acquise ici, demande du soin là.",
-         "{X} ne vous fait pas défaut {u} ; {v}, {il x} est {a}, et c'est là que se trouve le travail."},
+         "{X} ne vous fait pas défaut {u} ; {v}, {il x} est {a}, et c'est là que se trouve le travail.",
+         "Vous avez {x} {u} ; {v}, {il x} est {a}, et c'est là qu'il faut {le x} porter.",
+         "{X} tient {u}, mais {il x} est {a} {v} : cela vous dit où {le x} porter désormais."},
         {"{X} s'impose {u}, mais recule {v} : {il x} perd du terrain, pas encore partout.",
          "{X} tient bon {u}, alors qu'{il x} lâche prise {v} : ce qui l'a fait reculer là peut servir ici.",
-         "{X} n'a pas partout la même force : intact{e x} {u}, {il x} s'éloigne déjà {v}."},
+         "{X} n'a pas partout la même force : intact{e x} {u}, {il x} s'éloigne déjà {v}.",
+         "{X} pèse encore {u}, mais {v} {il x} se desserre déjà : ce qui change là peut changer ici aussi."},
         {"{X} est bien là {u}, moins présent{e x} {v} : ne comptez pas partout sur sa présence.",
-         "{X} compte {u}, moins {v}, comme si sa place n'était pas encore trouvée."},
+         "{X} compte {u}, moins {v}, comme si sa place n'était pas encore trouvée.",
+         "{X} est présent{e x} {u}, mais {a} {v} : ne {le x} tenez pas pour acquis{e x}."},
     }};
     // Un pan de votre vie dont les quatre cartes vont toutes dans le même
     // sens : ce que font les cartes, non la couleur que montre le plateau.
