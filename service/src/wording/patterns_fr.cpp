@@ -580,9 +580,9 @@ PatternSet makeFrench()
          "Les semaines à venir demandent surtout de l'effort, mais vous avez de l'aide : {t}. Avant tout, {a}.",
          "Le temps qui vient sera souvent en pente, mais vous avez de quoi vous appuyer : {a}."},
     }};
-    // Deux conseils pour la même carte se contrediraient : la synthèse
-    // reprend celui de la réponse.
-    p.closingRepeatsAdvice = true;
+    // Les conseils d'une même carte se valent : la conclusion en prend un
+    // autre que celui de la réponse, pour ne pas redire la même phrase.
+    p.closingRepeatsAdvice = false;
     // « Le pouvoir s'affaiblit, et ce frein compte, et cela tient à ce
     // que... » : une phrase déjà prolongée ne reçoit pas une seconde virgule.
     p.commaJoinsOnlyAClause = true;
