@@ -472,21 +472,21 @@ std::string Writer::placesText(const std::vector<int> &places, int named) const
 }
 
 // Where a meaning stands, as the reader would say it: the parts of life it
-// touches, and its places only where it stays within one of them.
+// touches, and its places where two of them share one, or "three times, in
+// your feelings and your everyday life" would seem to miscount.
 std::string Writer::whereText(const std::vector<int> &places) const
 {
-    const int first = places.front() / kAspectsPerDimension;
-    const bool one = std::all_of(places.begin(), places.end(),
-                                 [first](int i) { return i / kAspectsPerDimension == first; });
-    if (one) {
+    std::vector<int> dims;
+    for (int i : places) {
+        dims.push_back(i / kAspectsPerDimension);
+    }
+    std::sort(dims.begin(), dims.end());
+    if (std::adjacent_find(dims.begin(), dims.end()) != dims.end()) {
         return placesText(places);
     }
     std::vector<std::string> domains;
     for (int i : places) {
-        std::string d(p_.domain[static_cast<std::size_t>(i / kAspectsPerDimension)]);
-        if (std::find(domains.begin(), domains.end(), d) == domains.end()) {
-            domains.push_back(std::move(d));
-        }
+        domains.emplace_back(p_.domain[static_cast<std::size_t>(i / kAspectsPerDimension)]);
     }
     return joined(domains);
 }
@@ -598,9 +598,10 @@ void Writer::readRemarks()
             names.push_back(named(rep->places.front(), static_cast<std::uint32_t>(310 + side)));
         }
         // Names with commas of their own are set apart by semicolons.
-        const bool commas = std::any_of(names.begin(), names.end(), [](const std::string &n) {
-            return n.find_first_of(",\x05") != std::string::npos;
-        });
+        const bool commas =
+            names.size() > 2 && std::any_of(names.begin(), names.end(), [](const std::string &n) {
+                return n.find_first_of(",\x05") != std::string::npos;
+            });
         std::string all;
         for (std::size_t i = 0; commas && i < names.size(); ++i) {
             if (i > 0) {

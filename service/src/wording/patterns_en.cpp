@@ -603,10 +603,12 @@ PatternSet makeEnglish()
     p.repeat = {{
         {"{X} comes up twice, {w}, and both times against you: what you do about it in one place will count in the other.",
          "The draw turns to {x} twice, {w}, both times as a difficulty: deal with it once and both will be the better for it.",
-         "Twice, {w}, the card for {x} falls against you, which makes it a knot worth untying early."},
+         "Twice, {w}, the card for {x} falls against you, which makes it a knot worth untying early.",
+         "{X} shows up twice, {w}, each time as something to work on; one effort will serve both places."},
         {"{X} comes up twice, {w}, and both times in your favour: what improves in one place will help the other.",
          "The draw turns to {x} twice, {w}, both times on your side: what goes well in one place can steady the other.",
-         "Twice, {w}, the card for {x} falls your way: a sign that this is no passing luck."},
+         "Twice, {w}, the card for {x} falls your way: a sign that this is no passing luck.",
+         "{X} shows up twice, {w}, and each time as good news for you."},
     }};
     // {w} the meanings, as their first place shows them, last: a state
     // said after its noun brings commas of its own.

@@ -598,10 +598,12 @@ PatternSet makeFrench()
     p.repeat = {{
         {"{X} revient deux fois, {w}, et chaque fois contre vous : ce que vous ferez d'un côté comptera aussi de l'autre.",
          "Le tirage revient deux fois {à x}, {w}, et chaque fois comme une difficulté : la régler une fois, c'est la régler deux fois.",
-         "Par deux fois, {w}, la carte {de x} tombe contre vous : c'est un nœud à défaire tôt."},
+         "Par deux fois, {w}, la carte {de x} tombe contre vous : c'est un nœud à défaire tôt.",
+         "{X} se montre deux fois, {w}, chaque fois comme un point à travailler : un seul effort servira aux deux."},
         {"{X} revient deux fois, {w}, et chaque fois en votre faveur : ce qui s'améliore d'un côté profitera à l'autre.",
          "Le tirage revient deux fois {à x}, {w}, et chaque fois de votre côté : ce qui va bien d'un côté peut affermir l'autre.",
-         "Par deux fois, {w}, la carte {de x} tombe de votre côté : ce n'est pas un hasard passager."},
+         "Par deux fois, {w}, la carte {de x} tombe de votre côté : ce n'est pas un hasard passager.",
+         "{X} se montre deux fois, {w}, et chaque fois c'est une bonne nouvelle pour vous."},
     }};
     // {w} : les cartes, comme leur première place les montre, en fin de
     // phrase.
@@ -622,7 +624,7 @@ PatternSet makeFrench()
          "{X} est bien présent{e x} {u}, mais {a} {v} : la même qualité, acquise ici, demande du soin là.",
          "{X} ne vous fait pas défaut {u} ; {v}, {il x} est {a}, et c'est là que se trouve le travail.",
          "Vous avez {x} {u} ; {v}, {il x} est {a}, et c'est là qu'il faut {le x} porter.",
-         "{X} tient {u}, mais {il x} est {a} {v} : cela vous dit où {le x} porter désormais."},
+         "{X} tient bon {u}, mais {il x} est {a} {v} : cela vous dit où {le x} porter désormais."},
         {"{X} s'impose {u}, mais recule {v} : {il x} perd du terrain, pas encore partout.",
          "{X} tient bon {u}, alors qu'{il x} lâche prise {v} : ce qui l'a fait reculer là peut servir ici.",
          "{X} n'a pas partout la même force : intact{e x} {u}, {il x} s'éloigne déjà {v}.",
