@@ -289,6 +289,12 @@ private slots:
             const bool saysWork = uses(p.carriesAndWork) || uses(p.workOnly);
             QCOMPARE(saysCarries, facts.carrying >= 0);
             QCOMPARE(saysWork, facts.work >= 0);
+            // The JSON answer names the same two.
+            const QJsonObject json =
+                QJsonDocument::fromJson(QByteArray::fromStdString(readingJson(in, "f"))).object();
+            QCOMPARE(json["firmestDimension"].toInt(-1), facts.carrying);
+            QCOMPARE(json["workDimension"].toInt(-1), facts.work);
+            QVERIFY(json.contains("firmestDimension") && json.contains("workDimension"));
             const QString whole = QString::fromStdString(
                 std::accumulate(in.synthesis.begin(), in.synthesis.end(), std::string()));
             for (const auto &[d, top] : {std::pair{facts.carrying, true}, {facts.work, false}}) {

@@ -735,6 +735,8 @@ void Writer::readSynthesis()
             // No part of life to name: where the card that helps is drawn.
             w.set('m', p_.domain[static_cast<std::size_t>(f_.carrySlot / kAspectsPerDimension)]);
         }
+        in_.firmest = f_.carrying;
+        in_.work = f_.work;
         const Variants &list = f_.carrying >= 0 && f_.work >= 0 ? p_.carriesAndWork
                                : f_.carrying >= 0               ? p_.carriesOnly
                                : f_.work >= 0                   ? p_.workOnly

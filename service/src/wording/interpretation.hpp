@@ -80,6 +80,10 @@ struct Interpretation
     std::string themeKind; // "strength", "strain", "relief", "lack", "recurrence", "balance"
     std::string theme;     // the synthesis's sentence that says it
     std::string advice;    // the synthesis's closing advice
+    // The dimensions the synthesis names as the draw's firmest ground and
+    // as where the work lies; -1 where it names none.
+    int firmest = -1;
+    int work = -1;
     OndeReading onde;
     // The patterns each sentence was built from (a frame and the clause in
     // it, or a pattern and nothing), so that the tests can hold a page to

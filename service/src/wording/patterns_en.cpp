@@ -563,10 +563,12 @@ PatternSet makeEnglish()
         {"The time ahead will not make things easy for you, but you do not meet it empty-handed: {t} is with you. Start with this: {a}.",
          "Little in the coming weeks will be handed to you; what you have to work with is {t}. Begin with this: {a}.",
          "Most of what lies ahead will be hard won, and {t} is the surest thing you have for it. So first of all, {a}.",
+         "Nothing will come easily in the time ahead, yet {t} stands by you. With that behind you, {a}.",
          "Nothing in the months ahead will come for free. Start with this: {a}."},
         {"The coming weeks will ask more of you than they give, though {t} lightens the load. If you do one thing, {a}.",
          "There is some climbing to do before things ease, and {t} will carry you a good part of the way. The first thing to do is this: {a}.",
          "The months ahead lean towards effort, yet {t} is there to share it. One thing comes before the rest: {a}.",
+         "The road will climb for a while, and {t} will help you up it. Begin here: {a}.",
          "The weeks ahead will take more than they give. If you do one thing, {a}."},
         {"The time ahead could tip either way, and {t} is what can tip it yours. Before anything else, {a}.",
          "Nothing ahead is settled for or against you; count on {t} as you go. One thing matters more than the rest: {a}.",
@@ -615,10 +617,12 @@ PatternSet makeEnglish()
     p.repeats = {{
         {"{N} difficulties come back a second time, and each counts double: {w}.",
          "{N} of the draw's difficulties turn up in two places each, and these are where to start: {w}.",
-         "{N} hard cards are drawn twice each, so each weighs double: {w}."},
+         "{N} hard cards are drawn twice each, so each weighs double: {w}.",
+         "Some difficulties come back in a second place, {n} of them, and those are the ones to take on first: {w}."},
         {"{N} of your supports come back a second time, and each counts double in your favour: {w}.",
          "{N} things on your side turn up in two places each, so you have more to draw on than any one place shows: {w}.",
-         "{N} kind cards are drawn twice each, so each helps twice over: {w}."},
+         "{N} kind cards are drawn twice each, so each helps twice over: {w}.",
+         "Some of what helps you is drawn twice, {n} cards in all: {w}."},
     }};
     p.itemJoin = "; ";
     p.lastItemJoin = "; and ";

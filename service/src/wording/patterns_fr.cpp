@@ -549,10 +549,12 @@ PatternSet makeFrench()
         {"Les semaines qui viennent ne vous feront pas de cadeau, mais vous n'y allez pas les mains vides : {t} est avec vous. Commencez par ceci : {a}.",
          "Peu de choses vous seront données dans les temps qui viennent ; votre meilleur atout reste {t}. Pour commencer, {a}.",
          "L'essentiel de ce qui vient se gagnera à la force du poignet, et {t} est ce que vous avez de plus sûr pour cela. Alors, avant tout, {a}.",
+         "Rien ne vous sera donné facilement dans le temps qui vient, mais {t} se tient à vos côtés. Avec cet appui, {a}.",
          "Rien de ce qui vient ne vous sera offert. Commencez par ceci : {a}."},
         {"Le temps qui vient vous demandera plus qu'il ne vous donnera, mais {t} allégera la charge. S'il ne faut faire qu'une chose : {a}.",
          "Il y a encore de la pente avant que les choses s'apaisent, et {t} vous aidera à la gravir. Première chose à faire : {a}.",
          "Les mois qui viennent penchent vers l'effort, mais {t} est là pour le partager. Une chose passe avant le reste : {a}.",
+         "Il faudra encore grimper un peu, mais {t} rend la montée moins rude. Commencez ici : {a}.",
          "Les semaines à venir prendront plus qu'elles ne donneront. S'il ne faut faire qu'une chose : {a}."},
         {"Les semaines à venir peuvent pencher d'un côté comme de l'autre, et {t} peut les faire pencher du vôtre. Avant toute chose, {a}.",
          "Rien n'est acquis ni perdu pour le temps qui vient ; comptez sur {t} en chemin. Et une chose compte plus que les autres : {a}.",
@@ -610,10 +612,12 @@ PatternSet makeFrench()
     p.repeats = {{
         {"{N} difficultés reviennent à une deuxième place, et chacune compte double : {w}.",
          "{N} des difficultés du tirage se montrent à deux places chacune, et c'est par elles qu'il faut commencer : {w}.",
-         "{N} cartes difficiles sont tirées deux fois chacune, et pèsent donc double : {w}."},
+         "{N} cartes difficiles sont tirées deux fois chacune, et pèsent donc double : {w}.",
+         "Certaines difficultés reviennent à deux places, {n} en tout, et ce sont elles qu'il faut prendre d'abord : {w}."},
         {"{N} de vos appuis reviennent à une deuxième place, et chacun compte double en votre faveur : {w}.",
          "{N} des choses qui jouent pour vous se montrent à deux places chacune, et vous en avez donc plus qu'une seule place ne le laisse voir : {w}.",
-         "{N} cartes favorables sont tirées deux fois chacune, et vous aident donc doublement : {w}."},
+         "{N} cartes favorables sont tirées deux fois chacune, et vous aident donc doublement : {w}.",
+         "Une part de ce qui vous aide est tirée deux fois, {n} cartes en tout : {w}."},
     }};
     p.itemJoin = " ; ";
     p.lastItemJoin = " ; et ";
