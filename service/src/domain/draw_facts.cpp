@@ -384,6 +384,11 @@ void readKeyCards(DrawFacts &f)
     const Concept *carry =
         f.carrySlot >= 0 ? f.places[static_cast<std::size_t>(f.carrySlot)].concept : nullptr;
     auto fresh = [&](const CardFact &c) { return c.concept != theme && c.concept != carry; };
+    f.closeSlot = prominentSlot(
+        f, 14, 1, [&](const CardFact &c) { return fresh(c) && helps(c) && c.valence > 0; });
+    if (f.closeSlot < 0) {
+        f.closeSlot = f.carrySlot;
+    }
     // The advice closes on the theme, so that the page ends where it
     // began; without a theme card it answers where the work is, or else
     // follows the most telling Answer of the draw.

@@ -95,6 +95,9 @@ struct DrawFacts
     int themeSlot = -1;  // the card that shows the theme
     int carrySlot = -1;  // the card that carries the carrying dimension
     int adviceSlot = -1; // the card the advice follows from
+    // The help the closing leans on: another than the one that carries,
+    // which the synthesis has just named, where the draw has one.
+    int closeSlot = -1;
 };
 
 DrawFacts drawFacts(const Reading &reading);

@@ -769,12 +769,12 @@ void Writer::readSynthesis()
             : hard && c.valence > 0
                 ? p_.closingAgainst[1]
                 : p_.closing[static_cast<std::size_t>(static_cast<int>(f_.lean))];
-        // The closing leans on the card that carries, where it is a help:
-        // a pattern that names it ({t}) only then.
+        // The closing leans on a card that helps, where there is one: a
+        // pattern that names it ({t}) only then.
         const CardFact *helper =
-            f_.carrySlot >= 0 ? &f_.places[static_cast<std::size_t>(f_.carrySlot)] : nullptr;
+            f_.closeSlot >= 0 ? &f_.places[static_cast<std::size_t>(f_.closeSlot)] : nullptr;
         const bool helped = helper != nullptr && helper->concept != nullptr && helper->valence > 0;
-        const std::string helperNamed = helped ? named(f_.carrySlot, 607) : std::string();
+        const std::string helperNamed = helped ? named(f_.closeSlot, 607) : std::string();
         w.y = helped ? helper->concept : nullptr;
         w.set('t', helperNamed);
         in_.advice = sentenceIf(closing, 604, w, chosen, [helped](std::string_view v) {
