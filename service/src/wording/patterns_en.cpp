@@ -618,11 +618,11 @@ PatternSet makeEnglish()
         {"{N} difficulties come back a second time, and each counts double: {w}.",
          "{N} of the draw's difficulties turn up in two places each, and these are where to start: {w}.",
          "{N} hard cards are drawn twice each, so each weighs double: {w}.",
-         "Some difficulties come back in a second place, {n} of them, and those are the ones to take on first: {w}."},
+         "The draw insists on {n} difficulties, each drawn twice, and those are the ones to take on first: {w}."},
         {"{N} of your supports come back a second time, and each counts double in your favour: {w}.",
          "{N} things on your side turn up in two places each, so you have more to draw on than any one place shows: {w}.",
          "{N} kind cards are drawn twice each, so each helps twice over: {w}.",
-         "Some of what helps you is drawn twice, {n} cards in all: {w}."},
+         "The draw insists on {n} of your supports, each drawn twice: {w}."},
     }};
     p.itemJoin = "; ";
     p.lastItemJoin = "; and ";

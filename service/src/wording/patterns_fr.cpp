@@ -613,11 +613,11 @@ PatternSet makeFrench()
         {"{N} difficultés reviennent à une deuxième place, et chacune compte double : {w}.",
          "{N} des difficultés du tirage se montrent à deux places chacune, et c'est par elles qu'il faut commencer : {w}.",
          "{N} cartes difficiles sont tirées deux fois chacune, et pèsent donc double : {w}.",
-         "Certaines difficultés reviennent à deux places, {n} en tout, et ce sont elles qu'il faut prendre d'abord : {w}."},
+         "Le tirage insiste sur {n} difficultés, tirées chacune deux fois ; ce sont elles qu'il faut prendre d'abord : {w}."},
         {"{N} de vos appuis reviennent à une deuxième place, et chacun compte double en votre faveur : {w}.",
          "{N} des choses qui jouent pour vous se montrent à deux places chacune, et vous en avez donc plus qu'une seule place ne le laisse voir : {w}.",
          "{N} cartes favorables sont tirées deux fois chacune, et vous aident donc doublement : {w}.",
-         "Une part de ce qui vous aide est tirée deux fois, {n} cartes en tout : {w}."},
+         "Le tirage insiste sur {n} de vos appuis, tirés chacun deux fois : {w}."},
     }};
     p.itemJoin = " ; ";
     p.lastItemJoin = " ; et ";
