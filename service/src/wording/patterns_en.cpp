@@ -510,7 +510,10 @@ PatternSet makeEnglish()
         // Lack: a quality lacking, fading or turned against you.
         {"This draw dwells on what you are short of or using badly, and above all on {s}.",
          "Your cards point to qualities still to be won or set right, first of all {x}.",
-         "Above all, this draw asks you to work on {x}.", "What the cards ask for most is work on yourself, beginning with {s}.", "Much of this draw is about what needs mending, above all {s}.", "The cards put their finger on what is thin or misused in your life, starting with {s}."},
+         "Above all, this draw asks you to work on {x}.", "What the cards ask for most is work on yourself, beginning with {s}.", "Much of this draw is about what needs mending, above all {s}.", "The cards put their finger on what is thin or misused in your life, starting with {s}.",
+         "The heart of this draw is what has worn thin in you, {s} first of all.",
+         "Before anything else, the cards point to {x}, a quality that needs tending.",
+         "This draw asks for repair more than for effort, beginning with {x}."},
         // Recurrence
         {"One card runs through the whole draw: {x} comes back again and again.",
          "The cards keep returning to {x}, and that is the heart of this reading.",

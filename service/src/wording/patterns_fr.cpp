@@ -496,7 +496,10 @@ PatternSet makeFrench()
          "Ce tirage vous demande surtout de reprendre soin de vos qualités, à commencer par {x}.",
          "Plusieurs de vos qualités sont à reprendre en main ; {x} en est l'exemple le plus net.",
          "Ce qui vous fait défaut compte ici plus que ce qui vous pèse, et {s} le montre mieux que tout.",
-         "Ce tirage s'arrête d'abord sur ce qui s'use ou se dérobe en vous, à commencer par {s}."},
+         "Ce tirage s'arrête d'abord sur ce qui s'use ou se dérobe en vous, à commencer par {s}.",
+         "Le cœur de ce tirage, c'est ce qui s'est usé en vous, {s} d'abord.",
+         "Avant tout, les cartes désignent {x}, une qualité à soigner.",
+         "Ce tirage demande de réparer plus que de forcer, à commencer par {x}."},
         // Retour, ni pesant ni porteur
         {"{X} revient {n} fois dans ce tirage, tantôt présent{e x}, tantôt en retrait.",
          "{X} est le fil de ce tirage : on {le x} retrouve {n} fois, sous des jours différents.",
