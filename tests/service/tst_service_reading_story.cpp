@@ -809,7 +809,13 @@ private slots:
                 }
                 eachPattern(p.recurrence, [&](std::string_view f) { check(f, w, false); });
                 eachPattern(p.opposite, [&](std::string_view f) { check(f, w, false); });
-                eachPattern(p.repeat, [&](std::string_view f) { check(f, w, false); });
+                // A meaning drawn twice on one side is named as its first
+                // place shows it ({s}).
+                for (const std::string &n : namings) {
+                    Words shown = w;
+                    shown.set('s', n);
+                    eachPattern(p.repeat, [&](std::string_view f) { check(f, shown, false); });
+                }
                 eachPattern(p.repeats, [&](std::string_view f) { check(f, w, false); });
                 for (const Variants *list :
                      {&p.repeatTheme, &p.unfinished, &p.unfinishedOne, &p.nothingDrawn}) {

@@ -352,6 +352,12 @@ void readKeyCards(DrawFacts &f)
     auto other = [&](const CardFact &c) { return c.concept != theme; };
     // The card that carries is named as a help: a quality, or a figure,
     // never an affliction, which helps only by leaving.
+    // A meaning full here and astray there is no help to name: the
+    // remarks say it is at odds with itself.
+    auto opposed = [&](const CardFact &c) {
+        return std::any_of(f.repeats.begin(), f.repeats.end(),
+                           [&](const Repeat &r) { return r.concept == c.concept && r.opposite; });
+    };
     auto helps = [&](const CardFact &c) {
         return other(c) && c.valence >= 0 && c.nature != Nature::Affliction &&
                (c.valence > 0 || c.nature != Nature::Quality);
@@ -364,7 +370,7 @@ void readKeyCards(DrawFacts &f)
                 const int i = f.carrying * kFactsAspects + a;
                 const CardFact &c = f.places[static_cast<std::size_t>(i)];
                 if (c.kind == SlotKind::Card && c.valence > 0 && c.nature != Nature::Affliction &&
-                    (pass == 1 || helps(c))) {
+                    (pass == 1 || (helps(c) && !opposed(c)))) {
                     f.carrySlot = i;
                 }
             }

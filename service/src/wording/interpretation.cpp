@@ -585,7 +585,11 @@ void Writer::readRemarks()
         if (list.size() == 1) {
             w.x = list.front()->concept;
             const std::string where = whereText(list.front()->places);
-            w.set('w', where);
+            // Named as its first place shows it: "freedom from difficulty",
+            // not "difficulty", comes up twice as good news.
+            const std::string shown =
+                named(list.front()->places.front(), static_cast<std::uint32_t>(312 + side));
+            w.set('w', where).set('s', shown);
             out.push_back(
                 {RemarkKind::Repeat, sentence(p_.repeat[static_cast<std::size_t>(side)],
                                               static_cast<std::uint32_t>(298 + side), w)});
@@ -598,10 +602,9 @@ void Writer::readRemarks()
             names.push_back(named(rep->places.front(), static_cast<std::uint32_t>(310 + side)));
         }
         // Names with commas of their own are set apart by semicolons.
-        const bool commas =
-            names.size() > 2 && std::any_of(names.begin(), names.end(), [](const std::string &n) {
-                return n.find_first_of(",\x05") != std::string::npos;
-            });
+        const bool commas = std::any_of(names.begin(), names.end() - 1, [](const std::string &n) {
+            return n.find_first_of(",\x05") != std::string::npos;
+        });
         std::string all;
         for (std::size_t i = 0; commas && i < names.size(); ++i) {
             if (i > 0) {

@@ -511,7 +511,7 @@ PatternSet makeEnglish()
         {"This draw dwells on what you are short of or using badly, and above all on {s}.",
          "Your cards point to qualities still to be won or set right, first of all {x}.",
          "Above all, this draw asks you to work on {x}.", "What the cards ask for most is work on yourself, beginning with {s}.", "Much of this draw is about what needs mending, above all {s}.", "The cards put their finger on what is thin or misused in your life, starting with {s}.",
-         "The heart of this draw is what has worn thin in you, {s} first of all.",
+         "The heart of this draw is what has worn thin in you, {x} first of all.",
          "Before anything else, the cards point to {x}, a quality that needs tending.",
          "This draw asks for repair more than for effort, beginning with {x}."},
         // Recurrence
@@ -606,14 +606,14 @@ PatternSet makeEnglish()
     // What a meaning that comes back means for the reader, said once; by
     // side, 0 against you, 1 for you.
     p.repeat = {{
-        {"{X} comes up twice, {w}, and both times against you: what you do about it in one place will count in the other.",
+        {"{S} comes up twice, {w}, and both times against you: what you do about it in one place will count in the other.",
          "The draw turns to {x} twice, {w}, both times as a difficulty: deal with it once and both will be the better for it.",
          "Twice, {w}, the card for {x} falls against you, which makes it a knot worth untying early.",
-         "{X} shows up twice, {w}, each time as something to work on; one effort will serve both places."},
-        {"{X} comes up twice, {w}, and both times in your favour: what improves in one place will help the other.",
+         "{S} shows up twice, {w}, each time as something to work on; one effort will serve both places."},
+        {"{S} comes up twice, {w}, and both times in your favour: what improves in one place will help the other.",
          "The draw turns to {x} twice, {w}, both times on your side: what goes well in one place can steady the other.",
          "Twice, {w}, the card for {x} falls your way: a sign that this is no passing luck.",
-         "{X} shows up twice, {w}, and each time as good news for you."},
+         "{S} shows up twice, {w}, and each time as good news for you."},
     }};
     // {w} the meanings, as their first place shows them, last: a state
     // said after its noun brings commas of its own.

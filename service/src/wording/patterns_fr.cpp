@@ -497,7 +497,7 @@ PatternSet makeFrench()
          "Plusieurs de vos qualités sont à reprendre en main ; {x} en est l'exemple le plus net.",
          "Ce qui vous fait défaut compte ici plus que ce qui vous pèse, et {s} le montre mieux que tout.",
          "Ce tirage s'arrête d'abord sur ce qui s'use ou se dérobe en vous, à commencer par {s}.",
-         "Le cœur de ce tirage, c'est ce qui s'est usé en vous, {s} d'abord.",
+         "Le cœur de ce tirage, c'est ce qui s'est usé en vous, {x} d'abord.",
          "Avant tout, les cartes désignent {x}, une qualité à soigner.",
          "Ce tirage demande de réparer plus que de forcer, à commencer par {x}."},
         // Retour, ni pesant ni porteur
@@ -601,14 +601,14 @@ PatternSet makeFrench()
     // Ce que veut dire pour le lecteur une carte qui revient, dit une fois ;
     // par côté, 0 contre vous, 1 pour vous.
     p.repeat = {{
-        {"{X} revient deux fois, {w}, et chaque fois contre vous : ce que vous ferez d'un côté comptera aussi de l'autre.",
+        {"{S} revient deux fois, {w}, et chaque fois contre vous : ce que vous ferez d'un côté comptera aussi de l'autre.",
          "Le tirage revient deux fois {à x}, {w}, et chaque fois comme une difficulté : la régler une fois, c'est la régler deux fois.",
          "Par deux fois, {w}, la carte {de x} tombe contre vous : c'est un nœud à défaire tôt.",
-         "{X} se montre deux fois, {w}, chaque fois comme un point à travailler : un seul effort servira aux deux."},
-        {"{X} revient deux fois, {w}, et chaque fois en votre faveur : ce qui s'améliore d'un côté profitera à l'autre.",
+         "{S} se montre deux fois, {w}, chaque fois comme un point à travailler : un seul effort servira aux deux."},
+        {"{S} revient deux fois, {w}, et chaque fois en votre faveur : ce qui s'améliore d'un côté profitera à l'autre.",
          "Le tirage revient deux fois {à x}, {w}, et chaque fois de votre côté : ce qui va bien d'un côté peut affermir l'autre.",
          "Par deux fois, {w}, la carte {de x} tombe de votre côté : ce n'est pas un hasard passager.",
-         "{X} se montre deux fois, {w}, et chaque fois c'est une bonne nouvelle pour vous."},
+         "{S} se montre deux fois, {w}, et chaque fois c'est une bonne nouvelle pour vous."},
     }};
     // {w} : les cartes, comme leur première place les montre, en fin de
     // phrase.
