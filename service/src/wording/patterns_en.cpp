@@ -558,6 +558,8 @@ PatternSet makeEnglish()
         "Your surest help is {t}, {m}.",
         "{M}, {t} is on your side, and that is the help to count on.",
         "The card to lean on is {t}, {m}.",
+        "Lean above all on {t}, which the draw places {m}.",
+        "What helps you most is {t}, {m}.",
     };
     // Two sentences: where the time ahead leans, with the card that helps
     // ({t}) where there is one, then the one thing to do. The Answers'

@@ -535,7 +535,7 @@ PatternSet makeFrench()
     p.workOnly = {
         "C'est {k} qu'il y a le plus à faire ; votre appui, pour cela, c'est {t}.",
         "Le plus gros du travail se trouve {k}, et vous pouvez vous appuyer sur {t}.",
-        "C'est {k} que vos efforts devront porter d'abord, avec {t} pour vous y aider.",
+        "C'est {k} que vos efforts compteront le plus, avec {t} pour vous y aider.",
     };
     // Aucun pan de votre vie ne se détache : la carte qui aide le plus, là
     // où elle est tirée ({m}).
@@ -543,6 +543,8 @@ PatternSet makeFrench()
         "Votre appui le plus sûr est {t}, {m}.",
         "{M}, {t} joue pour vous, et c'est sur cela que vous pouvez compter.",
         "La carte sur laquelle vous appuyer est {t}, {m}.",
+        "Appuyez-vous d'abord sur {t}, que le tirage place {m}.",
+        "Ce qui vous aide le plus, c'est {t}, {m}.",
     };
     // Deux phrases : de quel côté penche le temps qui vient, avec la carte
     // qui vous aide ({t}) s'il y en a une, puis la chose à faire. Les
