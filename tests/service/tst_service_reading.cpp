@@ -7,6 +7,7 @@
 #include "views/reading_json.hpp"
 #include "wording/interpretation.hpp"
 #include "wording/phrases.hpp"
+#include "wording/wording.hpp"
 
 #include <QDir>
 #include <QFile>
@@ -251,33 +252,38 @@ private slots:
         };
         // Patience full and reversed: one remark, with its right balance.
         const QStringList opposite = remarksOf(RemarkKind::Opposite);
-        QCOMPARE(opposite.filter("Patience").size(), 1);
+        QCOMPARE(opposite.filter("patience", Qt::CaseInsensitive).size(), 1);
         // Where it is full first, then where it is not.
-        const QString patience = opposite.filter("Patience").first();
+        const QString patience = opposite.filter("patience", Qt::CaseInsensitive).first();
         const auto full = patience.indexOf("as the way forward in what you do or let happen");
         const auto weak = patience.indexOf("as the root in what you do or let happen and as the "
                                            "start in your attachments");
         QVERIFY2(full >= 0 && weak > full, qPrintable(patience));
-        QVERIFY(opposite.filter("Patience").first().contains("right balance"));
+        // A quality: read as one to carry where it falters, never as a
+        // burden giving ground.
+        bool quality = false;
+        for (std::string_view v : patternsOf(Lang::English).opposite[0]) {
+            // What the pattern says past its last placeholder.
+            const std::string_view tail = v.substr(v.rfind('}') + 1);
+            quality = quality || patience.endsWith(QString::fromUtf8(
+                                     tail.data(), static_cast<qsizetype>(tail.size())));
+        }
+        QVERIFY2(quality, qPrintable(patience));
         const QStringList repeats = remarksOf(RemarkKind::Repeat);
-        QCOMPARE(repeats.filter("Patience").size(), 0);
+        QCOMPARE(repeats.filter("patience", Qt::CaseInsensitive).size(), 0);
         QCOMPARE(repeats.filter("The knot").size(), 1);
         QVERIFY(repeats.filter("The knot").first().contains("three times"));
         // The knot is a figure: no right balance for it.
         QVERIFY(!repeats.filter("The knot").first().contains("balance"));
-        // Active/Passive and Sage green, Social orange, Local and Global
-        // red: but the red ones are afflictions leaving, which is relief.
-        const QStringList bands = remarksOf(RemarkKind::OneBand);
-        QCOMPARE(bands.size(), 5);
-        for (const char *relief : {"your everyday life", "your life as a whole"}) {
-            QCOMPARE(bands.filter(relief).size(), 1);
-            const QString r = bands.filter(relief).first();
-            QVERIFY2(r.contains("red") && (r.contains("fading") || r.contains("good news")),
-                     qPrintable(r));
-            QVERIFY2(!r.contains("to build"), qPrintable(r));
+        // A few sentences, the most telling first, and no colour counted:
+        // the board shows the colours.
+        QVERIFY(in.remarks.size() <= 3);
+        QCOMPARE(in.remarks.front().kind, RemarkKind::Opposite);
+        for (const Remark &r : in.remarks) {
+            for (const char *colour : {"red", "orange", "green"}) {
+                QVERIFY2(r.text.find(colour) == std::string::npos, r.text.c_str());
+            }
         }
-        QCOMPARE(bands.filter("dealings with others").size(), 1);
-        QVERIFY(bands.filter("dealings with others").first().contains("orange"));
         // The blank card is a silence in its place, not an error.
         QCOMPARE(in.places[5].kind, SlotKind::Blank);
         QVERIFY(QString::fromStdString(in.places[5].sentence)

@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <map>
+#include <numeric>
 #include <random>
 #include <set>
 
@@ -62,6 +63,31 @@ Interpretation firstDimensionOnly(const QList<int> &cards, Lang lang, int seed =
     return interpret(readingOfCards("2647-123456-" + std::to_string(seed), first, std::nullopt,
                                     cards::Language::English),
                      lang);
+}
+
+// A meaning's name past its article, which a French preposition may have
+// contracted: « au poison ».
+QString bareNoun(const Concept &c, Lang l)
+{
+    QString noun = QString::fromStdString(prose(nounPhrase(c, l), l));
+    for (const char *article : {"le ", "la ", "les ", "l\u2019", "the ", "a ", "an "}) {
+        const QString a = QString::fromUtf8(article);
+        if (noun.startsWith(a)) {
+            return noun.mid(a.size());
+        }
+    }
+    return noun;
+}
+
+// Rows of a table: each language, with each count of cards drawn.
+void rowsByLanguageAndCards(std::initializer_list<int> counts)
+{
+    QTest::addColumn<int>("lang");
+    QTest::addColumn<int>("cards");
+    for (int cards : counts) {
+        QTest::addRow("fr %d", cards) << int(Lang::French) << cards;
+        QTest::addRow("en %d", cards) << int(Lang::English) << cards;
+    }
 }
 
 QStringList sentencesOf(const QString &text)
@@ -233,6 +259,76 @@ private slots:
                  qPrintable(QString("%1 syntheses name two cards").arg(namingTwo)));
     }
 
+    // The part of life the synthesis calls the draw's firmest ground is the
+    // one alone at the top of the weights the page prints, and where the
+    // work lies the one alone at the bottom, in complete draws and in
+    // draws whose other places are still to come; and no other part of
+    // life has cards that lean further its way.
+    void synthesisRanksByThePrintedWeights_data() { rowsByLanguageAndCards({32, 31, 20, 9}); }
+
+    void synthesisRanksByThePrintedWeights()
+    {
+        QFETCH(int, lang);
+        QFETCH(int, cards);
+        const Lang l = static_cast<Lang>(lang);
+        const PatternSet &p = patternsOf(l);
+        std::mt19937 rng(static_cast<unsigned>(4000 + cards));
+        int carried = 0;
+        int worked = 0;
+        for (int n = 0; n < kDraws / 2; ++n) {
+            const Reading reading = randomDraw(rng, l, cards);
+            const Interpretation in = interpret(reading, l);
+            const DrawFacts facts = drawFacts(reading);
+            auto uses = [&](const Variants &list) {
+                return std::any_of(in.frames.begin(), in.frames.end(), [&](const auto &f) {
+                    return std::any_of(list.begin(), list.end(),
+                                       [&](std::string_view v) { return f.first == v.data(); });
+                });
+            };
+            const bool saysCarries = uses(p.carriesAndWork) || uses(p.carriesOnly);
+            const bool saysWork = uses(p.carriesAndWork) || uses(p.workOnly);
+            QCOMPARE(saysCarries, facts.carrying >= 0);
+            QCOMPARE(saysWork, facts.work >= 0);
+            // The JSON answer names the same two.
+            const QJsonObject json =
+                QJsonDocument::fromJson(QByteArray::fromStdString(readingJson(in, "f"))).object();
+            QCOMPARE(json["firmestDimension"].toInt(-1), facts.carrying);
+            QCOMPARE(json["workDimension"].toInt(-1), facts.work);
+            QVERIFY(json.contains("firmestDimension") && json.contains("workDimension"));
+            const QString whole = QString::fromStdString(
+                std::accumulate(in.synthesis.begin(), in.synthesis.end(), std::string()));
+            for (const auto &[d, top] : {std::pair{facts.carrying, true}, {facts.work, false}}) {
+                if (d < 0) {
+                    continue;
+                }
+                carried += top;
+                worked += !top;
+                QVERIFY2(whole.contains(QString::fromStdString(prose(
+                                            std::string(p.domain[static_cast<std::size_t>(d)]), l)),
+                                        Qt::CaseInsensitive),
+                         qPrintable(whole));
+                const auto &mine = in.dimensions[static_cast<std::size_t>(d)].weight;
+                QVERIFY(mine.has_value());
+                for (int o = 0; o < 8; ++o) {
+                    const auto &other = in.dimensions[static_cast<std::size_t>(o)].weight;
+                    if (o == d || !other) {
+                        continue;
+                    }
+                    QVERIFY2(top ? *other < *mine : *other > *mine, qPrintable(whole));
+                    // Nor do the cards of another part of life lean more
+                    // clearly its way.
+                    const int theirs = facts.score[static_cast<std::size_t>(o)];
+                    const int ours = facts.score[static_cast<std::size_t>(d)];
+                    QVERIFY2(top ? theirs <= ours : theirs >= ours, qPrintable(whole));
+                }
+            }
+        }
+        qInfo("%d cards: firmest ground named %d times, the work %d times", cards, carried, worked);
+        if (cards == kSlotCount) {
+            QVERIFY(carried > 0 && worked > 0);
+        }
+    }
+
     // What a remark says of the cards is what the cards mean.
     void remarksRespectTheCards_data() { manyDrawsReadAsStories_data(); }
 
@@ -243,23 +339,44 @@ private slots:
         const PatternSet &p = patternsOf(l);
         std::mt19937 rng(7);
         int oneBand = 0;
+        QString ownWords;
+        for (const auto *lists : {&p.repeat, &p.repeats, &p.groupLean}) {
+            eachPattern(*lists, [&](std::string_view v) {
+                ownWords += QString::fromStdString(prose(std::string(v), l));
+            });
+        }
+        eachPattern(p.opposite, [&](std::string_view v) {
+            ownWords += QString::fromStdString(prose(std::string(v), l));
+        });
+        eachPattern(p.named, [&](std::string_view v) {
+            ownWords += QString::fromStdString(prose(std::string(v), l));
+        });
+        for (std::string_view v : p.repeatTheme) {
+            ownWords += QString::fromStdString(prose(std::string(v), l));
+        }
+        for (std::string_view v : p.weak) {
+            ownWords += QString::fromStdString(prose(std::string(v), l));
+        }
         for (int n = 0; n < kDraws; ++n) {
             const Reading reading = randomDraw(rng, l);
             const Interpretation in = interpret(reading, l);
             const DrawFacts facts = drawFacts(reading);
             std::map<const Concept *, int> remarked;
+            // A few sentences, not a list of every echo.
+            QVERIFY(in.remarks.size() <= 3);
             for (const Remark &r : in.remarks) {
                 QVERIFY(filled(r.text));
                 QVERIFY2(r.text.find_first_of("0123456789") == std::string::npos, r.text.c_str());
                 if (r.kind == RemarkKind::Repeat || r.kind == RemarkKind::Opposite) {
+                    const QString text = QString::fromStdString(r.text);
                     for (const Repeat &rep : facts.repeats) {
-                        const std::string noun = prose(nounPhrase(*rep.concept, l), l);
-                        bool named =
-                            r.text.rfind(prose(nounPhrase(*rep.concept, l, true), l) + " ", 0) == 0;
-                        for (const char *before : {": ", "; ", "; and ", "; et "}) {
-                            named = named || r.text.find(before + noun + ",") != std::string::npos;
-                        }
-                        remarked[rep.concept] += named;
+                        // A whole word: « le savoir » is not « le savoir-faire ».
+                        const QRegularExpression word(
+                            "(?<![\\w-])" + QRegularExpression::escape(bareNoun(*rep.concept, l)) +
+                                "(?![\\w-])",
+                            QRegularExpression::CaseInsensitiveOption |
+                                QRegularExpression::UseUnicodePropertiesOption);
+                        remarked[rep.concept] += text.contains(word);
                     }
                 }
                 if (r.kind == RemarkKind::Opposite) {
@@ -315,20 +432,39 @@ private slots:
                     QVERIFY2(quality, r.text.c_str());
                 }
             }
-            // One remark per meaning: its repeat and its opposite are said
-            // once.
+            // A meaning is said once at most, its repeat and its opposite
+            // together; a meaning at odds with itself comes first.
+            // Nor a meaning whose name is part of another's: « la
+            // recherche du bonheur ».
+            QString others;
             for (const Repeat &rep : facts.repeats) {
-                QCOMPARE(remarked[rep.concept], 1);
+                others += QString::fromStdString(prose(nounPhrase(*rep.concept, l), l)) + '|';
             }
-            // A dimension of one colour is read by what its cards do: four
-            // fading afflictions are relief, not "everything to build".
+            for (const Repeat &rep : facts.repeats) {
+                const QString noun = bareNoun(*rep.concept, l);
+                if (others.count(noun, Qt::CaseInsensitive) > 1) {
+                    continue;
+                }
+                // A meaning whose name the sentences use as a word of their
+                // own ("help", « difficulté ») cannot be told apart.
+                QVERIFY2(remarked[rep.concept] <= 1 ||
+                             ownWords.contains(bareNoun(*rep.concept, l), Qt::CaseInsensitive),
+                         rep.concept->key.c_str());
+            }
+            const bool anyOpposite = std::any_of(facts.repeats.begin(), facts.repeats.end(),
+                                                 [](const Repeat &r) { return r.opposite; });
+            QCOMPARE(!in.remarks.empty() && in.remarks.front().kind == RemarkKind::Opposite,
+                     anyOpposite);
+            // A part of life remarked as going one way has all four of its
+            // cards going that way: four fading afflictions are relief,
+            // not "everything to build".
             for (int d = 0; d < 8; ++d) {
-                // "Social dimension", "domaine Social": past the article, which
-                // a preposition may have contracted.
-                const std::string_view full = p.dimension[static_cast<std::size_t>(d)];
-                const std::string name(full.substr(full.find(' ') + 1));
+                const std::string_view name = p.dimension[static_cast<std::size_t>(d)];
                 for (const Remark &r : in.remarks) {
-                    if (r.kind != RemarkKind::OneBand || r.text.find(name) == std::string::npos) {
+                    const QString text = QString::fromStdString(r.text);
+                    if (r.kind != RemarkKind::OneBand ||
+                        !text.contains(QString::fromStdString(prose(std::string(name), l)),
+                                       Qt::CaseInsensitive)) {
                         continue;
                     }
                     ++oneBand;
@@ -339,21 +475,27 @@ private slots:
                         good += v > 0;
                         hard += v < 0;
                     }
-                    const auto says = [&](int tone) {
+                    // What the pattern says past the dimension, up to its
+                    // colon.
+                    const auto says = [&](Tone tone) {
                         for (std::string_view v : p.oneBand[static_cast<std::size_t>(tone)]) {
-                            const std::string tail(v.substr(v.find("{c}") + 3));
-                            if (r.text.find(tail.substr(0, 12)) != std::string::npos) {
+                            std::string tail(v.substr(v.find('}') + 1));
+                            tail = prose(tail.substr(0, tail.find(':')), l);
+                            while (!tail.empty() && tail.back() == ' ') {
+                                tail.pop_back();
+                            }
+                            if (text.contains(QString::fromStdString(tail))) {
                                 return true;
                             }
                         }
                         return false;
                     };
-                    if (good >= 3) {
-                        QVERIFY2(!says(int(Tone::Hard)), r.text.c_str());
-                    }
-                    if (hard >= 3) {
-                        QVERIFY2(!says(int(Tone::Good)) && !says(int(Tone::Relief)),
-                                 r.text.c_str());
+                    QVERIFY2(says(Tone::Hard) || says(Tone::Good) || says(Tone::Relief),
+                             r.text.c_str());
+                    if (says(Tone::Hard)) {
+                        QVERIFY2(hard == 4, r.text.c_str());
+                    } else {
+                        QVERIFY2(good == 4, r.text.c_str());
                     }
                 }
             }
@@ -597,7 +739,7 @@ private slots:
             common.set('m', p.domain[4]).set('k', p.dimension[4]).set('d', p.dimension[4]);
             common.set('w', p.aspectPlain[0]).set('n', p.count[3]).set('g', "TEMPORAL");
             common.set('b', "low").set('p', "lower than half").set('a', "rest");
-            common.set('u', p.aspectPlain[1]).set('v', p.aspectPlain[2]);
+            common.set('u', p.aspectPlain[1]).set('v', p.aspectPlain[2]).set('t', "the knot");
             for (const Concept *c : concepts) {
                 for (int m = 0; m < kMarkCount; ++m) {
                     const int state = stateIndex(natureOf(*c), stateOf(static_cast<Mark>(m)));
@@ -626,6 +768,10 @@ private slots:
                         const std::string a = check(advice, w, true);
                         closing.set('a', a);
                         eachPattern(p.closing,
+                                    [&](std::string_view f) { check(f, closing, false); });
+                        eachPattern(p.closingAgainst,
+                                    [&](std::string_view f) { check(f, closing, false); });
+                        eachPattern(p.closingOne,
                                     [&](std::string_view f) { check(f, closing, false); });
                     }
                 }
@@ -659,15 +805,22 @@ private slots:
                 }
                 eachPattern(p.recurrence, [&](std::string_view f) { check(f, w, false); });
                 eachPattern(p.opposite, [&](std::string_view f) { check(f, w, false); });
-                for (const Variants *list : {&p.repeat, &p.repeats, &p.repeatTheme, &p.unfinished,
-                                             &p.unfinishedOne, &p.nothingDrawn}) {
+                // A meaning drawn twice on one side is named as its first
+                // place shows it ({s}).
+                for (const std::string &n : namings) {
+                    Words shown = w;
+                    shown.set('s', n);
+                    eachPattern(p.repeat, [&](std::string_view f) { check(f, shown, false); });
+                }
+                eachPattern(p.repeats, [&](std::string_view f) { check(f, w, false); });
+                for (const Variants *list :
+                     {&p.repeatTheme, &p.unfinished, &p.unfinishedOne, &p.nothingDrawn}) {
                     for (std::string_view f : *list) {
                         check(f, w, false);
                     }
                 }
             }
             Words w = common;
-            w.set('c', p.colour[0]);
             eachPattern(p.blank, [&](std::string_view f) { check(f, w, false); });
             eachPattern(p.oneBand, [&](std::string_view f) { check(f, w, false); });
         }
@@ -686,7 +839,7 @@ private slots:
                     failures.insert(QString::fromStdString(out));
                 }
             }
-            for (std::string_view part : {p.placeIn, p.placeAgain, p.placeSame, p.repeatItem}) {
+            for (std::string_view part : {p.placeIn, p.placeAgain, p.placeSame}) {
                 std::string out;
                 fillPattern(out, part, w, grammarOf(l));
                 if (!filled(out)) {
@@ -781,15 +934,7 @@ private slots:
 
     // An unfinished draw says once that its onde is not read, and ranks no
     // dimension whose four places are not drawn.
-    void unfinishedDrawsSayTheOndeOnce_data()
-    {
-        QTest::addColumn<int>("lang");
-        QTest::addColumn<int>("cards");
-        for (int cards : {1, 6, 13, 31}) {
-            QTest::addRow("fr %d", cards) << int(Lang::French) << cards;
-            QTest::addRow("en %d", cards) << int(Lang::English) << cards;
-        }
-    }
+    void unfinishedDrawsSayTheOndeOnce_data() { rowsByLanguageAndCards({1, 6, 13, 31}); }
 
     void unfinishedDrawsSayTheOndeOnce()
     {

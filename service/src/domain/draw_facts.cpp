@@ -1,6 +1,7 @@
 #include "domain/draw_facts.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 namespace tessarine::service {
 
@@ -68,10 +69,16 @@ void readCards(DrawFacts &f, const Reading &reading)
     f.complete = f.drawn == kSlotCount;
 }
 
-// The sum of the dimension's card indices: the order of the weights the
-// page prints (the blank card counts for nothing).
-int weightOf(const DrawFacts &f, int d)
+constexpr int kHighestIndex = 360;
+
+// The weight the page prints: how far along the deck the dimension's cards
+// have come, out of 100, once its four places are drawn. The blank card
+// weighs nothing and counts for nothing.
+int printedWeight(const DrawFacts &f, int d)
 {
+    if (f.drawnIn[static_cast<std::size_t>(d)] < kFactsAspects) {
+        return -1;
+    }
     int sum = 0;
     int cards = 0;
     for (int a = 0; a < kFactsAspects; ++a) {
@@ -81,8 +88,7 @@ int weightOf(const DrawFacts &f, int d)
             ++cards;
         }
     }
-    // Compared as means, without division: scaled to twelve cards.
-    return cards == 0 ? 0 : sum * (12 / cards);
+    return cards == 0 ? -1 : static_cast<int>(std::lround(100.0 * sum / (kHighestIndex * cards)));
 }
 
 void readDimensions(DrawFacts &f)
@@ -110,33 +116,48 @@ void readDimensions(DrawFacts &f)
         } else {
             t = Tone::Mixed;
         }
-        // Only a dimension whose four places are drawn is ranked: one card
-        // says too little about a whole side of life.
-        if (f.drawnIn[static_cast<std::size_t>(d)] < kFactsAspects) {
+    }
+    // The reader sees the weights: a dimension called the draw's firmest
+    // ground must stand alone at the top of them, one where the work lies
+    // alone at the bottom, and its cards must say the same, or the
+    // synthesis names none.
+    int top = -1;
+    int bottom = -1;
+    for (int d = 0; d < kFactsDimensions; ++d) {
+        const int w = printedWeight(f, d);
+        f.weight[static_cast<std::size_t>(d)] = w;
+        if (w < 0) {
             continue;
         }
-        const int s = f.score[static_cast<std::size_t>(d)];
-        // The synthesis names what carries a dimension: one that is good
-        // only by afflictions leaving has nothing to name as a help.
-        bool helped = false;
-        for (int a = 0; a < kFactsAspects; ++a) {
-            const CardFact &c = f.places[static_cast<std::size_t>(d * kFactsAspects + a)];
-            helped = helped ||
-                     (c.kind == SlotKind::Card && c.valence > 0 && c.nature != Nature::Affliction);
+        if (top < 0 || w > f.weight[static_cast<std::size_t>(top)]) {
+            top = d;
         }
-        // Nor does one whose cards pull both ways carry the draw: its
-        // remark says nothing is settled there. Among those the cards'
-        // meanings allow, the page names the one whose weight, printed
-        // beside it, is highest (for work, lowest), so that the reader does
-        // not find the draw carried where the figures say least.
-        const int w = weightOf(f, d);
-        if (s > 0 && helped && t != Tone::Mixed &&
-            (f.carrying < 0 || w > weightOf(f, f.carrying))) {
-            f.carrying = d;
+        if (bottom < 0 || w < f.weight[static_cast<std::size_t>(bottom)]) {
+            bottom = d;
         }
-        if (s < 0 && (f.work < 0 || w < weightOf(f, f.work))) {
-            f.work = d;
+    }
+    // Nor may the cards of another part of life say more clearly that it
+    // carries, or that it asks for work.
+    auto score = [&](int d) { return f.score[static_cast<std::size_t>(d)]; };
+    bool topScores = top >= 0;
+    bool bottomScores = bottom >= 0;
+    for (int d = 0; d < kFactsDimensions; ++d) {
+        if (f.weight[static_cast<std::size_t>(d)] >= 0) {
+            topScores = topScores && score(d) <= score(top);
+            bottomScores = bottomScores && score(d) >= score(bottom);
         }
+    }
+    auto alone = [&](int d) {
+        return std::count(f.weight.begin(), f.weight.end(),
+                          f.weight[static_cast<std::size_t>(d)]) == 1;
+    };
+    if (topScores && alone(top) && f.score[static_cast<std::size_t>(top)] > 0 &&
+        f.tone[static_cast<std::size_t>(top)] == Tone::Good) {
+        f.carrying = top;
+    }
+    if (bottomScores && bottom != top && alone(bottom) &&
+        f.score[static_cast<std::size_t>(bottom)] < 0) {
+        f.work = bottom;
     }
     for (int g = 0; g < kFactsDimensions / 2; ++g) {
         const int s =
@@ -205,6 +226,38 @@ void readRepeats(DrawFacts &f)
     }
 }
 
+// Among the cards that pass the test, the one that shows most of what
+// dominates the draw: a meaning drawn more than once, an Answer, a card in
+// a dimension that leans the theme's way (`way`: +1 good, -1 hard, 0
+// either). The draw breaks ties, so that the theme is not always told by
+// the same place.
+template <typename Test>
+int prominentSlot(const DrawFacts &f, std::uint32_t salt, int way, Test test)
+{
+    const int start = static_cast<int>(mix(f.seed, salt) % kSlotCount);
+    int best = -1;
+    int bestScore = 0;
+    for (int k = 0; k < kSlotCount; ++k) {
+        const int i = (start + k) % kSlotCount;
+        const CardFact &c = f.places[static_cast<std::size_t>(i)];
+        if (c.kind != SlotKind::Card || !test(c)) {
+            continue;
+        }
+        int score = way * f.score[static_cast<std::size_t>(i / kFactsAspects)];
+        score += i % kFactsAspects == 3 ? 2 : 0;
+        // A meaning drawn again counts; one at odds with itself elsewhere
+        // is no one thing to name.
+        for (const Repeat &r : f.repeats) {
+            score += r.concept != c.concept ? 0 : r.opposite ? -3 : 3;
+        }
+        if (best < 0 || score > bestScore) {
+            best = i;
+            bestScore = score;
+        }
+    }
+    return best;
+}
+
 void readTheme(DrawFacts &f)
 {
     int strengths = 0;
@@ -260,22 +313,22 @@ void readTheme(DrawFacts &f)
     }
     if (relief * 32 >= 5 * scale && relief >= strengths / 2 && net > 0) {
         f.theme = ThemeKind::Relief;
-        f.themeSlot = pickSlot(f, 1, [&](const CardFact &c, int) {
+        f.themeSlot = prominentSlot(f, 1, 1, [&](const CardFact &c) {
             return c.nature == Nature::Affliction && c.valence > 0 && unopposed(c);
         });
     } else if (net * 32 >= 3 * scale) {
         f.theme = ThemeKind::Strength;
-        f.themeSlot = pickSlot(f, 2, [&](const CardFact &c, int) {
+        f.themeSlot = prominentSlot(f, 2, 1, [&](const CardFact &c) {
             return c.nature == Nature::Quality && c.valence > 0 && unopposed(c);
         });
     } else if (net * 32 <= -1 * scale && lacks >= burdens) {
         f.theme = ThemeKind::Lack;
-        f.themeSlot = pickSlot(f, 3, [&](const CardFact &c, int) {
+        f.themeSlot = prominentSlot(f, 3, -1, [&](const CardFact &c) {
             return c.nature == Nature::Quality && c.valence < 0 && unopposed(c);
         });
     } else if (net * 32 <= -1 * scale) {
         f.theme = ThemeKind::Strain;
-        f.themeSlot = pickSlot(f, 4, [&](const CardFact &c, int) {
+        f.themeSlot = prominentSlot(f, 4, -1, [&](const CardFact &c) {
             return c.nature == Nature::Affliction && c.valence < 0 && unopposed(c);
         });
     } else {
@@ -283,7 +336,7 @@ void readTheme(DrawFacts &f)
     }
     if (f.themeSlot < 0) {
         f.theme = ThemeKind::Balance;
-        f.themeSlot = pickSlot(f, 5, [](const CardFact &, int i) { return i % 4 == 3; });
+        f.themeSlot = prominentSlot(f, 5, 0, [](const CardFact &) { return true; });
         if (f.themeSlot < 0) {
             f.themeSlot = pickSlot(f, 6, [](const CardFact &, int) { return true; });
         }
@@ -299,6 +352,12 @@ void readKeyCards(DrawFacts &f)
     auto other = [&](const CardFact &c) { return c.concept != theme; };
     // The card that carries is named as a help: a quality, or a figure,
     // never an affliction, which helps only by leaving.
+    // A meaning full here and astray there is no help to name: the
+    // remarks say it is at odds with itself.
+    auto opposed = [&](const CardFact &c) {
+        return std::any_of(f.repeats.begin(), f.repeats.end(),
+                           [&](const Repeat &r) { return r.concept == c.concept && r.opposite; });
+    };
     auto helps = [&](const CardFact &c) {
         return other(c) && c.valence >= 0 && c.nature != Nature::Affliction &&
                (c.valence > 0 || c.nature != Nature::Quality);
@@ -311,18 +370,19 @@ void readKeyCards(DrawFacts &f)
                 const int i = f.carrying * kFactsAspects + a;
                 const CardFact &c = f.places[static_cast<std::size_t>(i)];
                 if (c.kind == SlotKind::Card && c.valence > 0 && c.nature != Nature::Affliction &&
-                    (pass == 1 || helps(c))) {
+                    (pass == 1 || (helps(c) && !opposed(c)))) {
                     f.carrySlot = i;
                 }
             }
         }
     }
+    // Elsewhere, the help that counts most in the draw, not any help.
     if (f.carrySlot < 0) {
         f.carrySlot =
-            pickSlot(f, 7, [&](const CardFact &c, int) { return helps(c) && c.valence > 0; });
+            prominentSlot(f, 7, 1, [&](const CardFact &c) { return helps(c) && c.valence > 0; });
     }
     if (f.carrySlot < 0) {
-        f.carrySlot = pickSlot(f, 8, [&](const CardFact &c, int) { return helps(c); });
+        f.carrySlot = prominentSlot(f, 8, 1, [&](const CardFact &c) { return helps(c); });
     }
     if (f.carrySlot < 0) {
         f.carrySlot = pickSlot(f, 12, [&](const CardFact &c, int) { return other(c); });
@@ -330,6 +390,11 @@ void readKeyCards(DrawFacts &f)
     const Concept *carry =
         f.carrySlot >= 0 ? f.places[static_cast<std::size_t>(f.carrySlot)].concept : nullptr;
     auto fresh = [&](const CardFact &c) { return c.concept != theme && c.concept != carry; };
+    f.closeSlot = prominentSlot(
+        f, 14, 1, [&](const CardFact &c) { return fresh(c) && helps(c) && c.valence > 0; });
+    if (f.closeSlot < 0) {
+        f.closeSlot = f.carrySlot;
+    }
     // The advice closes on the theme, so that the page ends where it
     // began; without a theme card it answers where the work is, or else
     // follows the most telling Answer of the draw.

@@ -73,8 +73,14 @@ struct DrawFacts
     std::array<int, kFactsDimensions> score{}; // sum of valences
     std::array<int, kFactsDimensions> drawnIn{};
     std::array<Tone, kFactsDimensions> tone{};
-    int carrying = -1; // a complete dimension that carries the draw
-    int work = -1;     // a complete dimension that asks for work
+    // The weight the page prints under each dimension, out of 100; -1
+    // until its four places are drawn.
+    std::array<int, kFactsDimensions> weight{};
+    // The complete dimension that carries the draw, and the one that asks
+    // for work: each the only one at the top (the bottom) of the printed
+    // weights, and only where its cards' meanings agree.
+    int carrying = -1;
+    int work = -1;
 
     int answers = 0;
     int favourable = 0;
@@ -89,6 +95,9 @@ struct DrawFacts
     int themeSlot = -1;  // the card that shows the theme
     int carrySlot = -1;  // the card that carries the carrying dimension
     int adviceSlot = -1; // the card the advice follows from
+    // The help the closing leans on: another than the one that carries,
+    // which the synthesis has just named, where the draw has one.
+    int closeSlot = -1;
 };
 
 DrawFacts drawFacts(const Reading &reading);

@@ -94,6 +94,16 @@ std::string readingJson(const Interpretation &in, std::string_view folder)
     field(out, "themeKind", in.themeKind);
     field(out, "theme", in.theme);
     field(out, "advice", in.advice);
+    // Indices into "dimensions": the one the synthesis calls the draw's
+    // firmest ground, and the one where it says the work lies.
+    for (const auto &[name, d] :
+         {std::pair{"firmestDimension", in.firmest}, std::pair{"workDimension", in.work}}) {
+        if (d >= 0) {
+            field(out, name, d);
+        } else {
+            nullField(out, name);
+        }
+    }
 
     key(out, "synthesis");
     out += '[';

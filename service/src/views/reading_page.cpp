@@ -264,15 +264,16 @@ void appendRemarks(std::string &out, const Interpretation &in)
         out += "</p>\n</section>\n";
         return;
     }
-    out += "<ul>\n";
-    for (const Remark &r : in.remarks) {
-        out += "<li class=\"";
-        out += remarkKindName(r.kind);
-        out += "\">";
-        appendEscaped(out, r.text);
-        out += "</li>\n";
+    // A few sentences read one after the other, as prose: a list would
+    // read as a table of echoes.
+    out += "<p>";
+    for (std::size_t i = 0; i < in.remarks.size(); ++i) {
+        if (i > 0) {
+            out += ' ';
+        }
+        appendEscaped(out, in.remarks[i].text);
     }
-    out += "</ul>\n</section>\n";
+    out += "</p>\n</section>\n";
 }
 
 } // namespace
@@ -497,14 +498,14 @@ std::string expertOnReadings(Lang l)
         "chercher, une épreuve en manque est un poids de moins. Le poids d’une dimension, sur "
         "100, dit jusqu’où ses cartes sont avancées dans le jeu ; la carte blanche n’y compte "
         "pas. La lecture relève enfin ce qui lie les places : une carte qui revient, la même "
-        "qualité pleine ici et en manque là, une dimension d’une seule couleur, un groupe "
-        "dont six cartes sur huit au moins partagent une couleur.",
+        "qualité pleine ici et en manque là, une dimension dont les quatre cartes vont dans "
+        "le même sens, deux dimensions qui penchent ensemble.",
         "A card's sense also depends on what it names: a lacking quality is to be sought, a "
         "lacking affliction is one weight less. A dimension's weight, out of 100, says how "
         "far along the deck its cards have come; the blank card does not count. Finally the "
         "reading notes what ties the places together: a card that comes back, the same "
-        "quality full here and lacking there, a dimension in a single colour, a group with "
-        "at least six of its eight cards in one colour.");
+        "quality full here and lacking there, a dimension whose four cards all go one way, "
+        "two dimensions that lean together.");
     out += "</p>\n";
     if (l == Lang::French) {
         applyFrenchSpacing(out);

@@ -50,7 +50,15 @@ public:
     std::string sentence(const Variants &list, std::uint32_t salt, const Words &w,
                          const void *clause = nullptr)
     {
-        const std::string_view pattern = chooser_.pick(list, salt);
+        return sentenceIf(list, salt, w, clause, [](std::string_view) { return true; });
+    }
+
+    // The same, among the variants the test accepts while there is one.
+    template <typename Test>
+    std::string sentenceIf(const Variants &list, std::uint32_t salt, const Words &w,
+                           const void *clause, Test accept)
+    {
+        const std::string_view pattern = chooser_.pickIf(list, salt, accept);
         in_.frames.emplace_back(pattern.data(), clause);
         return filled(pattern, w);
     }
@@ -129,6 +137,7 @@ private:
     // `named`: a dimension the sentence has just named, which the list
     // does not name again where it starts in it.
     std::string placesText(const std::vector<int> &places, int named = -1) const;
+    std::string whereText(const std::vector<int> &places) const;
 
     Interpretation &in_;
     const DrawFacts &f_;
@@ -473,26 +482,59 @@ std::string Writer::placesText(const std::vector<int> &places, int named) const
     return joined(where);
 }
 
+// Where a meaning stands, as the reader would say it: the parts of life it
+// touches, and its places where two of them share one, or "three times, in
+// your feelings and your everyday life" would seem to miscount.
+std::string Writer::whereText(const std::vector<int> &places) const
+{
+    std::vector<int> dims;
+    for (int i : places) {
+        dims.push_back(i / kAspectsPerDimension);
+    }
+    std::sort(dims.begin(), dims.end());
+    if (std::adjacent_find(dims.begin(), dims.end()) != dims.end()) {
+        return placesText(places);
+    }
+    std::vector<std::string> domains;
+    for (int i : places) {
+        domains.emplace_back(p_.domain[static_cast<std::size_t>(i / kAspectsPerDimension)]);
+    }
+    return joined(domains);
+}
+
 void Writer::readRemarks()
 {
-    std::vector<std::string> pairs;
-    std::size_t pairsAt = 0;
-    const Concept *pairConcept = nullptr;
-    std::string pairPlaces;
+    // A few sentences that say what the places mean together, the most
+    // telling first: a meaning at odds with itself, a meaning that keeps
+    // coming back, meanings that come back on one side, a part of life
+    // whose cards all go one way, two that lean together. A page that
+    // listed every echo would read as a table.
+    constexpr std::size_t kMostRemarks = 3;
+    std::vector<Remark> opposites;
+    std::vector<Remark> recurring;
+    std::array<std::vector<const Repeat *>, 2> sided; // against you, for you
     for (std::size_t r = 0; r < f_.repeats.size(); ++r) {
         const Repeat &rep = f_.repeats[r];
-        const std::string places = placesText(rep.places);
-        // In an opposite, where the meaning is full and where it is not,
-        // each said in its own words.
-        std::string strong;
-        std::string weakPlaces;
+        Words w;
+        w.x = rep.concept;
+        const std::size_t times = std::min<std::size_t>(rep.places.size(), 12);
+        w.set('n', p_.count[times]);
+        const auto salt = static_cast<std::uint32_t>(300 + r);
         if (rep.opposite) {
+            // Where the meaning is full and where it is not, each said in
+            // its own words.
             std::vector<int> full;
             std::vector<int> other;
+            bool lacking = false;
+            bool reversed = false;
+            bool waning = false;
             for (int i : rep.places) {
-                (f_.places[static_cast<std::size_t>(i)].state == 0 ? full : other).push_back(i);
+                const int state = f_.places[static_cast<std::size_t>(i)].state;
+                (state == 0 ? full : other).push_back(i);
+                lacking = lacking || state == 1;
+                waning = waning || state == 2;
+                reversed = reversed || state == 3;
             }
-            strong = placesText(full);
             // All in one dimension, it is named once; across several, each
             // list names its own, or "as the Reason and as the Opening in
             // X" would seem to put both in X.
@@ -500,33 +542,15 @@ void Writer::readRemarks()
             const bool one = std::all_of(rep.places.begin(), rep.places.end(), [first](int i) {
                 return i / kAspectsPerDimension == first;
             });
-            weakPlaces = placesText(other, one ? first : -1);
-        }
-        Words w;
-        w.x = rep.concept;
-        w.set('w', places);
-        w.set('u', strong);
-        w.set('v', weakPlaces);
-        const std::size_t times = std::min<std::size_t>(rep.places.size(), 12);
-        w.set('n', p_.count[times]);
-        const auto salt = static_cast<std::uint32_t>(300 + r);
-        // A meaning and its opposite are one remark, not two.
-        std::string weak;
-        if (rep.opposite) {
-            // Its weak side as the cards show it: lacking, waning or
-            // reversed; a quality that fades has not gone astray.
-            bool lacking = false;
-            bool reversed = false;
-            bool waning = false;
-            for (int i : rep.places) {
-                const int state = f_.places[static_cast<std::size_t>(i)].state;
-                lacking = lacking || state == 1;
-                waning = waning || state == 2;
-                reversed = reversed || state == 3;
-            }
-            // Weak places in more than one way are said by a word for all
-            // of them, where the language has one.
+            const std::string strong = placesText(full);
+            const std::string weakPlaces = placesText(other, one ? first : -1);
+            w.set('u', strong);
+            w.set('v', weakPlaces);
+            // Its weak side as the cards show it: a quality that fades has
+            // not gone astray. Weak places in more than one way are said by
+            // a word for all of them, where the language has one.
             const bool mixed = (lacking ? 1 : 0) + (waning ? 1 : 0) + (reversed ? 1 : 0) > 1;
+            std::string weak;
             fillPattern(weak,
                         mixed && !p_.weakMixed.empty() ? p_.weakMixed
                                                        : p_.weak[lacking    ? 0
@@ -536,72 +560,109 @@ void Writer::readRemarks()
             w.set('a', weak);
             const Nature n = natureOf(*rep.concept);
             const int kind = n == Nature::Quality ? 0 : n == Nature::Affliction ? 1 : 2;
-            in_.remarks.push_back({RemarkKind::Opposite,
-                                   sentence(p_.opposite[static_cast<std::size_t>(kind)], salt, w)});
-        } else if (times == 2) {
-            // Meanings that come back twice are named together, in one
-            // remark, rather than as a list of remarks alike.
-            if (pairs.empty()) {
-                pairsAt = in_.remarks.size();
-            }
-            std::string item;
-            fillPattern(item, p_.repeatItem, w, g_);
-            pairs.push_back(std::move(item));
-            pairConcept = rep.concept;
-            pairPlaces = places;
-        } else {
-            in_.remarks.push_back({RemarkKind::Repeat, sentence(p_.repeatTheme, salt, w)});
-        }
-    }
-    if (pairs.size() == 1) {
-        Words w;
-        w.x = pairConcept;
-        w.set('w', pairPlaces);
-        in_.remarks.insert(in_.remarks.begin() + static_cast<std::ptrdiff_t>(pairsAt),
-                           {RemarkKind::Repeat, sentence(p_.repeat, 299, w)});
-    } else if (pairs.size() > 1) {
-        std::string list;
-        for (std::size_t i = 0; i < pairs.size(); ++i) {
-            if (i > 0) {
-                list += i + 1 == pairs.size() ? p_.lastItemJoin : p_.itemJoin;
-            }
-            list += pairs[i];
-        }
-        // How many, since "several" said of two reads as a miscount.
-        const std::string howMany = pairs.size() < p_.count.size()
-                                        ? std::string(p_.count[pairs.size()])
-                                        : std::to_string(pairs.size());
-        Words w;
-        w.set('w', list).set('n', howMany);
-        in_.remarks.insert(in_.remarks.begin() + static_cast<std::ptrdiff_t>(pairsAt),
-                           {RemarkKind::Repeat, sentence(p_.repeats, 299, w)});
-    }
-    for (int d = 0; d < kDimensionCount; ++d) {
-        const SlotReading &first = in_.places[static_cast<std::size_t>(d * kAspectsPerDimension)];
-        bool same = true;
-        for (int a = 0; a < kAspectsPerDimension; ++a) {
-            const SlotReading &s =
-                in_.places[static_cast<std::size_t>(d * kAspectsPerDimension + a)];
-            // A code at two indices may have shown either colour: no claim.
-            same = same && s.kind == SlotKind::Card && s.band == first.band &&
-                   cards::twinIndex(s.index) < 0;
-        }
-        if (!same || first.band == Band::Blank) {
+            opposites.push_back({RemarkKind::Opposite,
+                                 sentence(p_.opposite[static_cast<std::size_t>(kind)], salt, w)});
             continue;
         }
-        // The colour is what the board showed; what it means here is what
-        // the four cards do.
+        const std::string where = whereText(rep.places);
+        w.set('w', where);
+        if (times > 2) {
+            recurring.push_back({RemarkKind::Repeat, sentence(p_.repeatTheme, salt, w)});
+            continue;
+        }
+        // A meaning twice that leans neither way ties nothing together the
+        // reader could use: it is left to its places.
+        int way = 0;
+        for (int i : rep.places) {
+            way += f_.places[static_cast<std::size_t>(i)].valence;
+        }
+        if (way != 0) {
+            sided[way > 0 ? 1 : 0].push_back(&rep);
+        }
+    }
+    // Two opposites at most before the other kinds, or the remarks read as
+    // one list of places.
+    constexpr std::size_t kOppositesFirst = 2;
+    std::vector<Remark> out(opposites.begin(),
+                            opposites.begin() + static_cast<std::ptrdiff_t>(
+                                                    std::min(opposites.size(), kOppositesFirst)));
+    out.insert(out.end(), recurring.begin(), recurring.end());
+    for (int side : {0, 1}) {
+        const std::vector<const Repeat *> &list = sided[static_cast<std::size_t>(side)];
+        if (list.empty()) {
+            continue;
+        }
+        Words w;
+        if (list.size() == 1) {
+            w.x = list.front()->concept;
+            const std::string where = whereText(list.front()->places);
+            // Named as its first place shows it: "freedom from difficulty",
+            // not "difficulty", comes up twice as good news.
+            const std::string shown =
+                named(list.front()->places.front(), static_cast<std::uint32_t>(312 + side));
+            w.set('w', where).set('s', shown);
+            out.push_back(
+                {RemarkKind::Repeat, sentence(p_.repeat[static_cast<std::size_t>(side)],
+                                              static_cast<std::uint32_t>(298 + side), w)});
+            continue;
+        }
+        // Several meanings on one side are named together, in one
+        // sentence, without their places: the paragraphs give those.
+        std::vector<std::string> names;
+        for (const Repeat *rep : list) {
+            names.push_back(named(rep->places.front(), static_cast<std::uint32_t>(310 + side)));
+        }
+        // Names with commas of their own are set apart by semicolons.
+        const bool commas = std::any_of(names.begin(), names.end() - 1, [](const std::string &n) {
+            return n.find_first_of(",\x05") != std::string::npos;
+        });
+        std::string all;
+        for (std::size_t i = 0; commas && i < names.size(); ++i) {
+            if (i > 0) {
+                all += i + 1 == names.size() ? p_.lastItemJoin : p_.itemJoin;
+            }
+            all += names[i];
+        }
+        if (!commas) {
+            all = joined(names);
+        }
+        const std::string howMany = list.size() < p_.count.size()
+                                        ? std::string(p_.count[list.size()])
+                                        : std::to_string(list.size());
+        w.x = list.front()->concept;
+        w.set('w', all).set('n', howMany);
+        out.push_back({RemarkKind::Repeat, sentence(p_.repeats[static_cast<std::size_t>(side)],
+                                                    static_cast<std::uint32_t>(296 + side), w)});
+    }
+    // A part of life whose four cards all go the same way: what the cards
+    // do, not the colour the board happens to show.
+    // One such part of life is enough to say it; a group that holds it
+    // would say it again.
+    int oneWay = -1;
+    for (int d = 0; d < kDimensionCount && oneWay < 0; ++d) {
+        int good = 0;
+        int hard = 0;
+        for (int a = 0; a < kAspectsPerDimension; ++a) {
+            const int v = f_.places[static_cast<std::size_t>(d * kAspectsPerDimension + a)].valence;
+            const bool card =
+                f_.places[static_cast<std::size_t>(d * kAspectsPerDimension + a)].kind ==
+                SlotKind::Card;
+            good += card && v > 0;
+            hard += card && v < 0;
+        }
+        if (good != kAspectsPerDimension && hard != kAspectsPerDimension) {
+            continue;
+        }
+        oneWay = d;
         Words w;
         w.set('d', p_.dimension[static_cast<std::size_t>(d)]);
-        w.set('c', p_.colour[static_cast<std::size_t>(static_cast<int>(first.band) - 1)]);
-        in_.remarks.push_back(
-            {RemarkKind::OneBand,
-             sentence(p_.oneBand[static_cast<std::size_t>(f_.tone[static_cast<std::size_t>(d)])],
-                      static_cast<std::uint32_t>(400 + d), w)});
+        const Tone tone = hard > 0 ? Tone::Hard : f_.tone[static_cast<std::size_t>(d)];
+        out.push_back({RemarkKind::OneBand, sentence(p_.oneBand[static_cast<std::size_t>(tone)],
+                                                     static_cast<std::uint32_t>(400 + d), w)});
     }
     for (int g = 0; g < kGroupCount; ++g) {
         const int lean = f_.groupLean[static_cast<std::size_t>(g)];
-        if (lean == 0) {
+        if (lean == 0 || oneWay / kDimensionsPerGroup == g) {
             continue;
         }
         const std::vector<std::string> dims = {std::string(dimensionName(2 * g, in_.lang)),
@@ -616,10 +677,16 @@ void Writer::readRemarks()
         w.set('g', groupName(g, in_.lang));
         w.set('d', list);
         w.set('e', prose);
-        in_.remarks.push_back(
-            {RemarkKind::GroupLean,
-             sentence(p_.groupLean[lean > 0 ? 1 : 0], static_cast<std::uint32_t>(500 + g), w)});
+        out.push_back({RemarkKind::GroupLean, sentence(p_.groupLean[lean > 0 ? 1 : 0],
+                                                       static_cast<std::uint32_t>(500 + g), w)});
     }
+    for (std::size_t i = kOppositesFirst; i < opposites.size(); ++i) {
+        out.push_back(std::move(opposites[i]));
+    }
+    if (out.size() > kMostRemarks) {
+        out.resize(kMostRemarks);
+    }
+    in_.remarks = std::move(out);
 }
 
 void Writer::readSynthesis()
@@ -678,7 +745,12 @@ void Writer::readSynthesis()
         }
         if (f_.work >= 0) {
             w.set('k', p_.domain[static_cast<std::size_t>(f_.work)]);
+        } else if (f_.carrying < 0) {
+            // No part of life to name: where the card that helps is drawn.
+            w.set('m', p_.domain[static_cast<std::size_t>(f_.carrySlot / kAspectsPerDimension)]);
         }
+        in_.firmest = f_.carrying;
+        in_.work = f_.work;
         const Variants &list = f_.carrying >= 0 && f_.work >= 0 ? p_.carriesAndWork
                                : f_.carrying >= 0               ? p_.carriesOnly
                                : f_.work >= 0                   ? p_.workOnly
@@ -711,7 +783,20 @@ void Writer::readSynthesis()
             : hard && c.valence > 0
                 ? p_.closingAgainst[1]
                 : p_.closing[static_cast<std::size_t>(static_cast<int>(f_.lean))];
-        in_.advice = sentence(closing, 604, w, chosen);
+        // The closing leans on a card that helps, where there is one: a
+        // pattern that names it ({t}) only then.
+        const CardFact *helper =
+            f_.closeSlot >= 0 ? &f_.places[static_cast<std::size_t>(f_.closeSlot)] : nullptr;
+        const bool helped = helper != nullptr && helper->concept != nullptr && helper->valence > 0;
+        const std::string helperNamed = helped ? named(f_.closeSlot, 607) : std::string();
+        w.y = helped ? helper->concept : nullptr;
+        w.set('t', helperNamed);
+        in_.advice = sentenceIf(closing, 604, w, chosen, [helped](std::string_view v) {
+            const bool names = v.find("{t}") != std::string_view::npos ||
+                               v.find("{T}") != std::string_view::npos ||
+                               v.find(" t}") != std::string_view::npos;
+            return names == helped;
+        });
         in_.synthesis.push_back(in_.advice);
     }
 }

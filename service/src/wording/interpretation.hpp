@@ -48,7 +48,7 @@ enum class RemarkKind
 {
     Repeat,   // a meaning that comes back in several places
     Opposite, // the same meaning both full and lacking or reversed
-    OneBand,  // a dimension whose four cards share a colour
+    OneBand,  // a dimension whose four cards all go one way
     GroupLean // a group whose cards mostly share a colour
 };
 
@@ -80,6 +80,10 @@ struct Interpretation
     std::string themeKind; // "strength", "strain", "relief", "lack", "recurrence", "balance"
     std::string theme;     // the synthesis's sentence that says it
     std::string advice;    // the synthesis's closing advice
+    // The dimensions the synthesis names as the draw's firmest ground and
+    // as where the work lies; -1 where it names none.
+    int firmest = -1;
+    int work = -1;
     OndeReading onde;
     // The patterns each sentence was built from (a frame and the clause in
     // it, or a pattern and nothing), so that the tests can hold a page to

@@ -523,7 +523,10 @@ PatternSet makeEnglish()
         // Lack: a quality lacking, fading or turned against you.
         {"This draw dwells on what you are short of or using badly, and above all on {s}.",
          "Your cards point to qualities still to be won or set right, first of all {x}.",
-         "Above all, this draw asks you to work on {x}.", "What the cards ask for most is work on yourself, beginning with {s}.", "Much of this draw is about what needs mending, above all {s}.", "The cards put their finger on what is thin or misused in your life, starting with {s}."},
+         "Above all, this draw asks you to work on {x}.", "What the cards ask for most is work on yourself, beginning with {s}.", "Much of this draw is about what needs mending, above all {s}.", "The cards put their finger on what is thin or misused in your life, starting with {s}.",
+         "The heart of this draw is what has worn thin in you, {x} first of all.",
+         "Before anything else, the cards point to {x}, a quality that needs tending.",
+         "This draw asks for repair more than for effort, beginning with {x}."},
         // Recurrence
         {"One card runs through the whole draw: {x} comes back again and again.",
          "The cards keep returning to {x}, and that is the heart of this reading.",
@@ -543,31 +546,60 @@ PatternSet makeEnglish()
         {"{X} runs through the whole draw, more often missing than present.",
          "The cards keep returning to {x}, and mostly to its absence."},
     }};
+    // "Firmest", "kindest", "most": the dimension named is the one alone at
+    // the top (or the bottom) of the weights printed under each.
     p.carriesAndWork = {
-        "You are on firmest ground {m}, where {t} is on your side, while the work lies {k}.",
+        "You are on firmest ground {m}, where {t} works for you, while the work lies {k}.",
         "The draw is kindest to you {m}, thanks to {t}; {k}, there is more to do.",
-        "{M}, the draw leans your way, above all through {t}; the work lies {k}.", "{T} gives you your surest footing {m}; {k}, you will have to work harder.", "Your strongest ground is {m}, with {t}; your weakest lies {k}.",
+        "{M}, the draw leans your way, above all through {t}; the work lies {k}.",
+        "{T} gives you your surest footing {m}; {k}, you will have to work harder.",
+        "Your strongest ground is {m}, with {t}; your weakest lies {k}.",
     };
     p.carriesOnly = {
         "You are on firmest ground {m}, where {t} helps most.",
         "The draw is kindest to you {m}, thanks to {t}.",
+        "Your strongest ground is {m}, and {t} is what holds it up.",
     };
     p.workOnly = {
-        "No part of your life stands out as a strength, and most of the work lies {k}; you can still rely on {t}.",
         "The work lies mostly {k}, and {t} is what you can draw on for it.",
+        "Nowhere does the draw ask more of your care than {k}, and {t} will help you give it.",
+        "Most of the effort will be needed {k}; for that, you can count on {t}.",
     };
+    // No part of life stands out: the card that helps most, where it is
+    // drawn ({m}).
     p.even = {
-        "No part of your life clearly lifts you or holds you back, so lean on what works: {t} above all.",
-        "The parts of your life balance each other out; what tips them your way is {t}.",
+        "Your surest help is {t}, {m}.",
+        "{M}, {t} is on your side, and that is the help to count on.",
+        "The card to lean on is {t}, {m}.",
+        "Lean above all on {t}, which the draw places {m}.",
+        "What helps you most is {t}, {m}.",
     };
-    // The Answers, taken together, are the way forward; the board's word
-    // for them stays on the board.
+    // Two sentences: where the time ahead leans, with the card that helps
+    // ({t}) where there is one, then the one thing to do. The Answers'
+    // frames speak of "the way ahead"; the closing says it otherwise.
     p.closing = {{
-        {"Looking ahead, your cards ask above all for effort, beginning with this: {a}.", "Most of what comes next is uphill, and the first step is this: {a}.", "The cards that speak of what comes next are mostly hard ones, and one piece of advice stands out: {a}.", "Little of what comes next will come easily; if one thing is to be done first, {a}."},
-        {"What lies ahead asks for some effort, so {a}.", "There is more uphill than downhill ahead, so {a}.", "The next steps lean towards the hard side, which is why the advice is this: {a}.", "Taken together, what comes next will ask for some work, and it starts here: {a}."},
-        {"What lies ahead is easy in some places and hard in others, and one thing matters most: {a}.", "The way forward is as kind in places as it is hard in others, and one step comes first: {a}."},
-        {"On the whole, what lies ahead is kind to you, so {a}.", "Most of what comes next is open to you, and one thing will help it along: {a}.", "The cards that speak of what comes next lean your way; to make the most of them, {a}."},
-        {"What lies ahead is clearly on your side: {a}.", "The way forward is open, and this is how to take it: {a}."},
+        {"The time ahead will not make things easy for you, but you do not meet it empty-handed: {t} is with you. Start with this: {a}.",
+         "Little in the coming weeks will be handed to you; what you have to work with is {t}. Begin with this: {a}.",
+         "Most of what lies ahead will be hard won, and {t} is the surest thing you have for it. So first of all, {a}.",
+         "Nothing will come easily in the time ahead, yet {t} stands by you. With that behind you, {a}.",
+         "Nothing in the months ahead will come for free. Start with this: {a}."},
+        {"The coming weeks will ask more of you than they give, though {t} lightens the load. If you do one thing, {a}.",
+         "There is some climbing to do before things ease, and {t} will carry you a good part of the way. The first thing to do is this: {a}.",
+         "The months ahead lean towards effort, yet {t} is there to share it. One thing comes before the rest: {a}.",
+         "The road will climb for a while, and {t} will help you up it. Begin here: {a}.",
+         "The weeks ahead will take more than they give. If you do one thing, {a}."},
+        {"The time ahead could tip either way, and {t} is what can tip it yours. Before anything else, {a}.",
+         "Nothing ahead is settled for or against you; count on {t} as you go. One thing matters more than the rest: {a}.",
+         "What lies ahead can go well or badly, and {t} is what leans it towards well. Start here: {a}.",
+         "Nothing ahead is settled yet, for you or against you. Before anything else, {a}."},
+        {"The coming weeks lean your way, and {t} goes with you. To make the most of them, {a}.",
+         "More of what lies ahead is for you than against you, {t} first of all. Keep one thing in mind: {a}.",
+         "The months ahead are on the whole kind, and {t} adds to that. One step will make the difference: {a}.",
+         "More of what lies ahead is on your side than not. To make the most of it, {a}."},
+        {"The time ahead is on your side, and {t} is there to help you use it. All that is asked of you is this: {a}.",
+         "Much is open to you in the coming weeks, with {t} behind you. Go about it this way: {a}.",
+         "The months ahead favour you, {t} not least. Make good use of them: {a}.",
+         "Much is open to you in the coming weeks. Go about it this way: {a}."},
     }};
     p.closingOne = {{
         {"Only one card so far speaks of what comes next, and it asks for effort: {a}."},
@@ -575,53 +607,83 @@ PatternSet makeEnglish()
         {"Only one card so far speaks of what comes next, and it is on your side: {a}."},
     }};
     p.closingAgainst = {{
-        {"What lies ahead is mostly kind, but one thing needs care: {a}.", "The road ahead is largely clear, yet one thing asks for care: {a}."},
-        {"What lies ahead is mostly hard, but one card offers help: {a}.", "Much of the way forward is uphill, yet there is something to hold on to: {a}."},
+        {"The coming weeks are mostly kind, and {t} goes with you. One thing still needs care, though: {a}.",
+         "Most of what lies ahead favours you, {t} above all. Only one thing calls for care: {a}.",
+         "The coming weeks are mostly kind, but one thing needs care: {a}."},
+        {"Much of the time ahead will be uphill, but you do not climb it alone: {t} is with you. Hold on to this as well: {a}.",
+         "The coming weeks are mostly hard going, yet you have help in {t}. Above all, {a}.",
+         "Much of the time ahead will be uphill, yet there is something to hold on to: {a}."},
     }};
     p.unfinished = {"This draw is not finished yet: only the cards drawn so far are read here, and what they say may change with the rest."};
     p.unfinishedOne = {"This draw has only just begun: its first card is read here, and the others will say more."};
     p.nothingDrawn = {"No card has been drawn yet: the reading will begin with the first click on the oracle."};
 
-    p.repeat = {"{X} comes up twice, {w}, so it weighs more than a single card would.", "{X} turns up twice, {w}: the draw does not let it drop."};
-    p.repeats = {"{N} cards come up again elsewhere in the draw: {w}.", "{N} cards come back in a second place: {w}."};
-    p.repeatItem = "{x}, {w}";
+    // What a meaning that comes back means for the reader, said once; by
+    // side, 0 against you, 1 for you.
+    p.repeat = {{
+        {"{S} comes up twice, {w}, and both times against you: what you do about it in one place will count in the other.",
+         "The draw turns to {x} twice, {w}, both times as a difficulty: deal with it once and both will be the better for it.",
+         "Twice, {w}, the card for {x} falls against you, which makes it a knot worth untying early.",
+         "{S} shows up twice, {w}, each time as something to work on; one effort will serve both places."},
+        {"{S} comes up twice, {w}, and both times in your favour: what improves in one place will help the other.",
+         "The draw turns to {x} twice, {w}, both times on your side: what goes well in one place can steady the other.",
+         "Twice, {w}, the card for {x} falls your way: a sign that this is no passing luck.",
+         "{S} shows up twice, {w}, and each time as good news for you."},
+    }};
+    // {w} the meanings, as their first place shows them, last: a state
+    // said after its noun brings commas of its own.
+    p.repeats = {{
+        {"{N} difficulties come back a second time, and each counts double: {w}.",
+         "{N} of the draw's difficulties turn up in two places each, and these are where to start: {w}.",
+         "{N} hard cards are drawn twice each, so each weighs double: {w}.",
+         "The draw insists on {n} difficulties, each drawn twice, and those are the ones to take on first: {w}."},
+        {"{N} of your supports come back a second time, and each counts double in your favour: {w}.",
+         "{N} things on your side turn up in two places each, so you have more to draw on than any one place shows: {w}.",
+         "{N} kind cards are drawn twice each, so each helps twice over: {w}.",
+         "The draw insists on {n} of your supports, each drawn twice: {w}."},
+    }};
     p.itemJoin = "; ";
     p.lastItemJoin = "; and ";
-    p.repeatTheme = {"{X} comes back {n} times, {w}, which makes it hard to overlook.",
-                     "{X} returns {n} times, {w}, a thread the draw keeps picking up."};
+    p.repeatTheme = {"{X} comes back {n} times, {w}: whatever you do about it will be felt across the draw.",
+                     "{X} returns {n} times, {w}, and deserves more of your attention than any single card."};
     // Which places are full ({u}) and which are not ({v}), so that the
     // reader need not work it out from the grid.
     p.opposite = {{
-        {"{X} is fully there {u}, but {a} {v}: the right balance lets the one help the other.",
-         "{X} does not show the same face everywhere: strong {u}, {a} {v}, and the one can make up for the other.",
-         "{X} is strong {u} but {a} {v}: you have more of it than the weaker place suggests."},
-        {"{X} is heavy {u} but lighter {v}: it is giving ground, though not everywhere yet.", "{X} bears down {u}, yet eases {v}, so its hold is already slipping in places."},
-        {"{X} is there {u}, but {a} {v}: {it x} comes and goes.", "{X} counts {u} and less so {v}, as if {it x} had not settled yet."},
+        {"{X} is fully there {u}, but {a} {v}: you already have it, and the task is to carry it where it falters.",
+         "{X} is strong {u} and {a} {v}: what you have of it in one place can set the other right.",
+         "{X} does not show the same face everywhere, strong {u}, {a} {v}: what works in the first place can guide the second.",
+         "{X} holds {u} yet is {a} {v}, which tells you where to take it next.",
+         "You have {x} {u}; {v}, it is {a}, and that is where it is needed."},
+        {"{X} is heavy {u} but lighter {v}: it is giving ground, though not everywhere yet.",
+         "{X} still bears down {u}, yet eases {v}: its hold is slipping, and what helped there can help here too.",
+         "{X} is still at work {u}, but {v} it is already loosening, a sign that it can change everywhere.",
+         "{X} weighs {u} and lifts {v}; what is already easing there shows the way here."},
+        {"{X} is there {u}, but {a} {v}: {it x} comes and goes, so do not count on {it x} everywhere.",
+         "{X} counts {u} and less so {v}, as if {it x} had not settled yet.",
+         "{X} is present {u} but {a} {v}, so {it x} cannot be taken for granted."},
     }};
-    // The colour is the one the board shows; the remark says what it
-    // means here, which is what the four cards do.
+    // A part of life whose four cards all go one way.
     p.oneBand = {{
-        {"In {d}, all four cards show the same colour, {c}, and here each of them asks for effort.",
-         "All four cards in {d} share one colour, {c}; read together, each of them names something to work on."},
-        {"In {d}, all four cards show the same colour, {c}, yet they pull different ways: this part of your life is still in the balance.",
-         "All four cards in {d} are {c}, and their meanings cut both ways."},
-        {"In {d}, all four cards show the same colour, {c}: here it means all four work for you, and that part of your life is on solid ground.",
-         "All four cards in {d} are {c}, a sign here that the qualities they name are there to draw on."},
-        {"In {d}, all four cards show the same colour, {c}, and here the burdens they name are mostly fading.",
-         "All four cards in {d} are {c}; most of the troubles they name are fading."},
+        {"Every card in {d} goes against you: that is where to go gently and ask least of yourself.",
+         "All four cards in {d} ask something of you, so give that part of your life time rather than force.",
+         "Nothing in {d} comes easily just now: all four cards there are hard ones, and small steps will serve you better than a push."},
+        {"The cards in {d} pull different ways."},
+        {"Every card in {d} works in your favour: that part of your life can hold up the others.",
+         "All four cards in {d} are on your side, which makes it a place to draw strength from.",
+         "{D} is where everything goes your way: all four cards there are kind ones."},
+        {"Everything that weighed on you in {d} is easing: let it go rather than hold on to it.",
+         "In {d}, all four cards go your way, most of them by a burden lifting.",
+         "In {d}, one weight after another is lifting."},
     }};
-    p.colour = {"red", "orange", "green"};
     // The group's name stays on the board: in prose it would shout. {e}
     // says its two dimensions as the page names them elsewhere.
     p.groupLean = {{
         {"Taken together, {e} lean towards difficulty: most of their cards name something to work on.",
-         "{E}, taken together, are where the draw weighs heavily.",
-         "Most of the cards in {e} ask for effort."},
+         "In {e} alike, the hard cards clearly outnumber the kind ones: go easy on yourself there."},
         {"Taken together, {e} lean towards the good: most of their cards work in your favour.",
-         "{E}, taken together, are where the draw gives you much support.",
-         "Most of the cards in {e} work in your favour."},
+         "In {e} alike, the kind cards clearly outnumber the hard ones: that is where to find support."},
     }};
-    p.noRemarks = "No meaning comes up twice, and no part of your life leans clearly one way: each card speaks for itself.";
+    p.noRemarks = "The places do not echo one another here: each card speaks for its own part of your life.";
     // The places as the page's prose calls them, not the board's labels.
     p.placeIn = "as the {w} in {d}";
     p.placeAgain = "in {d}";

@@ -496,7 +496,10 @@ PatternSet makeFrench()
          "Ce tirage vous demande surtout de reprendre soin de vos qualités, à commencer par {x}.",
          "Plusieurs de vos qualités sont à reprendre en main ; {x} en est l'exemple le plus net.",
          "Ce qui vous fait défaut compte ici plus que ce qui vous pèse, et {s} le montre mieux que tout.",
-         "Ce tirage s'arrête d'abord sur ce qui s'use ou se dérobe en vous, à commencer par {s}."},
+         "Ce tirage s'arrête d'abord sur ce qui s'use ou se dérobe en vous, à commencer par {s}.",
+         "Le cœur de ce tirage, c'est ce qui s'est usé en vous, {x} d'abord.",
+         "Avant tout, les cartes désignent {x}, une qualité à soigner.",
+         "Ce tirage demande de réparer plus que de forcer, à commencer par {x}."},
         // Retour, ni pesant ni porteur
         {"{X} revient {n} fois dans ce tirage, tantôt présent{e x}, tantôt en retrait.",
          "{X} est le fil de ce tirage : on {le x} retrouve {n} fois, sous des jours différents.",
@@ -516,31 +519,60 @@ PatternSet makeFrench()
         {"{X} revient {n} fois, et c'est d'abord une qualité à retrouver.",
          "Les cartes reviennent {n} fois {à x}, pour dire surtout qu'{il x} vous fait défaut."},
     }};
+    // « La plus solide », « le plus à faire » : la dimension nommée est
+    // seule en tête (ou en queue) des poids imprimés sous chacune.
     p.carriesAndWork = {
-        "Le tirage vous porte {m}, où vous pouvez surtout compter sur {t}, tandis que {k}, il reste du travail.",
+        "Le tirage vous porte surtout {m}, où vous pouvez compter sur {t}, tandis que {k}, il reste du travail.",
         "C'est {m} que votre assise est la plus solide, grâce {à t} ; {k}, il reste du chemin à faire.",
         "{T} est votre meilleur appui {m} ; c'est {k} que le travail vous attend.",
         "Vous trouvez votre meilleur appui {m}, avec {t} ; le travail, lui, vous attend {k}.",
     };
     p.carriesOnly = {
-        "Le tirage vous porte {m}, où vous pouvez surtout compter sur {t}.",
+        "Le tirage vous porte surtout {m}, où vous pouvez compter sur {t}.",
         "C'est {m} que votre assise est la plus solide, grâce {à t}.",
+        "Votre terrain le plus sûr se trouve {m}, et c'est {t} qui le tient.",
     };
     p.workOnly = {
-        "Aucun pan de votre vie ne vous porte nettement, et c'est {k} que le travail est le plus grand ; {t} reste un appui.",
-        "C'est {k} qu'il y a le plus à faire ; votre appui, c'est {t}.",
+        "C'est {k} qu'il y a le plus à faire ; votre appui, pour cela, c'est {t}.",
         "Le plus gros du travail se trouve {k}, et vous pouvez vous appuyer sur {t}.",
+        "C'est {k} que vos efforts compteront le plus, avec {t} pour vous y aider.",
     };
+    // Aucun pan de votre vie ne se détache : la carte qui aide le plus, là
+    // où elle est tirée ({m}).
     p.even = {
-        "Aucun pan de votre vie ne vous porte ni ne vous freine nettement ; {t} donne le ton.",
-        "Les dimensions s'équilibrent, et {t} est la carte à garder en tête.",
+        "Votre appui le plus sûr est {t}, {m}.",
+        "{M}, {t} joue pour vous, et c'est sur cela que vous pouvez compter.",
+        "La carte sur laquelle vous appuyer est {t}, {m}.",
+        "Appuyez-vous d'abord sur {t}, que le tirage place {m}.",
+        "Ce qui vous aide le plus, c'est {t}, {m}.",
     };
+    // Deux phrases : de quel côté penche le temps qui vient, avec la carte
+    // qui vous aide ({t}) s'il y en a une, puis la chose à faire. Les
+    // réponses parlent de « la suite » et de « l'issue » : la conclusion
+    // le dit autrement.
     p.closing = {{
-        {"Vos cartes de réponse appellent surtout à l'effort ; d'abord, {a}.", "Les réponses du tirage sont exigeantes ; commencez par ceci : {a}.", "Ce que le tirage vous répond demande du courage ; pour commencer, {a}."},
-        {"Vos cartes de réponse demandent un peu d'effort : {a}.", "Les réponses du tirage penchent vers l'effort ; alors {a}.", "Le tirage attend de vous un effort mesuré : {a}."},
-        {"Vos cartes de réponse se partagent entre appuis et épreuves, et l'une d'elles montre par où commencer : {a}.", "Les réponses du tirage ne penchent d'aucun côté ; commencez par ceci : {a}."},
-        {"Vos cartes de réponse vous sont plutôt favorables : {a}.", "Les réponses du tirage penchent du bon côté ; alors {a}.", "Le tirage vous répond plutôt avec bienveillance : {a}."},
-        {"Vos cartes de réponse vous sont nettement favorables : {a}.", "Les réponses du tirage vous sont nettement favorables : {a}.", "Vos réponses vous ouvrent la voie ; {a}."},
+        {"Les semaines qui viennent ne vous feront pas de cadeau, mais vous n'y allez pas les mains vides : {t} est avec vous. Commencez par ceci : {a}.",
+         "Peu de choses vous seront données dans les temps qui viennent ; votre meilleur atout reste {t}. Pour commencer, {a}.",
+         "L'essentiel de ce qui vient se gagnera à la force du poignet, et {t} est ce que vous avez de plus sûr pour cela. Alors, avant tout, {a}.",
+         "Rien ne vous sera donné facilement dans le temps qui vient, mais {t} se tient à vos côtés. Avec cet appui, {a}.",
+         "Rien de ce qui vient ne vous sera offert. Commencez par ceci : {a}."},
+        {"Le temps qui vient vous demandera plus qu'il ne vous donnera, mais {t} allégera la charge. S'il ne faut faire qu'une chose : {a}.",
+         "Il y a encore de la pente avant que les choses s'apaisent, et {t} vous aidera à la gravir. Première chose à faire : {a}.",
+         "Les mois qui viennent penchent vers l'effort, mais {t} est là pour le partager. Une chose passe avant le reste : {a}.",
+         "Il faudra encore grimper un peu, mais {t} rend la montée moins rude. Commencez ici : {a}.",
+         "Les semaines à venir prendront plus qu'elles ne donneront. S'il ne faut faire qu'une chose : {a}."},
+        {"Les semaines à venir peuvent pencher d'un côté comme de l'autre, et {t} peut les faire pencher du vôtre. Avant toute chose, {a}.",
+         "Rien n'est acquis ni perdu pour le temps qui vient ; comptez sur {t} en chemin. Et une chose compte plus que les autres : {a}.",
+         "Ce qui vient peut tourner bien ou mal, et {t} peut le faire tourner bien. Commencez par là : {a}.",
+         "Rien n'est encore joué, ni pour vous ni contre vous. Avant toute chose, {a}."},
+        {"Les semaines à venir penchent plutôt de votre côté, et {t} vous accompagne. Pour en tirer le meilleur, {a}.",
+         "Le temps qui vient vous est plus favorable que contraire, grâce d'abord {à t}. Gardez une chose en tête : {a}.",
+         "Les mois qui viennent sont plutôt cléments, et {t} y ajoute encore. Un pas fera la différence : {a}.",
+         "Ce qui vient est plus souvent pour vous que contre vous. Pour en tirer le meilleur, {a}."},
+        {"Le temps qui vient joue pour vous, et {t} est là pour vous aider à en profiter. Tout ce qui vous est demandé, c'est ceci : {a}.",
+         "Beaucoup de choses vous sont ouvertes dans les semaines à venir, avec {t} pour appui. Un seul conseil : {a}.",
+         "Les mois qui viennent vous sont favorables, grâce notamment {à t}. Faites-en bon usage : {a}.",
+         "Beaucoup de choses vous sont ouvertes dans les semaines à venir. Un seul conseil : {a}."},
     }};
     p.closingOne = {{
         {"La seule carte de réponse tirée appelle à l'effort : {a}."},
@@ -548,12 +580,16 @@ PatternSet makeFrench()
         {"La seule carte de réponse tirée vous est favorable : {a}."},
     }};
     p.closingAgainst = {{
-        {"Vos cartes de réponse vous sont plutôt favorables, sans l'être toutes : {a}.", "Les réponses du tirage sont plutôt bienveillantes, avec leurs points durs : {a}."},
-        {"Vos cartes de réponse demandent surtout un effort, mais toutes ne vous sont pas contraires : {a}.", "Les réponses du tirage sont exigeantes, mais vous y trouvez aussi de l'aide : {a}."},
+        {"Les semaines à venir sont plutôt clémentes, et {t} vous accompagne. Une chose demande pourtant du soin : {a}.",
+         "L'essentiel de ce qui vient vous est favorable, {t} en tête. Un seul point appelle la prudence : {a}.",
+         "Les semaines à venir sont plutôt clémentes, mais une chose demande du soin : {a}."},
+        {"Le temps qui vient sera souvent en pente, mais vous n'êtes pas sans appui : {t} est avec vous. Et surtout, {a}.",
+         "Les semaines à venir demandent surtout de l'effort, mais vous avez de l'aide : {t}. Avant tout, {a}.",
+         "Le temps qui vient sera souvent en pente, mais vous avez de quoi vous appuyer : {a}."},
     }};
-    // Deux conseils pour la même carte se contrediraient : la synthèse
-    // reprend celui de la réponse.
-    p.closingRepeatsAdvice = true;
+    // Les conseils d'une même carte se valent : la conclusion en prend un
+    // autre que celui de la réponse, pour ne pas redire la même phrase.
+    p.closingRepeatsAdvice = false;
     // « Le pouvoir s'affaiblit, et ce frein compte, et cela tient à ce
     // que... » : une phrase déjà prolongée ne reçoit pas une seconde virgule.
     p.commaJoinsOnlyAClause = true;
@@ -564,54 +600,71 @@ PatternSet makeFrench()
     p.unfinishedOne = {"Ce tirage ne fait que commencer : sa première carte est lue ici, et les suivantes en diront plus."};
     p.nothingDrawn = {"Aucune carte n'a encore été tirée : la lecture commencera avec le premier clic sur l'oracle."};
 
-    p.repeat = {"{X} revient deux fois, {w}, signe qu'{il x} compte ici plus qu'ailleurs.", "{X} paraît deux fois, {w}, et mérite qu'on s'y arrête.", "{X} se lit deux fois, {w} : le tirage y revient."};
-    // Deux fois la même carte n'est pas toujours la même chose : la phrase
-    // ne parle ni d'écho ni d'insistance.
-    p.repeats = {"{N} cartes reviennent ailleurs dans le tirage : {w}.", "{N} cartes reviennent à une deuxième place : {w}."};
-    p.repeatItem = "{x}, {w}";
+    // Ce que veut dire pour le lecteur une carte qui revient, dit une fois ;
+    // par côté, 0 contre vous, 1 pour vous.
+    p.repeat = {{
+        {"{S} revient deux fois, {w}, et chaque fois contre vous : ce que vous ferez d'un côté comptera aussi de l'autre.",
+         "Le tirage revient deux fois {à x}, {w}, et chaque fois comme une difficulté : la régler une fois, c'est la régler deux fois.",
+         "Par deux fois, {w}, la carte {de x} tombe contre vous : c'est un nœud à défaire tôt.",
+         "{S} se montre deux fois, {w}, chaque fois comme un point à travailler : un seul effort servira aux deux."},
+        {"{S} revient deux fois, {w}, et chaque fois en votre faveur : ce qui s'améliore d'un côté profitera à l'autre.",
+         "Le tirage revient deux fois {à x}, {w}, et chaque fois de votre côté : ce qui va bien d'un côté peut affermir l'autre.",
+         "Par deux fois, {w}, la carte {de x} tombe de votre côté : ce n'est pas un hasard passager.",
+         "{S} se montre deux fois, {w}, et chaque fois c'est une bonne nouvelle pour vous."},
+    }};
+    // {w} : les cartes, comme leur première place les montre, en fin de
+    // phrase.
+    p.repeats = {{
+        {"{N} difficultés reviennent à une deuxième place, et chacune compte double : {w}.",
+         "{N} des difficultés du tirage se montrent à deux places chacune, et c'est par elles qu'il faut commencer : {w}.",
+         "{N} cartes difficiles sont tirées deux fois chacune, et pèsent donc double : {w}.",
+         "Le tirage insiste sur {n} difficultés, tirées chacune deux fois ; ce sont elles qu'il faut prendre d'abord : {w}."},
+        {"{N} de vos appuis reviennent à une deuxième place, et chacun compte double en votre faveur : {w}.",
+         "{N} des choses qui jouent pour vous se montrent à deux places chacune, et vous en avez donc plus qu'une seule place ne le laisse voir : {w}.",
+         "{N} cartes favorables sont tirées deux fois chacune, et vous aident donc doublement : {w}.",
+         "Le tirage insiste sur {n} de vos appuis, tirés chacun deux fois : {w}."},
+    }};
     p.itemJoin = " ; ";
     p.lastItemJoin = " ; et ";
-    p.repeatTheme = {"{X} se retrouve {n} fois : {w}.",
-                     "{X} reparaît {n} fois, {w}, un fil que le tirage ne lâche pas."};
+    p.repeatTheme = {"{X} revient {n} fois, {w} : ce que vous en ferez se sentira dans tout le tirage.",
+                     "{X} reparaît {n} fois, {w}, et mérite plus d'attention qu'aucune carte prise seule."};
     p.opposite = {{
         {"{X} est bien là {u}, mais {a} {v} : ce que vous avez d'un côté peut servir de l'autre.",
          "{X} est bien présent{e x} {u}, mais {a} {v} : la même qualité, acquise ici, demande du soin là.",
-         "{X} ne se montre pas partout de la même façon, plein{e x} {u}, mais {a} {v}, et c'est là qu'{il x} demande du soin.",
-         "{X} est vivant{e x} {u}, mais {a} {v} : vous savez déjà {le x} faire vivre, reste à {le x} ramener là.",
-         "{X} ne vous fait pas défaut {u} ; {v}, {il x} est {a}, et c'est là que se trouve le travail."},
+         "{X} ne vous fait pas défaut {u} ; {v}, {il x} est {a}, et c'est là que se trouve le travail.",
+         "Vous avez {x} {u} ; {v}, {il x} est {a}, et c'est là qu'il faut {le x} porter.",
+         "{X} tient bon {u}, mais {il x} est {a} {v} : cela vous dit où {le x} porter désormais."},
         {"{X} s'impose {u}, mais recule {v} : {il x} perd du terrain, pas encore partout.",
-         "{X} tient bon {u}, alors qu'{il x} lâche prise {v} : le mouvement est amorcé.",
-         "{X} n'a pas partout la même force : intact{e x} {u}, {il x} s'éloigne déjà {v}."},
-        {"{X} est bien là {u}, moins présent{e x} {v} : {il x} va et vient, et cette tension mérite votre attention."},
+         "{X} tient bon {u}, alors qu'{il x} lâche prise {v} : ce qui l'a fait reculer là peut servir ici.",
+         "{X} n'a pas partout la même force : intact{e x} {u}, {il x} s'éloigne déjà {v}.",
+         "{X} pèse encore {u}, mais {v} {il x} se desserre déjà : ce qui change là peut changer ici aussi."},
+        {"{X} est bien là {u}, moins présent{e x} {v} : ne comptez pas partout sur sa présence.",
+         "{X} compte {u}, moins {v}, comme si sa place n'était pas encore trouvée.",
+         "{X} est présent{e x} {u}, mais {a} {v} : ne {le x} tenez pas pour acquis{e x}."},
     }};
-    // La couleur est celle du plateau, et ne dit rien d'elle-même au
-    // lecteur : chaque remarque dit ce que ces cartes font pour lui.
+    // Un pan de votre vie dont les quatre cartes vont toutes dans le même
+    // sens : ce que font les cartes, non la couleur que montre le plateau.
     p.oneBand = {{
-        {"{D}, le plateau montre quatre cartes {c} : la plupart vous éprouvent, et c'est un pan de votre vie qui demande du soin.",
-         "{D}, les quatre cartes du plateau sont {c} ; elles vous demandent surtout un effort.",
-         "{D}, le plateau aligne quatre cartes {c} : autant de points à travailler."},
-        {"{D}, le plateau montre quatre cartes {c}, mais leurs sens tirent de côtés opposés : rien n'y est joué.",
-         "{D}, les quatre cartes du plateau sont {c}, mais ce qu'elles disent tire de côtés opposés.",
-         "{D}, le plateau aligne quatre cartes {c}, dont les sens ne s'accordent pas."},
-        {"{D}, le plateau montre quatre cartes {c}, qui jouent pour la plupart en votre faveur : vous êtes là sur un sol ferme.",
-         "{D}, les quatre cartes du plateau sont {c}, et ce qu'elles nomment agit plutôt pour vous.",
-         "{D}, le plateau aligne quatre cartes {c}, presque toutes de votre côté."},
-        {"{D}, le plateau montre quatre cartes {c} ; ce qui vous pesait y perd de sa prise.",
-         "{D}, les quatre cartes du plateau sont {c} : c'est surtout ce qui vous pesait qui s'y efface.",
-         "{D}, le plateau aligne quatre cartes {c}, qui disent surtout un soulagement."},
+        {"{D}, toutes les cartes vont contre vous : c'est là qu'il faut avancer doucement et vous demander le moins.",
+         "{D}, les quatre cartes vous demandent un effort : donnez à ce pan de votre vie du temps plutôt que de la force.",
+         "{D}, rien ne vient facilement pour l'instant : les quatre cartes sont difficiles, et les petits pas vous serviront mieux que l'élan."},
+        {"{D}, les cartes tirent de côtés opposés."},
+        {"{D}, toutes les cartes jouent pour vous : ce pan de votre vie peut soutenir les autres.",
+         "{D}, les quatre cartes sont de votre côté : c'est là que vous pouvez reprendre des forces.",
+         "{D}, tout va dans votre sens : les quatre cartes vous sont favorables."},
+        {"{D}, tout ce qui vous pesait se desserre : laissez-le partir plutôt que de le retenir.",
+         "{D}, les quatre cartes vont dans votre sens, la plupart parce qu'un poids s'en va.",
+         "{D}, les poids se lèvent l'un après l'autre."},
     }};
-    p.colour = {"rouges", "orange", "vertes"};
     // Le nom du groupe, en capitales sur le plateau, crierait dans une
     // phrase : on nomme ses deux dimensions.
     p.groupLean = {{
         {"{E}, le tirage penche vers la difficulté : la plupart des cartes y nomment quelque chose à travailler.",
-         "{E}, les cartes difficiles l'emportent nettement, et c'est là que le tirage vous demande de l'attention.",
-         "Les cartes difficiles se rassemblent {e}."},
+         "{E}, les cartes difficiles l'emportent nettement : ménagez-vous de ce côté."},
         {"{E}, la plupart des cartes jouent en votre faveur.",
-         "{E}, vous trouvez de solides appuis.",
-         "Les cartes favorables se rassemblent {e}."},
+         "{E}, vous trouvez de solides appuis : la plupart des cartes y sont de votre côté."},
     }};
-    p.noRemarks = "Aucune carte ne revient et aucun écho ne se dessine d'une place à l'autre : chaque place se lit pour elle-même.";
+    p.noRemarks = "Les places ne se répondent pas ici : chaque carte parle pour son propre pan de votre vie.";
     p.placeIn = "{w} {d}";
     // « pour finir dans vos actes et dans votre jugement » : la place n'est
     // dite qu'une fois.

@@ -194,21 +194,22 @@ struct PatternSet
     Variants unfinishedOne;
     Variants nothingDrawn;
 
-    // Remarks: {x} the concept, {w} its places, {n} how many times; in an
-    // opposite, {u} the places where it is full and {v} the others.
-    Variants repeat;               // one meaning twice
-    Variants repeats;              // several meanings twice each: {w} the items, {n} how many
-    std::string_view repeatItem;   // {x}, {w} its places
-    std::string_view itemJoin;     // between the items: "; "
-    std::string_view lastItemJoin; // before the last: "; and "
-    Variants repeatTheme;
+    // Remarks: {x} the concept, {w} where it stands (the parts of life it
+    // touches), {n} how many times; in an opposite, {u} where it is full
+    // and {v} the others. By side: 0 against you, 1 for you.
+    std::array<Variants, 2> repeat;  // one meaning twice on one side
+    std::array<Variants, 2> repeats; // several such: {w} their names, {x} the first
+    // Between the names where one of them holds a comma ("fear, now
+    // easing"): "; " and "; and ".
+    std::string_view itemJoin;
+    std::string_view lastItemJoin;
+    Variants repeatTheme; // a meaning three times or more
     // A repeat whose marks oppose: quality (its right measure), affliction,
     // other.
     std::array<Variants, 3> opposite;
-    // A dimension of one colour: {d} the dimension, {c} the colour; by
-    // what its cards do (Tone).
+    // A dimension ({d}) whose four cards all go one way, by what they do
+    // (Tone; the mixed list is never used).
     std::array<Variants, 4> oneBand;
-    std::array<std::string_view, 3> colour; // Low, Middle, High
     // A group that leans: {g} the group, {d} its dimensions by their board
     // names, {e} the same as the prose names them; 0 hard, 1 good.
     std::array<Variants, 2> groupLean;
