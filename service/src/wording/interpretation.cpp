@@ -218,6 +218,7 @@ void Writer::readPlaces()
         bool reasonJoined = false;
         int before = 0; // the valences of the places read so far
         const Concept *previous = nullptr;
+        std::vector<const Concept *> named; // the meanings the paragraph has read so far
         int previousValence = 0;
         int previousState = -1;
         const char *lastClause = nullptr;
@@ -374,12 +375,19 @@ void Writer::readPlaces()
                 // Nor by a pronoun where it now reads the other way: "it
                 // weighs on you. It supports you" reads as a contradiction.
                 const bool turned = p_.namedAgainOnTurn && c.valence != previousValence;
-                if (c.concept == previous && !turned && clausePattern.substr(0, 3) == "{x}") {
+                const std::size_t nameAt = clausePattern.find("{x}");
+                if (c.concept == previous && !turned && nameAt == 0) {
                     fillPattern(cl, "{pro x}", w, g_);
                     fillPattern(cl, clausePattern.substr(3), w, g_);
+                } else if (c.concept != previous && nameAt != std::string_view::npos &&
+                           std::find(named.begin(), named.end(), c.concept) != named.end()) {
+                    std::string again(clausePattern);
+                    again.replace(nameAt, 3, p_.namedAgainLater);
+                    fillPattern(cl, again, w, g_);
                 } else {
                     fillPattern(cl, clausePattern, w, g_);
                 }
+                named.push_back(c.concept);
                 previous = c.concept;
                 previousValence = c.valence;
                 previousState = c.state;
