@@ -517,6 +517,17 @@ private slots:
         QVERIFY2(found, sentence.c_str());
     }
 
+    // A meaning met again two places on, with another card between, is
+    // the card already named (« cette patience »), not a second patience.
+    void aMeaningFurtherOnIsTheCardAlreadyMet()
+    {
+        for (int seed = 0; seed < 8; ++seed) {
+            const Interpretation in = firstDimensionOnly({253, 144, 253, 360}, Lang::French, seed);
+            const QString sentence = QString::fromStdString(in.places[2].sentence);
+            QVERIFY2(sentence.contains(QString::fromUtf8("ette patience")), qPrintable(sentence));
+        }
+    }
+
     // The words of a card's kind do not echo its name: « l'affirmation de
     // soi s'affirme », « l'acquis vous est acquis ».
     void aClauseDoesNotEchoItsCard_data()

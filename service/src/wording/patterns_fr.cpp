@@ -36,7 +36,7 @@ PatternSet makeFrench()
     p.clause = {{
         // Une qualité : pleine, en manque, affaiblie, inversée.
         {"vous pouvez compter sur {x}", "{x} vous porte", "{x} est de votre côté", "vous avez {x} pour vous", "{x} ne vous quitte pas", "{x} joue en votre faveur", "{x} s'affirme", "{x} vous est acquis{e x}", "{x} est bien vivant{e x}", "{x} vous soutient", "{x} tient sa place"},
-        {"{x} fait défaut", "{x} vous manque encore", "{x} manque à l'appel", "{x} n'est pas au rendez-vous", "{x} se fait rare", "{x} se dérobe", "{x} est absent{e x} du tableau"},
+        {"{x} fait défaut", "{x} vous manque encore", "{x} vous manque", "{x} n'est pas au rendez-vous", "{x} se fait rare", "{x} se dérobe", "{x} n'est pas là"},
         {"{x} s'affaiblit", "{x} s'étiole", "{x} perd de sa force", "{x} s'émousse", "{x} décline", "{x} n'est plus ce qu'{il x} était", "{x} s'amenuise", "{x} vous échappe peu à peu", "{x} faiblit", "{x} se fragilise", "{x} s'essouffle", "{x} s'use"},
         // Inversée : la qualité mal placée, excessive ou tournée contre soi ;
         // la plupart des qualités le disent dans leurs propres mots (reversed).
@@ -376,7 +376,7 @@ PatternSet makeFrench()
           "Path of respect", "Path of success"}) {
         PatternSet::OwnWords o = reversed(key, {"{x} se trompe de but", "{x} fait fausse route"},
                                           {"demandez-vous ce que vous cherchez vraiment", "revenez à ce qui vous a mis en route"});
-        o.clause[1] = {"{x} fait défaut", "{x} vous manque encore", "{x} manque à l'appel"};
+        o.clause[1] = {"{x} fait défaut", "{x} vous manque encore", "{x} n'est pas là"};
         o.named[1] = {"l'absence {de x}"};
         p.own.push_back(std::move(o));
     }
@@ -394,68 +394,77 @@ PatternSet makeFrench()
         // Un événement.
         {"{x}"}, {"l'attente {de x}"}, {"la fin {de x}"}, {"le tour imprévu {de x}"},
     }};
-    // Chaque place se lit contre la précédente : les liaisons disent ce que
-    // les cartes font l'une à l'autre, et peu de phrases s'ouvrent sur un
-    // connecteur tout fait.
+    // Chaque place se lit contre la précédente, mais les liaisons ne disent
+    // que ce que le tirage donne : la place (au départ, au fond, devant
+    // vous) et le sens dans lequel la carte va. Aucune ne fait d'une carte la
+    // cause d'une autre (« car », « puisque »), et peu de phrases sont une
+    // étiquette suivie de deux-points.
     p.opening = {{
-        {"{M}, {c}.", "{C} : c'est de là que vous partez.", "{M}, le départ est rude : {c}.", "{M}, le départ coûte : {c}.", "{M}, la première carte ne ménage rien : {c}.", "{M}, d'abord, {c}.", "{M}, l'air est lourd : {c}.", "D'abord, {c}.", NAMED_BEFORE "{C}.", "{C}, pour commencer.", "Au départ, {c}.", "{M}, les choses commencent mal : {c}."},
-        {"{M}, {c}.", "{C}, et c'est là que tout commence.", "{M}, le tirage part d'un point incertain : {c}.", "{C} : un départ en demi-teinte.", "{M}, les choses s'ouvrent sur une question : {c}.", "{C}."},
-        {"{M}, {c}.", "{M}, vous partez du bon pied : {c}.", "{C}, et c'est une bonne base.", "{M}, le vent est favorable : {c}.", "{C} : le départ est solide.", "Vous partez d'un appui {m} : {c}.", "{M}, tout s'ouvre sur un atout : {c}.", "{C}, et la partie commence bien.", "{C}, pour commencer.", "Au départ, {c}.", "{M}, les choses commencent bien : {c}."},
+        {"{M}, {c}.", "D'abord, {c}.", NAMED_BEFORE "{C}.", "Au départ, {c}.", "{C}, et c'est de là que vous partez.", "{M}, le départ est difficile : {c}.", "{M}, d'abord, {c}.", "{M}, les choses commencent mal : {c}."},
+        {"{M}, {c}.", NAMED_BEFORE "{C}.", "D'abord, {c}.", "Au départ, {c}.", "{M}, d'abord, {c}.", "{C}, et c'est de là que vous partez."},
+        {"{M}, {c}.", "{M}, vous partez du bon pied : {c}.", "{C}, et c'est une bonne base.", "Au départ, {c}.", "D'abord, {c}.", "{M}, d'abord, {c}.", "{M}, les choses commencent bien : {c}.", NAMED_BEFORE "{C}."},
     }};
     // Les cadres d'obstacle, de raison et de réponse qu'une raison ou une
     // réponse peut prolonger n'ont pas de deux-points : la phrase jointe en
     // aurait deux.
     p.obstacle = {{
-        {NAMED_BEFORE "Mais {c}, et c'est là que l'élan bute.", "Le revers de la médaille, c'est que {c}.", NAMED_BEFORE "Seulement, {c}.", NAMED_BEFORE "{C}, et ce frein compte.", NAMED_BEFORE "Cet élan se heurte pourtant à ceci : {c}."},
-        {NAMED_BEFORE "{C}, ce qui n'arrange rien.", "À cela s'ajoute que {c}.", NAMED_BEFORE "{C}, et la tâche se corse.", "Ce qui vous retient, c'est que {c}.", NAMED_BEFORE "{C}, et cela vous ralentit.", "Autre poids : {c}."},
-        {"Pas de vrai frein de ce côté : {c}.", NAMED_BEFORE "{C}, ce qui vous facilite la tâche.", "Là où l'on attendrait un frein, {c}.", NAMED_BEFORE "{C}, et rien ne vous arrête vraiment.", NAMED_BEFORE "{C}, ce qui vous laisse les coudées franches.", NAMED_BEFORE "{C}, et le chemin reste ouvert.", "Rien ne bloque vraiment : {c}."},
-        {NAMED_BEFORE "{C}.", NAMED_BEFORE "À côté de cela, {c}.", NAMED_BEFORE "Sur le chemin, {c}.", "Il y a aussi ceci : {c}."},
+        {NAMED_BEFORE "Mais {c}.", NAMED_BEFORE "Seulement, {c}.", NAMED_BEFORE "Pourtant, {c}.", "La difficulté, c'est que {c}.", "Ce qui vous freine, c'est que {c}.", NAMED_BEFORE "{C}, et cela freine l'élan.", "Le revers, c'est que {c}."},
+        {NAMED_BEFORE "De plus, {c}.", "À cela s'ajoute que {c}.", NAMED_BEFORE "{C}, ce qui n'arrange rien.", "Ce qui vous retient, c'est que {c}.", NAMED_BEFORE "En outre, {c}.", "Autre difficulté : {c}."},
+        {"L'obstacle n'en est pas un : {c}.", NAMED_BEFORE "{C}, et la voie reste libre.", NAMED_BEFORE "{C}, ce qui vous facilite les choses.", NAMED_BEFORE "Sur votre route, {c}.", NAMED_BEFORE "En chemin, {c}, et rien ne vous arrête vraiment.", NAMED_BEFORE "De ce côté, rien ne bloque, et {c}."},
+        {NAMED_BEFORE "{C}.", NAMED_BEFORE "Ensuite, {c}.", NAMED_BEFORE "En chemin, {c}.", "Il y a aussi ceci : {c}.", NAMED_BEFORE "Puis {c}.", NAMED_BEFORE "Sur votre route, {c}."},
     }};
-    // Un « non plus » ne suit qu'une négation : deux bonnes cartes se
-    // joignent sans lui.
-    p.sameCardAgain = {"{X}, encore : le tirage insiste.", "Encore {x} : le tirage y tient.", "{X} revient, comme pour appuyer."};
-    p.sameCardTurns = {"La même carte revient, lue dans l'autre sens : {c}.", "La carte reparaît ici, changée : {c}.", "La même carte montre aussitôt son autre visage : {c}.", "La même carte, à la place suivante, dit autre chose : {c}."};
+    // Une carte qui revient aussitôt : la phrase ne la renomme pas, car ses
+    // propres mots ne la nomment pas toujours (« l'art de convaincre »).
+    p.sameCardAgain = {"La même carte revient aussitôt : le tirage insiste.", "Le tirage insiste : la même carte revient à la place suivante.", "La carte suivante est la même, comme pour appuyer."};
+    p.sameCardTurns = {"La même carte revient, lue dans l'autre sens : {c}.", "La carte reparaît ici, changée : {c}.", "La même carte montre aussitôt son autre visage : {c}.", "Puis la même carte revient autrement : {c}."};
+    // « Au bout du chemin, cette générosité s'amenuise » : la carte déjà
+    // nommée deux places plus haut n'est pas une seconde générosité.
+    p.namedAgainLater = "{ce x}";
+    // Un « mais », un « pourtant » ou un « heureusement » ne se lit qu'une
+    // fois par paragraphe : chacun n'est que dans des listes qui ne peuvent
+    // pas se suivre.
     p.obstacleJoined = {{
-        {NAMED_BEFORE ", et comme si cela ne suffisait pas, {c}.", NAMED_BEFORE " ; pour ne rien arranger, {c}.", NAMED_BEFORE ", tandis que {c}.", NAMED_BEFORE ", et c'est d'autant plus lourd que {c}.", NAMED_BEFORE " ; de plus, {c}."},
-        {NAMED_BEFORE " ; {c}, ce qui ne gâte rien.", NAMED_BEFORE " ; mieux encore, {c}.", NAMED_BEFORE " ; et comme {c}, rien ne vous freine vraiment.", NAMED_BEFORE " ; de surcroît, {c}."},
+        {NAMED_BEFORE ", et {c}.", NAMED_BEFORE " ; de plus, {c}.", NAMED_BEFORE ", tandis que {c}.", NAMED_BEFORE " ; à cela s'ajoute que {c}.", NAMED_BEFORE " ; et {c}, ce qui n'arrange rien."},
+        {NAMED_BEFORE " ; {c}, ce qui ne gâte rien.", NAMED_BEFORE " ; mieux encore, {c}.", NAMED_BEFORE " ; en outre, {c}.", NAMED_BEFORE " ; de plus, {c}."},
         // Une bonne ouverture, puis un obstacle qui la contrarie.
-        {NAMED_BEFORE ", mais {c}.", NAMED_BEFORE ", alors même que {c}.", NAMED_BEFORE " ; reste que {c}, et c'est là que vous butez.", NAMED_BEFORE " ; seulement, {c}."},
+        {NAMED_BEFORE ", mais {c}.", NAMED_BEFORE " ; seulement, {c}.", NAMED_BEFORE ", alors même que {c}.", NAMED_BEFORE " ; pourtant, {c}."},
         // Une ouverture difficile, puis un obstacle qui n'en est pas un.
-        {NAMED_BEFORE ", mais {c}, et cela vous aide à avancer.", NAMED_BEFORE " ; heureusement, {c}.", NAMED_BEFORE ", même si {c}.", NAMED_BEFORE ", mais {c}, ce qui allège l'ensemble.", NAMED_BEFORE " ; en face, {c}, ce qui rétablit l'équilibre."},
+        {NAMED_BEFORE ", mais {c}.", NAMED_BEFORE " ; heureusement, {c}.", NAMED_BEFORE ", même si {c}.", NAMED_BEFORE " ; par chance, {c}."},
     }};
     p.reason = {{
-        {NAMED_BEFORE "{C}, et c'est là que le bât blesse.", NAMED_BEFORE "{C}, voilà le fond du problème.", "Tout cela tient à ceci : {c}.", "La cause est plus profonde : {c}.", "Si les choses coincent, c'est que {c}.", NAMED_BEFORE "À la racine, {c}.", "Le mal a une source : {c}."},
-        {NAMED_BEFORE "{C}, et cela colore tout le reste.", NAMED_BEFORE "En toile de fond, {c}.", "Dessous, autre chose se joue : {c}.", NAMED_BEFORE "Derrière cela, {c}.", "Tout cela repose sur un fond incertain : {c}.", NAMED_BEFORE "Plus bas, {c}."},
-        {NAMED_BEFORE "{C}, et c'est solide.", "Ce qui tient l'ensemble, c'est que {c}.", "Le fond est sain : {c}.", NAMED_BEFORE "{C}, et c'est bon signe.", NAMED_BEFORE "{C}, et tout repose là-dessus."},
+        {NAMED_BEFORE "Au fond, {c}.", NAMED_BEFORE "À la racine, {c}.", NAMED_BEFORE "En dessous, {c}.", NAMED_BEFORE "{C}, et c'est là le fond du problème.", NAMED_BEFORE "Plus profondément, {c}.", "Si l'on cherche plus loin, {c}.", "Ce qui se joue en dessous : {c}.", NAMED_BEFORE "{C}."},
+        {NAMED_BEFORE "En toile de fond, {c}.", NAMED_BEFORE "Derrière cela, {c}.", NAMED_BEFORE "Au fond, {c}.", NAMED_BEFORE "{C}.", NAMED_BEFORE "Plus profondément, {c}.", "Ce qui se joue en dessous : {c}."},
+        {NAMED_BEFORE "Au fond, {c}.", NAMED_BEFORE "À la racine, {c}.", "Le fond est sain : {c}.", NAMED_BEFORE "En dessous, {c}.", NAMED_BEFORE "Plus profondément, {c}.", NAMED_BEFORE "En toile de fond, {c}."},
         // À rebours de ce qui précède : une raison difficile après de bonnes
         // cartes, une bonne après des cartes difficiles.
-        {NAMED_BEFORE "Pourtant, en dessous, {c}.", "Le fond de l'affaire est moins simple : {c}.", "Ce qui se cache dessous est moins heureux : {c}.", NAMED_BEFORE "{C}, ce qui assombrit le tableau.", "La racine est plus fragile : {c}.", "Cet appui repose sur un sol fragile : {c}.", "Plus bas, les choses se gâtent : {c}.", NAMED_BEFORE "{C}, et c'est le point faible."},
-        {"La racine, elle, est saine : {c}.", "Ces difficultés ne viennent pas du fond : {c}.", "Le fond, lui, est meilleur : {c}.", NAMED_BEFORE "{C}, et c'est une éclaircie.", "En profondeur, les choses valent mieux qu'en surface : {c}.", NAMED_BEFORE "En dessous, {c}.", NAMED_BEFORE "Heureusement, {c}.", NAMED_BEFORE "{C}, et cela tient bon sous la surface.", "Au fond, les choses vont mieux : {c}."},
+        {NAMED_BEFORE "Pourtant, en dessous, {c}.", NAMED_BEFORE "Au fond, pourtant, {c}.", "Le fond est moins sûr : {c}.", NAMED_BEFORE "{C}, et c'est le point faible.", "Ce qui se cache dessous est moins heureux : {c}.", NAMED_BEFORE "Sous la surface, {c}."},
+        {"Le fond, lui, est sain : {c}.", NAMED_BEFORE "En dessous, {c}.", NAMED_BEFORE "{C}, et cela tient bon sous la surface.", "Ces difficultés ne touchent pas le fond : {c}.", NAMED_BEFORE "Plus profondément, {c}.", NAMED_BEFORE "Sous la surface, {c}."},
     }};
-    // Une bonne raison peut suivre un obstacle qui finit sur deux-points :
-    // elle s'y joint sans en ajouter un autre.
+    // Une raison qui va dans le sens de l'obstacle finit sa phrase : elle en
+    // dit le fond, sans en faire la cause.
     p.reasonJoined = {{
-        {NAMED_BEFORE ", d'autant que {c}.", NAMED_BEFORE ", parce qu'au fond {c}.", NAMED_BEFORE ", et cela tient à ce que {c}.", NAMED_BEFORE " ; le mal vient de plus loin, puisque {c}.", NAMED_BEFORE " ; au fond, {c}."},
-        {NAMED_BEFORE ", d'autant plus que {c}.", NAMED_BEFORE ", car au fond {c}.", NAMED_BEFORE ", et ce n'est pas un hasard, puisque {c}.", NAMED_BEFORE " ; cela tient à ce que {c}.", NAMED_BEFORE " ; et au fond, {c}."},
+        {NAMED_BEFORE " ; au fond, {c}.", NAMED_BEFORE ", et au fond, {c}.", NAMED_BEFORE " ; en dessous, {c}.", NAMED_BEFORE " ; à la racine, {c}.", NAMED_BEFORE ", et plus profondément, {c}."},
+        {NAMED_BEFORE " ; au fond, {c}.", NAMED_BEFORE ", et au fond, {c}.", NAMED_BEFORE " ; en dessous aussi, {c}.", NAMED_BEFORE " ; plus profondément, {c}."},
     }};
     // Une réponse qui va dans le sens de sa raison peut finir sa phrase ; elle
     // ne donne alors pas de conseil, car la raison a souvent déjà ses
     // deux-points.
     p.answerJoined = {{
-        {NAMED_BEFORE " ; et devant vous, {c}.", NAMED_BEFORE ", si bien que pour la suite, {c}.", NAMED_BEFORE ", et la suite s'en ressent, car {c}."},
-        {NAMED_BEFORE " ; pour la suite, {c}.", NAMED_BEFORE ", si bien que devant vous, {c}.", NAMED_BEFORE " ; aussi la suite s'annonce-t-elle bien, car {c}."},
+        {NAMED_BEFORE " ; et devant vous, {c}.", NAMED_BEFORE ", et pour la suite, {c}.", NAMED_BEFORE " ; pour la suite aussi, {c}."},
+        {NAMED_BEFORE " ; pour la suite, {c}.", NAMED_BEFORE ", et devant vous, {c}.", NAMED_BEFORE " ; et à terme, {c}."},
     }};
     // La réponse dit ce qui vient, et souvent quoi faire ; une sur deux
     // environ s'arrête sur ce qui vient, pour que la page ne soit pas une
     // suite d'ordres : le conseil est dans la clôture. Elle ne s'annonce pas
     // « en réponse », et ne finit pas sur un choix laissé ouvert.
     p.answer = {{
-        {NAMED_BEFORE "{C} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Et devant vous, {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "Pour la suite, {c}, et ce ne sera pas simple : " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C}, et rien ne s'arrangera tout seul : " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C}, et c'est à vous d'agir : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Le plus dur reste devant vous : {c}.", NAMED_BEFORE "{C}, et c'est là que tout se jouera.", NAMED_BEFORE "{C}, et c'est là qu'il faudra porter vos efforts.", NAMED_BEFORE "Rien ne s'annonce facile devant vous : {c}.", "L'issue se gagnera de haute lutte, car {c}.", "Ce qui vient sera une épreuve : {c}.", NAMED_BEFORE "Pour la suite, {c}."},
-        {"L'issue passe par ceci : {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "Pour ce qui vient, {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C} : c'est de ce côté que la suite se décidera.", NAMED_BEFORE "Devant vous, {c}.", "La suite passe par ceci : {c}.", NAMED_BEFORE "Pour la suite, {c}."},
-        {"L'issue vous est favorable : {c} ; " NAMED_BEFORE "{a}.", "C'est de bon augure : {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C}, ce qui vous donne de l'élan : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Devant vous, {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C} ; " NAMED_BEFORE "{a}.", "La suite tient ses promesses, puisque {c}.", NAMED_BEFORE "À terme, {c}, et c'est une chance.", NAMED_BEFORE "{C}, et la suite s'en trouve éclairée.", NAMED_BEFORE "Pour la suite, {c}, et c'est sur cela que vous pourrez bâtir.", "Ce qui vient s'éclaire, car {c}."},
-        // Sans « pourtant » ni « mais » : la raison les a peut-être déjà dits.
-        {NAMED_BEFORE "Reste un point dur : {c} ; " NAMED_BEFORE "{a}.", "L'issue, en revanche, demandera de l'effort : {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C}, hélas : " NAMED_BEFORE "{a}.", "La suite se complique : {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "Le dernier pas sera le plus difficile : {c}.", NAMED_BEFORE "{C}, et c'est la partie la plus rude du chemin.", "La fin se gâte, car {c}.", "Ce bon chemin bute sur la suite : {c}.", NAMED_BEFORE "Au bout du chemin, {c}."},
-        {"L'issue, elle, vous sourit, car {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Heureusement, {c} : " NAMED_BEFORE "{a}.", "L'issue est plus clémente : {c} ; " NAMED_BEFORE "{a}.", "Et c'est sur une note plus claire que tout s'achève : {c}.", NAMED_BEFORE "{C}, et la suite s'annonce plus douce.", "La fin du parcours vous est favorable : {c}.", NAMED_BEFORE "{C}, et c'est sur cela que vous finissez.", NAMED_BEFORE "Malgré tout, {c}, et cela compte : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Cela dit, {c}, et cela change la donne.", "La suite est meilleure : {c}."},
+        {NAMED_BEFORE "{C} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Et devant vous, {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "Pour la suite, {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C}, et c'est à vous d'agir : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Devant vous, {c}.", NAMED_BEFORE "{C}, et c'est là que tout se jouera.", NAMED_BEFORE "Pour la suite, {c}.", "La suite demandera de l'effort : {c}.", NAMED_BEFORE "À l'horizon, {c}."},
+        {NAMED_BEFORE "Pour la suite, {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Devant vous, {c}.", NAMED_BEFORE "{C} : c'est de ce côté que la suite se décidera.", NAMED_BEFORE "Pour la suite, {c}.", NAMED_BEFORE "À l'horizon, {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C} ; " NAMED_BEFORE "{a}."},
+        {NAMED_BEFORE "{C} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "Devant vous, {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C}, ce qui vous donne de l'élan : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Pour la suite, {c}, et vous pourrez bâtir là-dessus.", NAMED_BEFORE "À terme, {c}.", "La suite s'annonce bien : {c}.", NAMED_BEFORE "Devant vous, {c}.", "C'est de bon augure : {c} ; " NAMED_BEFORE "{a}."},
+        // Sans « pourtant » ni « mais » : l'obstacle ou la raison les a
+        // peut-être déjà dits.
+        {NAMED_BEFORE "Reste un point dur : {c} ; " NAMED_BEFORE "{a}.", "La suite, en revanche, demandera de l'effort : {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "Devant vous, en revanche, {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Pour la suite, hélas, {c}.", NAMED_BEFORE "{C}, et c'est là que le chemin se corse.", "Le dernier pas sera le plus difficile : {c}.", NAMED_BEFORE "Au bout du chemin, hélas, {c}."},
+        {"La suite est plus clémente : {c} ; " NAMED_BEFORE "{a}.", "L'issue est plus douce : {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "Devant vous, en revanche, {c}.", NAMED_BEFORE "Malgré tout, {c}, et cela compte : " NAMED_BEFORE "{a}.", "La suite s'éclaircit : {c}.", NAMED_BEFORE "{C}, et la suite s'annonce plus douce.", NAMED_BEFORE "Au bout du chemin, {c}.", NAMED_BEFORE "Cela dit, pour la suite, {c}."},
     }};
     p.blank = {{
         {"{M}, la carte blanche ouvre la marche sans rien nommer ; le terrain est libre."},
@@ -622,62 +631,60 @@ PatternSet makeFrench()
     // Les places dans une remarque, dites comme un lecteur les dirait.
     p.aspectPlain = {"à l'ouverture", "comme obstacle", "comme raison", "en réponse"};
 
-    // L'onde n'est pas un mot du lecteur : la phrase dit ce qu'elle est,
-    // puis ce qu'elle dit de ce tirage avec les cartes de réponse.
-    // L'onde dit le moment, les cartes disent le reste : la phrase ne
-    // renomme pas la carte du thème, que la synthèse vient de dire, et dit
-    // comment le moment s'accorde avec les réponses sans redire la clôture.
+    // L'onde n'est pas un mot du lecteur : une phrase sur trois environ dit
+    // ce qu'elle est, les autres la nomment seulement, car un lecteur de
+    // plusieurs tirages l'a déjà lu. La phrase dit le moment et comment il
+    // s'accorde avec les réponses, sans renommer la carte du thème, que la
+    // synthèse vient de dire, ni redire la clôture.
     p.onde = {{
         {{
-          {"L'onde, le nombre qui résume vos trente-deux cartes, est très basse ici : le moment lui-même est maigre, et il va dans le sens de vos réponses, qui demandent de la peine.",
-           "L'onde résume en un seul nombre vos trente-deux cartes ; très basse ici, elle décrit une période de dépouillement, où rien ne vient vite.",
-           "L'onde, ce nombre où se ramasse tout le tirage, est au plus bas : le moment n'aide guère, et vos réponses demandent déjà de la peine ; c'est un temps pour aller à l'essentiel.",
-           "Vos trente-deux cartes se ramassent en un nombre, l'onde ; très basse ici, aussi exigeante que vos réponses, elle invite à ne garder que l'essentiel."},
-          {"L'onde, qui condense vos trente-deux cartes en un chiffre, est très basse ici : la période est maigre, et c'est elle, plus que vos réponses partagées, qui ralentit les choses.",
-           "L'onde dit en un chiffre l'ensemble du tirage ; très basse ici, elle décrit un temps de dépouillement, que des réponses partagées ne suffisent pas à éclairer.",
-           "L'onde, le nombre qui résume vos trente-deux cartes, est parmi les plus basses : le moment retient ce que vos réponses, partagées, laissent ouvert."},
-          {"L'onde du tirage est très basse ici : la période est maigre, et ce que promettent vos réponses prendra du temps.",
-           "L'onde condense le tirage en un nombre ; très basse ici, elle annonce un temps maigre, où le bon que montrent vos réponses viendra plus lentement qu'on ne voudrait."}}},
+          {"L'onde, le nombre où se résume tout le tirage, est très basse : le moment est maigre, et il va dans le sens de vos réponses, qui demandent de la peine.",
+           "Votre onde est au plus bas : une période de dépouillement, où rien ne vient vite, et vos réponses demandent déjà de l'effort.",
+           "Très basse, l'onde décrit un temps maigre, aussi exigeant que vos réponses : c'est un moment pour aller à l'essentiel."},
+          {"L'onde, le nombre où se résume tout le tirage, est très basse : la période est maigre, et c'est elle, plus que vos réponses partagées, qui ralentit les choses.",
+           "Votre onde est parmi les plus basses : le moment retient ce que vos réponses, partagées, laissent ouvert.",
+           "Très basse, l'onde décrit un temps de dépouillement, que des réponses partagées ne suffisent pas à éclairer."},
+          {"L'onde est très basse : la période est maigre, et ce que promettent vos réponses prendra du temps.",
+           "Très basse, votre onde annonce un temps maigre : le bon que montrent vos réponses viendra plus lentement qu'on ne voudrait."}}},
         {{
-          {"L'onde, le nombre qui résume vos trente-deux cartes, est basse ici : un temps de travail sur soi, dans le droit fil de vos réponses.",
-           "L'onde résume en un seul nombre vos trente-deux cartes ; basse ici, elle parle, comme vos réponses, d'une période où rien ne s'obtient sans peine.",
-           "L'onde, ce nombre où se ramasse tout le tirage, est basse ici, et vos réponses le confirment : ce qui viendra se gagnera pas à pas."},
-          {"L'onde, qui condense vos trente-deux cartes en un chiffre, est basse ici : le moment est plutôt à l'effort, et il donne à des réponses partagées une couleur plus grave.",
-           "Vos trente-deux cartes se ramassent en un nombre, l'onde ; basse ici, elle décrit une période plus rude que facile, où le moindre pas compte.",
-           "L'onde, le nombre qui résume vos trente-deux cartes, penche vers le bas : la période freine un peu ce que vos réponses, partagées, laissent en suspens."},
-          {"L'onde du tirage est basse ici : ce que vos réponses laissent espérer se gagnera plus qu'il ne se cueillera.",
-           "L'onde dit en un chiffre l'ensemble du tirage ; basse ici, elle rappelle que le bon côté de vos réponses ne viendra pas sans peine.",
-           "L'onde, le nombre qui résume vos trente-deux cartes, est basse ici : vos réponses sont bonnes, mais le moment vous demandera de la constance."}}},
+          {"L'onde, le nombre où se résume tout le tirage, est basse : un temps de travail sur soi, dans le droit fil de vos réponses.",
+           "Votre onde est basse, et vos réponses disent la même chose : ce qui viendra se gagnera pas à pas.",
+           "Basse, l'onde décrit une période où rien ne s'obtient sans peine, comme vos réponses le laissaient entendre."},
+          {"L'onde est basse : le moment est plutôt à l'effort, et il donne à des réponses partagées une couleur plus grave.",
+           "Votre onde penche vers le bas : la période freine un peu ce que vos réponses, partagées, laissent en suspens.",
+           "Basse, l'onde décrit une période plus rude que facile, où le moindre pas compte."},
+          {"L'onde, le nombre où se résume tout le tirage, est basse : ce que vos réponses laissent espérer se gagnera plus qu'il ne se cueillera.",
+           "Votre onde est basse : vos réponses sont bonnes, mais le moment vous demandera de la constance.",
+           "Basse, l'onde rappelle que le bon côté de vos réponses ne viendra pas sans peine."}}},
         {{
-          {"L'onde, ce nombre où se ramasse tout le tirage, se tient au milieu ici : le moment n'alourdit pas l'effort que demandent vos réponses, et ne l'allège pas non plus.",
-           "L'onde condense le tirage en un nombre ; au milieu ici, elle décrit une période neutre : la difficulté vient des cartes, pas du moment.",
-           "L'onde, qui condense vos trente-deux cartes en un chiffre, ne penche ni d'un côté ni de l'autre : ce qui se gagnera, vous le gagnerez par vos actes plus que par le moment."},
-          {"L'onde, le nombre qui résume vos trente-deux cartes, se tient au milieu ici : une période sans pente marquée, à l'image de vos réponses, qui se partagent.",
-           "L'onde résume en un seul nombre vos trente-deux cartes ; au milieu ici, elle ne pousse ni ne freine : ce que vous ferez pèsera plus que le moment.",
-           "L'onde du tirage ne penche ni d'un côté ni de l'autre : le moment est calme, ni porteur ni contraire.",
-           "Vos trente-deux cartes se ramassent en un nombre, l'onde ; ni haute ni basse, elle décrit un temps ordinaire, ouvert à ce que vous en ferez."},
-          {"L'onde, le nombre qui résume vos trente-deux cartes, se tient au milieu ici : le moment ne vous pousse pas, mais rien n'y contrarie ce que vos réponses promettent.",
-           "L'onde dit en un chiffre l'ensemble du tirage ; au milieu ici, elle laisse toute leur place aux réponses favorables du tirage.",
-           "L'onde, ce nombre où se ramasse tout le tirage, ne penche ni d'un côté ni de l'autre : le moment est calme, et vos réponses, favorables, feront le reste."}}},
+          {"L'onde se tient au milieu : le moment n'alourdit pas l'effort que demandent vos réponses, et ne l'allège pas non plus.",
+           "Votre onde ne penche ni d'un côté ni de l'autre : la difficulté vient des cartes, pas du moment.",
+           "Au milieu, l'onde décrit une période neutre : ce qui se gagnera, vous le gagnerez par vos actes plus que par le moment."},
+          {"L'onde, le nombre où se résume tout le tirage, se tient au milieu : une période sans pente marquée, à l'image de vos réponses, qui se partagent.",
+           "Votre onde ne pousse ni ne freine : ce que vous ferez pèsera plus que le moment.",
+           "Ni haute ni basse, l'onde décrit un temps ordinaire, ni porteur ni contraire.",
+           "L'onde se tient au milieu, comme vos réponses se partagent : le moment ne décidera rien à votre place."},
+          {"L'onde se tient au milieu : le moment ne vous pousse pas, mais rien n'y contrarie ce que vos réponses promettent.",
+           "Votre onde ne penche ni d'un côté ni de l'autre : le moment est calme, et vos réponses, favorables, feront le reste.",
+           "L'onde, le nombre où se résume tout le tirage, se tient au milieu, et laisse toute leur place aux réponses favorables du tirage."}}},
         {{
-          {"L'onde, qui condense vos trente-deux cartes en un chiffre, est haute ici : la période vous porte, et elle rend plus léger l'effort que demandent vos réponses.",
-           "L'onde condense le tirage en un nombre ; haute ici, elle décrit un moment porteur, qui vous aidera dans l'effort que vos réponses demandent.",
-           "L'onde, le nombre qui résume vos trente-deux cartes, est plutôt haute : le moment vous soutient là où vos réponses demandent de la peine."},
-          {"L'onde du tirage est haute ici : le moment est porteur, et il peut faire pencher du bon côté des réponses partagées.",
-           "L'onde résume en un seul nombre vos trente-deux cartes ; haute ici, elle décrit une période plus favorable que vos réponses ne le laissent voir.",
-           "L'onde, le nombre qui résume vos trente-deux cartes, est plutôt haute : le temps joue pour vous, même là où vos réponses hésitent."},
-          {"L'onde, ce nombre où se ramasse tout le tirage, est haute ici : le moment vous porte, dans le même sens que vos réponses.",
-           "Vos trente-deux cartes se ramassent en un nombre, l'onde ; haute ici, elle ajoute au bon présage de vos réponses celui d'une période porteuse.",
-           "L'onde, qui condense vos trente-deux cartes en un chiffre, est haute ici, et vos réponses vont dans le même sens : le vent est favorable."}}},
+          {"L'onde, le nombre où se résume tout le tirage, est haute : la période vous porte, et elle rend plus léger l'effort que demandent vos réponses.",
+           "Votre onde est plutôt haute : le moment vous soutient là où vos réponses demandent de la peine.",
+           "Haute, l'onde décrit un moment porteur, qui vous aidera dans l'effort que vos réponses demandent."},
+          {"L'onde est haute : le moment est porteur, et il peut faire pencher du bon côté des réponses partagées.",
+           "Votre onde est plutôt haute : le temps joue pour vous, même là où vos réponses hésitent.",
+           "Haute, l'onde décrit une période plus favorable que vos réponses ne le laissent voir."},
+          {"L'onde, le nombre où se résume tout le tirage, est haute, et vos réponses vont dans le même sens : le moment vous est favorable.",
+           "Votre onde est haute : le moment vous porte, dans le même sens que vos réponses.",
+           "Haute, l'onde ajoute au bon présage de vos réponses celui d'une période porteuse."}}},
         {{
-          {"L'onde, le nombre qui résume vos trente-deux cartes, est très haute ici : la période est des plus porteuses, et l'effort que demandent vos réponses y portera ses fruits.",
-           "L'onde dit en un chiffre l'ensemble du tirage ; très haute ici, elle décrit un temps d'accomplissement, où l'effort que demandent vos réponses ne sera pas perdu.",
-           "L'onde du tirage est très haute ici : le moment est plus porteur que vos réponses, qui demandent de la peine, ne le laissent croire.",
-           "L'onde condense le tirage en un nombre ; très haute ici, elle promet un temps fécond à qui fournira l'effort que vos réponses demandent."},
-          {"L'onde, le nombre qui résume vos trente-deux cartes, est très haute ici : un temps d'accomplissement, qui devrait faire pencher du bon côté des réponses partagées.",
-           "L'onde résume en un seul nombre vos trente-deux cartes ; très haute ici, elle décrit un moment rare, plus favorable que vos réponses ne le laissent voir."},
-          {"L'onde, ce nombre où se ramasse tout le tirage, est très haute ici : un temps d'accomplissement, en accord avec vos réponses.",
-           "Vos trente-deux cartes se ramassent en un nombre, l'onde ; très haute ici, elle confirme ce que promettent vos réponses : le moment est à l'accomplissement."}}},
+          {"L'onde, le nombre où se résume tout le tirage, est très haute : la période est des plus porteuses, et l'effort que demandent vos réponses y portera ses fruits.",
+           "Votre onde est parmi les plus hautes : le moment est plus porteur que vos réponses, qui demandent de la peine, ne le laissent croire.",
+           "Très haute, l'onde promet un temps fécond à qui fournira l'effort que vos réponses demandent."},
+          {"L'onde est très haute : un temps d'accomplissement, qui devrait faire pencher du bon côté des réponses partagées.",
+           "Votre onde est parmi les plus hautes : un moment rare, plus favorable que vos réponses ne le laissent voir."},
+          {"L'onde, le nombre où se résume tout le tirage, est très haute : un temps d'accomplissement, en accord avec vos réponses.",
+           "Votre onde est très haute, et elle confirme ce que promettent vos réponses : le moment est à l'accomplissement."}}},
     }};
     p.ondeFigure = "L'onde, {n}, est {b} : {p}.";
     p.ondeNotRead = "L'onde reçue ({n}) vient du tirage précédent : elle ne sera lue qu'une fois les 32 cartes de ce tirage-ci tirées.";
