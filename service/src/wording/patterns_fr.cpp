@@ -400,17 +400,17 @@ PatternSet makeFrench()
     // cause d'une autre (« car », « puisque »), et peu de phrases sont une
     // étiquette suivie de deux-points.
     p.opening = {{
-        {"{M}, {c}.", "D'abord, {c}.", NAMED_BEFORE "{C}.", "Au départ, {c}.", "{C}, et c'est de là que vous partez.", "{M}, le départ est difficile : {c}.", "{M}, d'abord, {c}.", "{M}, les choses commencent mal : {c}."},
-        {"{M}, {c}.", NAMED_BEFORE "{C}.", "D'abord, {c}.", "Au départ, {c}.", "{M}, d'abord, {c}.", "{C}, et c'est de là que vous partez."},
-        {"{M}, {c}.", "{M}, vous partez du bon pied : {c}.", "{C}, et c'est une bonne base.", "Au départ, {c}.", "D'abord, {c}.", "{M}, d'abord, {c}.", "{M}, les choses commencent bien : {c}.", NAMED_BEFORE "{C}."},
+        {"{M}, {c}.", NAMED_BEFORE "{C}.", "D'abord, {c}.", "Au départ, {c}.", "{M}, d'abord, {c}.", "Pour commencer, {c}.", "{M}, pour commencer, {c}.", "Au départ, {m}, {c}.", "{M}, au départ, {c}.", "D'emblée, {c}.", "{M}, les choses commencent mal : {c}.", "{C}, et c'est de là que vous partez.", "{M}, le départ est difficile : {c}."},
+        {"{M}, {c}.", NAMED_BEFORE "{C}.", "D'abord, {c}.", "Au départ, {c}.", "{M}, d'abord, {c}.", "Pour commencer, {c}.", "{M}, pour commencer, {c}.", "Au départ, {m}, {c}.", "{M}, au départ, {c}.", "D'emblée, {c}.", "{C}, et c'est de là que vous partez."},
+        {"{M}, {c}.", NAMED_BEFORE "{C}.", "D'abord, {c}.", "Au départ, {c}.", "{M}, d'abord, {c}.", "Pour commencer, {c}.", "{M}, pour commencer, {c}.", "Au départ, {m}, {c}.", "{M}, au départ, {c}.", "D'emblée, {c}.", "{M}, vous partez du bon pied : {c}.", "{C}, et c'est une bonne base.", "{M}, les choses commencent bien : {c}."},
     }};
     // Les cadres d'obstacle, de raison et de réponse qu'une raison ou une
     // réponse peut prolonger n'ont pas de deux-points : la phrase jointe en
     // aurait deux.
     p.obstacle = {{
         {NAMED_BEFORE "Mais {c}.", NAMED_BEFORE "Seulement, {c}.", NAMED_BEFORE "Pourtant, {c}.", "La difficulté, c'est que {c}.", "Ce qui vous freine, c'est que {c}.", NAMED_BEFORE "{C}, et cela freine l'élan.", "Le revers, c'est que {c}."},
-        {NAMED_BEFORE "De plus, {c}.", "À cela s'ajoute que {c}.", NAMED_BEFORE "{C}, ce qui n'arrange rien.", "Ce qui vous retient, c'est que {c}.", NAMED_BEFORE "En outre, {c}.", "Autre difficulté : {c}."},
-        {"L'obstacle n'en est pas un : {c}.", NAMED_BEFORE "{C}, et la voie reste libre.", NAMED_BEFORE "{C}, ce qui vous facilite les choses.", NAMED_BEFORE "Sur votre route, {c}.", NAMED_BEFORE "En chemin, {c}, et rien ne vous arrête vraiment.", NAMED_BEFORE "De ce côté, rien ne bloque, et {c}."},
+        {NAMED_BEFORE "De plus, {c}.", "À cela s'ajoute que {c}.", NAMED_BEFORE "{C}, ce qui n'arrange rien.", "Ce qui vous retient, c'est que {c}.", NAMED_BEFORE "En outre, {c}.", "Autre difficulté : {c}.", NAMED_BEFORE "{C}."},
+        {NAMED_BEFORE "{C}.", NAMED_BEFORE "Sur votre route, {c}.", NAMED_BEFORE "En chemin, {c}.", NAMED_BEFORE "Ensuite, {c}.", NAMED_BEFORE "Puis {c}.", NAMED_BEFORE "{C}, et rien ne vous arrête vraiment.", "L'obstacle n'en est pas un : {c}.", NAMED_BEFORE "{C}, ce qui vous facilite les choses."},
         {NAMED_BEFORE "{C}.", NAMED_BEFORE "Ensuite, {c}.", NAMED_BEFORE "En chemin, {c}.", "Il y a aussi ceci : {c}.", NAMED_BEFORE "Puis {c}.", NAMED_BEFORE "Sur votre route, {c}."},
     }};
     // Une carte qui revient aussitôt : la phrase ne la renomme pas, car ses
@@ -432,13 +432,13 @@ PatternSet makeFrench()
         {NAMED_BEFORE ", mais {c}.", NAMED_BEFORE " ; heureusement, {c}.", NAMED_BEFORE ", même si {c}.", NAMED_BEFORE " ; par chance, {c}."},
     }};
     p.reason = {{
-        {NAMED_BEFORE "Au fond, {c}.", NAMED_BEFORE "À la racine, {c}.", NAMED_BEFORE "En dessous, {c}.", NAMED_BEFORE "{C}, et c'est là le fond du problème.", NAMED_BEFORE "Plus profondément, {c}.", "Si l'on cherche plus loin, {c}.", "Ce qui se joue en dessous : {c}.", NAMED_BEFORE "{C}."},
-        {NAMED_BEFORE "En toile de fond, {c}.", NAMED_BEFORE "Derrière cela, {c}.", NAMED_BEFORE "Au fond, {c}.", NAMED_BEFORE "{C}.", NAMED_BEFORE "Plus profondément, {c}.", "Ce qui se joue en dessous : {c}."},
-        {NAMED_BEFORE "Au fond, {c}.", NAMED_BEFORE "À la racine, {c}.", "Le fond est sain : {c}.", NAMED_BEFORE "En dessous, {c}.", NAMED_BEFORE "Plus profondément, {c}.", NAMED_BEFORE "En toile de fond, {c}."},
+        {NAMED_BEFORE "Au fond, {c}.", NAMED_BEFORE "À la racine, {c}.", NAMED_BEFORE "En dessous, {c}.", NAMED_BEFORE "{C}.", NAMED_BEFORE "À l'arrière-plan, {c}.", NAMED_BEFORE "À la source, {c}.", NAMED_BEFORE "Plus profondément, {c}.", "Si l'on cherche plus loin, {c}.", NAMED_BEFORE "Derrière cela, {c}.", NAMED_BEFORE "{C}, et c'est là le fond du problème."},
+        {NAMED_BEFORE "En toile de fond, {c}.", NAMED_BEFORE "Derrière cela, {c}.", NAMED_BEFORE "À l'arrière-plan, {c}.", NAMED_BEFORE "À la source, {c}.", NAMED_BEFORE "Au fond, {c}.", NAMED_BEFORE "{C}.", NAMED_BEFORE "Plus profondément, {c}.", NAMED_BEFORE "En dessous, {c}.", "Ce qui se joue en dessous : {c}."},
+        {NAMED_BEFORE "Au fond, {c}.", NAMED_BEFORE "À la racine, {c}.", NAMED_BEFORE "En dessous, {c}.", NAMED_BEFORE "Plus profondément, {c}.", NAMED_BEFORE "À l'arrière-plan, {c}.", NAMED_BEFORE "À la source, {c}.", NAMED_BEFORE "En toile de fond, {c}.", NAMED_BEFORE "{C}.", "Le fond est sain : {c}."},
         // À rebours de ce qui précède : une raison difficile après de bonnes
         // cartes, une bonne après des cartes difficiles.
-        {NAMED_BEFORE "Pourtant, en dessous, {c}.", NAMED_BEFORE "Au fond, pourtant, {c}.", "Le fond est moins sûr : {c}.", NAMED_BEFORE "{C}, et c'est le point faible.", "Ce qui se cache dessous est moins heureux : {c}.", NAMED_BEFORE "Sous la surface, {c}."},
-        {"Le fond, lui, est sain : {c}.", NAMED_BEFORE "En dessous, {c}.", NAMED_BEFORE "{C}, et cela tient bon sous la surface.", "Ces difficultés ne touchent pas le fond : {c}.", NAMED_BEFORE "Plus profondément, {c}.", NAMED_BEFORE "Sous la surface, {c}."},
+        {NAMED_BEFORE "Pourtant, en dessous, {c}.", NAMED_BEFORE "Au fond, pourtant, {c}.", "Le fond est moins sûr : {c}.", NAMED_BEFORE "{C}, et c'est le point faible.", "Ce qui se cache dessous est moins heureux : {c}.", NAMED_BEFORE "Sous la surface, {c}.", NAMED_BEFORE "Plus profondément, pourtant, {c}.", NAMED_BEFORE "Derrière cela, hélas, {c}."},
+        {"Le fond, lui, est sain : {c}.", NAMED_BEFORE "À l'arrière-plan, {c}.", NAMED_BEFORE "À la source, {c}.", NAMED_BEFORE "En dessous, {c}.", NAMED_BEFORE "{C}, et cela tient bon sous la surface.", "Ces difficultés ne touchent pas le fond : {c}.", NAMED_BEFORE "Plus profondément, {c}.", NAMED_BEFORE "Sous la surface, {c}.", NAMED_BEFORE "Au fond, {c}.", NAMED_BEFORE "Derrière cela, {c}."},
     }};
     // Une raison qui va dans le sens de l'obstacle finit sa phrase : elle en
     // dit le fond, sans en faire la cause.
@@ -458,13 +458,13 @@ PatternSet makeFrench()
     // suite d'ordres : le conseil est dans la clôture. Elle ne s'annonce pas
     // « en réponse », et ne finit pas sur un choix laissé ouvert.
     p.answer = {{
-        {NAMED_BEFORE "{C} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Et devant vous, {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "Pour la suite, {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C}, et c'est à vous d'agir : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Devant vous, {c}.", NAMED_BEFORE "{C}, et c'est là que tout se jouera.", NAMED_BEFORE "Pour la suite, {c}.", "La suite demandera de l'effort : {c}.", NAMED_BEFORE "À l'horizon, {c}."},
-        {NAMED_BEFORE "Pour la suite, {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Devant vous, {c}.", NAMED_BEFORE "{C} : c'est de ce côté que la suite se décidera.", NAMED_BEFORE "Pour la suite, {c}.", NAMED_BEFORE "À l'horizon, {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C} ; " NAMED_BEFORE "{a}."},
-        {NAMED_BEFORE "{C} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "Devant vous, {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C}, ce qui vous donne de l'élan : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Pour la suite, {c}, et vous pourrez bâtir là-dessus.", NAMED_BEFORE "À terme, {c}.", "La suite s'annonce bien : {c}.", NAMED_BEFORE "Devant vous, {c}.", "C'est de bon augure : {c} ; " NAMED_BEFORE "{a}."},
+        {NAMED_BEFORE "{C} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Devant vous, {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "Pour la suite, {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C}, et c'est à vous d'agir : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Devant vous, {c}.", NAMED_BEFORE "{C}, et c'est là que tout se jouera.", NAMED_BEFORE "Pour la suite, {c}.", "La suite demandera de l'effort : {c}.", NAMED_BEFORE "À l'horizon, {c}.", NAMED_BEFORE "À terme, {c} ; " NAMED_BEFORE "{a}."},
+        {NAMED_BEFORE "Pour la suite, {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Devant vous, {c}.", NAMED_BEFORE "{C} : c'est de ce côté que la suite se décidera.", NAMED_BEFORE "Pour la suite, {c}.", NAMED_BEFORE "À l'horizon, {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "À terme, {c}."},
+        {NAMED_BEFORE "{C} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "Devant vous, {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C}, ce qui vous donne de l'élan : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Pour la suite, {c}, et vous pourrez bâtir là-dessus.", NAMED_BEFORE "À terme, {c}.", "La suite s'annonce bien : {c}.", NAMED_BEFORE "Devant vous, {c}.", "C'est de bon augure : {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "Pour la suite, {c} : " NAMED_BEFORE "{a}."},
         // Sans « pourtant » ni « mais » : l'obstacle ou la raison les a
         // peut-être déjà dits.
-        {NAMED_BEFORE "Reste un point dur : {c} ; " NAMED_BEFORE "{a}.", "La suite, en revanche, demandera de l'effort : {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "Devant vous, en revanche, {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Pour la suite, hélas, {c}.", NAMED_BEFORE "{C}, et c'est là que le chemin se corse.", "Le dernier pas sera le plus difficile : {c}.", NAMED_BEFORE "Au bout du chemin, hélas, {c}."},
-        {"La suite est plus clémente : {c} ; " NAMED_BEFORE "{a}.", "L'issue est plus douce : {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "Devant vous, en revanche, {c}.", NAMED_BEFORE "Malgré tout, {c}, et cela compte : " NAMED_BEFORE "{a}.", "La suite s'éclaircit : {c}.", NAMED_BEFORE "{C}, et la suite s'annonce plus douce.", NAMED_BEFORE "Au bout du chemin, {c}.", NAMED_BEFORE "Cela dit, pour la suite, {c}."},
+        {NAMED_BEFORE "Reste un point dur : {c} ; " NAMED_BEFORE "{a}.", "La suite, en revanche, demandera de l'effort : {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "Devant vous, en revanche, {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Pour la suite, hélas, {c}.", NAMED_BEFORE "{C}, et c'est là que le chemin se corse.", "Le dernier pas sera le plus difficile : {c}.", NAMED_BEFORE "Au bout du chemin, hélas, {c}.", NAMED_BEFORE "Devant vous, {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "À terme, {c}.", NAMED_BEFORE "Pour la suite, {c}."},
+        {"La suite est plus clémente : {c} ; " NAMED_BEFORE "{a}.", "L'issue est plus douce : {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "Devant vous, en revanche, {c}.", NAMED_BEFORE "Malgré tout, {c} : " NAMED_BEFORE "{a}.", "La suite s'éclaircit : {c}.", NAMED_BEFORE "{C}, et la suite s'annonce plus douce.", NAMED_BEFORE "Au bout du chemin, {c}.", NAMED_BEFORE "Cela dit, pour la suite, {c}.", NAMED_BEFORE "Devant vous, {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "À terme, {c}."},
     }};
     p.blank = {{
         {"{M}, la carte blanche ouvre la marche sans rien nommer ; le terrain est libre."},
@@ -640,51 +640,68 @@ PatternSet makeFrench()
         {{
           {"L'onde, le nombre où se résume tout le tirage, est très basse : le moment est maigre, et il va dans le sens de vos réponses, qui demandent de la peine.",
            "Votre onde est au plus bas : une période de dépouillement, où rien ne vient vite, et vos réponses demandent déjà de l'effort.",
-           "Très basse, l'onde décrit un temps maigre, aussi exigeant que vos réponses : c'est un moment pour aller à l'essentiel."},
+           "Très basse, l'onde décrit un temps maigre, aussi exigeant que vos réponses : c'est un moment pour aller à l'essentiel.",
+           "Au plus bas, l'onde rejoint vos réponses : le moment est rude, et mieux vaut avancer à petits pas."},
           {"L'onde, le nombre où se résume tout le tirage, est très basse : la période est maigre, et c'est elle, plus que vos réponses partagées, qui ralentit les choses.",
            "Votre onde est parmi les plus basses : le moment retient ce que vos réponses, partagées, laissent ouvert.",
-           "Très basse, l'onde décrit un temps de dépouillement, que des réponses partagées ne suffisent pas à éclairer."},
+           "Très basse, l'onde décrit un temps de dépouillement, que des réponses partagées ne suffisent pas à éclairer.",
+           "Au plus bas, l'onde pèse plus lourd que vos réponses, qui se partagent : le moment est pauvre, la suite ne l'est pas forcément."},
           {"L'onde est très basse : la période est maigre, et ce que promettent vos réponses prendra du temps.",
-           "Très basse, votre onde annonce un temps maigre : le bon que montrent vos réponses viendra plus lentement qu'on ne voudrait."}}},
+           "Très basse, votre onde annonce un temps maigre : le bon que montrent vos réponses viendra plus lentement qu'on ne voudrait.",
+           "Votre onde est au plus bas, malgré des réponses favorables : ce qu'elles promettent viendra, mais lentement."}}},
         {{
           {"L'onde, le nombre où se résume tout le tirage, est basse : un temps de travail sur soi, dans le droit fil de vos réponses.",
            "Votre onde est basse, et vos réponses disent la même chose : ce qui viendra se gagnera pas à pas.",
-           "Basse, l'onde décrit une période où rien ne s'obtient sans peine, comme vos réponses le laissaient entendre."},
+           "Basse, l'onde décrit une période où rien ne s'obtient sans peine, comme vos réponses le laissaient entendre.",
+           "L'onde est basse, comme vos réponses le laissaient prévoir : le moment demande de l'endurance plus que de l'élan."},
           {"L'onde est basse : le moment est plutôt à l'effort, et il donne à des réponses partagées une couleur plus grave.",
            "Votre onde penche vers le bas : la période freine un peu ce que vos réponses, partagées, laissent en suspens.",
-           "Basse, l'onde décrit une période plus rude que facile, où le moindre pas compte."},
+           "Basse, l'onde décrit une période plus rude que facile, où le moindre pas compte.",
+           "Votre onde est basse, et vos réponses se partagent : le moment pèsera un peu plus lourd que les cartes."},
           {"L'onde, le nombre où se résume tout le tirage, est basse : ce que vos réponses laissent espérer se gagnera plus qu'il ne se cueillera.",
            "Votre onde est basse : vos réponses sont bonnes, mais le moment vous demandera de la constance.",
-           "Basse, l'onde rappelle que le bon côté de vos réponses ne viendra pas sans peine."}}},
+           "Basse, l'onde rappelle que le bon côté de vos réponses ne viendra pas sans peine.",
+           "L'onde est basse, en retrait sur vos réponses : le moment ralentira ce qu'elles promettent, sans l'empêcher."}}},
         {{
           {"L'onde se tient au milieu : le moment n'alourdit pas l'effort que demandent vos réponses, et ne l'allège pas non plus.",
            "Votre onde ne penche ni d'un côté ni de l'autre : la difficulté vient des cartes, pas du moment.",
-           "Au milieu, l'onde décrit une période neutre : ce qui se gagnera, vous le gagnerez par vos actes plus que par le moment."},
+           "Au milieu, l'onde décrit une période neutre : ce qui se gagnera, vous le gagnerez par vos actes plus que par le moment.",
+           "Votre onde est moyenne : le moment ne vous aide ni ne vous nuit, et l'effort que demandent vos réponses reste le vôtre."},
           {"L'onde, le nombre où se résume tout le tirage, se tient au milieu : une période sans pente marquée, à l'image de vos réponses, qui se partagent.",
            "Votre onde ne pousse ni ne freine : ce que vous ferez pèsera plus que le moment.",
            "Ni haute ni basse, l'onde décrit un temps ordinaire, ni porteur ni contraire.",
-           "L'onde se tient au milieu, comme vos réponses se partagent : le moment ne décidera rien à votre place."},
+           "L'onde se tient au milieu, comme vos réponses se partagent : le moment ne décidera rien à votre place.",
+           "Moyenne, l'onde ne tranche pas plus que vos réponses : ce sont vos actes qui feront pencher la balance."},
           {"L'onde se tient au milieu : le moment ne vous pousse pas, mais rien n'y contrarie ce que vos réponses promettent.",
            "Votre onde ne penche ni d'un côté ni de l'autre : le moment est calme, et vos réponses, favorables, feront le reste.",
-           "L'onde, le nombre où se résume tout le tirage, se tient au milieu, et laisse toute leur place aux réponses favorables du tirage."}}},
+           "L'onde, le nombre où se résume tout le tirage, se tient au milieu, et laisse toute leur place aux réponses favorables du tirage.",
+           "Moyenne, votre onde n'ajoute ni ne retire rien à vos réponses, qui sont favorables."}}},
         {{
           {"L'onde, le nombre où se résume tout le tirage, est haute : la période vous porte, et elle rend plus léger l'effort que demandent vos réponses.",
            "Votre onde est plutôt haute : le moment vous soutient là où vos réponses demandent de la peine.",
-           "Haute, l'onde décrit un moment porteur, qui vous aidera dans l'effort que vos réponses demandent."},
+           "Haute, l'onde décrit un moment porteur, qui vous aidera dans l'effort que vos réponses demandent.",
+           "L'onde est haute, plus que vos réponses ne le laissaient attendre : le moment vous aidera à fournir l'effort qu'elles demandent."},
           {"L'onde est haute : le moment est porteur, et il peut faire pencher du bon côté des réponses partagées.",
            "Votre onde est plutôt haute : le temps joue pour vous, même là où vos réponses hésitent.",
-           "Haute, l'onde décrit une période plus favorable que vos réponses ne le laissent voir."},
+           "Haute, l'onde décrit une période plus favorable que vos réponses ne le laissent voir.",
+           "L'onde, le nombre où se résume tout le tirage, est haute : de vos réponses partagées, le moment favorise plutôt les bonnes."},
           {"L'onde, le nombre où se résume tout le tirage, est haute, et vos réponses vont dans le même sens : le moment vous est favorable.",
            "Votre onde est haute : le moment vous porte, dans le même sens que vos réponses.",
-           "Haute, l'onde ajoute au bon présage de vos réponses celui d'une période porteuse."}}},
+           "Haute, l'onde ajoute au bon présage de vos réponses celui d'une période porteuse.",
+           "L'onde est haute, et vos réponses la rejoignent : les choses iront plus facilement dans votre sens."}}},
         {{
           {"L'onde, le nombre où se résume tout le tirage, est très haute : la période est des plus porteuses, et l'effort que demandent vos réponses y portera ses fruits.",
            "Votre onde est parmi les plus hautes : le moment est plus porteur que vos réponses, qui demandent de la peine, ne le laissent croire.",
-           "Très haute, l'onde promet un temps fécond à qui fournira l'effort que vos réponses demandent."},
+           "Très haute, l'onde promet un temps fécond à qui fournira l'effort que vos réponses demandent.",
+           "Au plus haut, votre onde donne au moment une force que vos réponses, plus exigeantes, n'ont pas."},
           {"L'onde est très haute : un temps d'accomplissement, qui devrait faire pencher du bon côté des réponses partagées.",
-           "Votre onde est parmi les plus hautes : un moment rare, plus favorable que vos réponses ne le laissent voir."},
+           "Votre onde est parmi les plus hautes : un moment rare, plus favorable que vos réponses ne le laissent voir.",
+           "Très haute, l'onde donne au moment un élan que vos réponses partagées n'ont pas à elles seules.",
+           "L'onde, le nombre où se résume tout le tirage, est au plus haut : le moment devrait départager vos réponses dans le bon sens."},
           {"L'onde, le nombre où se résume tout le tirage, est très haute : un temps d'accomplissement, en accord avec vos réponses.",
-           "Votre onde est très haute, et elle confirme ce que promettent vos réponses : le moment est à l'accomplissement."}}},
+           "Votre onde est très haute, et elle confirme ce que promettent vos réponses : le moment est à l'accomplissement.",
+           "Très haute, l'onde rejoint vos réponses : un moment rare, où ce qui vous est promis a toutes les chances de venir.",
+           "L'onde est au plus haut, et vos réponses sont favorables : le moment est à cueillir."}}},
     }};
     p.ondeFigure = "L'onde, {n}, est {b} : {p}.";
     p.ondeNotRead = "L'onde reçue ({n}) vient du tirage précédent : elle ne sera lue qu'une fois les 32 cartes de ce tirage-ci tirées.";
