@@ -36,13 +36,13 @@ PatternSet makeFrench()
     p.clause = {{
         // Une qualité : pleine, en manque, affaiblie, inversée.
         {"vous pouvez compter sur {x}", "{x} vous porte", "{x} est de votre côté", "vous avez {x} pour vous", "{x} ne vous quitte pas", "{x} joue en votre faveur", "{x} s'affirme", "{x} vous est acquis{e x}", "{x} est bien vivant{e x}", "{x} vous soutient", "{x} tient sa place"},
-        {"{x} fait défaut", "{x} vous manque encore", "{x} vous manque", "{x} n'est pas au rendez-vous", "{x} se fait rare", "{x} se dérobe", "{x} n'est pas là"},
-        {"{x} s'affaiblit", "{x} s'étiole", "{x} perd de sa force", "{x} s'émousse", "{x} décline", "{x} n'est plus ce qu'{il x} était", "{x} s'amenuise", "{x} vous échappe peu à peu", "{x} faiblit", "{x} se fragilise", "{x} s'essouffle", "{x} s'use"},
+        {"{x} fait défaut", "{x} vous manque encore", "{x} vous manque", "{x} n'est pas au rendez-vous", "{x} se fait rare", "{x} se dérobe", "{x} n'est pas là", "{x} reste à trouver", "{x} se cherche encore"},
+        {"{x} s'affaiblit", "{x} s'étiole", "{x} perd de sa force", "{x} s'émousse", "{x} décline", "{x} n'est plus ce qu'{il x} était", "{x} s'amenuise", "{x} vous échappe peu à peu", "{x} faiblit", "{x} se fragilise", "{x} s'essouffle", "{x} s'use", "{x} perd de son éclat", "{x} se relâche"},
         // Inversée : la qualité mal placée, excessive ou tournée contre soi ;
         // la plupart des qualités le disent dans leurs propres mots (reversed).
         {"{x} passe la mesure", "{x} se trompe d'objet"},
         // Une affliction.
-        {"{x} pèse sur vous", "{x} a le dessus", "{x} occupe le terrain", "{x} s'impose", "{x} vous tient", "{x} vous encombre", "{x} s'installe"},
+        {"{x} pèse sur vous", "{x} a le dessus", "{x} occupe le terrain", "{x} s'impose", "{x} vous tient", "{x} vous encombre", "{x} s'installe", "{x} est bien là", "{x} prend de la place"},
         {"{x} ne vous atteint pas", "{x} vous épargne", "{x} vous laisse en paix"},
         {"{x} s'estompe", "{x} recule", "{x} se dissipe", "{x} lâche prise", "{x} perd du terrain", "{x} prend le large", "{x} s'apaise", "{x} perd de son mordant"},
         {"{x} change de visage et vous apprend quelque chose", "{x} se défait de l'intérieur"},
@@ -367,6 +367,24 @@ PatternSet makeFrench()
                        {"laissez cette fille s'éloigner à son rythme"},
                        {"parlez franchement avec cette fille"}}}});
 
+    // « La rencontre d'une femme touche à sa fin » : une rencontre se
+    // prépare, tarde, appartient au passé ou surprend.
+    for (const auto &[key, who] : {std::pair<std::string_view, std::string_view>{"Meeting a woman", "une femme"},
+                                   std::pair<std::string_view, std::string_view>{"Meeting a man", "un homme"}}) {
+        const bool woman = who == "une femme";
+        PatternSet::OwnWords o;
+        o.key = key;
+        o.clause = {{{woman ? "une rencontre avec une femme se prépare" : "une rencontre avec un homme se prépare",
+                      woman ? "une femme s'apprête à croiser votre route" : "un homme s'apprête à croiser votre route"},
+                     {woman ? "une rencontre avec une femme se fait attendre" : "une rencontre avec un homme se fait attendre"},
+                     {woman ? "une rencontre avec une femme est déjà derrière vous" : "une rencontre avec un homme est déjà derrière vous"},
+                     {woman ? "une rencontre avec une femme ne se passe pas comme prévu" : "une rencontre avec un homme ne se passe pas comme prévu"}}};
+        o.advice = {{{"accueillez cette rencontre les yeux ouverts", "faites bon accueil à cette rencontre"},
+                     {"laissez venir cette rencontre en son temps", "sortez, voyez du monde"},
+                     {"gardez de cette rencontre ce qu'elle vous a donné"},
+                     {"laissez cette rencontre vous surprendre"}}};
+        p.own.push_back(std::move(o));
+    }
     // Une voie se nomme par ce qu'on y cherche (« le goût d'apprendre ») :
     // « vous manquez de goût d'apprendre » boite, et à rebours elle se
     // trompe de but plutôt qu'elle ne se retourne.
@@ -400,9 +418,9 @@ PatternSet makeFrench()
     // cause d'une autre (« car », « puisque »), et peu de phrases sont une
     // étiquette suivie de deux-points.
     p.opening = {{
-        {"{M}, {c}.", NAMED_BEFORE "{C}.", "D'abord, {c}.", "Au départ, {c}.", "{M}, d'abord, {c}.", "Pour commencer, {c}.", "{M}, pour commencer, {c}.", "Au départ, {m}, {c}.", "{M}, au départ, {c}.", "D'emblée, {c}.", "{M}, les choses commencent mal : {c}.", "{C}, et c'est de là que vous partez.", "{M}, le départ est difficile : {c}."},
+        {"{M}, {c}.", NAMED_BEFORE "{C}.", "D'abord, {c}.", "Au départ, {c}.", "{M}, d'abord, {c}.", "Pour commencer, {c}.", "{M}, pour commencer, {c}.", "Au départ, {m}, {c}.", "{M}, au départ, {c}.", "D'emblée, {c}.", "{C}, et c'est de là que vous partez.", "{M}, le départ est difficile : {c}."},
         {"{M}, {c}.", NAMED_BEFORE "{C}.", "D'abord, {c}.", "Au départ, {c}.", "{M}, d'abord, {c}.", "Pour commencer, {c}.", "{M}, pour commencer, {c}.", "Au départ, {m}, {c}.", "{M}, au départ, {c}.", "D'emblée, {c}.", "{C}, et c'est de là que vous partez."},
-        {"{M}, {c}.", NAMED_BEFORE "{C}.", "D'abord, {c}.", "Au départ, {c}.", "{M}, d'abord, {c}.", "Pour commencer, {c}.", "{M}, pour commencer, {c}.", "Au départ, {m}, {c}.", "{M}, au départ, {c}.", "D'emblée, {c}.", "{M}, vous partez du bon pied : {c}.", "{C}, et c'est une bonne base.", "{M}, les choses commencent bien : {c}."},
+        {"{M}, {c}.", NAMED_BEFORE "{C}.", "D'abord, {c}.", "Au départ, {c}.", "{M}, d'abord, {c}.", "Pour commencer, {c}.", "{M}, pour commencer, {c}.", "Au départ, {m}, {c}.", "{M}, au départ, {c}.", "D'emblée, {c}.", "{M}, vous partez du bon pied : {c}.", "{C}, et c'est une bonne base."},
     }};
     // Les cadres d'obstacle, de raison et de réponse qu'une raison ou une
     // réponse peut prolonger n'ont pas de deux-points : la phrase jointe en
@@ -411,7 +429,7 @@ PatternSet makeFrench()
         {NAMED_BEFORE "Mais {c}.", NAMED_BEFORE "Seulement, {c}.", NAMED_BEFORE "Pourtant, {c}.", "La difficulté, c'est que {c}.", "Ce qui vous freine, c'est que {c}.", NAMED_BEFORE "{C}, et cela freine l'élan.", "Le revers, c'est que {c}."},
         {NAMED_BEFORE "De plus, {c}.", "À cela s'ajoute que {c}.", NAMED_BEFORE "{C}, ce qui n'arrange rien.", "Ce qui vous retient, c'est que {c}.", NAMED_BEFORE "En outre, {c}.", "Autre difficulté : {c}.", NAMED_BEFORE "{C}."},
         {NAMED_BEFORE "{C}.", NAMED_BEFORE "Sur votre route, {c}.", NAMED_BEFORE "En chemin, {c}.", NAMED_BEFORE "Ensuite, {c}.", NAMED_BEFORE "Puis {c}.", NAMED_BEFORE "{C}, et rien ne vous arrête vraiment.", "L'obstacle n'en est pas un : {c}.", NAMED_BEFORE "{C}, ce qui vous facilite les choses."},
-        {NAMED_BEFORE "{C}.", NAMED_BEFORE "Ensuite, {c}.", NAMED_BEFORE "En chemin, {c}.", "Il y a aussi ceci : {c}.", NAMED_BEFORE "Puis {c}.", NAMED_BEFORE "Sur votre route, {c}."},
+        {NAMED_BEFORE "{C}.", NAMED_BEFORE "Ensuite, {c}.", NAMED_BEFORE "En chemin, {c}.", NAMED_BEFORE "Puis {c}.", NAMED_BEFORE "Sur votre route, {c}."},
     }};
     // Une carte qui revient aussitôt : la phrase ne la renomme pas, car ses
     // propres mots ne la nomment pas toujours (« l'art de convaincre »).
@@ -424,7 +442,7 @@ PatternSet makeFrench()
     // fois par paragraphe : chacun n'est que dans des listes qui ne peuvent
     // pas se suivre.
     p.obstacleJoined = {{
-        {NAMED_BEFORE ", et {c}.", NAMED_BEFORE " ; de plus, {c}.", NAMED_BEFORE ", tandis que {c}.", NAMED_BEFORE " ; à cela s'ajoute que {c}.", NAMED_BEFORE " ; et {c}, ce qui n'arrange rien."},
+        {NAMED_BEFORE ", et {c}.", NAMED_BEFORE " ; de plus, {c}.", NAMED_BEFORE ", tandis que {c}.", NAMED_BEFORE " ; à cela s'ajoute que {c}.", NAMED_BEFORE " ; {c}, ce qui n'arrange rien."},
         {NAMED_BEFORE " ; {c}, ce qui ne gâte rien.", NAMED_BEFORE " ; mieux encore, {c}.", NAMED_BEFORE " ; en outre, {c}.", NAMED_BEFORE " ; de plus, {c}."},
         // Une bonne ouverture, puis un obstacle qui la contrarie.
         {NAMED_BEFORE ", mais {c}.", NAMED_BEFORE " ; seulement, {c}.", NAMED_BEFORE ", alors même que {c}.", NAMED_BEFORE " ; pourtant, {c}."},
@@ -432,13 +450,13 @@ PatternSet makeFrench()
         {NAMED_BEFORE ", mais {c}.", NAMED_BEFORE " ; heureusement, {c}.", NAMED_BEFORE ", même si {c}.", NAMED_BEFORE " ; par chance, {c}."},
     }};
     p.reason = {{
-        {NAMED_BEFORE "Au fond, {c}.", NAMED_BEFORE "À la racine, {c}.", NAMED_BEFORE "En dessous, {c}.", NAMED_BEFORE "{C}.", NAMED_BEFORE "À l'arrière-plan, {c}.", NAMED_BEFORE "À la source, {c}.", NAMED_BEFORE "Plus profondément, {c}.", "Si l'on cherche plus loin, {c}.", NAMED_BEFORE "Derrière cela, {c}.", NAMED_BEFORE "{C}, et c'est là le fond du problème."},
-        {NAMED_BEFORE "En toile de fond, {c}.", NAMED_BEFORE "Derrière cela, {c}.", NAMED_BEFORE "À l'arrière-plan, {c}.", NAMED_BEFORE "À la source, {c}.", NAMED_BEFORE "Au fond, {c}.", NAMED_BEFORE "{C}.", NAMED_BEFORE "Plus profondément, {c}.", NAMED_BEFORE "En dessous, {c}.", "Ce qui se joue en dessous : {c}."},
-        {NAMED_BEFORE "Au fond, {c}.", NAMED_BEFORE "À la racine, {c}.", NAMED_BEFORE "En dessous, {c}.", NAMED_BEFORE "Plus profondément, {c}.", NAMED_BEFORE "À l'arrière-plan, {c}.", NAMED_BEFORE "À la source, {c}.", NAMED_BEFORE "En toile de fond, {c}.", NAMED_BEFORE "{C}.", "Le fond est sain : {c}."},
+        {NAMED_BEFORE "Au fond, {c}.", NAMED_BEFORE "À la racine, {c}.", NAMED_BEFORE "En dessous, {c}.", NAMED_BEFORE "{C}.", NAMED_BEFORE "À l'arrière-plan, {c}.", NAMED_BEFORE "Plus profondément, {c}.", "Si l'on cherche plus loin, {c}.", NAMED_BEFORE "Derrière cela, {c}.", NAMED_BEFORE "{C}, et c'est là le fond du problème."},
+        {NAMED_BEFORE "En toile de fond, {c}.", NAMED_BEFORE "Derrière cela, {c}.", NAMED_BEFORE "À l'arrière-plan, {c}.", NAMED_BEFORE "Au fond, {c}.", NAMED_BEFORE "{C}.", NAMED_BEFORE "Plus profondément, {c}.", NAMED_BEFORE "En dessous, {c}.", "Ce qui se joue en dessous : {c}."},
+        {NAMED_BEFORE "Au fond, {c}.", NAMED_BEFORE "À la racine, {c}.", NAMED_BEFORE "En dessous, {c}.", NAMED_BEFORE "Plus profondément, {c}.", NAMED_BEFORE "À l'arrière-plan, {c}.", NAMED_BEFORE "En toile de fond, {c}.", NAMED_BEFORE "{C}.", "Le fond est sain : {c}."},
         // À rebours de ce qui précède : une raison difficile après de bonnes
         // cartes, une bonne après des cartes difficiles.
         {NAMED_BEFORE "Pourtant, en dessous, {c}.", NAMED_BEFORE "Au fond, pourtant, {c}.", "Le fond est moins sûr : {c}.", NAMED_BEFORE "{C}, et c'est le point faible.", "Ce qui se cache dessous est moins heureux : {c}.", NAMED_BEFORE "Sous la surface, {c}.", NAMED_BEFORE "Plus profondément, pourtant, {c}.", NAMED_BEFORE "Derrière cela, hélas, {c}."},
-        {"Le fond, lui, est sain : {c}.", NAMED_BEFORE "À l'arrière-plan, {c}.", NAMED_BEFORE "À la source, {c}.", NAMED_BEFORE "En dessous, {c}.", NAMED_BEFORE "{C}, et cela tient bon sous la surface.", "Ces difficultés ne touchent pas le fond : {c}.", NAMED_BEFORE "Plus profondément, {c}.", NAMED_BEFORE "Sous la surface, {c}.", NAMED_BEFORE "Au fond, {c}.", NAMED_BEFORE "Derrière cela, {c}."},
+        {"Le fond, lui, est sain : {c}.", NAMED_BEFORE "À l'arrière-plan, {c}.", NAMED_BEFORE "En dessous, {c}.", NAMED_BEFORE "{C}, et cela tient bon sous la surface.", "Ces difficultés ne touchent pas le fond : {c}.", NAMED_BEFORE "Plus profondément, {c}.", NAMED_BEFORE "Sous la surface, {c}.", NAMED_BEFORE "Au fond, {c}.", NAMED_BEFORE "Derrière cela, {c}."},
     }};
     // Une raison qui va dans le sens de l'obstacle finit sa phrase : elle en
     // dit le fond, sans en faire la cause.
