@@ -379,8 +379,10 @@ void Writer::readPlaces()
                 if (c.concept == previous && !turned && nameAt == 0) {
                     fillPattern(cl, "{pro x}", w, g_);
                     fillPattern(cl, clausePattern.substr(3), w, g_);
-                } else if (c.concept != previous && nameAt != std::string_view::npos &&
+                } else if (nameAt != std::string_view::npos &&
                            std::find(named.begin(), named.end(), c.concept) != named.end()) {
+                    // Named again rather than by a pronoun: as the card
+                    // already met ("this failure"), not a second one.
                     std::string again(clausePattern);
                     again.replace(nameAt, 3, p_.namedAgainLater);
                     fillPattern(cl, again, w, g_);

@@ -117,9 +117,9 @@ struct PatternSet
     // state: its clause would say the same thing twice, so the frame names
     // the card ({x}) as insisting, with no {c}.
     Variants sameCardAgain;
-    // A meaning named again further on in its paragraph, with another card
-    // between: the first {x} of its clause, so that it reads as the card
-    // already met ("this generosity") and not as a second one.
+    // A meaning its paragraph has already named, named again rather than
+    // said by a pronoun: the first {x} of its clause, so that it reads as
+    // the card already met ("this generosity") and not as a second one.
     std::string_view namedAgainLater = "{x}";
     // The same for an Answer that goes the way of a reason standing alone,
     // in a paragraph whose obstacle did not join its opening: the last two
