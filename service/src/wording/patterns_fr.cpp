@@ -36,13 +36,13 @@ PatternSet makeFrench()
     p.clause = {{
         // Une qualité : pleine, en manque, affaiblie, inversée.
         {"vous pouvez compter sur {x}", "{x} vous porte", "{x} est de votre côté", "vous avez {x} pour vous", "{x} ne vous quitte pas", "{x} joue en votre faveur", "{x} s'affirme", "{x} vous est acquis{e x}", "{x} est bien vivant{e x}", "{x} vous soutient", "{x} tient sa place"},
-        {"{x} fait défaut", "{x} vous manque encore", "{x} vous manque", "{x} n'est pas au rendez-vous", "{x} se fait rare", "{x} se dérobe", "{x} n'est pas là", "{x} reste à trouver", "{x} se cherche encore"},
-        {"{x} s'affaiblit", "{x} s'étiole", "{x} perd de sa force", "{x} s'émousse", "{x} décline", "{x} n'est plus ce qu'{il x} était", "{x} s'amenuise", "{x} vous échappe peu à peu", "{x} faiblit", "{x} se fragilise", "{x} s'essouffle", "{x} s'use", "{x} perd de son éclat", "{x} se relâche"},
+        {"{x} fait défaut", "{x} vous manque encore", "{x} vous manque", "{x} n'est pas au rendez-vous", "{x} se fait rare", "{x} se dérobe", "{x} n'est pas là", "{x} reste à venir"},
+        {"{x} s'affaiblit", "{x} s'étiole", "{x} perd de sa force", "{x} s'émousse", "{x} décline", "{x} n'est plus ce qu'{il x} était", "{x} s'amenuise", "{x} vous échappe peu à peu", "{x} faiblit", "{x} se fragilise", "{x} s'essouffle", "{x} s'use", "{x} perd de son éclat"},
         // Inversée : la qualité mal placée, excessive ou tournée contre soi ;
         // la plupart des qualités le disent dans leurs propres mots (reversed).
         {"{x} passe la mesure", "{x} se trompe d'objet"},
         // Une affliction.
-        {"{x} pèse sur vous", "{x} a le dessus", "{x} occupe le terrain", "{x} s'impose", "{x} vous tient", "{x} vous encombre", "{x} s'installe", "{x} est bien là", "{x} prend de la place"},
+        {"{x} pèse sur vous", "{x} a le dessus", "{x} occupe le terrain", "{x} s'impose", "{x} vous tient", "{x} vous encombre", "{x} s'installe", "{x} ne vous lâche pas", "{x} prend de la place"},
         {"{x} ne vous atteint pas", "{x} vous épargne", "{x} vous laisse en paix"},
         {"{x} s'estompe", "{x} recule", "{x} se dissipe", "{x} lâche prise", "{x} perd du terrain", "{x} prend le large", "{x} s'apaise", "{x} perd de son mordant"},
         {"{x} change de visage et vous apprend quelque chose", "{x} se défait de l'intérieur"},
