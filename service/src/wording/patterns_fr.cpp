@@ -61,7 +61,7 @@ PatternSet makeFrench()
         // Un événement.
         {"{x} s'annonce", "{x} se profile", "{x} est tout{e x} proche"},
         {"{x} se fait attendre", "{x} tarde"},
-        {"{x} s'achève", "{x} est derrière vous plus que devant", "{x} touche à sa fin"},
+        {"{x} s'achève", "{x} touche à sa fin"},
         {"{x} prend un tour inattendu", "{x} ne se passe pas comme prévu"},
     }};
     p.advice = {{
@@ -112,16 +112,16 @@ PatternSet makeFrench()
            {"reprenez de la distance, un pas après l'autre", "accordez-vous un moment de retrait"},
            {"rapprochez-vous de ce qui vous concerne au lieu de le regarder de loin", "engagez-vous au lieu d'observer"}}}},
         {"Karma",
-         {{{"les suites de vos actes sont au cœur de l'affaire", "vos actes passés reviennent vers vous"},
+         {{{"ce que vous avez semé revient vers vous", "votre passé revient vers vous"},
            {"le passé vous laisse les mains libres"},
-           {"les suites de vos actes pèsent moins"},
-           {"les suites de vos actes prennent un tour inattendu"}}},
+           {"le passé pèse moins"},
+           {"le passé revient par où vous ne l'attendiez pas"}}},
          {{{"agissez en pensant à ce qui en découlera", "semez aujourd'hui ce que vous voudrez récolter"},
            {"agissez sans attendre de retour", "faites le bien pour lui-même"},
            {"soldez ce qui reste de vos actes passés", "tournez la page de vos actes passés"},
            {"regardez ce que vos actes passés vous renvoient", "réparez ce que vos actes passés ont abîmé"}}}},
         {"Judgement",
-         {{{"le jugement a le dernier mot", "vous tranchez avec netteté"},
+         {{{"le jugement a le dernier mot", "vous jugez avec netteté"},
            {"vous hésitez à trancher", "le jugement se fait attendre"},
            {"vous jugez moins sévèrement", "le poids du jugement s'allège"},
            {"le jugement tourne à la sévérité"}}},
@@ -132,7 +132,7 @@ PatternSet makeFrench()
         {"Journey",
          {{{"un voyage se prépare", "{x} s'annonce"},
            {"{x} se fait attendre", "le moment de partir n'est pas encore venu"},
-           {"{x} touche à sa fin", "{x} est derrière vous plus que devant"},
+           {"{x} touche à sa fin", "le voyage s'achève"},
            {"{x} prend un tour inattendu"}}},
          {{{"préparez vos bagages, au propre comme au figuré", "osez partir"},
            {"laissez mûrir l'envie de partir", "préparez le terrain d'un départ"},
@@ -375,9 +375,9 @@ PatternSet makeFrench()
         PatternSet::OwnWords o;
         o.key = key;
         o.clause = {{{woman ? "une rencontre avec une femme se prépare" : "une rencontre avec un homme se prépare",
-                      woman ? "une femme s'apprête à croiser votre route" : "un homme s'apprête à croiser votre route"},
+                      woman ? "une femme entre dans votre vie" : "un homme entre dans votre vie"},
                      {woman ? "une rencontre avec une femme se fait attendre" : "une rencontre avec un homme se fait attendre"},
-                     {woman ? "une rencontre avec une femme est déjà derrière vous" : "une rencontre avec un homme est déjà derrière vous"},
+                     {woman ? "une rencontre avec une femme appartient au passé" : "une rencontre avec un homme appartient au passé"},
                      {woman ? "une rencontre avec une femme ne se passe pas comme prévu" : "une rencontre avec un homme ne se passe pas comme prévu"}}};
         o.advice = {{{"accueillez cette rencontre les yeux ouverts", "faites bon accueil à cette rencontre"},
                      {"laissez venir cette rencontre en son temps", "sortez, voyez du monde"},
@@ -392,7 +392,7 @@ PatternSet makeFrench()
          {"Path of existence", "Path of immortality", "Path of bliss", "Path of knowledge",
           "Path of devotion", "Path of wisdom", "Path of the master", "Path of radiance",
           "Path of respect", "Path of success"}) {
-        PatternSet::OwnWords o = reversed(key, {"{x} se trompe de but", "{x} fait fausse route"},
+        PatternSet::OwnWords o = reversed(key, {"{x} se trompe de but", "{x} s'égare"},
                                           {"demandez-vous ce que vous cherchez vraiment", "revenez à ce qui vous a mis en route"});
         o.clause[1] = {"{x} fait défaut", "{x} vous manque encore", "{x} n'est pas là"};
         o.named[1] = {"l'absence {de x}"};
@@ -428,7 +428,7 @@ PatternSet makeFrench()
     p.obstacle = {{
         {NAMED_BEFORE "Mais {c}.", NAMED_BEFORE "Seulement, {c}.", NAMED_BEFORE "Pourtant, {c}.", "La difficulté, c'est que {c}.", "Ce qui vous freine, c'est que {c}.", NAMED_BEFORE "{C}, et cela freine l'élan.", "Le revers, c'est que {c}."},
         {NAMED_BEFORE "De plus, {c}.", "À cela s'ajoute que {c}.", NAMED_BEFORE "{C}, ce qui n'arrange rien.", "Ce qui vous retient, c'est que {c}.", NAMED_BEFORE "En outre, {c}.", "Autre difficulté : {c}.", NAMED_BEFORE "{C}."},
-        {NAMED_BEFORE "{C}.", NAMED_BEFORE "Sur votre route, {c}.", NAMED_BEFORE "En chemin, {c}.", NAMED_BEFORE "Ensuite, {c}.", NAMED_BEFORE "Puis {c}.", NAMED_BEFORE "{C}, et rien ne vous arrête vraiment.", "L'obstacle n'en est pas un : {c}.", NAMED_BEFORE "{C}, ce qui vous facilite les choses."},
+        {NAMED_BEFORE "{C}.", NAMED_BEFORE "Sur votre route, {c}.", NAMED_BEFORE "En chemin, {c}.", NAMED_BEFORE "Ensuite, {c}.", NAMED_BEFORE "Puis {c}.", NAMED_BEFORE "{C}, et rien ne vous arrête vraiment.", NAMED_BEFORE "{C}, ce qui vous facilite les choses."},
         {NAMED_BEFORE "{C}.", NAMED_BEFORE "Ensuite, {c}.", NAMED_BEFORE "En chemin, {c}.", NAMED_BEFORE "Puis {c}.", NAMED_BEFORE "Sur votre route, {c}."},
     }};
     // Une carte qui revient aussitôt : la phrase ne la renomme pas, car ses
@@ -456,7 +456,7 @@ PatternSet makeFrench()
         // À rebours de ce qui précède : une raison difficile après de bonnes
         // cartes, une bonne après des cartes difficiles.
         {NAMED_BEFORE "Pourtant, en dessous, {c}.", NAMED_BEFORE "Au fond, pourtant, {c}.", "Le fond est moins sûr : {c}.", NAMED_BEFORE "{C}, et c'est le point faible.", "Ce qui se cache dessous est moins heureux : {c}.", NAMED_BEFORE "Sous la surface, {c}.", NAMED_BEFORE "Plus profondément, pourtant, {c}.", NAMED_BEFORE "Derrière cela, hélas, {c}."},
-        {"Le fond, lui, est sain : {c}.", NAMED_BEFORE "À l'arrière-plan, {c}.", NAMED_BEFORE "En dessous, {c}.", NAMED_BEFORE "{C}, et cela tient bon sous la surface.", "Ces difficultés ne touchent pas le fond : {c}.", NAMED_BEFORE "Plus profondément, {c}.", NAMED_BEFORE "Sous la surface, {c}.", NAMED_BEFORE "Au fond, {c}.", NAMED_BEFORE "Derrière cela, {c}."},
+        {"Le fond, lui, est sain : {c}.", NAMED_BEFORE "À l'arrière-plan, {c}.", NAMED_BEFORE "En dessous, {c}.", "Ces difficultés ne touchent pas le fond : {c}.", NAMED_BEFORE "Plus profondément, {c}.", NAMED_BEFORE "Sous la surface, {c}.", NAMED_BEFORE "Au fond, {c}.", NAMED_BEFORE "Derrière cela, {c}."},
     }};
     // Une raison qui va dans le sens de l'obstacle finit sa phrase : elle en
     // dit le fond, sans en faire la cause.
@@ -468,21 +468,21 @@ PatternSet makeFrench()
     // ne donne alors pas de conseil, car la raison a souvent déjà ses
     // deux-points.
     p.answerJoined = {{
-        {NAMED_BEFORE " ; et devant vous, {c}.", NAMED_BEFORE ", et pour la suite, {c}.", NAMED_BEFORE " ; pour la suite aussi, {c}."},
-        {NAMED_BEFORE " ; pour la suite, {c}.", NAMED_BEFORE ", et devant vous, {c}.", NAMED_BEFORE " ; et à terme, {c}."},
+        {NAMED_BEFORE " ; et par la suite, {c}.", NAMED_BEFORE ", et pour la suite, {c}.", NAMED_BEFORE " ; pour la suite aussi, {c}."},
+        {NAMED_BEFORE " ; pour la suite, {c}.", NAMED_BEFORE ", et par la suite, {c}.", NAMED_BEFORE " ; et à terme, {c}."},
     }};
     // La réponse dit ce qui vient, et souvent quoi faire ; une sur deux
     // environ s'arrête sur ce qui vient, pour que la page ne soit pas une
     // suite d'ordres : le conseil est dans la clôture. Elle ne s'annonce pas
     // « en réponse », et ne finit pas sur un choix laissé ouvert.
     p.answer = {{
-        {NAMED_BEFORE "{C} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Devant vous, {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "Pour la suite, {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C}, et c'est à vous d'agir : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Devant vous, {c}.", NAMED_BEFORE "{C}, et c'est là que tout se jouera.", NAMED_BEFORE "Pour la suite, {c}.", "La suite demandera de l'effort : {c}.", NAMED_BEFORE "À l'horizon, {c}.", NAMED_BEFORE "À terme, {c} ; " NAMED_BEFORE "{a}."},
-        {NAMED_BEFORE "Pour la suite, {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Devant vous, {c}.", NAMED_BEFORE "{C} : c'est de ce côté que la suite se décidera.", NAMED_BEFORE "Pour la suite, {c}.", NAMED_BEFORE "À l'horizon, {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "À terme, {c}."},
-        {NAMED_BEFORE "{C} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "Devant vous, {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C}, ce qui vous donne de l'élan : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Pour la suite, {c}, et vous pourrez bâtir là-dessus.", NAMED_BEFORE "À terme, {c}.", "La suite s'annonce bien : {c}.", NAMED_BEFORE "Devant vous, {c}.", "C'est de bon augure : {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "Pour la suite, {c} : " NAMED_BEFORE "{a}."},
+        {NAMED_BEFORE "{C} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Par la suite, {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "Pour la suite, {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C}, et c'est à vous d'agir : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Par la suite, {c}.", NAMED_BEFORE "{C}, et c'est là que tout se jouera.", NAMED_BEFORE "Pour la suite, {c}.", "La suite demandera de l'effort : {c}.", NAMED_BEFORE "À l'horizon, {c}.", NAMED_BEFORE "À terme, {c} ; " NAMED_BEFORE "{a}."},
+        {NAMED_BEFORE "Pour la suite, {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Par la suite, {c}.", NAMED_BEFORE "{C} : c'est de ce côté que la suite se décidera.", NAMED_BEFORE "Pour la suite, {c}.", NAMED_BEFORE "À l'horizon, {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "À terme, {c}."},
+        {NAMED_BEFORE "{C} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "Dans ce qui vient, {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C}, ce qui vous donne de l'élan : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Pour la suite, {c}, et vous pourrez bâtir là-dessus.", NAMED_BEFORE "À terme, {c}.", "La suite s'annonce bien : {c}.", NAMED_BEFORE "Par la suite, {c}.", "C'est de bon augure : {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "Pour la suite, {c} : " NAMED_BEFORE "{a}."},
         // Sans « pourtant » ni « mais » : l'obstacle ou la raison les a
         // peut-être déjà dits.
-        {NAMED_BEFORE "Reste un point dur : {c} ; " NAMED_BEFORE "{a}.", "La suite, en revanche, demandera de l'effort : {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "Devant vous, en revanche, {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Pour la suite, hélas, {c}.", NAMED_BEFORE "{C}, et c'est là que le chemin se corse.", "Le dernier pas sera le plus difficile : {c}.", NAMED_BEFORE "Au bout du chemin, hélas, {c}.", NAMED_BEFORE "Devant vous, {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "À terme, {c}.", NAMED_BEFORE "Pour la suite, {c}."},
-        {"La suite est plus clémente : {c} ; " NAMED_BEFORE "{a}.", "L'issue est plus douce : {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "Devant vous, en revanche, {c}.", NAMED_BEFORE "Malgré tout, {c} : " NAMED_BEFORE "{a}.", "La suite s'éclaircit : {c}.", NAMED_BEFORE "{C}, et la suite s'annonce plus douce.", NAMED_BEFORE "Au bout du chemin, {c}.", NAMED_BEFORE "Cela dit, pour la suite, {c}.", NAMED_BEFORE "Devant vous, {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "À terme, {c}."},
+        {NAMED_BEFORE "Reste un point dur : {c} ; " NAMED_BEFORE "{a}.", "La suite, en revanche, demandera de l'effort : {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "Par la suite, en revanche, {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Pour la suite, hélas, {c}.", NAMED_BEFORE "{C}, et c'est là que le chemin se corse.", "Le dernier pas sera le plus difficile : {c}.", NAMED_BEFORE "Au bout du chemin, hélas, {c}.", NAMED_BEFORE "Dans ce qui vient, {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "À terme, {c}.", NAMED_BEFORE "Pour la suite, {c}."},
+        {"La suite est plus clémente : {c} ; " NAMED_BEFORE "{a}.", "L'issue est plus douce : {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "Par la suite, en revanche, {c}.", NAMED_BEFORE "Malgré tout, {c} : " NAMED_BEFORE "{a}.", "La suite s'éclaircit : {c}.", NAMED_BEFORE "{C}, et la suite s'annonce plus douce.", NAMED_BEFORE "Au bout du chemin, {c}.", NAMED_BEFORE "Cela dit, pour la suite, {c}.", NAMED_BEFORE "Dans ce qui vient, {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "À terme, {c}."},
     }};
     p.blank = {{
         {"{M}, la carte blanche ouvre la marche sans rien nommer ; le terrain est libre."},
