@@ -419,7 +419,7 @@ PatternSet makeFrench()
     // étiquette suivie de deux-points.
     p.opening = {{
         {"{M}, {c}.", NAMED_BEFORE "{C}.", "D'abord, {c}.", "Au départ, {c}.", "{M}, d'abord, {c}.", "Pour commencer, {c}.", "{M}, pour commencer, {c}.", "Au départ, {m}, {c}.", "{M}, au départ, {c}.", "D'emblée, {c}.", "{C}, et c'est de là que vous partez.", "{M}, le départ est difficile : {c}."},
-        {"{M}, {c}.", NAMED_BEFORE "{C}.", "D'abord, {c}.", "Au départ, {c}.", "{M}, d'abord, {c}.", "Pour commencer, {c}.", "{M}, pour commencer, {c}.", "Au départ, {m}, {c}.", "{M}, au départ, {c}.", "D'emblée, {c}.", "{C}, et c'est de là que vous partez."},
+        {"{M}, {c}.", NAMED_BEFORE "{C}.", "D'abord, {c}.", "Au départ, {c}.", "{M}, d'abord, {c}.", "Pour commencer, {c}.", "{M}, pour commencer, {c}.", "Au départ, {m}, {c}.", "{M}, au départ, {c}.", "D'emblée, {c}."},
         {"{M}, {c}.", NAMED_BEFORE "{C}.", "D'abord, {c}.", "Au départ, {c}.", "{M}, d'abord, {c}.", "Pour commencer, {c}.", "{M}, pour commencer, {c}.", "Au départ, {m}, {c}.", "{M}, au départ, {c}.", "D'emblée, {c}.", "{M}, vous partez du bon pied : {c}.", "{C}, et c'est une bonne base."},
     }};
     // Les cadres d'obstacle, de raison et de réponse qu'une raison ou une
@@ -485,10 +485,10 @@ PatternSet makeFrench()
         {"La suite est plus clémente : {c} ; " NAMED_BEFORE "{a}.", "L'issue est plus douce : {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "Par la suite, en revanche, {c}.", NAMED_BEFORE "Malgré tout, {c} : " NAMED_BEFORE "{a}.", "La suite s'éclaircit : {c}.", NAMED_BEFORE "{C}, et la suite s'annonce plus douce.", NAMED_BEFORE "Au bout du chemin, {c}.", NAMED_BEFORE "Cela dit, pour la suite, {c}.", NAMED_BEFORE "Dans ce qui vient, {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "À terme, {c}."},
     }};
     p.blank = {{
-        {"{M}, la carte blanche ouvre la marche sans rien nommer ; le terrain est libre."},
-        {"À la place de l'obstacle, un silence ; la carte blanche ne dresse rien devant vous."},
-        {"La raison reste blanche : ce qui se joue ici ne demande pas d'explication, seulement d'être vécu."},
-        {"La réponse reste blanche : la suite, ici, c'est à vous de l'écrire, à partir de ce qui précède."},
+        {"{M}, la carte blanche ouvre la marche sans rien nommer ; le terrain est libre.", "{M}, la première carte est blanche : rien n'est encore nommé, et la place reste libre."},
+        {"À la place de l'obstacle, un silence ; la carte blanche ne dresse rien devant vous.", "L'obstacle est une carte blanche : rien ne vous barre la route de ce côté."},
+        {"La raison reste blanche : ce qui se joue ici ne demande pas d'explication, seulement d'être vécu.", "Sous la surface, la carte est blanche : il n'y a rien à démêler de ce côté."},
+        {"La réponse reste blanche : la suite, ici, c'est à vous de l'écrire, à partir de ce qui précède.", "La dernière carte est blanche : aucune issue n'est dessinée d'avance, et la suite part de ce qui précède."},
     }};
     p.notDrawnAll = "Rien n'est encore tiré {m}.";
     p.notDrawnOne = {"La carte de l'ouverture reste à tirer.", "La carte de l'obstacle reste à tirer.", "La carte de la raison reste à tirer.", "La carte de la réponse reste à tirer."};
