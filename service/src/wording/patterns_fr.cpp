@@ -106,7 +106,7 @@ PatternSet makeFrench()
          {{{"vous savez prendre du recul", "vous voyez les choses avec du recul"},
            {"vous manquez de recul", "le recul vous fait défaut"},
            {"vous perdez du recul", "vous avez de moins en moins de recul"},
-           {"à force de recul, vous vous tenez trop loin", "le recul tourne à l'indifférence"}}},
+           {"à force de recul, vous vous tenez trop loin", "le recul vous coupe de ce qui se passe"}}},
          {{{"gardez cette distance qui vous fait voir clair", "prenez du champ avant d'agir"},
            {"faites un pas de côté avant de trancher", "laissez passer une nuit avant de décider"},
            {"reprenez de la distance, un pas après l'autre", "accordez-vous un moment de retrait"},
@@ -269,13 +269,15 @@ PatternSet makeFrench()
            {"revenez au centre de votre propre vie"}}}},
     };
     // Une qualité inversée est cette qualité mal placée, poussée trop loin
-    // ou tournée contre soi : chacune le dit à sa façon.
+    // ou tournée contre soi : chacune le dit à sa façon, sans le nom d'une
+    // autre carte (« le pouvoir tourne à la domination » à côté de la
+    // domination se lirait comme une seule carte).
     const std::initializer_list<PatternSet::OwnWords> reversedQualities = {
         reversed("Abundance", {"{x} tourne au trop-plein"}, {NAMED("faites le tri dans ce que {x} accumule", "faites le tri dans ce qu'{il x} accumule")}),
         reversed("Acceptance", {"{x} tourne à la résignation"}, {"n'acceptez plus ce qui peut encore changer"}),
         reversed("Attainment", {"{x} vous installe dans le confort"}, {"ne vous reposez pas sur ce qui est déjà gagné"}),
         reversed("Assertion", {"{x} tourne à l'entêtement"}, {"affirmez-vous sans écraser personne"}),
-        reversed("Help", {"{x} devient une dépendance, pour qui la reçoit comme pour qui la donne"}, {"aidez sans faire à la place de l'autre"}),
+        reversed("Help", {"{x} finit par enfermer, qu'on la reçoive ou qu'on la donne"}, {"aidez sans faire à la place de l'autre"}),
         reversed("Alliance", {"{x} vous lie plus qu'elle ne vous sert"}, {"revoyez les termes de vos alliances"}),
         reversed("Altruism", {"{x} vous fait oublier vos propres besoins"}, {"gardez une part de vous pour vous-même"}),
         reversed("Friendship", {"{x} tourne à la complaisance"}, {"en amitié, préférez la franchise à la complaisance"}),
@@ -297,7 +299,7 @@ PatternSet makeFrench()
         reversed("Creation", {"{x} se disperse en projets inachevés"}, {"menez une œuvre à son terme avant d'en commencer une autre"}),
         reversed("Curiosity", {"{x} tourne à l'indiscrétion"}, {NAMED("gardez votre curiosité pour ce qui vous regarde", "réservez-la à ce qui vous regarde")}),
         reversed("Challenge", {"{x} devient une fin en soi"}, {"ne relevez que les défis qui comptent"}),
-        reversed("Detachment", {"{x} tourne à l'indifférence"}, {"gardez le contact avec ce qui compte pour vous"}),
+        reversed("Detachment", {"{x} tourne à la froideur"}, {"gardez le contact avec ce qui compte pour vous"}),
         reversed("Determination", {"{x} tourne à l'obstination"}, {"sachez changer de cap quand il le faut"}),
         reversed("Devotion", {"{x} tourne à l'aveuglement"}, {"gardez votre ferveur sans renoncer à votre jugement"}),
         reversed("Excellence", {"{x} tourne au perfectionnisme"}, {"visez le travail bien fait plutôt que parfait"}),
@@ -313,14 +315,14 @@ PatternSet makeFrench()
         reversed("Order", {"{x} tourne à la rigidité"}, {"laissez un peu de jeu dans vos règles"}),
         reversed("Forgiveness", {"{x} vous fait tout laisser passer"}, {"pardonnez sans tout accepter"}),
         reversed("Patience", {"{x} tourne à l'attentisme"}, {"cessez d'attendre, et agissez"}),
-        reversed("Power", {"{x} tourne à la domination"}, {NAMED("mettez votre pouvoir au service des autres", "mettez-le au service des autres")}),
+        reversed("Power", {"{x} tourne à l'autoritarisme"}, {NAMED("mettez votre pouvoir au service des autres", "mettez-le au service des autres")}),
         reversed("Project", {"{x} vous accapare au détriment du présent"}, {"vivez aussi le jour présent"}),
         reversed("Protection", {"{x} vous étouffe"}, {"laissez entrer un peu d'air, et un peu de risque"}),
         reversed("Prudence", {"{x} tourne à la frilosité"}, {"osez le pas que vous retenez"}),
-        reversed("Purification", {"{x} tourne à la privation"}, {"gardez ce qui vous fait du bien"}),
+        reversed("Purification", {"{x} tourne à l'austérité"}, {"gardez ce qui vous fait du bien"}),
         reversed("Radiance", {"{x} tourne au besoin de briller"}, {"éclairez les autres sans chercher la lumière"}),
         reversed("Recognition", {"le regard des autres compte trop"}, {"agissez sans attendre qu'on vous applaudisse"}),
-        reversed("Repentance", {"{x} tourne à la culpabilité"}, {"réparez ce qui peut l'être, puis pardonnez-vous"}),
+        reversed("Repentance", {"{x} tourne au remords"}, {"réparez ce qui peut l'être, puis pardonnez-vous"}),
         reversed("Respect", {"{x} tourne à la distance"}, {"rapprochez-vous de ceux que vous respectez"}),
         reversed("Responsibility", {"{x} vous fait tout porter"}, {"rendez aux autres ce qui leur revient"}),
         reversed("Achievement", {"{x} vous pousse à en faire toujours plus"}, {"savourez ce qui est accompli"}),
@@ -329,7 +331,7 @@ PatternSet makeFrench()
         reversed("Reflection", {"{x} tourne en rond"}, {"cessez de peser le pour et le contre, et décidez"}),
         reversed("Wisdom", {"{x} sert d'alibi à l'inaction"}, {"passez des bonnes paroles aux actes"}),
         reversed("Salvation", {"vous attendez votre salut des autres"}, {"cherchez en vous ce que vous attendez d'ailleurs"}),
-        reversed("Satisfaction", {"{x} tourne à la complaisance"}, {"visez un peu plus haut"}),
+        reversed("Satisfaction", {"{x} tourne à la suffisance"}, {"visez un peu plus haut"}),
         reversed("Service", {"{x} tourne à la servitude"}, {"rendez service sans vous laisser asservir"}),
         reversed("Smile", {"{x} sert de masque"}, {NAMED("laissez voir ce que cache le sourire", "laissez voir ce qu'il cache")}),
         reversed("Success", {"{x} vous grise"}, {"gardez la tête froide dans la réussite"}),
