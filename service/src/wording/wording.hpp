@@ -117,6 +117,10 @@ struct PatternSet
     // state: its clause would say the same thing twice, so the frame names
     // the card ({x}) as insisting, with no {c}.
     Variants sameCardAgain;
+    // The Reason where the opening, two places before, has the same meaning
+    // in another state ({c}): the start come back changed. Empty: framed as
+    // any other card.
+    Variants sameCardLater;
     // A meaning its paragraph has already named, named again rather than
     // said by a pronoun: the first {x} of its clause, so that it reads as
     // the card already met ("this generosity") and not as a second one.
