@@ -42,7 +42,7 @@ PatternSet makeFrench()
         // la plupart des qualités le disent dans leurs propres mots (reversed).
         {"{x} passe la mesure", "{x} se trompe d'objet"},
         // Une affliction.
-        {"{x} pèse sur vous", "{x} a le dessus", "{x} occupe le terrain", "{x} s'impose", "{x} vous tient", "{x} vous encombre", "{x} s'installe", "{x} ne vous lâche pas", "{x} prend de la place"},
+        {"{x} pèse sur vous", "{x} a le dessus", "{x} occupe le terrain", "{x} s'impose", "{x} vous tient", "{x} vous encombre", "{x} s'installe", "{x} ne vous lâche pas", "{x} gagne du terrain"},
         {"{x} ne vous atteint pas", "{x} vous épargne", "{x} vous laisse en paix"},
         {"{x} s'estompe", "{x} recule", "{x} se dissipe", "{x} lâche prise", "{x} perd du terrain", "{x} prend le large", "{x} s'apaise", "{x} perd de son mordant"},
         {"{x} change de visage et vous apprend quelque chose", "{x} se défait de l'intérieur"},
@@ -437,6 +437,7 @@ PatternSet makeFrench()
     // propres mots ne la nomment pas toujours (« l'art de convaincre »).
     p.sameCardAgain = {"La même carte revient aussitôt : le tirage insiste.", "Le tirage insiste : la même carte revient à la place suivante.", "La carte suivante est la même, comme pour appuyer."};
     p.sameCardTurns = {"La même carte revient, lue dans l'autre sens : {c}.", "La carte reparaît ici, changée : {c}.", "La même carte montre aussitôt son autre visage : {c}.", "Puis la même carte revient autrement : {c}."};
+    p.sameCardLater = {"On retrouve la carte du départ, mais autrement : {c}.", "La première carte reparaît ici, changée : {c}.", "La carte de l'ouverture revient, lue dans l'autre sens : {c}."};
     // « Au bout du chemin, cette générosité s'amenuise » : la carte déjà
     // nommée deux places plus haut n'est pas une seconde générosité.
     p.namedAgainLater = "{ce x}";
