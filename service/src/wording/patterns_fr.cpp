@@ -421,9 +421,9 @@ PatternSet makeFrench()
     // cause d'une autre (« car », « puisque »), et peu de phrases sont une
     // étiquette suivie de deux-points.
     p.opening = {{
-        {"{M}, {c}.", NAMED_BEFORE "{C}.", "D'abord, {c}.", "Au départ, {c}.", "{M}, d'abord, {c}.", "Pour commencer, {c}.", "{M}, pour commencer, {c}.", "Au départ, {m}, {c}.", "{M}, au départ, {c}.", "D'emblée, {c}.", "{C}, et c'est de là que vous partez.", "{M}, le départ est difficile : {c}."},
+        {"{M}, {c}.", NAMED_BEFORE "{C}.", "D'abord, {c}.", "Au départ, {c}.", "{M}, d'abord, {c}.", "Pour commencer, {c}.", "{M}, pour commencer, {c}.", "Au départ, {m}, {c}.", "{M}, au départ, {c}.", "D'emblée, {c}.", "{M}, le départ est difficile : {c}."},
         {"{M}, {c}.", NAMED_BEFORE "{C}.", "D'abord, {c}.", "Au départ, {c}.", "{M}, d'abord, {c}.", "Pour commencer, {c}.", "{M}, pour commencer, {c}.", "Au départ, {m}, {c}.", "{M}, au départ, {c}.", "D'emblée, {c}."},
-        {"{M}, {c}.", NAMED_BEFORE "{C}.", "D'abord, {c}.", "Au départ, {c}.", "{M}, d'abord, {c}.", "Pour commencer, {c}.", "{M}, pour commencer, {c}.", "Au départ, {m}, {c}.", "{M}, au départ, {c}.", "D'emblée, {c}.", "{M}, vous partez du bon pied : {c}.", "{C}, et c'est une bonne base."},
+        {"{M}, {c}.", NAMED_BEFORE "{C}.", "D'abord, {c}.", "Au départ, {c}.", "{M}, d'abord, {c}.", "Pour commencer, {c}.", "{M}, pour commencer, {c}.", "Au départ, {m}, {c}.", "{M}, au départ, {c}.", "D'emblée, {c}.", "{M}, le départ est bon : {c}.", "{C}, et c'est une bonne base."},
     }};
     // Les cadres d'obstacle, de raison et de réponse qu'une raison ou une
     // réponse peut prolonger n'ont pas de deux-points : la phrase jointe en
@@ -460,7 +460,7 @@ PatternSet makeFrench()
         // À rebours de ce qui précède : une raison difficile après de bonnes
         // cartes, une bonne après des cartes difficiles.
         {NAMED_BEFORE "Pourtant, en dessous, {c}.", NAMED_BEFORE "Au fond, pourtant, {c}.", "Le fond est moins sûr : {c}.", NAMED_BEFORE "{C}, et c'est le point faible.", "Ce qui se cache dessous est moins heureux : {c}.", NAMED_BEFORE "Sous la surface, {c}.", NAMED_BEFORE "Plus profondément, pourtant, {c}.", NAMED_BEFORE "Derrière cela, hélas, {c}."},
-        {"Le fond, lui, est sain : {c}.", NAMED_BEFORE "À l'arrière-plan, {c}.", NAMED_BEFORE "En dessous, {c}.", "Ces difficultés ne touchent pas le fond : {c}.", NAMED_BEFORE "Plus profondément, {c}.", NAMED_BEFORE "Sous la surface, {c}.", NAMED_BEFORE "Au fond, {c}.", NAMED_BEFORE "Derrière cela, {c}."},
+        {"Le fond, lui, est sain : {c}.", NAMED_BEFORE "À l'arrière-plan, {c}.", NAMED_BEFORE "En dessous, {c}.", NAMED_BEFORE "Plus profondément, {c}.", NAMED_BEFORE "Sous la surface, {c}.", NAMED_BEFORE "Au fond, {c}.", NAMED_BEFORE "Derrière cela, {c}."},
     }};
     // Une raison qui va dans le sens de l'obstacle finit sa phrase : elle en
     // dit le fond, sans en faire la cause.
