@@ -421,9 +421,9 @@ PatternSet makeFrench()
     // cause d'une autre (« car », « puisque »), et peu de phrases sont une
     // étiquette suivie de deux-points.
     p.opening = {{
-        {"{M}, {c}.", NAMED_BEFORE "{C}.", "D'abord, {c}.", "Au départ, {c}.", "{M}, d'abord, {c}.", "Pour commencer, {c}.", "{M}, pour commencer, {c}.", "Au départ, {m}, {c}.", "{M}, au départ, {c}.", "D'emblée, {c}.", "{M}, le départ est difficile : {c}."},
-        {"{M}, {c}.", NAMED_BEFORE "{C}.", "D'abord, {c}.", "Au départ, {c}.", "{M}, d'abord, {c}.", "Pour commencer, {c}.", "{M}, pour commencer, {c}.", "Au départ, {m}, {c}.", "{M}, au départ, {c}.", "D'emblée, {c}."},
-        {"{M}, {c}.", NAMED_BEFORE "{C}.", "D'abord, {c}.", "Au départ, {c}.", "{M}, d'abord, {c}.", "Pour commencer, {c}.", "{M}, pour commencer, {c}.", "Au départ, {m}, {c}.", "{M}, au départ, {c}.", "D'emblée, {c}.", "{M}, le départ est bon : {c}.", "{C}, et c'est une bonne base."},
+        {"{M}, {c}.", NAMED_BEFORE "{C}.", "D'abord, {c}.", "Au départ, {c}.", "{M}, d'abord, {c}.", "Pour commencer, {c}.", "{M}, au départ, {c}.", "D'emblée, {c}.", "{M}, le départ est difficile : {c}."},
+        {"{M}, {c}.", NAMED_BEFORE "{C}.", "D'abord, {c}.", "Au départ, {c}.", "{M}, d'abord, {c}.", "Pour commencer, {c}.", "{M}, au départ, {c}.", "D'emblée, {c}."},
+        {"{M}, {c}.", NAMED_BEFORE "{C}.", "D'abord, {c}.", "Au départ, {c}.", "{M}, d'abord, {c}.", "Pour commencer, {c}.", "{M}, au départ, {c}.", "D'emblée, {c}.", "{M}, le départ est bon : {c}.", "{C}, et c'est une bonne base."},
     }};
     // Les cadres d'obstacle, de raison et de réponse qu'une raison ou une
     // réponse peut prolonger n'ont pas de deux-points : la phrase jointe en
@@ -480,8 +480,8 @@ PatternSet makeFrench()
     // suite d'ordres : le conseil est dans la clôture. Elle ne s'annonce pas
     // « en réponse », et ne finit pas sur un choix laissé ouvert.
     p.answer = {{
-        {NAMED_BEFORE "{C} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Par la suite, {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "Pour la suite, {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C}, et c'est à vous d'agir : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Par la suite, {c}.", NAMED_BEFORE "{C}, et c'est là que tout se jouera.", NAMED_BEFORE "Pour la suite, {c}.", "La suite demandera de l'effort : {c}.", NAMED_BEFORE "À l'horizon, {c}.", NAMED_BEFORE "À terme, {c} ; " NAMED_BEFORE "{a}."},
-        {NAMED_BEFORE "Pour la suite, {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Par la suite, {c}.", NAMED_BEFORE "{C} : c'est de ce côté que la suite se décidera.", NAMED_BEFORE "Pour la suite, {c}.", NAMED_BEFORE "À l'horizon, {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "À terme, {c}."},
+        {NAMED_BEFORE "{C} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Par la suite, {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "Pour la suite, {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C}, et c'est à vous d'agir : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Par la suite, {c}.", NAMED_BEFORE "Pour la suite, {c}.", "La suite demandera de l'effort : {c}.", NAMED_BEFORE "À l'horizon, {c}.", NAMED_BEFORE "À terme, {c} ; " NAMED_BEFORE "{a}."},
+        {NAMED_BEFORE "Pour la suite, {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Par la suite, {c}.", NAMED_BEFORE "Pour la suite, {c}.", NAMED_BEFORE "À l'horizon, {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "À terme, {c}."},
         {NAMED_BEFORE "{C} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "Dans ce qui vient, {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C}, ce qui vous donne de l'élan : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Pour la suite, {c}, et vous pourrez bâtir là-dessus.", NAMED_BEFORE "À terme, {c}.", "La suite s'annonce bien : {c}.", NAMED_BEFORE "Par la suite, {c}.", "C'est de bon augure : {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "Pour la suite, {c} : " NAMED_BEFORE "{a}."},
         // Sans « pourtant » ni « mais » : l'obstacle ou la raison les a
         // peut-être déjà dits.
