@@ -37,7 +37,7 @@ PatternSet makeFrench()
         // Une qualité : pleine, en manque, affaiblie, inversée.
         {"vous pouvez compter sur {x}", "{x} vous porte", "{x} est de votre côté", "vous avez {x} pour vous", "{x} ne vous quitte pas", "{x} joue en votre faveur", "{x} s'affirme", "{x} vous est acquis{e x}", "{x} est bien vivant{e x}", "{x} vous soutient", "{x} tient sa place"},
         {"{x} fait défaut", "{x} vous manque encore", "{x} vous manque", "{x} n'est pas au rendez-vous", "{x} se fait rare", "{x} se dérobe", "{x} n'est pas là", "{x} reste à venir"},
-        {"{x} s'affaiblit", "{x} s'étiole", "{x} perd de sa force", "{x} s'émousse", "{x} décline", "{x} n'est plus ce qu'{il x} était", "{x} s'amenuise", "{x} vous échappe peu à peu", "{x} faiblit", "{x} se fragilise", "{x} s'essouffle", "{x} s'use", "{x} perd de son éclat"},
+        {"{x} s'affaiblit", "{x} s'étiole", "{x} perd de sa force", "{x} s'émousse", "{x} décline", "{x} n'est plus ce qu'{il x} était", "{x} s'amenuise", "{x} vous échappe peu à peu", "{x} faiblit", "{x} se fragilise", "{x} s'essouffle", "{x} s'use"},
         // Inversée : la qualité mal placée, excessive ou tournée contre soi ;
         // la plupart des qualités le disent dans leurs propres mots (reversed).
         {"{x} passe la mesure", "{x} se trompe d'objet"},
@@ -421,9 +421,9 @@ PatternSet makeFrench()
     // cause d'une autre (« car », « puisque »), et peu de phrases sont une
     // étiquette suivie de deux-points.
     p.opening = {{
-        {"{M}, {c}.", NAMED_BEFORE "{C}.", "D'abord, {c}.", "Au départ, {c}.", "{M}, d'abord, {c}.", "Pour commencer, {c}.", "{M}, au départ, {c}.", "D'emblée, {c}.", "{M}, le départ est difficile : {c}."},
-        {"{M}, {c}.", NAMED_BEFORE "{C}.", "D'abord, {c}.", "Au départ, {c}.", "{M}, d'abord, {c}.", "Pour commencer, {c}.", "{M}, au départ, {c}.", "D'emblée, {c}."},
-        {"{M}, {c}.", NAMED_BEFORE "{C}.", "D'abord, {c}.", "Au départ, {c}.", "{M}, d'abord, {c}.", "Pour commencer, {c}.", "{M}, au départ, {c}.", "D'emblée, {c}.", "{M}, le départ est bon : {c}.", "{C}, et c'est une bonne base."},
+        {"{M}, {c}.", NAMED_BEFORE "{C}.", "D'abord, {c}.", "Au départ, {c}.", "{M}, d'abord, {c}.", "Pour commencer, {c}.", "D'emblée, {c}.", "{M}, on part de ceci : {c}.", "{M}, la première carte le dit : {c}.", "{M}, le départ est difficile : {c}."},
+        {"{M}, {c}.", NAMED_BEFORE "{C}.", "D'abord, {c}.", "Au départ, {c}.", "{M}, d'abord, {c}.", "Pour commencer, {c}.", "D'emblée, {c}.", "{M}, on part de ceci : {c}.", "{M}, la première carte le dit : {c}."},
+        {"{M}, {c}.", NAMED_BEFORE "{C}.", "D'abord, {c}.", "Au départ, {c}.", "{M}, d'abord, {c}.", "Pour commencer, {c}.", "D'emblée, {c}.", "{M}, on part de ceci : {c}.", "{M}, la première carte le dit : {c}.", "{M}, le départ est bon : {c}.", "{C}, et c'est une bonne base."},
     }};
     // Les cadres d'obstacle, de raison et de réponse qu'une raison ou une
     // réponse peut prolonger n'ont pas de deux-points : la phrase jointe en
@@ -465,15 +465,15 @@ PatternSet makeFrench()
     // Une raison qui va dans le sens de l'obstacle finit sa phrase : elle en
     // dit le fond, sans en faire la cause.
     p.reasonJoined = {{
-        {NAMED_BEFORE " ; au fond, {c}.", NAMED_BEFORE ", et au fond, {c}.", NAMED_BEFORE " ; en dessous, {c}.", NAMED_BEFORE " ; à la racine, {c}.", NAMED_BEFORE ", et plus profondément, {c}."},
-        {NAMED_BEFORE " ; au fond, {c}.", NAMED_BEFORE ", et au fond, {c}.", NAMED_BEFORE " ; en dessous aussi, {c}.", NAMED_BEFORE " ; plus profondément, {c}."},
+        {NAMED_BEFORE " ; à la racine, {c}.", NAMED_BEFORE ", et en profondeur, {c}.", NAMED_BEFORE " ; plus bas, {c}.", NAMED_BEFORE ", et plus bas encore, {c}."},
+        {NAMED_BEFORE " ; en profondeur aussi, {c}.", NAMED_BEFORE ", et en profondeur, {c}.", NAMED_BEFORE " ; plus bas, {c}.", NAMED_BEFORE " ; à la racine aussi, {c}."},
     }};
     // Une réponse qui va dans le sens de sa raison peut finir sa phrase ; elle
     // ne donne alors pas de conseil, car la raison a souvent déjà ses
     // deux-points.
     p.answerJoined = {{
-        {NAMED_BEFORE " ; et par la suite, {c}.", NAMED_BEFORE ", et pour la suite, {c}.", NAMED_BEFORE " ; pour la suite aussi, {c}."},
-        {NAMED_BEFORE " ; pour la suite, {c}.", NAMED_BEFORE ", et par la suite, {c}.", NAMED_BEFORE " ; et à terme, {c}."},
+        {NAMED_BEFORE " ; et plus tard, {c}.", NAMED_BEFORE ", et à terme, {c}.", NAMED_BEFORE " ; plus tard aussi, {c}."},
+        {NAMED_BEFORE " ; plus tard, {c}.", NAMED_BEFORE ", et par la suite, {c}.", NAMED_BEFORE " ; et à terme, {c}."},
     }};
     // La réponse dit ce qui vient, et souvent quoi faire ; une sur deux
     // environ s'arrête sur ce qui vient, pour que la page ne soit pas une
@@ -482,11 +482,11 @@ PatternSet makeFrench()
     p.answer = {{
         {NAMED_BEFORE "{C} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Par la suite, {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "Pour la suite, {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C}, et c'est à vous d'agir : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Par la suite, {c}.", NAMED_BEFORE "Pour la suite, {c}.", "La suite demandera de l'effort : {c}.", NAMED_BEFORE "À l'horizon, {c}.", NAMED_BEFORE "À terme, {c} ; " NAMED_BEFORE "{a}."},
         {NAMED_BEFORE "Pour la suite, {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Par la suite, {c}.", NAMED_BEFORE "Pour la suite, {c}.", NAMED_BEFORE "À l'horizon, {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "À terme, {c}."},
-        {NAMED_BEFORE "{C} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "Dans ce qui vient, {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C}, ce qui vous donne de l'élan : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Pour la suite, {c}, et vous pourrez bâtir là-dessus.", NAMED_BEFORE "À terme, {c}.", "La suite s'annonce bien : {c}.", NAMED_BEFORE "Par la suite, {c}.", "C'est de bon augure : {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "Pour la suite, {c} : " NAMED_BEFORE "{a}."},
+        {NAMED_BEFORE "{C} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "Dans ce qui vient, {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C}, ce qui vous donne de l'élan : " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C}, et vous pourrez bâtir là-dessus.", NAMED_BEFORE "À terme, {c}.", "La suite s'annonce bien : {c}.", NAMED_BEFORE "Par la suite, {c}.", "C'est de bon augure : {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "Pour la suite, {c} : " NAMED_BEFORE "{a}."},
         // Sans « pourtant » ni « mais » : l'obstacle ou la raison les a
         // peut-être déjà dits.
-        {NAMED_BEFORE "Reste un point dur : {c} ; " NAMED_BEFORE "{a}.", "La suite, en revanche, demandera de l'effort : {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "Par la suite, en revanche, {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Pour la suite, hélas, {c}.", NAMED_BEFORE "{C}, et c'est là que le chemin se corse.", "Le dernier pas sera le plus difficile : {c}.", NAMED_BEFORE "Au bout du chemin, hélas, {c}.", NAMED_BEFORE "Dans ce qui vient, {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "À terme, {c}.", NAMED_BEFORE "Pour la suite, {c}."},
-        {"La suite est plus clémente : {c} ; " NAMED_BEFORE "{a}.", "L'issue est plus douce : {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "Par la suite, en revanche, {c}.", NAMED_BEFORE "Malgré tout, {c} : " NAMED_BEFORE "{a}.", "La suite s'éclaircit : {c}.", NAMED_BEFORE "{C}, et la suite s'annonce plus douce.", NAMED_BEFORE "Au bout du chemin, {c}.", NAMED_BEFORE "Cela dit, pour la suite, {c}.", NAMED_BEFORE "Dans ce qui vient, {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "À terme, {c}."},
+        {NAMED_BEFORE "Reste un point dur : {c} ; " NAMED_BEFORE "{a}.", "La suite, en revanche, demandera de l'effort : {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "Par la suite, en revanche, {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Plus tard, hélas, {c}.", NAMED_BEFORE "{C}, et c'est là que le chemin se corse.", "Le dernier pas sera le plus difficile : {c}.", NAMED_BEFORE "Au bout du chemin, hélas, {c}.", NAMED_BEFORE "Dans ce qui vient, {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "À terme, {c}.", NAMED_BEFORE "Pour la suite, {c}."},
+        {"La suite est plus clémente : {c} ; " NAMED_BEFORE "{a}.", "L'issue est plus douce : {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "Par la suite, en revanche, {c}.", NAMED_BEFORE "Malgré tout, {c} : " NAMED_BEFORE "{a}.", "La suite s'éclaircit : {c}.", NAMED_BEFORE "{C}, et la suite s'annonce plus douce.", NAMED_BEFORE "Au bout du chemin, {c}.", NAMED_BEFORE "Cela dit, plus tard, {c}.", NAMED_BEFORE "Dans ce qui vient, {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "À terme, {c}."},
     }};
     p.blank = {{
         {"{M}, la carte blanche ouvre la marche sans rien nommer ; le terrain est libre.", "{M}, la première carte est blanche : rien n'est encore nommé, et la place reste libre."},
