@@ -118,7 +118,7 @@ PatternSet makeFrench()
            {"le passé revient par où vous ne l'attendiez pas"}}},
          {{{"agissez en pensant à ce qui en découlera", "semez aujourd'hui ce que vous voudrez récolter"},
            {"agissez sans attendre de retour", "faites le bien pour lui-même"},
-           {"soldez ce qui reste de vos actes passés", "tournez la page de vos actes passés"},
+           {"soldez vos vieux comptes", "tournez la page"},
            {"regardez ce que vos actes passés vous renvoient", "réparez ce que vos actes passés ont abîmé"}}}},
         {"Judgement",
          {{{"le jugement a le dernier mot", "vous jugez avec netteté"},
@@ -152,7 +152,7 @@ PatternSet makeFrench()
            {"rien ne vous borne", "vous ne savez pas où vous arrêter"},
            {"la limite s'assouplit"},
            {"la limite vous enferme plus qu'elle ne vous protège"}}},
-         {{{"respectez la limite que vous vous êtes donnée", "sachez dire non"},
+         {{{"ne cédez pas sur ce point", "sachez dire non"},
            {"fixez-vous une limite claire", "décidez où vous vous arrêtez"},
            {"redéfinissez vos limites", NAMED("rappelez à chacun où passe la limite", "rappelez à chacun où elle passe")},
            {"déplacez une limite qui ne vous protège plus", "osez franchir une limite devenue inutile"}}}},
@@ -380,7 +380,7 @@ PatternSet makeFrench()
         o.clause = {{{woman ? "une rencontre avec une femme se prépare" : "une rencontre avec un homme se prépare",
                       woman ? "une femme entre dans votre vie" : "un homme entre dans votre vie"},
                      {woman ? "une rencontre avec une femme se fait attendre" : "une rencontre avec un homme se fait attendre"},
-                     {woman ? "une rencontre avec une femme appartient au passé" : "une rencontre avec un homme appartient au passé"},
+                     {woman ? "ce qu'une rencontre avec une femme vous a apporté s'éloigne" : "ce qu'une rencontre avec un homme vous a apporté s'éloigne"},
                      {woman ? "une rencontre avec une femme ne se passe pas comme prévu" : "une rencontre avec un homme ne se passe pas comme prévu"}}};
         o.advice = {{{"accueillez cette rencontre les yeux ouverts", "faites bon accueil à cette rencontre"},
                      {"laissez venir cette rencontre en son temps", "sortez, voyez du monde"},
@@ -421,9 +421,9 @@ PatternSet makeFrench()
     // cause d'une autre (« car », « puisque »), et peu de phrases sont une
     // étiquette suivie de deux-points.
     p.opening = {{
-        {"{M}, {c}.", NAMED_BEFORE "{C}.", "D'abord, {c}.", "Au départ, {c}.", "{M}, d'abord, {c}.", "Pour commencer, {c}.", "D'emblée, {c}.", "{M}, on part de ceci : {c}.", "{M}, la première carte le dit : {c}.", "{M}, le départ est difficile : {c}."},
-        {"{M}, {c}.", NAMED_BEFORE "{C}.", "D'abord, {c}.", "Au départ, {c}.", "{M}, d'abord, {c}.", "Pour commencer, {c}.", "D'emblée, {c}.", "{M}, on part de ceci : {c}.", "{M}, la première carte le dit : {c}."},
-        {"{M}, {c}.", NAMED_BEFORE "{C}.", "D'abord, {c}.", "Au départ, {c}.", "{M}, d'abord, {c}.", "Pour commencer, {c}.", "D'emblée, {c}.", "{M}, on part de ceci : {c}.", "{M}, la première carte le dit : {c}.", "{M}, le départ est bon : {c}.", "{C}, et c'est une bonne base."},
+        {"{M}, {c}.", NAMED_BEFORE "{C}.", "D'abord, {c}.", "Au départ, {c}.", "{M}, d'entrée, {c}.", "Pour commencer, {c}.", "D'emblée, {c}.", "{M}, on part de ceci : {c}.", "{M}, la première carte le dit : {c}.", "{M}, le départ est difficile : {c}."},
+        {"{M}, {c}.", NAMED_BEFORE "{C}.", "D'abord, {c}.", "Au départ, {c}.", "{M}, d'entrée, {c}.", "Pour commencer, {c}.", "D'emblée, {c}.", "{M}, on part de ceci : {c}.", "{M}, la première carte le dit : {c}."},
+        {"{M}, {c}.", NAMED_BEFORE "{C}.", "D'abord, {c}.", "Au départ, {c}.", "{M}, d'entrée, {c}.", "Pour commencer, {c}.", "D'emblée, {c}.", "{M}, on part de ceci : {c}.", "{M}, la première carte le dit : {c}.", "{M}, le départ est bon : {c}.", "{C}, et c'est une bonne base."},
     }};
     // Les cadres d'obstacle, de raison et de réponse qu'une raison ou une
     // réponse peut prolonger n'ont pas de deux-points : la phrase jointe en
