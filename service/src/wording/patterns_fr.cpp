@@ -84,7 +84,7 @@ PatternSet makeFrench()
         {NAMED("remettez les choses à plat avec {x}", "remettez les choses à plat avec {lui x}")},
         {NAMED("préparez-vous {à x}", "préparez-vous-y"), NAMED("accueillez {x} les yeux ouverts", "accueillez-{le x} les yeux ouverts")},
         {NAMED("laissez venir {x} en son temps", "laissez-{le x} venir en son temps"), NAMED("préparez le terrain pour {x}", "préparez-lui le terrain")},
-        {NAMED("laissez {x} s'achever en paix", "laissez-{le x} s'achever en paix"), NAMED("gardez {de x} ce qu'{il x} vous a donné", "gardez-en ce qu'{il x} vous a donné")},
+        {NAMED("accompagnez {x} jusqu'au bout", "accompagnez-{le x} jusqu'au bout"), NAMED("gardez {de x} ce qu'{il x} vous a donné", "gardez-en ce qu'{il x} vous a donné")},
         {NAMED("adaptez-vous {à x}", "adaptez-vous-y"), NAMED("laissez {x} vous surprendre", "laissez-{le x} vous surprendre")},
     }};
     // Le nœud est une situation à dénouer, l'existence une présence au
