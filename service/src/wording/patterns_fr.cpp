@@ -53,9 +53,10 @@ PatternSet makeFrench()
         {"{x} se présente à rebours", "{x} montre son autre visage"},
         // Une personne.
         // Une mère, un père : la carte désigne une figure (« une mère, la
-        // vôtre ou une autre »), pas un fait de la vie du lecteur.
-        {"{x}, {le x} vôtre ou un{e x} autre, compte dans l'affaire", "la carte désigne {x} qui a son mot à dire", "{x} tient une grande place"},
-        {"la carte pointe vers l'absence {de x}", "l'absence {de x} se fait sentir"},
+        // vôtre ou une autre »), pas un fait de la vie du lecteur ; la phrase
+        // ne dit pas « la carte », qu'un cadre peut avoir déjà dit.
+        {"{x}, {le x} vôtre ou un{e x} autre, compte dans l'affaire", "{x} a son mot à dire", "{x} tient une grande place"},
+        {"{x} n'est pas là quand il le faudrait", "l'absence {de x} se fait sentir"},
         {"{x} prend du recul", "{x} compte moins qu'avant", "{x} s'éloigne"},
         {"le lien avec {x} se tend", "{x} pèse là où {il x} devrait porter"},
         // Un événement.
@@ -94,7 +95,7 @@ PatternSet makeFrench()
         // Des sens que les phrases de leur espèce trahissent : « le recul
         // s'éloigne », « la maladie est là », « le karma se retire ».
         {"Illness",
-         {{{"la carte tourne l'attention vers le corps et ses signaux", "le corps rappelle qu'il a ses limites"},
+         {{{"le corps réclame votre attention", "le corps rappelle qu'il a ses limites"},
            {"la santé tient bon", "{x} vous épargne"},
            {"le corps se remet peu à peu", "{x} relâche sa prise"},
            {"ce qui vous affaiblissait commence à vous apprendre quelque chose"}}},
@@ -231,7 +232,7 @@ PatternSet makeFrench()
            {"laissez vos deux élans se rejoindre"},
            {"écoutez les deux parts de vous avant de choisir"}}}},
         {"Mortality",
-         {{{"le temps compté se rappelle à vous", "la carte rappelle que tout a une fin"},
+         {{{"le temps compté se rappelle à vous", "vous sentez que rien ne dure toujours"},
            {"vous vivez comme si le temps ne comptait pas"},
            {"la pensée de la fin vous pèse moins"},
            {"la pensée de la fin vous paralyse"}}},
@@ -348,8 +349,8 @@ PatternSet makeFrench()
     // La santé en manque ou en déclin est un signe à écouter, non un
     // diagnostic.
     p.own.push_back({"Health",
-                     {{{}, {"la carte invite à veiller sur votre santé", "votre santé demande plus d'attention"},
-                       {"la santé réclame des ménagements", "la carte signale une fatigue à ne pas négliger"}, {}}},
+                     {{{}, {"votre santé demande à être surveillée", "votre santé demande plus d'attention"},
+                       {"la santé réclame des ménagements", "une fatigue s'installe, à ne pas négliger"}, {}}},
                      {{{}, {"prenez soin de votre santé sans attendre"}, {"ménagez vos forces"}, {}}}});
     p.own.push_back({"Son",
                      {{{"un fils, le vôtre ou celui d'un proche, compte dans l'affaire", "la parole d'un fils, le vôtre ou un autre, pèse ici"},
