@@ -466,7 +466,7 @@ PatternSet makeFrench()
     // Une raison qui va dans le sens de l'obstacle finit sa phrase : elle en
     // dit le fond, sans en faire la cause.
     p.reasonJoined = {{
-        {NAMED_BEFORE " ; à la racine, {c}.", NAMED_BEFORE ", et en profondeur, {c}.", NAMED_BEFORE " ; plus bas, {c}.", NAMED_BEFORE ", et plus bas encore, {c}."},
+        {NAMED_BEFORE " ; à la racine, {c}.", NAMED_BEFORE ", et en profondeur, {c}.", NAMED_BEFORE " ; plus bas, {c}.", NAMED_BEFORE ", et tout au fond, {c}."},
         {NAMED_BEFORE " ; en profondeur aussi, {c}.", NAMED_BEFORE ", et en profondeur, {c}.", NAMED_BEFORE " ; plus bas, {c}.", NAMED_BEFORE " ; à la racine aussi, {c}."},
     }};
     // Une réponse qui va dans le sens de sa raison peut finir sa phrase ; elle
