@@ -693,7 +693,7 @@ PatternSet makeFrench()
           {"L'onde, le nombre où se résume tout le tirage, se tient au milieu : une période sans pente marquée, à l'image de vos réponses, qui se partagent.",
            "Votre onde ne pousse ni ne freine : ce que vous ferez pèsera plus que le moment.",
            "Ni haute ni basse, l'onde décrit un temps ordinaire, ni porteur ni contraire.",
-           "L'onde se tient au milieu, comme vos réponses se partagent : le moment ne décidera rien à votre place.",
+           "L'onde se tient au milieu, et vos réponses se partagent : ni le moment ni les cartes ne penchent nettement.",
            "Moyenne, l'onde ne tranche pas plus que vos réponses : ce sont vos actes qui feront pencher la balance."},
           {"L'onde se tient au milieu : le moment ne vous pousse pas, mais rien n'y contrarie ce que vos réponses promettent.",
            "Votre onde ne penche ni d'un côté ni de l'autre : le moment est calme, et vos réponses, favorables, feront le reste.",
