@@ -174,7 +174,7 @@ PatternSet makeFrench()
            {"vos choix mènent là où vous ne l'attendiez pas"}}},
          {{{"mesurez la portée d'un choix avant de le faire", "assumez ce que vos choix entraînent"},
            {"passez de la décision à l'acte", "donnez un effet à vos décisions"},
-           {"refermez ce que vos choix passés ont ouvert", "laissez derrière vous un vieux choix"},
+           {"refermez ce qui est resté ouvert", "laissez derrière vous un vieux choix"},
            {"accueillez ce qui découle de vos choix sans vous en vouloir", "tirez parti de l'inattendu"}}}},
         {"Non-violence",
          {{{"la douceur vous guide", "vous avancez avec douceur"},
@@ -288,7 +288,7 @@ PatternSet makeFrench()
         reversed("Bliss", {"{x} vous endort"}, {"gardez l'esprit en éveil au cœur du bien-être"}),
         reversed("Ability", {"{x} s'épuise à de mauvaises tâches"}, {"mettez vos forces là où elles servent"}),
         reversed("Luck", {"{x} vous pousse à l'imprudence"}, {"ne tentez pas le sort une fois de trop"}),
-        reversed("Compassion", {"{x} vous fait porter la peine de tous"}, {"soutenez les autres sans prendre leur peine sur vous"}),
+        reversed("Compassion", {"{x} vous fait porter la peine de tous"}, {"soutenez les autres sans tout porter à leur place"}),
         reversed("Compatibility", {"{x} gomme ce qui vous distingue"}, {"gardez vos différences, elles nourrissent l'accord"}),
         reversed("Completeness", {"{x} vous ferme à ce qui vient"}, {"laissez une place à ce qui manque encore"}),
         reversed("Understanding", {"{x} sert d'excuse à tout"}, {"comprenez sans tout excuser"}),
@@ -385,7 +385,7 @@ PatternSet makeFrench()
                      {woman ? "une rencontre avec une femme ne se passe pas comme prévu" : "une rencontre avec un homme ne se passe pas comme prévu"}}};
         o.advice = {{{"accueillez cette rencontre les yeux ouverts", "faites bon accueil à cette rencontre"},
                      {"laissez venir cette rencontre en son temps", "sortez, voyez du monde"},
-                     {"gardez de cette rencontre ce qu'elle vous a donné"},
+                     {"gardez-en le meilleur"},
                      {"laissez cette rencontre vous surprendre"}}};
         p.own.push_back(std::move(o));
     }
@@ -430,7 +430,7 @@ PatternSet makeFrench()
     // réponse peut prolonger n'ont pas de deux-points : la phrase jointe en
     // aurait deux.
     p.obstacle = {{
-        {NAMED_BEFORE "Mais {c}.", NAMED_BEFORE "Seulement, {c}.", NAMED_BEFORE "Pourtant, {c}.", "La difficulté, c'est que {c}.", "Ce qui vous freine, c'est que {c}.", NAMED_BEFORE "{C}, et cela freine l'élan.", "Le revers, c'est que {c}."},
+        {NAMED_BEFORE "Mais {c}.", NAMED_BEFORE "Seulement, {c}.", NAMED_BEFORE "Pourtant, {c}.", "L'ennui, c'est que {c}.", "Ce qui vous freine, c'est que {c}.", NAMED_BEFORE "{C}, et cela freine l'élan.", "Le revers, c'est que {c}."},
         {NAMED_BEFORE "De plus, {c}.", "À cela s'ajoute que {c}.", NAMED_BEFORE "{C}, ce qui n'arrange rien.", "Ce qui vous retient, c'est que {c}.", NAMED_BEFORE "En outre, {c}.", "Autre difficulté : {c}.", NAMED_BEFORE "{C}."},
         {NAMED_BEFORE "{C}.", NAMED_BEFORE "Sur votre route, {c}.", NAMED_BEFORE "En chemin, {c}.", NAMED_BEFORE "Ensuite, {c}.", NAMED_BEFORE "Puis {c}.", NAMED_BEFORE "{C}, et rien ne vous arrête vraiment.", NAMED_BEFORE "{C}, ce qui vous facilite les choses."},
         {NAMED_BEFORE "{C}.", NAMED_BEFORE "Ensuite, {c}.", NAMED_BEFORE "En chemin, {c}.", NAMED_BEFORE "Puis {c}.", NAMED_BEFORE "Sur votre route, {c}."},
