@@ -353,7 +353,7 @@ PatternSet makeFrench()
                        {"la santé réclame des ménagements", "une fatigue s'installe, à ne pas négliger"}, {}}},
                      {{{}, {"prenez soin de votre santé sans attendre"}, {"ménagez vos forces"}, {}}}});
     p.own.push_back({"Son",
-                     {{{"un fils, le vôtre ou celui d'un proche, compte dans l'affaire", "la parole d'un fils, le vôtre ou un autre, pèse ici"},
+                     {{{"un fils, le vôtre ou celui d'un proche, a un rôle à jouer", "la parole d'un fils, le vôtre ou un autre, pèse ici"},
                        {"la place d'un fils reste vide"},
                        {"un fils prend ses distances"},
                        {"le lien avec un fils se tend"}}},
@@ -362,7 +362,7 @@ PatternSet makeFrench()
                        {"laissez ce fils s'éloigner à son rythme"},
                        {"parlez franchement avec ce fils"}}}});
     p.own.push_back({"Daughter",
-                     {{{"une fille, la vôtre ou celle d'un proche, compte dans l'affaire", "la parole d'une fille, la vôtre ou une autre, pèse ici"},
+                     {{{"une fille, la vôtre ou celle d'un proche, a un rôle à jouer", "la parole d'une fille, la vôtre ou une autre, pèse ici"},
                        {"la place d'une fille reste vide"},
                        {"une fille prend ses distances"},
                        {"le lien avec une fille se tend"}}},
