@@ -55,7 +55,7 @@ PatternSet makeFrench()
         // Une mère, un père : la carte désigne une figure (« une mère, la
         // vôtre ou une autre »), pas un fait de la vie du lecteur ; la phrase
         // ne dit pas « la carte », qu'un cadre peut avoir déjà dit.
-        {"{x}, {le x} vôtre ou un{e x} autre, compte dans l'affaire", "{x} a son mot à dire", "{x} tient une grande place"},
+        {"{x}, {le x} vôtre ou un{e x} autre, compte ici", "{x} a son mot à dire", "{x} tient une grande place"},
         {"{x} n'est pas là quand il le faudrait", "l'absence {de x} se fait sentir"},
         {"{x} prend du recul", "{x} compte moins qu'avant", "{x} s'éloigne"},
         {"le lien avec {x} se tend", "{x} pèse là où {il x} devrait porter"},
