@@ -422,9 +422,9 @@ PatternSet makeFrench()
     // cause d'une autre (« car », « puisque »), et peu de phrases sont une
     // étiquette suivie de deux-points.
     p.opening = {{
-        {"{M}, {c}.", NAMED_BEFORE "{C}.", "D'abord, {c}.", "Au départ, {c}.", "{M}, d'entrée, {c}.", "Pour commencer, {c}.", "D'emblée, {c}.", "{M}, on part de ceci : {c}.", "{M}, premier constat : {c}.", "{M}, le départ est difficile : {c}."},
-        {"{M}, {c}.", NAMED_BEFORE "{C}.", "D'abord, {c}.", "Au départ, {c}.", "{M}, d'entrée, {c}.", "Pour commencer, {c}.", "D'emblée, {c}.", "{M}, on part de ceci : {c}.", "{M}, premier constat : {c}."},
-        {"{M}, {c}.", NAMED_BEFORE "{C}.", "D'abord, {c}.", "Au départ, {c}.", "{M}, d'entrée, {c}.", "Pour commencer, {c}.", "D'emblée, {c}.", "{M}, on part de ceci : {c}.", "{M}, premier constat : {c}.", "{M}, le départ est bon : {c}.", "{C}, et c'est une bonne base."},
+        {"{M}, premier constat : {c}.", "{M}, {c}.", NAMED_BEFORE "{C}.", "D'abord, {c}.", "Au départ, {c}.", "{M}, d'entrée, {c}.", "Pour commencer, {c}.", "D'emblée, {c}.", "Tout d'abord, {c}.", "En ouverture, {c}.", "{M}, en premier lieu, {c}.", "{M}, le départ est difficile : {c}."},
+        {"{M}, on part de ceci : {c}.", "{M}, premier constat : {c}.", "{M}, {c}.", NAMED_BEFORE "{C}.", "D'abord, {c}.", "Au départ, {c}.", "{M}, d'entrée, {c}.", "Pour commencer, {c}.", "D'emblée, {c}.", "Tout d'abord, {c}.", "En ouverture, {c}.", "{M}, en premier lieu, {c}."},
+        {"{M}, premier constat : {c}.", "{M}, {c}.", NAMED_BEFORE "{C}.", "D'abord, {c}.", "Au départ, {c}.", "{M}, d'entrée, {c}.", "Pour commencer, {c}.", "D'emblée, {c}.", "Tout d'abord, {c}.", "En ouverture, {c}.", "{M}, en premier lieu, {c}.", "{M}, le départ est bon : {c}.", "{C}, et c'est une bonne base."},
     }};
     // Les cadres d'obstacle, de raison et de réponse qu'une raison ou une
     // réponse peut prolonger n'ont pas de deux-points : la phrase jointe en
