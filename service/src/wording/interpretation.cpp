@@ -218,7 +218,12 @@ void Writer::readPlaces()
         bool reasonJoined = false;
         int before = 0; // the valences of the places read so far
         const Concept *previous = nullptr;
-        std::vector<const Concept *> named; // the meanings the paragraph has read so far
+        // The meanings the paragraph has named so far, and whether the place
+        // just before named its own: a card's own words may say it without
+        // its noun ("you can step back"), and no pronoun or "this" can then
+        // stand for it.
+        std::vector<const Concept *> named;
+        bool previousNamed = false;
         int previousValence = 0;
         int previousState = -1;
         const char *lastClause = nullptr;
@@ -386,7 +391,7 @@ void Writer::readPlaces()
                 // weighs on you. It supports you" reads as a contradiction.
                 const bool turned = p_.namedAgainOnTurn && c.valence != previousValence;
                 const std::size_t nameAt = clausePattern.find("{x}");
-                if (c.concept == previous && !turned && nameAt == 0) {
+                if (c.concept == previous && previousNamed && !turned && nameAt == 0) {
                     fillPattern(cl, "{pro x}", w, g_);
                     fillPattern(cl, clausePattern.substr(3), w, g_);
                 } else if (nameAt != std::string_view::npos &&
@@ -399,7 +404,10 @@ void Writer::readPlaces()
                 } else {
                     fillPattern(cl, clausePattern, w, g_);
                 }
-                named.push_back(c.concept);
+                previousNamed = clausePattern.find("x}") != std::string_view::npos;
+                if (previousNamed) {
+                    named.push_back(c.concept);
+                }
                 previous = c.concept;
                 previousValence = c.valence;
                 previousState = c.state;
