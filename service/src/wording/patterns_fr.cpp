@@ -99,7 +99,7 @@ PatternSet makeFrench()
            {"la santé tient bon", "{x} vous épargne"},
            {"le corps se remet peu à peu", "{x} relâche sa prise"},
            {"ce qui vous affaiblissait commence à vous apprendre quelque chose"}}},
-         {{{"écoutez ce que votre corps vous dit, et prenez-en soin", "ralentissez, et accordez-vous le repos qu'il vous faut"},
+         {{{"écoutez ces signaux, et prenez soin de vous", "ralentissez, et accordez-vous le repos qu'il vous faut"},
            {"gardez les habitudes qui vous tiennent en forme", "continuez de prendre soin de votre santé"},
            {"laissez à votre corps le temps de se remettre", "reprenez des forces sans vous brusquer"},
            {"retenez ce que cette fatigue vous a appris", "écoutez ce que votre corps a fini par vous dire"}}}},
