@@ -655,6 +655,39 @@ private slots:
         QVERIFY2(found, sentence.c_str());
     }
 
+    // A meaning met again two places on, with another card between, is
+    // the card already named (« cette patience »), not a second patience;
+    // where its state has changed, the Reason says it is the start come back
+    // changed rather than contradict it.
+    void aMeaningFurtherOnIsTheCardAlreadyMet_data()
+    {
+        QTest::addColumn<int>("reason");
+        QTest::addColumn<bool>("changed");
+        QTest::newRow("same state") << 253 << false;
+        QTest::newRow("changed") << 12 << true;
+    }
+
+    void aMeaningFurtherOnIsTheCardAlreadyMet()
+    {
+        QFETCH(int, reason);
+        QFETCH(bool, changed);
+        const PatternSet &p = patternsOf(Lang::French);
+        for (int seed = 0; seed < 8; ++seed) {
+            const Interpretation in =
+                firstDimensionOnly({253, 144, reason, 360}, Lang::French, seed);
+            const std::string &sentence = in.places[2].sentence;
+            QVERIFY2(QString::fromStdString(sentence).contains(QString::fromUtf8("ette patience")),
+                     sentence.c_str());
+            bool framed = false;
+            for (std::string_view frame : p.sameCardLater) {
+                std::string said(frame.substr(0, frame.find('{')));
+                grammarOf(Lang::French).finish(said);
+                framed = framed || sentence.rfind(said, 0) == 0;
+            }
+            QVERIFY2(framed == changed, sentence.c_str());
+        }
+    }
+
     // The words of a card's kind do not echo its name: « l'affirmation de
     // soi s'affirme », « l'acquis vous est acquis ».
     void aClauseDoesNotEchoItsCard_data()

@@ -88,6 +88,18 @@ public:
             out += '\x02';
             out += f ? "elle" : "il";
             out += '\x03';
+        } else if (form == "ce") {
+            // « cette générosité », « cet orgueil », « ce père » : la carte
+            // déjà nommée plus haut dans le paragraphe.
+            std::string_view bare = c.fr;
+            for (std::string_view article : {"la ", "le ", "l'", "une ", "un "}) {
+                if (bare.substr(0, article.size()) == article) {
+                    bare.remove_prefix(article.size());
+                    break;
+                }
+            }
+            out += f ? "cette " : startsWithVowel(bare) ? "cet " : "ce ";
+            out.append(bare);
         } else if (form == "le") {
             out += f ? "la" : "le";
         } else if (form == "lui") {

@@ -219,6 +219,12 @@ void Writer::readPlaces()
         // reads any of them coming back as one card.
         std::array<const Concept *, kAspectsPerDimension> seen{};
         std::array<int, kAspectsPerDimension> seenState{};
+        // The meanings the paragraph has named so far, and whether the place
+        // just before named its own: a card's own words may say it without
+        // its noun ("you can step back"), and no pronoun or "this" can then
+        // stand for it.
+        std::vector<const Concept *> named;
+        bool previousNamed = false;
         int previousValence = 0;
         int previousState = -1;
         const char *lastClause = nullptr;
@@ -342,6 +348,16 @@ void Writer::readPlaces()
                     joined = false;
                     obstacleJoined = obstacleJoined && a != 1;
                 }
+                // The opening's meaning back as the Reason in another state,
+                // with a card between: the start come back changed, not a
+                // second card that says the opposite of the first.
+                const CardFact &start = f_.places[static_cast<std::size_t>(i - a)];
+                if (a == 2 && !again && c.concept == start.concept && c.state != start.state &&
+                    !p_.sameCardLater.empty()) {
+                    frames = &p_.sameCardLater;
+                    joined = false;
+                    reasonJoined = false;
+                }
                 before += c.valence;
                 lastValence = c.valence;
                 // The frame first, then a clause this page has not yet put
@@ -388,15 +404,26 @@ void Writer::readPlaces()
                 // Nor by a pronoun where it now reads the other way: "it
                 // weighs on you. It supports you" reads as a contradiction.
                 const bool turned = p_.namedAgainOnTurn && c.valence != previousValence;
-                if (byPronoun && clausePattern.substr(0, 3) == "{x}") {
+                const std::size_t nameAt = clausePattern.find("{x}");
+                if (byPronoun && nameAt == 0) {
                     fillPattern(cl, p_.sameCardPronoun, w, g_);
                     fillPattern(cl, clausePattern.substr(3), w, g_);
-                } else if (c.concept == previous && !turned &&
-                           clausePattern.substr(0, 3) == "{x}") {
+                } else if (c.concept == previous && previousNamed && !turned && nameAt == 0) {
                     fillPattern(cl, "{pro x}", w, g_);
                     fillPattern(cl, clausePattern.substr(3), w, g_);
+                } else if (nameAt != std::string_view::npos &&
+                           std::find(named.begin(), named.end(), c.concept) != named.end()) {
+                    // Named again rather than by a pronoun: as the card
+                    // already met ("this failure"), not a second one.
+                    std::string renamed(clausePattern);
+                    renamed.replace(nameAt, 3, p_.namedAgainLater);
+                    fillPattern(cl, renamed, w, g_);
                 } else {
                     fillPattern(cl, clausePattern, w, g_);
+                }
+                previousNamed = clausePattern.find("x}") != std::string_view::npos;
+                if (previousNamed) {
+                    named.push_back(c.concept);
                 }
                 previous = c.concept;
                 seen[static_cast<std::size_t>(a)] = c.concept;

@@ -36,13 +36,13 @@ PatternSet makeFrench()
     p.clause = {{
         // Une qualité : pleine, en manque, affaiblie, inversée.
         {"vous pouvez compter sur {x}", "{x} vous porte", "{x} est de votre côté", "vous avez {x} pour vous", "{x} ne vous quitte pas", "{x} joue en votre faveur", "{x} s'affirme", "{x} vous est acquis{e x}", "{x} est bien vivant{e x}", "{x} vous soutient", "{x} tient sa place"},
-        {"{x} fait défaut", "{x} vous manque encore", "{x} manque à l'appel", "{x} n'est pas au rendez-vous", "{x} se fait rare", "{x} se dérobe", "{x} est absent{e x} du tableau"},
+        {"{x} fait défaut", "{x} vous manque encore", "{x} vous manque", "{x} n'est pas au rendez-vous", "{x} se fait rare", "{x} se dérobe", "{x} n'est pas là", "{x} reste à venir"},
         {"{x} s'affaiblit", "{x} s'étiole", "{x} perd de sa force", "{x} s'émousse", "{x} décline", "{x} n'est plus ce qu'{il x} était", "{x} s'amenuise", "{x} vous échappe peu à peu", "{x} faiblit", "{x} se fragilise", "{x} s'essouffle", "{x} s'use"},
         // Inversée : la qualité mal placée, excessive ou tournée contre soi ;
         // la plupart des qualités le disent dans leurs propres mots (reversed).
         {"{x} passe la mesure", "{x} se trompe d'objet"},
         // Une affliction.
-        {"{x} pèse sur vous", "{x} a le dessus", "{x} occupe le terrain", "{x} s'impose", "{x} vous tient", "{x} vous encombre", "{x} s'installe"},
+        {"{x} pèse sur vous", "{x} a le dessus", "{x} s'incruste", "{x} s'impose", "{x} vous tient", "{x} vous encombre", "{x} s'installe", "{x} ne vous lâche pas", "{x} s'étend"},
         {"{x} ne vous atteint pas", "{x} vous épargne", "{x} vous laisse en paix"},
         {"{x} s'estompe", "{x} recule", "{x} se dissipe", "{x} lâche prise", "{x} perd du terrain", "{x} prend le large", "{x} s'apaise", "{x} perd de son mordant"},
         {"{x} change de visage et vous apprend quelque chose", "{x} se défait de l'intérieur"},
@@ -53,20 +53,21 @@ PatternSet makeFrench()
         {"{x} se présente à rebours", "{x} montre son autre visage"},
         // Une personne.
         // Une mère, un père : la carte désigne une figure (« une mère, la
-        // vôtre ou une autre »), pas un fait de la vie du lecteur.
-        {"{x}, {le x} vôtre ou un{e x} autre, compte dans l'affaire", "la carte désigne {x} qui a son mot à dire", "{x} tient une grande place"},
-        {"la carte pointe vers l'absence {de x}", "l'absence {de x} se fait sentir"},
+        // vôtre ou une autre »), pas un fait de la vie du lecteur ; la phrase
+        // ne dit pas « la carte », qu'un cadre peut avoir déjà dit.
+        {"{x}, {le x} vôtre ou un{e x} autre, compte ici", "{x} a son mot à dire", "{x} tient une grande place"},
+        {"{x} n'est pas là quand il le faudrait", "l'absence {de x} se fait sentir"},
         {"{x} prend du recul", "{x} compte moins qu'avant", "{x} s'éloigne"},
         {"le lien avec {x} se tend", "{x} pèse là où {il x} devrait porter"},
         // Un événement.
         {"{x} s'annonce", "{x} se profile", "{x} est tout{e x} proche"},
         {"{x} se fait attendre", "{x} tarde"},
-        {"{x} s'achève", "{x} est derrière vous plus que devant", "{x} touche à sa fin"},
+        {"{x} s'achève", "{x} touche à sa fin"},
         {"{x} prend un tour inattendu", "{x} ne se passe pas comme prévu"},
     }};
     p.advice = {{
         {NAMED("appuyez-vous sur {x}", "appuyez-vous sur {lui x}"), NAMED("faites {de x} votre point d'appui", "faites-en votre point d'appui"), NAMED("faites travailler {x} pour vous", "faites-{le x} travailler pour vous"), NAMED("mettez {x} au service de ce que vous entreprenez", "mettez-{le x} au service de ce que vous entreprenez"), NAMED("tirez parti {de x}", "tirez-en parti"), NAMED("laissez {x} guider vos choix", "laissez-{le x} guider vos choix"), NAMED("misez sur {x}", "misez sur {lui x}")},
-        {NAMED("faites une place {à x}", "faites-lui une place"), NAMED("ouvrez la porte {à x}", "ouvrez-lui la porte"), NAMED("laissez {à x} le temps de venir", "laissez-lui le temps de venir"), NAMED("cultivez {x}, pas à pas", "cultivez-{le x}, pas à pas"), NAMED("cherchez {x} là où vous ne l'attendiez pas", "cherchez-{le x} là où vous ne l'attendiez pas"), NAMED("donnez {à x} une chance de grandir", "donnez-lui une chance de grandir")},
+        {NAMED("faites une place {à x}", "faites-lui une place"), NAMED("ouvrez la porte {à x}", "ouvrez-lui la porte"), NAMED("laissez {à x} le temps de mûrir", "laissez-lui le temps de mûrir"), NAMED("cultivez {x}, pas à pas", "cultivez-{le x}, pas à pas"), NAMED("cherchez {x} là où vous ne l'attendiez pas", "cherchez-{le x} là où vous ne l'attendiez pas"), NAMED("donnez {à x} l'occasion de grandir", "donnez-lui l'occasion de grandir")},
         // Une qualité qui décline : elle s'efface déjà, on la ravive.
         {NAMED("ravivez {x}", "ravivez-{le x}"), NAMED("redonnez de la vigueur {à x}", "redonnez-lui de la vigueur"), NAMED("nourrissez {x} chaque jour", "nourrissez-{le x} chaque jour"), NAMED("prenez soin {de x} avant qu'{il x} ne se perde", "prenez-en soin avant qu'{il x} ne se perde"), NAMED("entretenez {x}", "entretenez-{le x}")},
         {NAMED("ramenez {x} à sa juste mesure", "ramenez-{le x} à sa juste mesure"), NAMED("tournez {x} vers ce qui en a vraiment besoin", "tournez-{le x} vers ce qui en a vraiment besoin")},
@@ -84,7 +85,7 @@ PatternSet makeFrench()
         {NAMED("remettez les choses à plat avec {x}", "remettez les choses à plat avec {lui x}")},
         {NAMED("préparez-vous {à x}", "préparez-vous-y"), NAMED("accueillez {x} les yeux ouverts", "accueillez-{le x} les yeux ouverts")},
         {NAMED("laissez venir {x} en son temps", "laissez-{le x} venir en son temps"), NAMED("préparez le terrain pour {x}", "préparez-lui le terrain")},
-        {NAMED("laissez {x} s'achever en paix", "laissez-{le x} s'achever en paix"), NAMED("gardez {de x} ce qu'{il x} vous a donné", "gardez-en ce qu'{il x} vous a donné")},
+        {NAMED("accompagnez {x} jusqu'au bout", "accompagnez-{le x} jusqu'au bout"), NAMED("gardez {de x} ce qu'{il x} vous a donné", "gardez-en ce qu'{il x} vous a donné")},
         {NAMED("adaptez-vous {à x}", "adaptez-vous-y"), NAMED("laissez {x} vous surprendre", "laissez-{le x} vous surprendre")},
     }};
     // Le nœud est une situation à dénouer, l'existence une présence au
@@ -94,11 +95,11 @@ PatternSet makeFrench()
         // Des sens que les phrases de leur espèce trahissent : « le recul
         // s'éloigne », « la maladie est là », « le karma se retire ».
         {"Illness",
-         {{{"la carte tourne l'attention vers le corps et ses signaux", "le corps rappelle qu'il a ses limites"},
+         {{{"le corps réclame votre attention", "le corps rappelle qu'il a ses limites"},
            {"la santé tient bon", "{x} vous épargne"},
            {"le corps se remet peu à peu", "{x} relâche sa prise"},
            {"ce qui vous affaiblissait commence à vous apprendre quelque chose"}}},
-         {{{"écoutez ce que votre corps vous dit, et prenez-en soin", "ralentissez, et accordez-vous le repos qu'il vous faut"},
+         {{{"écoutez ces signaux, et prenez soin de vous", "ralentissez, et accordez-vous le repos qu'il vous faut"},
            {"gardez les habitudes qui vous tiennent en forme", "continuez de prendre soin de votre santé"},
            {"laissez à votre corps le temps de se remettre", "reprenez des forces sans vous brusquer"},
            {"retenez ce que cette fatigue vous a appris", "écoutez ce que votre corps a fini par vous dire"}}}},
@@ -106,22 +107,22 @@ PatternSet makeFrench()
          {{{"vous savez prendre du recul", "vous voyez les choses avec du recul"},
            {"vous manquez de recul", "le recul vous fait défaut"},
            {"vous perdez du recul", "vous avez de moins en moins de recul"},
-           {"à force de recul, vous vous tenez trop loin", "le recul tourne à l'indifférence"}}},
+           {"à force de recul, vous vous tenez trop loin", "le recul vous coupe de ce qui se passe"}}},
          {{{"gardez cette distance qui vous fait voir clair", "prenez du champ avant d'agir"},
            {"faites un pas de côté avant de trancher", "laissez passer une nuit avant de décider"},
            {"reprenez de la distance, un pas après l'autre", "accordez-vous un moment de retrait"},
            {"rapprochez-vous de ce qui vous concerne au lieu de le regarder de loin", "engagez-vous au lieu d'observer"}}}},
         {"Karma",
-         {{{"les suites de vos actes sont au cœur de l'affaire", "vos actes passés reviennent vers vous"},
+         {{{"ce que vous avez semé revient vers vous", "votre passé revient vers vous"},
            {"le passé vous laisse les mains libres"},
-           {"les suites de vos actes pèsent moins"},
-           {"les suites de vos actes prennent un tour inattendu"}}},
+           {"le passé pèse moins"},
+           {"le passé revient par où vous ne l'attendiez pas"}}},
          {{{"agissez en pensant à ce qui en découlera", "semez aujourd'hui ce que vous voudrez récolter"},
            {"agissez sans attendre de retour", "faites le bien pour lui-même"},
-           {"soldez ce qui reste de vos actes passés", "tournez la page de vos actes passés"},
+           {"soldez vos vieux comptes", "tournez la page"},
            {"regardez ce que vos actes passés vous renvoient", "réparez ce que vos actes passés ont abîmé"}}}},
         {"Judgement",
-         {{{"le jugement a le dernier mot", "vous tranchez avec netteté"},
+         {{{"le jugement a le dernier mot", "vous jugez avec netteté"},
            {"vous hésitez à trancher", "le jugement se fait attendre"},
            {"vous jugez moins sévèrement", "le poids du jugement s'allège"},
            {"le jugement tourne à la sévérité"}}},
@@ -132,7 +133,7 @@ PatternSet makeFrench()
         {"Journey",
          {{{"un voyage se prépare", "{x} s'annonce"},
            {"{x} se fait attendre", "le moment de partir n'est pas encore venu"},
-           {"{x} touche à sa fin", "{x} est derrière vous plus que devant"},
+           {"{x} touche à sa fin", "le voyage s'achève"},
            {"{x} prend un tour inattendu"}}},
          {{{"préparez vos bagages, au propre comme au figuré", "osez partir"},
            {"laissez mûrir l'envie de partir", "préparez le terrain d'un départ"},
@@ -152,7 +153,7 @@ PatternSet makeFrench()
            {"rien ne vous borne", "vous ne savez pas où vous arrêter"},
            {"la limite s'assouplit"},
            {"la limite vous enferme plus qu'elle ne vous protège"}}},
-         {{{"respectez la limite que vous vous êtes donnée", "sachez dire non"},
+         {{{"ne cédez pas sur ce point", "sachez dire non"},
            {"fixez-vous une limite claire", "décidez où vous vous arrêtez"},
            {"redéfinissez vos limites", NAMED("rappelez à chacun où passe la limite", "rappelez à chacun où elle passe")},
            {"déplacez une limite qui ne vous protège plus", "osez franchir une limite devenue inutile"}}}},
@@ -166,19 +167,20 @@ PatternSet makeFrench()
            {"appuyez vos mots sur des faits", "choisissez vos mots avec soin"},
            {"convainquez sans forcer", "laissez à l'autre la liberté de dire non"}}}},
         {"Consequence",
-         {{{"les suites de vos choix sont au cœur de l'affaire"},
-           {"vos choix restent sans suite pour l'instant"},
-           {"les suites de vos choix pèsent moins"},
-           {"vos choix ont des suites inattendues"}}},
-         {{{"mesurez les suites avant de choisir", "assumez ce que vos choix entraînent"},
-           {"donnez une suite à vos décisions", "passez de la décision à l'acte"},
-           {"refermez ce que vos choix passés ont ouvert", "laissez derrière vous un vieux choix"},
+         // Sans « suite » : les réponses disent déjà « pour la suite ».
+         {{{"vos choix pèsent lourd", "ce que vous décidez engage beaucoup"},
+           {"vos choix restent sans effet pour l'instant"},
+           {"vos choix passés pèsent moins"},
+           {"vos choix mènent là où vous ne l'attendiez pas"}}},
+         {{{"mesurez la portée d'un choix avant de le faire", "pesez chaque décision, puis tenez-la"},
+           {"passez de la décision à l'acte", "donnez un effet à vos décisions"},
+           {"refermez ce qui est resté ouvert", "laissez derrière vous un vieux choix"},
            {"accueillez ce qui découle de vos choix sans vous en vouloir", "tirez parti de l'inattendu"}}}},
         {"Non-violence",
          {{{"la douceur vous guide", "vous avancez avec douceur"},
            {"la douceur vous fait défaut"},
            {"votre douceur se lasse"},
-           {"la douceur tourne à la passivité"}}},
+           {"la douceur glisse vers la passivité"}}},
          {{{"répondez sans hausser le ton, cela vous sert", "gardez votre calme, il désarme"},
            {"désarmez plutôt que de frapper", "cherchez l'apaisement avant la victoire"},
            {"retrouvez votre calme, loin de ce qui vous agite", "éloignez-vous de ce qui vous échauffe"},
@@ -230,7 +232,7 @@ PatternSet makeFrench()
            {"laissez vos deux élans se rejoindre"},
            {"écoutez les deux parts de vous avant de choisir"}}}},
         {"Mortality",
-         {{{"le temps compté se rappelle à vous", "la carte rappelle que tout a une fin"},
+         {{{"le temps compté se rappelle à vous", "vous sentez que rien ne dure toujours"},
            {"vous vivez comme si le temps ne comptait pas"},
            {"la pensée de la fin vous pèse moins"},
            {"la pensée de la fin vous paralyse"}}},
@@ -269,59 +271,61 @@ PatternSet makeFrench()
            {"revenez au centre de votre propre vie"}}}},
     };
     // Une qualité inversée est cette qualité mal placée, poussée trop loin
-    // ou tournée contre soi : chacune le dit à sa façon.
+    // ou tournée contre soi : chacune le dit à sa façon, sans le nom d'une
+    // autre carte (« le pouvoir tourne à la domination » à côté de la
+    // domination se lirait comme une seule carte).
     const std::initializer_list<PatternSet::OwnWords> reversedQualities = {
         reversed("Abundance", {"{x} tourne au trop-plein"}, {NAMED("faites le tri dans ce que {x} accumule", "faites le tri dans ce qu'{il x} accumule")}),
-        reversed("Acceptance", {"{x} tourne à la résignation"}, {"n'acceptez plus ce qui peut encore changer"}),
+        reversed("Acceptance", {"{x} glisse vers la résignation"}, {"n'acceptez plus ce qui peut encore changer"}),
         reversed("Attainment", {"{x} vous installe dans le confort"}, {"ne vous reposez pas sur ce qui est déjà gagné"}),
-        reversed("Assertion", {"{x} tourne à l'entêtement"}, {"affirmez-vous sans écraser personne"}),
-        reversed("Help", {"{x} devient une dépendance, pour qui la reçoit comme pour qui la donne"}, {"aidez sans faire à la place de l'autre"}),
+        reversed("Assertion", {"{x} vire à l'entêtement"}, {"affirmez-vous sans écraser personne"}),
+        reversed("Help", {"{x} finit par lier celui qui la reçoit comme celui qui la donne"}, {"aidez sans faire à la place de l'autre"}),
         reversed("Alliance", {"{x} vous lie plus qu'elle ne vous sert"}, {"revoyez les termes de vos alliances"}),
         reversed("Altruism", {"{x} vous fait oublier vos propres besoins"}, {"gardez une part de vous pour vous-même"}),
-        reversed("Friendship", {"{x} tourne à la complaisance"}, {"en amitié, préférez la franchise à la complaisance"}),
-        reversed("Art", {"{x} tourne à l'artifice"}, {"cherchez le vrai plutôt que l'effet"}),
-        reversed("Attentiveness", {"{x} tourne à la surveillance"}, {"relâchez un peu votre vigilance"}),
+        reversed("Friendship", {"{x} verse dans la complaisance"}, {"en amitié, préférez la franchise à la complaisance"}),
+        reversed("Art", {"{x} se perd dans l'artifice"}, {"cherchez le vrai plutôt que l'effet"}),
+        reversed("Attentiveness", {"{x} devient de la surveillance"}, {"relâchez un peu votre vigilance"}),
         reversed("Bliss", {"{x} vous endort"}, {"gardez l'esprit en éveil au cœur du bien-être"}),
         reversed("Ability", {"{x} s'épuise à de mauvaises tâches"}, {"mettez vos forces là où elles servent"}),
         reversed("Luck", {"{x} vous pousse à l'imprudence"}, {"ne tentez pas le sort une fois de trop"}),
-        reversed("Compassion", {"{x} vous fait porter la peine de tous"}, {"soutenez les autres sans prendre leur peine sur vous"}),
+        reversed("Compassion", {"{x} vous fait porter la peine de tous"}, {"soutenez les autres sans tout porter à leur place"}),
         reversed("Compatibility", {"{x} gomme ce qui vous distingue"}, {"gardez vos différences, elles nourrissent l'accord"}),
         reversed("Completeness", {"{x} vous ferme à ce qui vient"}, {"laissez une place à ce qui manque encore"}),
         reversed("Understanding", {"{x} sert d'excuse à tout"}, {"comprenez sans tout excuser"}),
-        reversed("Trust", {"{x} tourne à la naïveté"}, {"faites confiance, mais vérifiez"}),
+        reversed("Trust", {"{x} confine à la naïveté"}, {"faites confiance, mais vérifiez"}),
         reversed("Knowledge", {"{x} vous enferme dans ce que vous croyez savoir"}, {"confrontez ce que vous savez à ce qui est"}),
         reversed("Awareness", {"{x} tourne au ressassement"}, {"cessez de vous examiner sans fin"}),
-        reversed("Constancy", {"{x} tourne à la routine"}, {"changez ce qui ne sert plus"}),
+        reversed("Constancy", {"{x} s'enlise dans la routine"}, {"changez ce qui ne sert plus"}),
         reversed("Courage", {"{x} tourne à la témérité"}, {"mesurez le risque avant de foncer"}),
         reversed("Growth", {"{x} s'emballe"}, {"grandissez à votre rythme, pas à marche forcée"}),
         reversed("Creation", {"{x} se disperse en projets inachevés"}, {"menez une œuvre à son terme avant d'en commencer une autre"}),
-        reversed("Curiosity", {"{x} tourne à l'indiscrétion"}, {NAMED("gardez votre curiosité pour ce qui vous regarde", "réservez-la à ce qui vous regarde")}),
+        reversed("Curiosity", {"{x} vire à l'indiscrétion"}, {NAMED("gardez votre curiosité pour ce qui vous regarde", "réservez-la à ce qui vous regarde")}),
         reversed("Challenge", {"{x} devient une fin en soi"}, {"ne relevez que les défis qui comptent"}),
-        reversed("Detachment", {"{x} tourne à l'indifférence"}, {"gardez le contact avec ce qui compte pour vous"}),
-        reversed("Determination", {"{x} tourne à l'obstination"}, {"sachez changer de cap quand il le faut"}),
-        reversed("Devotion", {"{x} tourne à l'aveuglement"}, {"gardez votre ferveur sans renoncer à votre jugement"}),
-        reversed("Excellence", {"{x} tourne au perfectionnisme"}, {"visez le travail bien fait plutôt que parfait"}),
+        reversed("Detachment", {"{x} se fige en froideur"}, {"gardez le contact avec ce qui compte pour vous"}),
+        reversed("Determination", {"{x} se raidit en obstination"}, {"sachez changer de cap quand il le faut"}),
+        reversed("Devotion", {"{x} devient aveugle"}, {"gardez votre ferveur sans renoncer à votre jugement"}),
+        reversed("Excellence", {"{x} vire au perfectionnisme"}, {"visez le travail bien fait plutôt que parfait"}),
         reversed("Experience", {"{x} vous fait croire que tout est déjà vu"}, {"regardez chaque situation d'un œil neuf"}),
-        reversed("Frankness", {"{x} tourne à la brutalité"}, {"dites vrai, mais avec égards"}),
+        reversed("Frankness", {"{x} frôle la brutalité"}, {"dites vrai, mais avec égards"}),
         reversed("Generosity", {"{x} vous fait donner jusqu'à vous oublier"}, {"gardez pour vous une part de ce que vous donnez"}),
         reversed("Immortality", {"le désir de durer devient un refus de toute fin"}, {"acceptez que certaines choses finissent"}),
-        reversed("Freedom", {"{x} tourne à la fuite"}, {"choisissez un engagement et tenez-le"}),
+        reversed("Freedom", {"{x} ressemble à une fuite"}, {"choisissez un engagement et tenez-le"}),
         reversed("Logic", {"{x} étouffe ce que vous ressentez"}, {"faites une place à l'intuition"}),
         reversed("Magnetism", {"{x} attire à vous plus de monde qu'il n'en faut"}, {"choisissez qui vous laissez approcher"}),
         reversed("Control", {"{x} tourne à la raideur"}, {"autorisez-vous un peu d'abandon"}),
         reversed("Mastery", {"{x} devient une prise sur les autres"}, {"transmettez ce que vous savez faire"}),
-        reversed("Order", {"{x} tourne à la rigidité"}, {"laissez un peu de jeu dans vos règles"}),
+        reversed("Order", {"{x} se fige en rigidité"}, {"laissez un peu de jeu dans vos règles"}),
         reversed("Forgiveness", {"{x} vous fait tout laisser passer"}, {"pardonnez sans tout accepter"}),
         reversed("Patience", {"{x} tourne à l'attentisme"}, {"cessez d'attendre, et agissez"}),
-        reversed("Power", {"{x} tourne à la domination"}, {NAMED("mettez votre pouvoir au service des autres", "mettez-le au service des autres")}),
+        reversed("Power", {"{x} glisse vers l'autoritarisme"}, {NAMED("mettez votre pouvoir au service des autres", "mettez-le au service des autres")}),
         reversed("Project", {"{x} vous accapare au détriment du présent"}, {"vivez aussi le jour présent"}),
         reversed("Protection", {"{x} vous étouffe"}, {"laissez entrer un peu d'air, et un peu de risque"}),
         reversed("Prudence", {"{x} tourne à la frilosité"}, {"osez le pas que vous retenez"}),
-        reversed("Purification", {"{x} tourne à la privation"}, {"gardez ce qui vous fait du bien"}),
-        reversed("Radiance", {"{x} tourne au besoin de briller"}, {"éclairez les autres sans chercher la lumière"}),
-        reversed("Recognition", {"le regard des autres compte trop"}, {"agissez sans attendre qu'on vous applaudisse"}),
-        reversed("Repentance", {"{x} tourne à la culpabilité"}, {"réparez ce qui peut l'être, puis pardonnez-vous"}),
-        reversed("Respect", {"{x} tourne à la distance"}, {"rapprochez-vous de ceux que vous respectez"}),
+        reversed("Purification", {"{x} vire à l'austérité"}, {"gardez ce qui vous fait du bien"}),
+        reversed("Radiance", {"{x} devient un besoin de briller"}, {"éclairez les autres sans chercher la lumière"}),
+        reversed("Recognition", {"{x} devient un besoin d'être applaudi"}, {"agissez sans attendre qu'on vous applaudisse"}),
+        reversed("Repentance", {"{x} s'enlise dans le remords"}, {"réparez ce qui peut l'être, puis pardonnez-vous"}),
+        reversed("Respect", {"{x} se change en distance"}, {"rapprochez-vous de ceux que vous respectez"}),
         reversed("Responsibility", {"{x} vous fait tout porter"}, {"rendez aux autres ce qui leur revient"}),
         reversed("Achievement", {"{x} vous pousse à en faire toujours plus"}, {"savourez ce qui est accompli"}),
         reversed("Harvest", {"{x} se fait trop tôt"}, {"laissez mûrir avant de cueillir"}),
@@ -329,15 +333,15 @@ PatternSet makeFrench()
         reversed("Reflection", {"{x} tourne en rond"}, {"cessez de peser le pour et le contre, et décidez"}),
         reversed("Wisdom", {"{x} sert d'alibi à l'inaction"}, {"passez des bonnes paroles aux actes"}),
         reversed("Salvation", {"vous attendez votre salut des autres"}, {"cherchez en vous ce que vous attendez d'ailleurs"}),
-        reversed("Satisfaction", {"{x} tourne à la complaisance"}, {"visez un peu plus haut"}),
-        reversed("Service", {"{x} tourne à la servitude"}, {"rendez service sans vous laisser asservir"}),
+        reversed("Satisfaction", {"{x} verse dans la suffisance"}, {"visez un peu plus haut"}),
+        reversed("Service", {"{x} glisse vers la servitude"}, {"rendez service sans vous laisser asservir"}),
         reversed("Smile", {"{x} sert de masque"}, {NAMED("laissez voir ce que cache le sourire", "laissez voir ce qu'il cache")}),
         reversed("Success", {"{x} vous grise"}, {"gardez la tête froide dans la réussite"}),
         reversed("Security", {"{x} vous enferme"}, {"prenez un risque mesuré"}),
-        reversed("Virtue", {"{x} tourne à la rigueur morale"}, {"jugez-vous, et jugez les autres, avec indulgence"}),
+        reversed("Virtue", {"{x} se raidit en rigueur morale"}, {"jugez-vous, et jugez les autres, avec indulgence"}),
         reversed("Will", {"{x} force ce qui devrait mûrir"}, {"cessez de forcer, et laissez venir"}),
         reversed("Exchange", {"{x} devient un marchandage"}, {"donnez sans compter ce que vous recevez"}),
-        reversed("Fairness", {"{x} tourne au calcul"}, {"préférez la justesse au compte exact"}),
+        reversed("Fairness", {"{x} devient du calcul"}, {"préférez la justesse au compte exact"}),
     };
     p.own.insert(p.own.end(), reversedQualities);
     // Un fils, une fille : le lecteur n'en a peut-être pas ; la carte parle
@@ -345,11 +349,11 @@ PatternSet makeFrench()
     // La santé en manque ou en déclin est un signe à écouter, non un
     // diagnostic.
     p.own.push_back({"Health",
-                     {{{}, {"la carte invite à veiller sur votre santé", "votre santé demande plus d'attention"},
-                       {"la santé réclame des ménagements", "la carte signale une fatigue à ne pas négliger"}, {}}},
+                     {{{}, {"votre santé demande à être surveillée", "votre santé demande plus d'attention"},
+                       {"la santé réclame des ménagements", "une fatigue s'installe, à ne pas négliger"}, {}}},
                      {{{}, {"prenez soin de votre santé sans attendre"}, {"ménagez vos forces"}, {}}}});
     p.own.push_back({"Son",
-                     {{{"un fils, le vôtre ou celui d'un proche, compte dans l'affaire", "la parole d'un fils, le vôtre ou un autre, pèse ici"},
+                     {{{"un fils, le vôtre ou celui d'un proche, a un rôle à jouer", "la parole d'un fils, le vôtre ou un autre, pèse ici"},
                        {"la place d'un fils reste vide"},
                        {"un fils prend ses distances"},
                        {"le lien avec un fils se tend"}}},
@@ -358,7 +362,7 @@ PatternSet makeFrench()
                        {"laissez ce fils s'éloigner à son rythme"},
                        {"parlez franchement avec ce fils"}}}});
     p.own.push_back({"Daughter",
-                     {{{"une fille, la vôtre ou celle d'un proche, compte dans l'affaire", "la parole d'une fille, la vôtre ou une autre, pèse ici"},
+                     {{{"une fille, la vôtre ou celle d'un proche, a un rôle à jouer", "la parole d'une fille, la vôtre ou une autre, pèse ici"},
                        {"la place d'une fille reste vide"},
                        {"une fille prend ses distances"},
                        {"le lien avec une fille se tend"}}},
@@ -367,6 +371,24 @@ PatternSet makeFrench()
                        {"laissez cette fille s'éloigner à son rythme"},
                        {"parlez franchement avec cette fille"}}}});
 
+    // « La rencontre d'une femme touche à sa fin » : une rencontre se
+    // prépare, tarde, appartient au passé ou surprend.
+    for (const auto &[key, who] : {std::pair<std::string_view, std::string_view>{"Meeting a woman", "une femme"},
+                                   std::pair<std::string_view, std::string_view>{"Meeting a man", "un homme"}}) {
+        const bool woman = who == "une femme";
+        PatternSet::OwnWords o;
+        o.key = key;
+        o.clause = {{{woman ? "une rencontre avec une femme se prépare" : "une rencontre avec un homme se prépare",
+                      woman ? "une femme entre dans votre vie" : "un homme entre dans votre vie"},
+                     {woman ? "une rencontre avec une femme se fait attendre" : "une rencontre avec un homme se fait attendre"},
+                     {woman ? "ce qu'une rencontre avec une femme vous a apporté s'éloigne" : "ce qu'une rencontre avec un homme vous a apporté s'éloigne"},
+                     {woman ? "une rencontre avec une femme ne se passe pas comme prévu" : "une rencontre avec un homme ne se passe pas comme prévu"}}};
+        o.advice = {{{"accueillez cette rencontre les yeux ouverts", "faites bon accueil à cette rencontre"},
+                     {"laissez venir cette rencontre en son temps", "sortez, voyez du monde"},
+                     {"gardez-en le meilleur"},
+                     {"laissez cette rencontre vous surprendre"}}};
+        p.own.push_back(std::move(o));
+    }
     // Une voie se nomme par ce qu'on y cherche (« le goût d'apprendre ») :
     // « vous manquez de goût d'apprendre » boite, et à rebours elle se
     // trompe de but plutôt qu'elle ne se retourne.
@@ -374,9 +396,9 @@ PatternSet makeFrench()
          {"Path of existence", "Path of immortality", "Path of bliss", "Path of knowledge",
           "Path of devotion", "Path of wisdom", "Path of the master", "Path of radiance",
           "Path of respect", "Path of success"}) {
-        PatternSet::OwnWords o = reversed(key, {"{x} se trompe de but", "{x} fait fausse route"},
+        PatternSet::OwnWords o = reversed(key, {"{x} se trompe de but", "{x} s'égare"},
                                           {"demandez-vous ce que vous cherchez vraiment", "revenez à ce qui vous a mis en route"});
-        o.clause[1] = {"{x} fait défaut", "{x} vous manque encore", "{x} manque à l'appel"};
+        o.clause[1] = {"{x} fait défaut", "{x} vous manque encore", "{x} n'est pas là"};
         o.named[1] = {"l'absence {de x}"};
         p.own.push_back(std::move(o));
     }
@@ -394,74 +416,84 @@ PatternSet makeFrench()
         // Un événement.
         {"{x}"}, {"l'attente {de x}"}, {"la fin {de x}"}, {"le tour imprévu {de x}"},
     }};
-    // Chaque place se lit contre la précédente : les liaisons disent ce que
-    // les cartes font l'une à l'autre, et peu de phrases s'ouvrent sur un
-    // connecteur tout fait.
+    // Chaque place se lit contre la précédente, mais les liaisons ne disent
+    // que ce que le tirage donne : la place (au départ, au fond, devant
+    // vous) et le sens dans lequel la carte va. Aucune ne fait d'une carte la
+    // cause d'une autre (« car », « puisque »), et peu de phrases sont une
+    // étiquette suivie de deux-points.
     p.opening = {{
-        {"{M}, {c}.", "{C} : c'est de là que vous partez.", "{M}, le départ est rude : {c}.", "{M}, le départ coûte : {c}.", "{M}, la première carte ne ménage rien : {c}.", "{M}, d'abord, {c}.", "{M}, l'air est lourd : {c}.", "D'abord, {c}.", NAMED_BEFORE "{C}.", "{C}, pour commencer.", "Au départ, {c}.", "{M}, les choses commencent mal : {c}."},
-        {"{M}, {c}.", "{C}, et c'est là que tout commence.", "{M}, le tirage part d'un point incertain : {c}.", "{C} : un départ en demi-teinte.", "{M}, les choses s'ouvrent sur une question : {c}.", "{C}."},
-        {"{M}, {c}.", "{M}, vous partez du bon pied : {c}.", "{C}, et c'est une bonne base.", "{M}, le vent est favorable : {c}.", "{C} : le départ est solide.", "Vous partez d'un appui {m} : {c}.", "{M}, tout s'ouvre sur un atout : {c}.", "{C}, et la partie commence bien.", "{C}, pour commencer.", "Au départ, {c}.", "{M}, les choses commencent bien : {c}."},
+        {"{M}, premier constat : {c}.", "{M}, {c}.", NAMED_BEFORE "{C}.", "D'abord, {c}.", "Au départ, {c}.", "{M}, d'entrée, {c}.", "Pour commencer, {c}.", "D'emblée, {c}.", "Tout d'abord, {c}.", "En ouverture, {c}.", "{M}, en premier lieu, {c}.", "{M}, le départ est difficile : {c}."},
+        {"{M}, on part de ceci : {c}.", "{M}, premier constat : {c}.", "{M}, {c}.", NAMED_BEFORE "{C}.", "D'abord, {c}.", "Au départ, {c}.", "{M}, d'entrée, {c}.", "Pour commencer, {c}.", "D'emblée, {c}.", "Tout d'abord, {c}.", "En ouverture, {c}.", "{M}, en premier lieu, {c}."},
+        {"{M}, premier constat : {c}.", "{M}, {c}.", NAMED_BEFORE "{C}.", "D'abord, {c}.", "Au départ, {c}.", "{M}, d'entrée, {c}.", "Pour commencer, {c}.", "D'emblée, {c}.", "Tout d'abord, {c}.", "En ouverture, {c}.", "{M}, en premier lieu, {c}.", "{M}, le départ est bon : {c}.", "{C}, et c'est une bonne base."},
     }};
     // Les cadres d'obstacle, de raison et de réponse qu'une raison ou une
     // réponse peut prolonger n'ont pas de deux-points : la phrase jointe en
     // aurait deux.
     p.obstacle = {{
-        {NAMED_BEFORE "Mais {c}, et c'est là que l'élan bute.", "Le revers de la médaille, c'est que {c}.", NAMED_BEFORE "Seulement, {c}.", NAMED_BEFORE "{C}, et ce frein compte.", NAMED_BEFORE "Cet élan se heurte pourtant à ceci : {c}."},
-        {NAMED_BEFORE "{C}, ce qui n'arrange rien.", "À cela s'ajoute que {c}.", NAMED_BEFORE "{C}, et la tâche se corse.", "Ce qui vous retient, c'est que {c}.", NAMED_BEFORE "{C}, et cela vous ralentit.", "Autre poids : {c}."},
-        {"Pas de vrai frein de ce côté : {c}.", NAMED_BEFORE "{C}, ce qui vous facilite la tâche.", "Là où l'on attendrait un frein, {c}.", NAMED_BEFORE "{C}, et rien ne vous arrête vraiment.", NAMED_BEFORE "{C}, ce qui vous laisse les coudées franches.", NAMED_BEFORE "{C}, et le chemin reste ouvert.", "Rien ne bloque vraiment : {c}."},
-        {NAMED_BEFORE "{C}.", NAMED_BEFORE "À côté de cela, {c}.", NAMED_BEFORE "Sur le chemin, {c}.", "Il y a aussi ceci : {c}."},
+        {NAMED_BEFORE "Mais {c}.", NAMED_BEFORE "Seulement, {c}.", NAMED_BEFORE "Pourtant, {c}.", "L'ennui, c'est que {c}.", "Ce qui vous freine, c'est que {c}.", NAMED_BEFORE "{C}, et cela freine l'élan.", "Le revers, c'est que {c}."},
+        {NAMED_BEFORE "De plus, {c}.", "À cela s'ajoute que {c}.", NAMED_BEFORE "{C}, ce qui n'arrange rien.", "Ce qui vous retient, c'est que {c}.", NAMED_BEFORE "En outre, {c}.", "Autre difficulté : {c}.", NAMED_BEFORE "{C}."},
+        {NAMED_BEFORE "{C}.", NAMED_BEFORE "Sur votre route, {c}.", NAMED_BEFORE "En chemin, {c}.", NAMED_BEFORE "Ensuite, {c}.", NAMED_BEFORE "Puis {c}.", NAMED_BEFORE "{C}, et rien ne vous arrête vraiment.", NAMED_BEFORE "{C}, ce qui vous facilite les choses."},
+        {NAMED_BEFORE "{C}.", NAMED_BEFORE "Ensuite, {c}.", NAMED_BEFORE "En chemin, {c}.", NAMED_BEFORE "Puis {c}.", NAMED_BEFORE "Sur votre route, {c}."},
     }};
-    // Un « non plus » ne suit qu'une négation : deux bonnes cartes se
-    // joignent sans lui.
-    p.sameCardAgain = {"{X}, encore : le tirage insiste.", "Encore {x} : le tirage y tient.", "{X} revient, comme pour appuyer."};
-    p.sameCardTurns = {"La même carte revient, lue dans l'autre sens : {c}.", "La carte reparaît ici, changée : {c}.", "La même carte montre aussitôt son autre visage : {c}.", "La même carte, à la place suivante, dit autre chose : {c}."};
+    // Une carte qui revient aussitôt : la phrase ne la renomme pas, car ses
+    // propres mots ne la nomment pas toujours (« l'art de convaincre »).
+    p.sameCardAgain = {"La même carte revient aussitôt : le tirage insiste.", "Le tirage insiste : la même carte revient à la place suivante.", "La carte suivante est la même, comme pour appuyer."};
+    p.sameCardTurns = {"La même carte revient, lue dans l'autre sens : {c}.", "La carte reparaît ici, changée : {c}.", "La même carte montre aussitôt son autre visage : {c}.", "Puis la même carte revient autrement : {c}."};
+    p.sameCardLater = {"On retrouve la carte du départ, mais autrement : {c}.", "La première carte reparaît ici, changée : {c}.", "La carte de l'ouverture revient, lue dans l'autre sens : {c}."};
+    // « Au bout du chemin, cette générosité s'amenuise » : la carte déjà
+    // nommée deux places plus haut n'est pas une seconde générosité.
+    p.namedAgainLater = "{ce x}";
+    // Un « mais », un « pourtant » ou un « heureusement » ne se lit qu'une
+    // fois par paragraphe : chacun n'est que dans des listes qui ne peuvent
+    // pas se suivre.
     p.obstacleJoined = {{
-        {NAMED_BEFORE ", et comme si cela ne suffisait pas, {c}.", NAMED_BEFORE " ; pour ne rien arranger, {c}.", NAMED_BEFORE ", tandis que {c}.", NAMED_BEFORE ", et c'est d'autant plus lourd que {c}.", NAMED_BEFORE " ; de plus, {c}."},
-        {NAMED_BEFORE " ; {c}, ce qui ne gâte rien.", NAMED_BEFORE " ; mieux encore, {c}.", NAMED_BEFORE " ; et comme {c}, rien ne vous freine vraiment.", NAMED_BEFORE " ; de surcroît, {c}."},
+        {NAMED_BEFORE ", et {c}.", NAMED_BEFORE " ; de plus, {c}.", NAMED_BEFORE ", tandis que {c}.", NAMED_BEFORE " ; à cela s'ajoute que {c}.", NAMED_BEFORE " ; {c}, ce qui n'arrange rien."},
+        {NAMED_BEFORE " ; {c}, ce qui ne gâte rien.", NAMED_BEFORE " ; mieux encore, {c}.", NAMED_BEFORE " ; en outre, {c}.", NAMED_BEFORE " ; de plus, {c}."},
         // Une bonne ouverture, puis un obstacle qui la contrarie.
-        {NAMED_BEFORE ", mais {c}.", NAMED_BEFORE ", alors même que {c}.", NAMED_BEFORE " ; reste que {c}, et c'est là que vous butez.", NAMED_BEFORE " ; seulement, {c}."},
+        {NAMED_BEFORE ", mais {c}.", NAMED_BEFORE " ; seulement, {c}.", NAMED_BEFORE ", alors même que {c}.", NAMED_BEFORE " ; pourtant, {c}."},
         // Une ouverture difficile, puis un obstacle qui n'en est pas un.
-        {NAMED_BEFORE ", mais {c}, et cela vous aide à avancer.", NAMED_BEFORE " ; heureusement, {c}.", NAMED_BEFORE ", même si {c}.", NAMED_BEFORE ", mais {c}, ce qui allège l'ensemble.", NAMED_BEFORE " ; en face, {c}, ce qui rétablit l'équilibre."},
+        {NAMED_BEFORE ", mais {c}.", NAMED_BEFORE " ; heureusement, {c}.", NAMED_BEFORE ", même si {c}.", NAMED_BEFORE " ; par chance, {c}."},
     }};
     p.reason = {{
-        {NAMED_BEFORE "{C}, et c'est là que le bât blesse.", NAMED_BEFORE "{C}, voilà le fond du problème.", "Tout cela tient à ceci : {c}.", "La cause est plus profonde : {c}.", "Si les choses coincent, c'est que {c}.", NAMED_BEFORE "À la racine, {c}.", "Le mal a une source : {c}."},
-        {NAMED_BEFORE "{C}, et cela colore tout le reste.", NAMED_BEFORE "En toile de fond, {c}.", "Dessous, autre chose se joue : {c}.", NAMED_BEFORE "Derrière cela, {c}.", "Tout cela repose sur un fond incertain : {c}.", NAMED_BEFORE "Plus bas, {c}."},
-        {NAMED_BEFORE "{C}, et c'est solide.", "Ce qui tient l'ensemble, c'est que {c}.", "Le fond est sain : {c}.", NAMED_BEFORE "{C}, et c'est bon signe.", NAMED_BEFORE "{C}, et tout repose là-dessus."},
+        {NAMED_BEFORE "Au fond, {c}.", NAMED_BEFORE "À la racine, {c}.", NAMED_BEFORE "En dessous, {c}.", NAMED_BEFORE "{C}.", NAMED_BEFORE "À l'arrière-plan, {c}.", NAMED_BEFORE "Plus profondément, {c}.", "Si l'on cherche plus loin, {c}.", NAMED_BEFORE "Derrière cela, {c}.", NAMED_BEFORE "{C}, et c'est là le fond du problème."},
+        {NAMED_BEFORE "En toile de fond, {c}.", NAMED_BEFORE "Derrière cela, {c}.", NAMED_BEFORE "À l'arrière-plan, {c}.", NAMED_BEFORE "Au fond, {c}.", NAMED_BEFORE "{C}.", NAMED_BEFORE "Plus profondément, {c}.", NAMED_BEFORE "En dessous, {c}.", "Ce qui se joue en dessous : {c}."},
+        {NAMED_BEFORE "Au fond, {c}.", NAMED_BEFORE "À la racine, {c}.", NAMED_BEFORE "En dessous, {c}.", NAMED_BEFORE "Plus profondément, {c}.", NAMED_BEFORE "À l'arrière-plan, {c}.", NAMED_BEFORE "En toile de fond, {c}.", NAMED_BEFORE "{C}.", "Le fond est sain : {c}."},
         // À rebours de ce qui précède : une raison difficile après de bonnes
         // cartes, une bonne après des cartes difficiles.
-        {NAMED_BEFORE "Pourtant, en dessous, {c}.", "Le fond de l'affaire est moins simple : {c}.", "Ce qui se cache dessous est moins heureux : {c}.", NAMED_BEFORE "{C}, ce qui assombrit le tableau.", "La racine est plus fragile : {c}.", "Cet appui repose sur un sol fragile : {c}.", "Plus bas, les choses se gâtent : {c}.", NAMED_BEFORE "{C}, et c'est le point faible."},
-        {"La racine, elle, est saine : {c}.", "Ces difficultés ne viennent pas du fond : {c}.", "Le fond, lui, est meilleur : {c}.", NAMED_BEFORE "{C}, et c'est une éclaircie.", "En profondeur, les choses valent mieux qu'en surface : {c}.", NAMED_BEFORE "En dessous, {c}.", NAMED_BEFORE "Heureusement, {c}.", NAMED_BEFORE "{C}, et cela tient bon sous la surface.", "Au fond, les choses vont mieux : {c}."},
+        {NAMED_BEFORE "Pourtant, en dessous, {c}.", NAMED_BEFORE "Au fond, pourtant, {c}.", "Le fond est moins sûr : {c}.", NAMED_BEFORE "{C}, et c'est le point faible.", "Ce qui se cache dessous est moins heureux : {c}.", NAMED_BEFORE "Sous la surface, {c}.", NAMED_BEFORE "Plus profondément, pourtant, {c}.", NAMED_BEFORE "Derrière cela, hélas, {c}."},
+        {"Le fond, lui, est sain : {c}.", NAMED_BEFORE "À l'arrière-plan, {c}.", NAMED_BEFORE "En dessous, {c}.", NAMED_BEFORE "Plus profondément, {c}.", NAMED_BEFORE "Sous la surface, {c}.", NAMED_BEFORE "Au fond, {c}.", NAMED_BEFORE "Derrière cela, {c}."},
     }};
-    // Une bonne raison peut suivre un obstacle qui finit sur deux-points :
-    // elle s'y joint sans en ajouter un autre.
+    // Une raison qui va dans le sens de l'obstacle finit sa phrase : elle en
+    // dit le fond, sans en faire la cause.
     p.reasonJoined = {{
-        {NAMED_BEFORE ", d'autant que {c}.", NAMED_BEFORE ", parce qu'au fond {c}.", NAMED_BEFORE ", et cela tient à ce que {c}.", NAMED_BEFORE " ; le mal vient de plus loin, puisque {c}.", NAMED_BEFORE " ; au fond, {c}."},
-        {NAMED_BEFORE ", d'autant plus que {c}.", NAMED_BEFORE ", car au fond {c}.", NAMED_BEFORE ", et ce n'est pas un hasard, puisque {c}.", NAMED_BEFORE " ; cela tient à ce que {c}.", NAMED_BEFORE " ; et au fond, {c}."},
+        {NAMED_BEFORE " ; à la racine, {c}.", NAMED_BEFORE ", et en profondeur, {c}.", NAMED_BEFORE " ; plus bas, {c}.", NAMED_BEFORE ", et tout au fond, {c}."},
+        {NAMED_BEFORE " ; en profondeur aussi, {c}.", NAMED_BEFORE ", et en profondeur, {c}.", NAMED_BEFORE " ; plus bas, {c}.", NAMED_BEFORE " ; à la racine aussi, {c}."},
     }};
     // Une réponse qui va dans le sens de sa raison peut finir sa phrase ; elle
     // ne donne alors pas de conseil, car la raison a souvent déjà ses
     // deux-points.
     p.answerJoined = {{
-        {NAMED_BEFORE " ; et devant vous, {c}.", NAMED_BEFORE ", si bien que pour la suite, {c}.", NAMED_BEFORE ", et la suite s'en ressent, car {c}."},
-        {NAMED_BEFORE " ; pour la suite, {c}.", NAMED_BEFORE ", si bien que devant vous, {c}.", NAMED_BEFORE " ; aussi la suite s'annonce-t-elle bien, car {c}."},
+        {NAMED_BEFORE " ; et plus tard, {c}.", NAMED_BEFORE ", et à terme, {c}.", NAMED_BEFORE " ; plus tard aussi, {c}."},
+        {NAMED_BEFORE " ; plus tard, {c}.", NAMED_BEFORE ", et par la suite, {c}.", NAMED_BEFORE " ; et à terme, {c}."},
     }};
     // La réponse dit ce qui vient, et souvent quoi faire ; une sur deux
     // environ s'arrête sur ce qui vient, pour que la page ne soit pas une
     // suite d'ordres : le conseil est dans la clôture. Elle ne s'annonce pas
     // « en réponse », et ne finit pas sur un choix laissé ouvert.
     p.answer = {{
-        {NAMED_BEFORE "{C} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Et devant vous, {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "Pour la suite, {c}, et ce ne sera pas simple : " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C}, et rien ne s'arrangera tout seul : " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C}, et c'est à vous d'agir : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Le plus dur reste devant vous : {c}.", NAMED_BEFORE "{C}, et c'est là que tout se jouera.", NAMED_BEFORE "{C}, et c'est là qu'il faudra porter vos efforts.", NAMED_BEFORE "Rien ne s'annonce facile devant vous : {c}.", "L'issue se gagnera de haute lutte, car {c}.", "Ce qui vient sera une épreuve : {c}.", NAMED_BEFORE "Pour la suite, {c}."},
-        {"L'issue passe par ceci : {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "Pour ce qui vient, {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C} : c'est de ce côté que la suite se décidera.", NAMED_BEFORE "Devant vous, {c}.", "La suite passe par ceci : {c}.", NAMED_BEFORE "Pour la suite, {c}."},
-        {"L'issue vous est favorable : {c} ; " NAMED_BEFORE "{a}.", "C'est de bon augure : {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C}, ce qui vous donne de l'élan : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Devant vous, {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C} ; " NAMED_BEFORE "{a}.", "La suite tient ses promesses, puisque {c}.", NAMED_BEFORE "À terme, {c}, et c'est une chance.", NAMED_BEFORE "{C}, et la suite s'en trouve éclairée.", NAMED_BEFORE "Pour la suite, {c}, et c'est sur cela que vous pourrez bâtir.", "Ce qui vient s'éclaire, car {c}."},
-        // Sans « pourtant » ni « mais » : la raison les a peut-être déjà dits.
-        {NAMED_BEFORE "Reste un point dur : {c} ; " NAMED_BEFORE "{a}.", "L'issue, en revanche, demandera de l'effort : {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C}, hélas : " NAMED_BEFORE "{a}.", "La suite se complique : {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "Le dernier pas sera le plus difficile : {c}.", NAMED_BEFORE "{C}, et c'est la partie la plus rude du chemin.", "La fin se gâte, car {c}.", "Ce bon chemin bute sur la suite : {c}.", NAMED_BEFORE "Au bout du chemin, {c}."},
-        {"L'issue, elle, vous sourit, car {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Heureusement, {c} : " NAMED_BEFORE "{a}.", "L'issue est plus clémente : {c} ; " NAMED_BEFORE "{a}.", "Et c'est sur une note plus claire que tout s'achève : {c}.", NAMED_BEFORE "{C}, et la suite s'annonce plus douce.", "La fin du parcours vous est favorable : {c}.", NAMED_BEFORE "{C}, et c'est sur cela que vous finissez.", NAMED_BEFORE "Malgré tout, {c}, et cela compte : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Cela dit, {c}, et cela change la donne.", "La suite est meilleure : {c}."},
+        {NAMED_BEFORE "{C} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Par la suite, {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "Pour la suite, {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C}, et c'est à vous d'agir : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Par la suite, {c}.", NAMED_BEFORE "Pour la suite, {c}.", "La suite demandera de l'effort : {c}.", NAMED_BEFORE "À l'horizon, {c}.", NAMED_BEFORE "À terme, {c} ; " NAMED_BEFORE "{a}."},
+        {NAMED_BEFORE "Pour la suite, {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Par la suite, {c}.", NAMED_BEFORE "Pour la suite, {c}.", NAMED_BEFORE "À l'horizon, {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "À terme, {c}."},
+        {NAMED_BEFORE "{C} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "Dans ce qui vient, {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C}, ce qui vous donne de l'élan : " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C}, et vous pourrez bâtir là-dessus.", NAMED_BEFORE "À terme, {c}.", "La suite s'annonce bien : {c}.", NAMED_BEFORE "Par la suite, {c}.", "C'est de bon augure : {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "Pour la suite, {c} : " NAMED_BEFORE "{a}."},
+        // Sans « pourtant » ni « mais » : l'obstacle ou la raison les a
+        // peut-être déjà dits.
+        {NAMED_BEFORE "Reste un point dur : {c} ; " NAMED_BEFORE "{a}.", "La suite, en revanche, demandera de l'effort : {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "Par la suite, en revanche, {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Plus tard, hélas, {c}.", NAMED_BEFORE "{C}, et c'est là que le chemin se corse.", "Le dernier pas sera le plus difficile : {c}.", NAMED_BEFORE "Au bout du chemin, hélas, {c}.", NAMED_BEFORE "Dans ce qui vient, {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "À terme, {c}.", NAMED_BEFORE "Pour la suite, {c}."},
+        {"La suite est plus clémente : {c} ; " NAMED_BEFORE "{a}.", "L'issue est plus douce : {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "Par la suite, en revanche, {c}.", NAMED_BEFORE "Malgré tout, {c} : " NAMED_BEFORE "{a}.", "La suite s'éclaircit : {c}.", NAMED_BEFORE "{C}, et la suite s'annonce plus douce.", NAMED_BEFORE "Au bout du chemin, {c}.", NAMED_BEFORE "Cela dit, plus tard, {c}.", NAMED_BEFORE "Dans ce qui vient, {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "À terme, {c}."},
     }};
     p.blank = {{
-        {"{M}, la carte blanche ouvre la marche sans rien nommer ; le terrain est libre."},
-        {"À la place de l'obstacle, un silence ; la carte blanche ne dresse rien devant vous."},
-        {"La raison reste blanche : ce qui se joue ici ne demande pas d'explication, seulement d'être vécu."},
-        {"La réponse reste blanche : la suite, ici, c'est à vous de l'écrire, à partir de ce qui précède."},
+        {"{M}, la carte blanche ouvre la marche sans rien nommer ; le terrain est libre.", "{M}, la première carte est blanche : rien n'est encore nommé, et la place reste libre."},
+        {"À la place de l'obstacle, un silence ; la carte blanche ne dresse rien devant vous.", "L'obstacle est une carte blanche : rien ne vous barre la route de ce côté."},
+        {"La raison reste blanche : ce qui se joue ici ne demande pas d'explication, seulement d'être vécu.", "Sous la surface, la carte est blanche : il n'y a rien à démêler de ce côté."},
+        {"La réponse reste blanche : la suite, ici, c'est à vous de l'écrire, à partir de ce qui précède.", "La dernière carte est blanche : aucune issue n'est dessinée d'avance, et la suite part de ce qui précède."},
     }};
     p.notDrawnAll = "Rien n'est encore tiré {m}.";
     p.notDrawnOne = {"La carte de l'ouverture reste à tirer.", "La carte de l'obstacle reste à tirer.", "La carte de la raison reste à tirer.", "La carte de la réponse reste à tirer."};
@@ -675,62 +707,77 @@ PatternSet makeFrench()
     // Les places dans une remarque, dites comme un lecteur les dirait.
     p.aspectPlain = {"à l'ouverture", "comme obstacle", "comme raison", "en réponse"};
 
-    // L'onde n'est pas un mot du lecteur : la phrase dit ce qu'elle est,
-    // puis ce qu'elle dit de ce tirage avec les cartes de réponse.
-    // L'onde dit le moment, les cartes disent le reste : la phrase ne
-    // renomme pas la carte du thème, que la synthèse vient de dire, et dit
-    // comment le moment s'accorde avec les réponses sans redire la clôture.
+    // L'onde n'est pas un mot du lecteur : une phrase sur trois environ dit
+    // ce qu'elle est, les autres la nomment seulement, car un lecteur de
+    // plusieurs tirages l'a déjà lu. La phrase dit le moment et comment il
+    // s'accorde avec les réponses, sans renommer la carte du thème, que la
+    // synthèse vient de dire, ni redire la clôture.
     p.onde = {{
         {{
-          {"L'onde, le nombre qui résume vos trente-deux cartes, est très basse ici : le moment lui-même est maigre, et il va dans le sens de vos réponses, qui demandent de la peine.",
-           "L'onde résume en un seul nombre vos trente-deux cartes ; très basse ici, elle décrit une période de dépouillement, où rien ne vient vite.",
-           "L'onde, ce nombre où se ramasse tout le tirage, est au plus bas : le moment n'aide guère, et vos réponses demandent déjà de la peine ; c'est un temps pour aller à l'essentiel.",
-           "Vos trente-deux cartes se ramassent en un nombre, l'onde ; très basse ici, aussi exigeante que vos réponses, elle invite à ne garder que l'essentiel."},
-          {"L'onde, qui condense vos trente-deux cartes en un chiffre, est très basse ici : la période est maigre, et c'est elle, plus que vos réponses partagées, qui ralentit les choses.",
-           "L'onde dit en un chiffre l'ensemble du tirage ; très basse ici, elle décrit un temps de dépouillement, que des réponses partagées ne suffisent pas à éclairer.",
-           "L'onde, le nombre qui résume vos trente-deux cartes, est parmi les plus basses : le moment retient ce que vos réponses, partagées, laissent ouvert."},
-          {"L'onde du tirage est très basse ici : la période est maigre, et ce que promettent vos réponses prendra du temps.",
-           "L'onde condense le tirage en un nombre ; très basse ici, elle annonce un temps maigre, où le bon que montrent vos réponses viendra plus lentement qu'on ne voudrait."}}},
+          {"L'onde, le nombre où se résume tout le tirage, est très basse : le moment est maigre, et il va dans le sens de vos réponses, qui demandent de la peine.",
+           "Votre onde est au plus bas : une période de dépouillement, où rien ne vient vite, et vos réponses demandent déjà de l'effort.",
+           "Très basse, l'onde décrit un temps maigre, aussi exigeant que vos réponses : c'est un moment pour aller à l'essentiel.",
+           "Au plus bas, l'onde rejoint vos réponses : le moment est rude, et mieux vaut avancer à petits pas."},
+          {"L'onde, le nombre où se résume tout le tirage, est très basse : la période est maigre, et c'est elle, plus que vos réponses partagées, qui ralentit les choses.",
+           "Votre onde est parmi les plus basses : le moment retient ce que vos réponses, partagées, laissent ouvert.",
+           "Très basse, l'onde décrit un temps de dépouillement, que des réponses partagées ne suffisent pas à éclairer.",
+           "Au plus bas, l'onde pèse plus lourd que vos réponses, qui se partagent : le moment est pauvre, la suite ne l'est pas forcément."},
+          {"L'onde est très basse : la période est maigre, et ce que promettent vos réponses prendra du temps.",
+           "Très basse, votre onde annonce un temps maigre : le bon que montrent vos réponses viendra plus lentement qu'on ne voudrait.",
+           "Votre onde est au plus bas, malgré des réponses favorables : ce qu'elles promettent viendra, mais lentement."}}},
         {{
-          {"L'onde, le nombre qui résume vos trente-deux cartes, est basse ici : un temps de travail sur soi, dans le droit fil de vos réponses.",
-           "L'onde résume en un seul nombre vos trente-deux cartes ; basse ici, elle parle, comme vos réponses, d'une période où rien ne s'obtient sans peine.",
-           "L'onde, ce nombre où se ramasse tout le tirage, est basse ici, et vos réponses le confirment : ce qui viendra se gagnera pas à pas."},
-          {"L'onde, qui condense vos trente-deux cartes en un chiffre, est basse ici : le moment est plutôt à l'effort, et il donne à des réponses partagées une couleur plus grave.",
-           "Vos trente-deux cartes se ramassent en un nombre, l'onde ; basse ici, elle décrit une période plus rude que facile, où le moindre pas compte.",
-           "L'onde, le nombre qui résume vos trente-deux cartes, penche vers le bas : la période freine un peu ce que vos réponses, partagées, laissent en suspens."},
-          {"L'onde du tirage est basse ici : ce que vos réponses laissent espérer se gagnera plus qu'il ne se cueillera.",
-           "L'onde dit en un chiffre l'ensemble du tirage ; basse ici, elle rappelle que le bon côté de vos réponses ne viendra pas sans peine.",
-           "L'onde, le nombre qui résume vos trente-deux cartes, est basse ici : vos réponses sont bonnes, mais le moment vous demandera de la constance."}}},
+          {"L'onde, le nombre où se résume tout le tirage, est basse : un temps de travail sur soi, dans le droit fil de vos réponses.",
+           "Votre onde est basse, et vos réponses disent la même chose : ce qui viendra se gagnera pas à pas.",
+           "Basse, l'onde décrit une période où rien ne s'obtient sans peine, comme vos réponses le laissaient entendre.",
+           "L'onde est basse, comme vos réponses le laissaient prévoir : le moment demande de l'endurance plus que de l'élan."},
+          {"L'onde est basse : le moment est plutôt à l'effort, et il donne à des réponses partagées une couleur plus grave.",
+           "Votre onde penche vers le bas : la période freine un peu ce que vos réponses, partagées, laissent en suspens.",
+           "Basse, l'onde décrit une période plus rude que facile, où le moindre pas compte.",
+           "Votre onde est basse, et vos réponses se partagent : le moment pèsera un peu plus lourd que les cartes."},
+          {"L'onde, le nombre où se résume tout le tirage, est basse : ce que vos réponses laissent espérer se gagnera plus qu'il ne se cueillera.",
+           "Votre onde est basse : vos réponses sont bonnes, mais le moment vous demandera de la constance.",
+           "Basse, l'onde rappelle que le bon côté de vos réponses ne viendra pas sans peine.",
+           "L'onde est basse, en retrait sur vos réponses : le moment ralentira ce qu'elles promettent, sans l'empêcher."}}},
         {{
-          {"L'onde, ce nombre où se ramasse tout le tirage, se tient au milieu ici : le moment n'alourdit pas l'effort que demandent vos réponses, et ne l'allège pas non plus.",
-           "L'onde condense le tirage en un nombre ; au milieu ici, elle décrit une période neutre : la difficulté vient des cartes, pas du moment.",
-           "L'onde, qui condense vos trente-deux cartes en un chiffre, ne penche ni d'un côté ni de l'autre : ce qui se gagnera, vous le gagnerez par vos actes plus que par le moment."},
-          {"L'onde, le nombre qui résume vos trente-deux cartes, se tient au milieu ici : une période sans pente marquée, à l'image de vos réponses, qui se partagent.",
-           "L'onde résume en un seul nombre vos trente-deux cartes ; au milieu ici, elle ne pousse ni ne freine : ce que vous ferez pèsera plus que le moment.",
-           "L'onde du tirage ne penche ni d'un côté ni de l'autre : le moment est calme, ni porteur ni contraire.",
-           "Vos trente-deux cartes se ramassent en un nombre, l'onde ; ni haute ni basse, elle décrit un temps ordinaire, ouvert à ce que vous en ferez."},
-          {"L'onde, le nombre qui résume vos trente-deux cartes, se tient au milieu ici : le moment ne vous pousse pas, mais rien n'y contrarie ce que vos réponses promettent.",
-           "L'onde dit en un chiffre l'ensemble du tirage ; au milieu ici, elle laisse toute leur place aux réponses favorables du tirage.",
-           "L'onde, ce nombre où se ramasse tout le tirage, ne penche ni d'un côté ni de l'autre : le moment est calme, et vos réponses, favorables, feront le reste."}}},
+          {"L'onde se tient au milieu : le moment n'alourdit pas l'effort que demandent vos réponses, et ne l'allège pas non plus.",
+           "Votre onde ne penche ni d'un côté ni de l'autre : la difficulté vient des cartes, pas du moment.",
+           "Au milieu, l'onde décrit une période neutre : ce qui se gagnera, vous le gagnerez par vos actes plus que par le moment.",
+           "Votre onde est moyenne : le moment ne vous aide ni ne vous nuit, et l'effort que demandent vos réponses reste le vôtre."},
+          {"L'onde, le nombre où se résume tout le tirage, se tient au milieu : une période sans pente marquée, à l'image de vos réponses, qui se partagent.",
+           "Votre onde ne pousse ni ne freine : ce que vous ferez pèsera plus que le moment.",
+           "Ni haute ni basse, l'onde décrit un temps ordinaire, ni porteur ni contraire.",
+           "L'onde se tient au milieu, et vos réponses se partagent : ni le moment ni les cartes ne penchent nettement.",
+           "Moyenne, l'onde ne tranche pas plus que vos réponses : ce sont vos actes qui feront pencher la balance."},
+          {"L'onde se tient au milieu : le moment ne vous pousse pas, mais rien n'y contrarie ce que vos réponses promettent.",
+           "Votre onde ne penche ni d'un côté ni de l'autre : le moment est calme, et vos réponses, favorables, feront le reste.",
+           "L'onde, le nombre où se résume tout le tirage, se tient au milieu, et laisse toute leur place aux réponses favorables du tirage.",
+           "Moyenne, votre onde n'ajoute ni ne retire rien à vos réponses, qui sont favorables."}}},
         {{
-          {"L'onde, qui condense vos trente-deux cartes en un chiffre, est haute ici : la période vous porte, et elle rend plus léger l'effort que demandent vos réponses.",
-           "L'onde condense le tirage en un nombre ; haute ici, elle décrit un moment porteur, qui vous aidera dans l'effort que vos réponses demandent.",
-           "L'onde, le nombre qui résume vos trente-deux cartes, est plutôt haute : le moment vous soutient là où vos réponses demandent de la peine."},
-          {"L'onde du tirage est haute ici : le moment est porteur, et il peut faire pencher du bon côté des réponses partagées.",
-           "L'onde résume en un seul nombre vos trente-deux cartes ; haute ici, elle décrit une période plus favorable que vos réponses ne le laissent voir.",
-           "L'onde, le nombre qui résume vos trente-deux cartes, est plutôt haute : le temps joue pour vous, même là où vos réponses hésitent."},
-          {"L'onde, ce nombre où se ramasse tout le tirage, est haute ici : le moment vous porte, dans le même sens que vos réponses.",
-           "Vos trente-deux cartes se ramassent en un nombre, l'onde ; haute ici, elle ajoute au bon présage de vos réponses celui d'une période porteuse.",
-           "L'onde, qui condense vos trente-deux cartes en un chiffre, est haute ici, et vos réponses vont dans le même sens : le vent est favorable."}}},
+          {"L'onde, le nombre où se résume tout le tirage, est haute : la période vous porte, et elle rend plus léger l'effort que demandent vos réponses.",
+           "Votre onde est plutôt haute : le moment vous soutient là où vos réponses demandent de la peine.",
+           "Haute, l'onde décrit un moment porteur, qui vous aidera dans l'effort que vos réponses demandent.",
+           "L'onde est haute, plus que vos réponses ne le laissaient attendre : le moment vous aidera à fournir l'effort qu'elles demandent."},
+          {"L'onde est haute : le moment est porteur, et il peut faire pencher du bon côté des réponses partagées.",
+           "Votre onde est plutôt haute : le temps joue pour vous, même là où vos réponses hésitent.",
+           "Haute, l'onde décrit une période plus favorable que vos réponses ne le laissent voir.",
+           "L'onde, le nombre où se résume tout le tirage, est haute : de vos réponses partagées, le moment favorise plutôt les bonnes."},
+          {"L'onde, le nombre où se résume tout le tirage, est haute, et vos réponses vont dans le même sens : le moment vous est favorable.",
+           "Votre onde est haute : le moment vous porte, dans le même sens que vos réponses.",
+           "Haute, l'onde ajoute au bon présage de vos réponses celui d'une période porteuse.",
+           "L'onde est haute, et vos réponses la rejoignent : les choses iront plus facilement dans votre sens."}}},
         {{
-          {"L'onde, le nombre qui résume vos trente-deux cartes, est très haute ici : la période est des plus porteuses, et l'effort que demandent vos réponses y portera ses fruits.",
-           "L'onde dit en un chiffre l'ensemble du tirage ; très haute ici, elle décrit un temps d'accomplissement, où l'effort que demandent vos réponses ne sera pas perdu.",
-           "L'onde du tirage est très haute ici : le moment est plus porteur que vos réponses, qui demandent de la peine, ne le laissent croire.",
-           "L'onde condense le tirage en un nombre ; très haute ici, elle promet un temps fécond à qui fournira l'effort que vos réponses demandent."},
-          {"L'onde, le nombre qui résume vos trente-deux cartes, est très haute ici : un temps d'accomplissement, qui devrait faire pencher du bon côté des réponses partagées.",
-           "L'onde résume en un seul nombre vos trente-deux cartes ; très haute ici, elle décrit un moment rare, plus favorable que vos réponses ne le laissent voir."},
-          {"L'onde, ce nombre où se ramasse tout le tirage, est très haute ici : un temps d'accomplissement, en accord avec vos réponses.",
-           "Vos trente-deux cartes se ramassent en un nombre, l'onde ; très haute ici, elle confirme ce que promettent vos réponses : le moment est à l'accomplissement."}}},
+          {"L'onde, le nombre où se résume tout le tirage, est très haute : la période est des plus porteuses, et l'effort que demandent vos réponses y portera ses fruits.",
+           "Votre onde est parmi les plus hautes : le moment est plus porteur que vos réponses, qui demandent de la peine, ne le laissent croire.",
+           "Très haute, l'onde promet un temps fécond à qui fournira l'effort que vos réponses demandent.",
+           "Au plus haut, votre onde donne au moment une force que vos réponses, plus exigeantes, n'ont pas."},
+          {"L'onde est très haute : un temps d'accomplissement, qui devrait faire pencher du bon côté des réponses partagées.",
+           "Votre onde est parmi les plus hautes : un moment rare, plus favorable que vos réponses ne le laissent voir.",
+           "Très haute, l'onde donne au moment un élan que vos réponses partagées n'ont pas à elles seules.",
+           "L'onde, le nombre où se résume tout le tirage, est au plus haut : le moment devrait départager vos réponses dans le bon sens."},
+          {"L'onde, le nombre où se résume tout le tirage, est très haute : un temps d'accomplissement, en accord avec vos réponses.",
+           "Votre onde est très haute, et elle confirme ce que promettent vos réponses : le moment est à l'accomplissement.",
+           "Très haute, l'onde rejoint vos réponses : un moment rare, où ce qui vous est promis a toutes les chances de venir.",
+           "L'onde est au plus haut, et vos réponses sont favorables : le moment est à cueillir."}}},
     }};
     p.ondeFigure = "L'onde, {n}, est {b} : {p}.";
     p.ondeNotRead = "L'onde reçue ({n}) vient du tirage précédent : elle ne sera lue qu'une fois les 32 cartes de ce tirage-ci tirées.";

@@ -140,6 +140,14 @@ struct PatternSet
     // opens on it. False: only the place just before counts.
     bool sameCardAnywhere = false;
     std::string_view sameCardPronoun; // "{it x}"
+    // The Reason where the opening, two places before, has the same meaning
+    // in another state ({c}): the start come back changed. Empty: framed as
+    // any other card.
+    Variants sameCardLater;
+    // A meaning its paragraph has already named, named again rather than
+    // said by a pronoun: the first {x} of its clause, so that it reads as
+    // the card already met ("this generosity") and not as a second one.
+    std::string_view namedAgainLater = "{x}";
     // The same for an Answer that goes the way of a reason standing alone,
     // in a paragraph whose obstacle did not join its opening: the last two
     // places then read as one sentence. Empty: the answer stands alone.
