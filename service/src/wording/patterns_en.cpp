@@ -29,22 +29,22 @@ constexpr Turned kTurned[] = {
     {"Attainment", "what has been won is held too tightly", "a tight grip on what has been won"},
     {"Assertion", "{x} tips over into pushiness", "pushiness"},
     {"Help", "{x} comes with strings attached", "help with strings attached"},
-    {"Alliance", "{x} binds you to the wrong side", "an alliance with the wrong side"},
+    {"Alliance", "your allies are on the wrong side", "allies on the wrong side"},
     {"Altruism", "{x} leaves no room for your own needs", "an altruism that forgets your own needs"},
     {"Friendship", "{x} asks more than it gives", "a friendship that takes more than it gives"},
-    {"Art", "{x} has become a place to hide", "art as a hiding place"},
+    {"Art", "beauty has become a place to hide", "art as a hiding place"},
     {"Attentiveness", "{x} has turned into a watchfulness that never rests", "a watchfulness that never rests"},
-    {"Bliss", "{x} cuts you off from what is around you", "a bliss that cuts you off"},
-    {"Ability", "{x} is spent on the wrong tasks", "ability spent on the wrong tasks"},
+    {"Bliss", "{x} cuts you off from what is around you", "a joy that cuts you off"},
+    {"Ability", "your skill is spent on the wrong tasks", "skill spent on the wrong tasks"},
     {"Luck", "{x} is making you careless", "luck that makes you careless"},
     {"Compassion", "{x} has turned into pity", "pity"},
     {"Compatibility", "{x} smooths over what needs saying", "a harmony that smooths over too much"},
-    {"Completeness", "{x} leaves no room for anything new", "a completeness that leaves no room"},
+    {"Completeness", "{x} leaves no room for anything new", "a wholeness that leaves no room"},
     {"Understanding", "{x} excuses what it should question", "an understanding that excuses too much"},
     {"Trust", "{x} is given where it has not been earned", "misplaced trust"},
     {"Knowledge", "{x} is hoarded rather than used", "hoarded knowledge"},
     {"Awareness", "{x} has turned into self-consciousness", "self-consciousness"},
-    {"Counsel", "you take {x} from the wrong people", "counsel from the wrong people"},
+    {"Counsel", "you take advice from the wrong people", "counsel from the wrong people"},
     {"Constancy", "{x} has hardened into stubbornness", "stubbornness"},
     {"Courage", "{x} tips over into recklessness", "recklessness"},
     {"Growth", "{x} outruns its roots", "growth that outruns its roots"},
@@ -58,7 +58,7 @@ constexpr Turned kTurned[] = {
     {"Experience", "{x} has set you in your ways", "habits set in stone"},
     {"Frankness", "{x} has turned blunt and wounding", "wounding bluntness"},
     {"Generosity", "{x} gives away what you need yourself", "a generosity that leaves you short"},
-    {"Immortality", "the longing for {x} pulls you away from this life", "a longing for immortality"},
+    {"Immortality", "a longing for the eternal pulls you away from this life", "a longing for immortality"},
     {"Freedom", "{x} has become a refusal of every tie", "a refusal of every tie"},
     {"Logic", "{x} runs cold and leaves feeling out", "cold logic"},
     {"Magnetism", "{x} draws the wrong people to you", "a pull on the wrong people"},
@@ -68,7 +68,7 @@ constexpr Turned kTurned[] = {
     {"Order", "{x} has become an end in itself", "order for its own sake"},
     {"Forgiveness", "{x} comes too easily and changes nothing", "forgiveness too easily given"},
     {"Patience", "{x} has slid into putting things off", "putting things off"},
-    {"Power", "{x} is used over others rather than for them", "power over others"},
+    {"Power", "power is used over others rather than for them", "power over others"},
     {"Project", "{x} runs away with you", "a project that runs away with you"},
     {"Protection", "{x} smothers more than it shelters", "smothering protection"},
     {"Prudence", "{x} has turned into fear of every step", "fear of every step"},
@@ -82,7 +82,7 @@ constexpr Turned kTurned[] = {
     {"Reconciliation", "{x} papers over what is still unresolved", "a reconciliation that papers over the cracks"},
     {"Reflection", "{x} has turned into brooding", "brooding"},
     {"Wisdom", "{x} has hardened into certainty", "wisdom hardened into certainty"},
-    {"Salvation", "you wait for {x} to come from outside", "waiting to be saved"},
+    {"Salvation", "you wait for someone else to get you out", "waiting to be saved"},
     {"Health", "{x} is spent carelessly", "health spent carelessly"},
     {"Satisfaction", "{x} has turned into complacency", "complacency"},
     {"Service", "{x} has slid into servitude", "servitude"},
@@ -97,7 +97,7 @@ constexpr Turned kTurned[] = {
     {"Path of devotion", "{x} has turned into zeal", "zeal"},
     {"Path of wisdom", "{x} has turned into aloofness", "aloofness"},
     {"Path of the master", "{x} has turned into laying down the law", "laying down the law"},
-    {"Path of radiance", "{x} has turned into showing off", "showing off"},
+    {"Path of radiance", "the wish to shine has turned into showing off", "showing off"},
     {"Path of respect", "{x} has shrunk to empty forms", "empty forms"},
     {"Path of success", "{x} will stop at nothing", "success at any price"},
     {"Will", "{x} has hardened into wilfulness", "wilfulness"},
@@ -114,14 +114,14 @@ PatternSet makeEnglish()
         // A quality: full, lacking, waning, reversed. A reversed quality
         // has its own words where it can (see kTurned below); these are
         // for the rest.
-        {"{x} is strong", "you have {x} to draw on", "{x} is there when you need it", "{x} is thriving", "you can count on {x}", "{x} is well rooted", "{x} holds firm", "{x} serves you well", "{x} is on your side", "{x} runs deep", "{x} is firmly in place", "{x} is one of your strengths", "{x} gives you a firm footing", "{x} comes naturally to you", "{x} is at its best"},
-        {"{x} is missing", "{x} is lacking", "there is little room for {x}", "{x} is in short supply", "you are short of {x}", "{x} is wanting", "you have too little {x}", "{x} is scarce", "{x} has yet to take root", "you lack {x}", "{x} seldom shows itself"},
+        {"{x} is strong", "you have {x} to draw on", "{x} is there when you need it", "you can count on {x}", "{x} is well rooted", "{x} holds firm", "{x} serves you well", "{x} is on your side", "{x} is firmly in place", "{x} is one of your strengths", "{x} gives you a firm footing", "{x} stands you in good stead"},
+        {"{x} is missing", "{x} is lacking", "{x} is in short supply", "you are short of {x}", "{x} has yet to take root", "you lack {x}", "{x} seldom shows itself", "{x} is hard to find just now"},
         {"{x} is waning", "{x} is fading", "{x} is wearing thin", "{x} is slipping away", "{x} has been losing ground", "{x} is ebbing", "{x} is running low", "{x} is thinner than it was", "{x} is draining away", "{x} has lost some of its strength", "{x} is on the wane", "{x} is dwindling", "{x} is weakening", "{x} is faltering", "{x} has begun to fade"},
         {"{x} turns against you", "{x} goes too far", "{x} is spent on the wrong things"},
         // An affliction.
-        {"{x} weighs on you", "{x} has the upper hand", "you are caught up in {x}", "{x} presses on you", "{x} is at work", "{x} clings to you", "{x} hangs over you", "{x} keeps its hold on you", "{x} sits heavy on you", "{x} still has you in its grip", "{x} runs strong", "{x} takes up a lot of room"},
+        {"{x} weighs on you", "{x} has the upper hand", "{x} presses on you", "{x} is at work", "{x} clings to you", "{x} hangs over you", "{x} keeps its hold on you", "{x} sits heavy on you", "{x} still has you in its grip", "{x} holds sway"},
         {"{x} is absent", "there is no trace of {x}", "you are free of {x}"},
-        {"{x} is fading", "{x} is loosening its grip", "{x} is on its way out", "{x} is easing", "{x} is receding", "{x} troubles you less than it did", "{x} has lost much of its hold", "{x} is wearing off", "{x} is lifting", "{x} is subsiding", "{x} is dying down", "{x} is passing"},
+        {"{x} is fading", "{x} is loosening its grip", "{x} is on its way out", "{x} is easing", "{x} is receding", "{x} troubles you less than it did", "{x} is wearing off", "{x} is lifting", "{x} is subsiding", "{x} is dying down", "{x} is passing"},
         {"{x} turns out to carry a lesson", "{x} has a side that can serve you", "{x} works for you in an unexpected way"},
         // A figure or a thing.
         {"{x} comes into play", "{x} counts for a lot", "{x} is in play", "{x} has a part to play"},
@@ -139,7 +139,7 @@ PatternSet makeEnglish()
         // An event.
         {"{x} is on its way", "{x} is happening now", "{x} is close at hand"},
         {"{x} keeps you waiting", "{x} has not come yet"},
-        {"{x} has mostly passed", "{x} is largely over", "{x} is running its course"},
+        {"{x} is mostly behind you", "{x} has largely passed", "{x} belongs more to the past now"},
         {"{x} takes an unexpected turn", "{x} does not go as planned"},
     }};
     // Advice follows the state and, after an answer that has just named
@@ -148,8 +148,8 @@ PatternSet makeEnglish()
     p.advice = {{
         {NAMED("build on {x}", "build on it"), NAMED("trust {x}", "trust it"), NAMED("make the most of {x}", "make the most of it"), NAMED("let {x} lead the way", "let it lead the way")},
         {NAMED("make room for {x}", "make room for it"), NAMED("give {x} a chance to grow", "give it a chance to grow"), NAMED("cultivate {x}", "cultivate it"), NAMED("look for {x} in small things first", "look for it in small things first"), NAMED("practise {x} a little each day", "practise it a little each day")},
-        {NAMED("tend {x} while it is still there", "tend it while it is still there"), NAMED("find what once fed {x}", "find what once fed it"), NAMED("protect what is left of {x}", "protect what is left of it"), NAMED("renew {x} before it is gone", "renew it before it is gone"), NAMED("put your energy back into {x}", "put your energy back into it")},
-        {NAMED("see that {x} serves you again", "see that it serves you again"), NAMED("ask what {x} is really for", "ask what it is really for"), NAMED("find the right measure of {x} again", "find its right measure again"), NAMED("turn {x} back to its proper use", "turn it back to its proper use")},
+        {NAMED("tend {x} while it is still there", "tend it while it is still there"), NAMED("remember what once kept {x} alive", "remember what once kept it alive"), NAMED("protect what is left of {x}", "protect what is left of it"), NAMED("renew {x} before it is gone", "renew it before it is gone"), NAMED("put your energy back into {x}", "put your energy back into it")},
+        {NAMED("see that {x} serves you again", "see that it serves you again"), NAMED("ask what {x} is really for", "ask what it is really for"), NAMED("rein {x} in", "rein it in"), NAMED("turn {x} back to its proper use", "turn it back to its proper use")},
         {NAMED("do not let {x} decide for you", "do not let it decide for you"), NAMED("see {x} for what it is", "see it for what it is"), NAMED("deal with {x} directly", "deal with it directly"), NAMED("talk about {x} with someone you trust", "talk about it with someone you trust"), NAMED("take away some of the power of {x}", "take away some of its power")},
         {NAMED("keep clear of {x}", "keep clear of it"), NAMED("keep {x} at a distance", "keep it at a distance"), NAMED("use the room that the absence of {x} gives you", "use the room its absence gives you")},
         {NAMED("let {x} go", "let it go"), NAMED("do not stir {x} up again", "do not stir it up again"), NAMED("let {x} run its course", "let it run its course")},
@@ -385,6 +385,32 @@ PatternSet makeEnglish()
             o.clause[2] = {"the card shows health wearing thin",
                            "the card points to strength running low"};
         }
+        // Cleansing and rescue are things that happen to you or that you
+        // do: "purification is strong" or "cultivate a way out" says
+        // neither.
+        if (o.key == "Purification") {
+            o.clause[0] = {"you are clearing out what no longer serves you",
+                           "you are shedding what weighed you down"};
+            o.clause[1] = {"you hold on to what you should clear out",
+                           "old clutter has not been cleared away"};
+            o.clause[2] = {"the clearing-out you began has stalled",
+                           "you are letting old clutter pile up again"};
+            o.advice[0] = {"keep clearing out what no longer serves you",
+                           "go on letting go of what you do not need"};
+            o.advice[1] = {"clear out one thing you no longer need",
+                           "let go of one old burden"};
+            o.advice[2] = {"finish the clearing-out you began", "take up the clearing-out again"};
+        }
+        if (o.key == "Salvation") {
+            o.clause[0] = {"a way out is open to you", "you can see a way out"};
+            o.clause[1] = {"no way out is in sight yet", "you cannot see a way out yet"};
+            o.clause[2] = {"the way out is narrowing", "a way out you saw is closing"};
+            o.advice[0] = {"take the way out while it is open", "step through the door that is open"};
+            o.advice[1] = {"look for a way out in small steps", "start with one small step out"};
+            o.advice[2] = {"take the way out before it closes", "do not wait for the door to close"};
+            o.named = {Variants{"a way out"}, Variants{"the lack of a way out"},
+                       Variants{"a narrowing way out"}, Variants{"waiting to be saved"}};
+        }
         if (o.key == "Attainment") {
             o.clause[0] = {
                 "what has been won is yours to keep", "you can count on what has been won",
@@ -396,9 +422,9 @@ PatternSet makeEnglish()
     // where the sentence goes on (see finish in grammar_en.cpp).
     p.named = {{
         // A quality: full, lacking, waning, reversed.
-        {"{x}"}, {"the lack of {x}"}, {"{x}, now fading" APPOSED}, {"the misuse of {x}"},
+        {"{x}"}, {"the lack of {x}"}, {"the waning of {x}"}, {"the misuse of {x}"},
         // An affliction.
-        {"{x}"}, {"freedom from {x}"}, {"{x}, now easing" APPOSED}, {"the lesson in {x}"},
+        {"{x}"}, {"freedom from {x}"}, {"the easing of {x}"}, {"the lesson in {x}"},
         // A figure or a thing.
         {"{x}"}, {"the absence of {x}"}, {"{x}, now receding" APPOSED}, {"the darker side of {x}"},
         // A person.
@@ -409,65 +435,71 @@ PatternSet makeEnglish()
     // The page names the dimension above its paragraph: the paragraph
     // opens on it only now and then, and often on the card alone.
     p.opening = {{
-        {"{C}, and that makes everything after it harder.", "{C}, which makes for a hard start.", "{M}, {c}.", "Things start badly {m}: {c}.", "{C}, so you begin at a disadvantage.", "You begin with a handicap: {c}.", "{C}, and that colours everything that follows.", "Things are hard here from the outset: {c}.", "{C}, and you feel it from the start.", "{C}.", "At the outset, {c}.", "It starts on a hard note: {c}.", "{C}: not an easy place to begin.", "The first card is a hard one: {c}.", "From the start, {c}."},
-        {"{M}, the starting point is that {c}.", "To begin with, {c}.", "The first thing the cards show {m} is that {c}.", "As things stand, {c}.", "{C}, and that sets the scene.", "{C}.", "The picture starts out mixed: {c}.", "{C}; that is the backdrop to what follows."},
-        {"{C}, which makes for a good start.", "You begin on firm ground: {c}.", "{M}, you start with an advantage: {c}.", "Things begin well: {c}.", "{C}: a sound start.", "{C}, and you can build from there.", "{C}, and that puts you on solid ground.", "{C}, which works in your favour here.", "{C}.", "It starts on a good note: {c}.", "{C}, a help from the outset.", "{C}, a good place to start."},
+        {"{C}, and that makes everything after it harder.", "{C}, which makes for a hard start.", "{C}, so you begin at a disadvantage.", "You begin with a handicap, since {c}.", "{C}, and that colours everything that follows.", "{C}, and you feel it from the start.", "{C}.", "At the outset, {c}.", "From the start, {c}.", "It starts on a hard note, because {c}.", "Right away, {c}.", "To begin with, {c}, and that is no small weight."},
+        {"To begin with, {c}.", "As things stand, {c}.", "{C}, and that sets the scene.", "{C}.", "{C}; that is the backdrop to what follows.", "First of all, {c}.", "For a start, {c}.", "The picture opens on this: {c}."},
+        {"{C}, which makes for a good start.", "You begin on firm ground, since {c}.", "Things begin well, for {c}.", "{C}, a sound start.", "{C}, and you can build from there.", "{C}, and that puts you on solid ground.", "{C}, which works in your favour.", "{C}.", "It starts on a good note: {c}.", "{C}, a help from the outset.", "{C}, a good place to start.", "From the outset, {c}."},
     }};
     p.obstacle = {{
-        {"But {c}, and that slows you down.", "The snag is that {c}.", "What gets in the way is that {c}.", "Not everything is easy: {c}.", "What makes it hard is that {c}.", "Then the going gets harder: {c}.", "Something holds you back: {c}.", "The trouble is that {c}.", "Against that, {c}.", "But {c}."},
-        {"To make matters harder, {c}.", "And {c}, which narrows the way.", "What stands in your way is that {c}.", "On top of this, {c}.", "Worse, {c}.", "It does not help that {c}.", "Added to this, {c}.", "Another weight is that {c}.", "Nor is that all: {c}.", "More than that, {c}."},
+        {"But {c}, and that slows you down.", "The snag is that {c}.", "What gets in the way is that {c}.", "What makes it harder is that {c}.", "Yet {c}, and that holds you back.", "The trouble is that {c}.", "Against that, {c}.", "But {c}.", "Then the going gets harder, because {c}.", "Still, {c}, and that gets in the way."},
+        {"To make matters harder, {c}.", "And {c}, which narrows the way.", "On top of this, {c}.", "Worse, {c}.", "It does not help that {c}.", "Added to this, {c}.", "Another weight is that {c}.", "More than that, {c}.", "Then, too, {c}.", "Nor is that all, for {c}."},
         // A light obstacle may follow a hard start as well as a kind one:
         // "little stands in your way" just after "you begin with a
         // handicap" would contradict it.
-        {"{C}, so nothing new stands in your way.", "{C}, so little stands against you.", "{C}, which keeps the way open.", "Nothing new blocks the way: {c}.", "{C}, and that lightens the going.", "Where an obstacle might have been, {c}.", "What might have held you back does not: {c}.", "{C}, so there is little to hold you back.", "{C}, which makes things easier.", "In your favour, {c}.", "{C}, and little holds you up."},
+        {"{C}, so little stands against you.", "{C}, which keeps the way open.", "{C}, and that lightens the going.", "Where an obstacle might have been, {c}.", "{C}, so there is little to hold you back.", "{C}, which makes things easier.", "In your favour, {c}.", "{C}, and little holds you up.", "Little stands in the way, since {c}."},
         // Neither for nor against: a figure, an affliction turned round.
         // The frame must fit "you are able to step back" as well as "your
         // family has its say".
-        {"Then {c}.", "At the same time, {c}.", "Something else enters the picture: {c}.", "Alongside that, {c}.", "Beside this, {c}."},
+        {"Then {c}.", "At the same time, {c}.", "Alongside that, {c}.", "Beside this, {c}.", "Meanwhile, {c}."},
     }};
     // The cause, read against what it causes: the clause may be in any
     // tense, so no frame puts it in the future. The Reason is the root of
     // its own dimension, so it may be called that; it is never made the
     // cause of another card ("all the more since", "this is no accident").
     p.reason = {{
-        {"It comes down to this: {c}.", "The trouble goes further back: {c}.", "The root of it is that {c}.", "{C}, and the rest follows from that.", "{C}, and that is where the trouble starts.", "What lies behind it is that {c}.", "Behind all this, {c}.", "Look for the root, and you find that {c}.", "The root is no kinder: {c}.", "It all starts further back, where {c}."},
-        {"In the background, {c}.", "Further back, {c}.", "Behind this, {c}.", "Underneath it all, {c}.", "It is less simple further back: {c}."},
-        {"What helps is that {c}.", "Luckily, {c}.", "What keeps things steady is that {c}.", "The deeper cause is a good one: {c}.", "{C}, which gives you something solid to stand on.", "All this rests on something sound: {c}.", "Underneath, {c}, and that steadies the rest.", "At bottom, {c}."},
+        {"At the root of it, {c}.", "The root of it is that {c}.", "{C}, and the rest follows from that.", "{C}, and that is where the trouble starts.", "What lies behind it is that {c}.", "Behind all this, {c}.", "Deeper down, {c}.", "It all starts further back, where {c}.", "Underneath, {c}, and that feeds the rest.", "The trouble goes further back, to this: {c}."},
+        {"In the background, {c}.", "Further back, {c}.", "Behind this, {c}.", "Underneath it all, {c}.", "At bottom, {c}.", "Deeper in the picture, {c}."},
+        {"What helps is that {c}.", "Luckily, {c}.", "What keeps things steady is that {c}.", "{C}, and that is the root of it.", "{C}, which gives you something solid to stand on.", "All this rests on something sound, for {c}.", "Underneath, {c}, and that steadies the rest.", "At bottom, {c}."},
         // Against what came before: a hard reason after good cards, a good
         // one after hard cards. The contrast is in the words rather than in
         // a "yet", which would see-saw with the frames around it.
-        {"Underneath, something is amiss: {c}.", "The weak point lies further back, where {c}.", "There is a crack beneath: {c}.", "The weakness lies deeper down: {c}.", "What lies beneath is less kind: {c}.", "Not all is sound underneath: {c}.", "Look further back, though, and {c}.", "What undermines the rest is that {c}.", "The root of the matter is less healthy: {c}."},
-        {"The root, though, is sound: {c}.", "Look further back and things are kinder: {c}.", "Behind the difficulty, {c}.", "There is help further back: {c}.", "What lies underneath is kinder: {c}.", "Something sound lies beneath: {c}.", "Further back the picture softens: {c}.", "Deeper down, {c}, and that is something to build on.", "The root is not all bad: {c}."},
+        {"Underneath, though, {c}.", "The weak point lies further back, where {c}.", "Yet beneath it, {c}.", "The weakness lies deeper down, where {c}.", "Look further back, though, and {c}.", "What undermines the rest is that {c}.", "But at the root, {c}.", "Deeper down, though, {c}."},
+        {"The root, though, is sound, for {c}.", "Behind the difficulty, {c}.", "There is help further back, where {c}.", "Further back the picture softens, since {c}.", "Deeper down, {c}, and that is something to build on.", "Yet underneath, {c}.", "At the root, though, {c}, and that helps."},
     }};
     // A reason that goes the obstacle's way is the same thought, carried
     // on: what lies under it, not why it had to be.
     p.reasonJoined = {{
-        {"; at the root, {c}.", "; behind it, {c}.", "; further back, {c}."},
-        {"; underneath, {c}.", "; at bottom, {c}.", "; behind that, too, {c}."},
+        {", and at the root {c}.", "; behind it, {c}.", "; further back, {c}."},
+        {", and underneath {c}.", "; at bottom, {c}.", "; behind that, too, {c}."},
     }};
     // A reason that turns the paragraph back, in the obstacle's sentence.
     p.reasonAgainstJoined = {{
-        {", though underneath {c}.", "; yet deeper down {c}.", ", even if further back {c}."},
-        {"; underneath, though, {c}.", "; further back, though, {c}, which helps.", ", while deeper down {c}."},
+        {", though underneath {c}.", "; yet deeper down {c}.", ", even if further back {c}.", "; deeper down, though, {c}.", "; but at the root {c}."},
+        {"; underneath, though, {c}, which helps.", ", while deeper down {c}.", "; still, at the root {c}.", "; further back, though, {c}."},
     }};
-    p.sameCardAgain = {"{X} again, as if to insist.", "{X} once more: the draw holds to it.", "And {x} again, as if the draw would not let it go.", "{X} comes up once more, unchanged."};
+    // Said of a card met again in the same state: no clause, which would
+    // say the same thing twice, but what its coming back means.
+    p.sameCardAgain = {"{X} comes up again, unchanged, and so counts double here.", "Here again it is {x}, just as before, which underlines it.", "And {x} a second time, in the same state, as if the draw would not let it go."};
     // Said of a card met one or two places before, which the clause then
     // calls "it": "generosity is back here, and this time it is running
     // low", not a second "generosity is running low" as if new.
-    p.sameCardTurns = {"{X} returns, changed: {c}.", "{X} is back here, and this time {c}.", "Then {x} again, but now {c}.", "Here {x} turns up again: {c}.", "{X} reappears, and {c}."};
+    p.sameCardTurns = {"{X} returns, changed, and {c}.", "{X} is back here, and this time {c}.", "Then {x} again, but now {c}.", "Here {x} turns up again, and {c}.", "{X} reappears, and {c}."};
     p.sameCardAnywhere = true;
     p.sameCardPronoun = "{it x}";
-    // A start and an obstacle that go the same way, in one sentence.
+    // A start and an obstacle in one sentence: 0 both hard, 1 both good, 2
+    // a hard obstacle after a good start, 3 a kind one after a hard start.
     p.obstacleJoined = {{
-        {"; on top of that, {c}.", "; worse, {c}.", "; added to that, {c}.", "; besides, {c}.", "; nor does it help that {c}."},
-        {"; better still, {c}.", "; alongside it, {c}.", "; what is more, {c}.", "; {c}, too."},
+        {", and {c} as well.", "; worse, {c}.", ", and on top of that {c}.", "; nor does it help that {c}.", ", while {c}."},
+        {", and {c} too.", "; better still, {c}.", ", and what is more, {c}.", "; alongside it, {c}."},
+        {", but {c}.", ", yet {c}.", "; against that, {c}.", "; the snag is that {c}.", "; but {c}.", "; the trouble is that {c}."},
+        {", but {c}, which helps.", ", though {c}.", "; still, {c}.", "; in your favour, {c}.", "; even so, {c}.", "; on the other hand, {c}."},
     }};
+    p.commaJoinsOnlyAClause = true;
     // An answer that goes the reason's way finishes its sentence: the
     // cause and where it leads are one thought, said side by side rather
     // than as "small wonder", which the cards do not say.
     p.answerJoined = {{
-        {"; the next step is steep as well: {c}.", "; and the way on is hard too: {c}.", "; the way on asks effort too: {c};" NAMED_BEFORE " {a}."},
-        {"; the way ahead is open too: {c}.", "; and the way ahead opens: {c};" NAMED_BEFORE " {a}.", "; it bodes well for what follows: {c}."},
+        {"; ahead, too, {c}.", "; and the way on is no easier, since {c}.", ", and ahead {c}, so" NAMED_BEFORE " {a}."},
+        {"; ahead, too, {c}.", ", and ahead {c}, so" NAMED_BEFORE " {a}.", "; and it bodes well that {c}."},
     }};
     // The Answer is read as the way forward, and often ends on what to do:
     // the reader asked no question. The card is named in {c}, so the advice
@@ -476,11 +508,11 @@ PatternSet makeEnglish()
     // The clause may be in the present perfect ("has turned into pity"), so
     // no frame is a time to come around it ("from here, ... has turned").
     p.answer = {{
-        {"The way forward is uphill: {c}, so" NAMED_BEFORE " {a}.", "Moving on will take effort while {c}:" NAMED_BEFORE " {a}.", "The next step is hard: {c};" NAMED_BEFORE " {a}.", "{C}, and that is the next thing to face:" NAMED_BEFORE " {a}.", "What comes next will not be easy while {c}.", "The next step is a steep one: {c}.", "{C}, and that is what the next step has to reckon with.", "Nothing moves forward easily while {c}.", "The way on runs through this: {c}.", "{C}, so the next step will cost you something.", "Getting further will be slow while {c}:" NAMED_BEFORE " {a}."},
-        {"What comes next hinges on this: {c};" NAMED_BEFORE " {a}.", "Where this leads is still open: {c}, so" NAMED_BEFORE " {a}.", "How things go from here rests on one thing: {c}.", "The next step depends on how you take this: {c}.", "{C}, and the next step depends on what you make of it;" NAMED_BEFORE " {a}.", "Much of what comes next hangs on this: {c}.", "{C}, which leaves the next step open."},
-        {"The way forward is open: {c};" NAMED_BEFORE " {a}.", "You can move on with confidence: {c};" NAMED_BEFORE " {a}.", "The next step goes your way: {c}, so" NAMED_BEFORE " {a}.", "{C}, and the road ahead is kind.", "All this leads somewhere good: {c}.", "{C}, and that carries you forward.", "{C}, which bodes well for what comes next.", "It all points somewhere good: {c};" NAMED_BEFORE " {a}."},
-        {"Moving forward will take more work: {c};" NAMED_BEFORE " {a}.", "The way ahead has to be earned: {c};" NAMED_BEFORE " {a}.", "The road from here is harder: {c}, so" NAMED_BEFORE " {a}.", "The hard part lies ahead: {c}.", "The next step is steeper: {c};" NAMED_BEFORE " {a}.", "But the next step asks more of you: {c}.", "What follows is harder: {c}.", "What comes next will ask more of you while {c}.", "For all that, what comes next is uphill: {c}."},
-        {"The way forward is more open: {c};" NAMED_BEFORE " {a}.", "Ahead, things look kinder: {c}.", "Even so, {c}, and that helps you on;" NAMED_BEFORE " {a}.", "What comes next is brighter: {c}.", "And yet the way forward is open: {c};" NAMED_BEFORE " {a}.", "What follows is gentler: {c}.", "Things improve from here: {c}.", "The way out lies here: {c}, so" NAMED_BEFORE " {a}.", "Still, {c}, and that is where things start to ease."},
+        {"The way forward is uphill while {c}, so" NAMED_BEFORE " {a}.", "Since {c}," NAMED_BEFORE " {a}.", "{C}, and that is the next thing to face, so" NAMED_BEFORE " {a}.", "What comes next will not be easy while {c}.", "{C}; before you go further," NAMED_BEFORE " {a}.", "Nothing moves forward easily while {c}.", "While {c}, progress will be slow;" NAMED_BEFORE " {a}.", "{C}, so going further will cost you something.", "Ahead, {c}, so" NAMED_BEFORE " {a}.", "The way on is steep, for {c}."},
+        {"{C}, so" NAMED_BEFORE " {a}.", "Ahead, {c};" NAMED_BEFORE " {a}.", "Since {c}," NAMED_BEFORE " {a}.", "As for what comes next, {c}, so" NAMED_BEFORE " {a}.", "Much of what comes next hangs on this: {c}.", "What comes next turns on the fact that {c}, so" NAMED_BEFORE " {a}."},
+        {"The way forward is open, since {c};" NAMED_BEFORE " {a}.", "You can move on with confidence, for {c}.", "{C}, so" NAMED_BEFORE " {a}.", "{C}, and the road ahead is kind.", "All this leads somewhere good, for {c}.", "{C}, and that carries you forward.", "{C}, which bodes well for what comes next.", "Ahead, {c};" NAMED_BEFORE " {a}.", "Looking ahead, {c}, so" NAMED_BEFORE " {a}."},
+        {"Moving forward will take more work, since {c};" NAMED_BEFORE " {a}.", "The hard part lies ahead, where {c}.", "But ahead, {c}, so" NAMED_BEFORE " {a}.", "What follows is harder, because {c}.", "What comes next will ask more of you while {c}.", "For all that, the way on is uphill while {c}.", "Yet {c}, and that is the next thing to deal with;" NAMED_BEFORE " {a}.", "The road from here is harder, since {c}."},
+        {"The way forward is more open, for {c};" NAMED_BEFORE " {a}.", "Ahead, things look kinder, since {c}.", "Even so, {c}, and that helps you on;" NAMED_BEFORE " {a}.", "What comes next is brighter, since {c}.", "And yet {c}, so" NAMED_BEFORE " {a}.", "Things improve from here, as {c}.", "The way out lies here: {c}, so" NAMED_BEFORE " {a}.", "Still, {c}, and that is where things start to ease."},
     }};
     p.blank = {{
         {"{M}, the blank card stands at the start: nothing is offered and nothing refused."},
