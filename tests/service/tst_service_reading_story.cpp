@@ -513,69 +513,75 @@ private slots:
         QTest::addColumn<QStringList>("opens");
         QTest::newRow("hard obstacle after a good start")
             << QList<int>{360, 144, 352, 360} << 1
-            << QStringList{"But ",
-                           "The snag is that ",
-                           "What gets in the way is that ",
-                           "Not everything is easy: ",
-                           "What makes it hard is that ",
-                           "Then the going gets harder: ",
-                           "Something holds you back: ",
-                           "The trouble is that ",
-                           "Against that, "};
-        QTest::newRow("hard obstacle after a hard start")
-            << QList<int>{149, 144, 352, 360} << 1
-            << QStringList{"To make matters harder, ",
-                           "And ",
-                           "What stands in your way is that ",
-                           "On top of this, ",
-                           "Worse, ",
-                           "It does not help that ",
-                           "Added to this, ",
-                           "Another weight is that ",
-                           "Nor is that all: "};
+            << QStringList{"But ", "The snag is that ", "What gets in the way is that ",
+                           "What makes it harder is that ", "Yet ", "The trouble is that ",
+                           "Against that, ", "Then the going gets harder, because ", "Still, ",
+                           // Said in the opening's sentence.
+                           ", but ", ", yet ", "; against that, ", "; the snag is that ", "; but ",
+                           "; the trouble is that "};
+        QTest::newRow("hard obstacle after a hard start") << QList<int>{149, 144, 352, 360} << 1
+                                                          << QStringList{"To make matters harder, ",
+                                                                         "And ",
+                                                                         "On top of this, ",
+                                                                         "Worse, ",
+                                                                         "It does not help that ",
+                                                                         "Added to this, ",
+                                                                         "Another weight is that ",
+                                                                         "More than that, ",
+                                                                         "Then, too, ",
+                                                                         "Nor is that all, for ",
+                                                                         ", and ",
+                                                                         "; worse, ",
+                                                                         "; nor does it help that ",
+                                                                         ", while "};
         QTest::newRow("good reason after hard places")
             << QList<int>{149, 144, 352, 149} << 2
-            << QStringList{"The root, though, is sound: ",
-                           "Look further back and things are kinder: ",
+            << QStringList{"The root, though, is sound, for ",
                            "Behind the difficulty, ",
-                           "There is help further back: ",
-                           "What lies underneath is kinder: ",
-                           "Something sound lies beneath: ",
-                           "Further back the picture softens: ",
+                           "There is help further back, where ",
+                           "Further back the picture softens, since ",
                            "Deeper down, ",
-                           "The root is not all bad: "};
+                           "Yet underneath, ",
+                           "At the root, though, ",
+                           "; underneath, though, ",
+                           ", while deeper down ",
+                           "; still, at the root ",
+                           "; further back, though, "};
         QTest::newRow("hard reason after good places")
             << QList<int>{360, 352, 144, 360} << 2
-            << QStringList{"Underneath, something is amiss: ",
+            << QStringList{"Underneath, though, ",
                            "The weak point lies further back, where ",
-                           "There is a crack beneath: ",
-                           "The weakness lies deeper down: ",
-                           "What lies beneath is less kind: ",
-                           "Not all is sound underneath: ",
+                           "Yet beneath it, ",
+                           "The weakness lies deeper down, where ",
                            "Look further back, though, and ",
                            "What undermines the rest is that ",
-                           "The root of the matter is less healthy: "};
+                           "But at the root, ",
+                           "Deeper down, though, ",
+                           ", though underneath ",
+                           "; yet deeper down ",
+                           ", even if further back ",
+                           "; deeper down, though, ",
+                           "; but at the root "};
         QTest::newRow("good answer after hard places")
             << QList<int>{149, 144, 149, 360} << 3
-            << QStringList{"The way forward is more open: ",
-                           "Ahead, things look kinder: ",
+            << QStringList{"The way forward is more open, for ",
+                           "Ahead, things look kinder, since ",
                            "Even so, ",
-                           "What comes next is brighter: ",
-                           "And yet the way forward is open: ",
-                           "What follows is gentler: ",
-                           "Things improve from here: ",
+                           "What comes next is brighter, since ",
+                           "And yet ",
+                           "Things improve from here, as ",
                            "The way out lies here: ",
                            "Still, "};
         QTest::newRow("hard answer after good places")
             << QList<int>{360, 352, 360, 144} << 3
-            << QStringList{"Moving forward will take more work: ",
-                           "The way ahead has to be earned: ",
-                           "The road from here is harder: ",
-                           "The hard part lies ahead: ",
-                           "But the next step asks more of you: ",
-                           "What follows is harder: ",
+            << QStringList{"Moving forward will take more work, since ",
+                           "The hard part lies ahead, where ",
+                           "But ahead, ",
+                           "What follows is harder, because ",
                            "What comes next will ask more of you while ",
-                           "For all that, what comes next is uphill: "};
+                           "For all that, the way on is uphill while ",
+                           "Yet ",
+                           "The road from here is harder, since "};
     }
 
     void placesAreLinkedByWhatTheCardsDo()
@@ -587,8 +593,11 @@ private slots:
         const QString sentence =
             QString::fromStdString(in.places[static_cast<std::size_t>(place)].sentence);
         bool found = false;
+        // A place said in the sentence before it opens on its comma or
+        // semicolon, inside that sentence.
         for (const QString &o : opens) {
-            found = found || sentence.startsWith(o);
+            const bool inside = o.startsWith(u',') || o.startsWith(u';');
+            found = found || (inside ? sentence.contains(o) : sentence.startsWith(o));
         }
         QVERIFY2(found, qPrintable(sentence));
     }
