@@ -555,7 +555,7 @@ private slots:
                            "The weakness lies deeper down, where ",
                            "Look further back, though, and ",
                            "What undermines the rest is that ",
-                           "But at the root, ",
+                           "Yet at bottom, ",
                            "Deeper down, though, ",
                            ", though underneath ",
                            "; yet deeper down ",

@@ -116,7 +116,7 @@ PatternSet makeEnglish()
         // for the rest.
         {"{x} is strong", "you have {x} to draw on", "{x} is there when you need it", "you can count on {x}", "{x} is well rooted", "{x} holds firm", "{x} serves you well", "{x} is on your side", "{x} is firmly in place", "{x} is one of your strengths", "{x} gives you a firm footing", "{x} stands you in good stead"},
         {"{x} is missing", "{x} is lacking", "{x} is in short supply", "you are short of {x}", "{x} has yet to take root", "you lack {x}", "{x} seldom shows itself", "{x} is hard to find just now"},
-        {"{x} is waning", "{x} is fading", "{x} is wearing thin", "{x} is slipping away", "{x} has been losing ground", "{x} is ebbing", "{x} is running low", "{x} is thinner than it was", "{x} is draining away", "{x} has lost some of its strength", "{x} is on the wane", "{x} is dwindling", "{x} is weakening", "{x} is faltering", "{x} has begun to fade"},
+        {"{x} is waning", "{x} is fading", "{x} is wearing thin", "{x} is slipping away", "{x} has been losing ground", "{x} is ebbing", "{x} is running low", "{x} is draining away", "{x} has lost some of its strength", "{x} is on the wane", "{x} is dwindling", "{x} is weakening", "{x} is faltering", "{x} has begun to fade"},
         {"{x} turns against you", "{x} goes too far", "{x} is spent on the wrong things"},
         // An affliction.
         {"{x} weighs on you", "{x} has the upper hand", "{x} presses on you", "{x} is at work", "{x} clings to you", "{x} hangs over you", "{x} keeps its hold on you", "{x} sits heavy on you", "{x} still has you in its grip", "{x} holds sway"},
@@ -174,7 +174,7 @@ PatternSet makeEnglish()
     // is moving away" say nothing or raise a laugh.
     p.own = {
         {"Knot",
-         {{{"{x} is pulled tight", "{x} holds everything together and apart"},
+         {{{"{x} is pulled tight", "you are caught in a knot of demands that pull against each other"},
            {"there is no knot to untie", "{x} has come undone"},
            {"{x} is loosening", "{x} is slowly coming undone"},
            {"{x} tightens the wrong way", "{x} tightens as you pull at it"}}},
@@ -325,7 +325,7 @@ PatternSet makeEnglish()
         {"Dream", {{{"a dream is pulling at you", "what you imagine counts as much as what is"}, {}, {}, {}}}, {{{NAMED("make a real start on your dream", "make a real start on it"), NAMED("take one real step towards your dream", "take one real step towards it")}, {}, {}, {}}}},
         // Health and illness are what the card points to, never a diagnosis.
         {"Illness",
-         {{{"the card points to a strain on body or spirit", "the card asks you to mind your strength"},
+         {{{"body or spirit is under strain", "your strength needs minding"},
            {"no illness weighs on you", "nothing here points to illness"},
            {"a strain on body or spirit is easing", "what wore you down is loosening its hold"},
            {"a strain on your strength turns into a lesson about your limits", "tiredness becomes a warning you can use"}}},
@@ -380,10 +380,8 @@ PatternSet makeEnglish()
         if (o.key == "Health") {
             o.clause[0] = {"health is in your favour", "you have your health to draw on",
                            "your health holds up"};
-            o.clause[1] = {"the card points to health that needs looking after",
-                           "the card asks you to mind your health"};
-            o.clause[2] = {"the card shows health wearing thin",
-                           "the card points to strength running low"};
+            o.clause[1] = {"your health needs looking after", "your body asks for more care"};
+            o.clause[2] = {"your health is wearing thin", "your strength is running low"};
         }
         // Cleansing and rescue are things that happen to you or that you
         // do: "purification is strong" or "cultivate a way out" says
@@ -462,7 +460,7 @@ PatternSet makeEnglish()
         // Against what came before: a hard reason after good cards, a good
         // one after hard cards. The contrast is in the words rather than in
         // a "yet", which would see-saw with the frames around it.
-        {"Underneath, though, {c}.", "The weak point lies further back, where {c}.", "Yet beneath it, {c}.", "The weakness lies deeper down, where {c}.", "Look further back, though, and {c}.", "What undermines the rest is that {c}.", "But at the root, {c}.", "Deeper down, though, {c}."},
+        {"Underneath, though, {c}.", "The weak point lies further back, where {c}.", "Yet beneath it, {c}.", "The weakness lies deeper down, where {c}.", "Look further back, though, and {c}.", "What undermines the rest is that {c}.", "Yet at bottom, {c}.", "Deeper down, though, {c}."},
         {"The root, though, is sound, for {c}.", "Behind the difficulty, {c}.", "There is help further back, where {c}.", "Further back the picture softens, since {c}.", "Deeper down, {c}, and that is something to build on.", "Yet underneath, {c}.", "At the root, though, {c}, and that helps."},
     }};
     // A reason that goes the obstacle's way is the same thought, carried
@@ -515,7 +513,7 @@ PatternSet makeEnglish()
         {"The way forward is more open, for {c};" NAMED_BEFORE " {a}.", "Ahead, things look kinder, since {c}.", "Even so, {c}, and that helps you on;" NAMED_BEFORE " {a}.", "What comes next is brighter, since {c}.", "And yet {c}, so" NAMED_BEFORE " {a}.", "Things improve from here, as {c}.", "The way out lies here: {c}, so" NAMED_BEFORE " {a}.", "Still, {c}, and that is where things start to ease."},
     }};
     p.blank = {{
-        {"{M}, the blank card stands at the start: nothing is offered and nothing refused."},
+        {"The blank card stands at the start: nothing is offered and nothing refused."},
         {"Where the obstacle would be, the blank card puts nothing in your way."},
         {"The blank card stands where the cause would be, as if there were nothing to explain."},
         {"The blank card stands where the way forward would be: nothing presses, and what the cards before it say is what counts."},
