@@ -571,7 +571,9 @@ private slots:
                            "And yet ",
                            "Things improve from here, as ",
                            "The way out lies here: ",
-                           "Still, "};
+                           "Still, ",
+                           "The way ahead eases, since ",
+                           "Against all that, "};
         QTest::newRow("hard answer after good places")
             << QList<int>{360, 352, 360, 144} << 3
             << QStringList{"Moving forward will take more work, since ",

@@ -72,7 +72,7 @@ constexpr Turned kTurned[] = {
     {"Project", "{x} runs away with you", "a project that runs away with you"},
     {"Protection", "{x} smothers more than it shelters", "smothering protection"},
     {"Prudence", "{x} has turned into fear of every step", "fear of every step"},
-    {"Purification", "{x} has turned into harshness towards yourself", "harshness towards yourself"},
+    {"Purification", "letting go has turned into harshness towards yourself", "harshness towards yourself"},
     {"Radiance", "{x} dazzles more than it warms", "a dazzle that does not warm"},
     {"Recognition", "{x} has become something you chase", "the chase for recognition"},
     {"Repentance", "{x} has turned into endless self-reproach", "endless self-reproach"},
@@ -148,7 +148,7 @@ PatternSet makeEnglish()
     p.advice = {{
         {NAMED("build on {x}", "build on it"), NAMED("trust {x}", "trust it"), NAMED("make the most of {x}", "make the most of it"), NAMED("let {x} lead the way", "let it lead the way")},
         {NAMED("make room for {x}", "make room for it"), NAMED("give {x} a chance to grow", "give it a chance to grow"), NAMED("cultivate {x}", "cultivate it"), NAMED("look for {x} in small things first", "look for it in small things first"), NAMED("practise {x} a little each day", "practise it a little each day")},
-        {NAMED("tend {x} while it is still there", "tend it while it is still there"), NAMED("remember what once kept {x} alive", "remember what once kept it alive"), NAMED("protect what is left of {x}", "protect what is left of it"), NAMED("renew {x} before it is gone", "renew it before it is gone"), NAMED("put your energy back into {x}", "put your energy back into it")},
+        {NAMED("tend {x} while it is still there", "tend it while it is still there"), NAMED("remember what once kept {x} alive", "remember what once kept it alive"), NAMED("save what is left of {x}", "save what is left of it"), NAMED("renew {x} before it is gone", "renew it before it is gone"), NAMED("put your energy back into {x}", "put your energy back into it")},
         {NAMED("see that {x} serves you again", "see that it serves you again"), NAMED("ask what {x} is really for", "ask what it is really for"), NAMED("rein {x} in", "rein it in"), NAMED("turn {x} back to its proper use", "turn it back to its proper use")},
         {NAMED("do not let {x} decide for you", "do not let it decide for you"), NAMED("see {x} for what it is", "see it for what it is"), NAMED("deal with {x} directly", "deal with it directly"), NAMED("talk about {x} with someone you trust", "talk about it with someone you trust"), NAMED("take away some of the power of {x}", "take away some of its power")},
         {NAMED("keep clear of {x}", "keep clear of it"), NAMED("keep {x} at a distance", "keep it at a distance"), NAMED("use the room that the absence of {x} gives you", "use the room its absence gives you")},
@@ -184,7 +184,7 @@ PatternSet makeEnglish()
            {NAMED("stop pulling, and {x} will ease", "stop pulling, and it will ease"), NAMED("ease off before {x} tightens further", "ease off before it tightens further")}}}},
         {"Existence",
          {{{"{x} is lived to the full", "{x} is fully yours"},
-           {"{x} feels thin, as if lived from a distance", "{x} goes on without you"},
+           {"{x} seems thin, as if lived from a distance", "{x} goes on without you"},
            {"your zest for {x} is fading", "{x} is slipping through your fingers"},
            {"{x} is lived against its grain", "{x} runs beside you rather than through you"}}},
          {{{NAMED("live your existence fully, day by day", "live it fully, day by day"), "make the most of the life in front of you"},
@@ -216,7 +216,7 @@ PatternSet makeEnglish()
            {"a cycle ends otherwise than you expected", "a chapter closes in an unexpected way"}}},
          {{{"let what is ending end, and make room for what follows", "close this chapter cleanly"},
            {"see the present chapter through: its end will come in its time", "give the present chapter the time it needs"},
-           {"turn towards what comes after this chapter", "look ahead to the next chapter"},
+           {"turn towards what comes next", "look ahead to the next chapter"},
            {"accept the ending as it comes, not as you planned it", "let the chapter close, even if not as you wished"}}}},
         // The nouns these meanings have in a sentence ("the harvest", "the
         // belt that holds", "an excess of feeling", "capture") read oddly in
@@ -316,9 +316,9 @@ PatternSet makeEnglish()
            {"act as if your choices counted, because they do", "choose as if it mattered"},
            {"let old choices rest, and make better new ones", "learn from old choices and move on"},
            {"look honestly at where your choices have led", "own where your choices have led"}}}},
-        {"Destiny", {{{"something larger than your plans is at work", "part of this is out of your hands"}, {}, {}, {}}}, {{{"go along with what you cannot change", "accept what is out of your hands"}, {}, {}, {}}}},
+        {"Destiny", {{{"something larger than your plans is at work", "part of this is out of your hands"}, {}, {}, {}}}, {{{"go along with what you cannot change", "put your effort where it can tell"}, {}, {}, {}}}},
         {"Duality", {{{"you are pulled two ways at once", "two sides of you want different things"}, {}, {}, {}}}, {{{"let both sides have their say before you choose", "hear both sides of yourself out"}, {}, {}, {}}}},
-        {"Family", {{{"your family has its say", "family ties count for much here"}, {}, {}, {}}}, {{{NAMED("give your family its due", "give it its due"), NAMED("make room for your family", "make room for them")}, {}, {}, {}}}},
+        {"Family", {{{"your family has its say", "family ties count for much here"}, {}, {}, {}}}, {{{"give your family its due", "make room for your family"}, {}, {}, {}}}},
         {"Mortality", {{{"you are reminded that time is not endless", "the thought of time running out is with you"}, {}, {}, {}}}, {{{"spend your time on what matters to you", "make your time count"}, {}, {}, {}}}},
         {"Karma", {{{"what you gave is coming back to you", "old deeds are coming home"}, {}, {}, {}}}, {{{"give what you would like to receive", "act as you would want others to act"}, {}, {}, {}}}},
         {"Obedience", {{{"rules and duties set the pace", "you are asked to follow rather than lead"}, {}, {}, {}}}, {{{"follow the rules where they serve you, and question them where they do not", "follow where it helps, and question where it does not"}, {}, {}, {}}}},
@@ -333,6 +333,17 @@ PatternSet makeEnglish()
            {"keep looking after your strength", "keep what keeps you well"},
            {"give yourself time to recover", "do not rush back into strain"},
            {"listen to what your body has been telling you", "learn where your limits lie"}}}},
+        // "A weak spot is easing" reads as a bruise: a flaw is something
+        // that shows, or mends.
+        {"Flaw",
+         {{{"a weak spot of yours shows", "a flaw in you gets in the way"},
+           {"no weak spot of yours gets in the way", "you are free of the flaw that held you back"},
+           {"a flaw of yours is mending", "a weak spot of yours matters less now"},
+           {}}},
+         {{{"own your weak spot rather than hide it", "work on the flaw you know is there"},
+           {"keep clear of old faults", "keep the ground you have gained"},
+           {"let the mending go on at its own pace", "keep mending what is mending"},
+           {}}}},
         {"Solitude", {{{"you spend much of your time alone", "time alone shapes what happens"}, {}, {}, {}}}, {{{"make good use of your time alone", "use your solitude to take stock"}, {}, {}, {}}}},
     };
     // Named outside their place, these meanings keep their own words too:
@@ -357,6 +368,7 @@ PatternSet makeEnglish()
     nameOwn("Persuasion", {{{"persuasion"}, {"the lack of persuasion"}, {"easing pressure to agree"}, {"manipulation"}}});
     nameOwn("Consequence", {{{"the consequences of what you did"}, {"choices that have not shown their effects"}, {"the fading effects of past choices"}, {"consequences you did not expect"}}});
     nameOwn("Play", {{{"play"}, {"the lack of play"}, {"a fading lightness"}, {"play turned into a gamble"}}});
+    nameOwn("Flaw", {{{"a weak spot"}, {"freedom from an old flaw"}, {"a mending flaw"}, {}}});
     nameOwn("Belt", {{{"a steady frame"}, {"the lack of a steady frame"}, {"a frame giving way"}, {"a frame that hems you in"}}});
     // clang-format on
     // A reversed quality said in its own words keeps the clauses of its
@@ -398,6 +410,10 @@ PatternSet makeEnglish()
             o.advice[1] = {"clear out one thing you no longer need",
                            "let go of one old burden"};
             o.advice[2] = {"finish the clearing-out you began", "take up the clearing-out again"};
+            o.named = {Variants{"letting go of old burdens"},
+                       Variants{"the burdens you have not let go"},
+                       Variants{"a letting-go that has stalled"},
+                       Variants{"harshness towards yourself"}};
         }
         if (o.key == "Salvation") {
             o.clause[0] = {"a way out is open to you", "you can see a way out"};
@@ -433,9 +449,9 @@ PatternSet makeEnglish()
     // The page names the dimension above its paragraph: the paragraph
     // opens on it only now and then, and often on the card alone.
     p.opening = {{
-        {"{C}, and that makes everything after it harder.", "{C}, which makes for a hard start.", "{C}, so you begin at a disadvantage.", "You begin with a handicap, since {c}.", "{C}, and that colours everything that follows.", "{C}, and you feel it from the start.", "{C}.", "At the outset, {c}.", "From the start, {c}.", "It starts on a hard note, because {c}.", "Right away, {c}.", "To begin with, {c}, and that is no small weight."},
-        {"To begin with, {c}.", "As things stand, {c}.", "{C}, and that sets the scene.", "{C}.", "{C}; that is the backdrop to what follows.", "First of all, {c}.", "For a start, {c}.", "The picture opens on this: {c}."},
-        {"{C}, which makes for a good start.", "You begin on firm ground, since {c}.", "Things begin well, for {c}.", "{C}, a sound start.", "{C}, and you can build from there.", "{C}, and that puts you on solid ground.", "{C}, which works in your favour.", "{C}.", "It starts on a good note: {c}.", "{C}, a help from the outset.", "{C}, a good place to start.", "From the outset, {c}."},
+        {"{C}, and that makes everything after it harder.", "{C}, which makes for a hard start.", "{C}, so you begin at a disadvantage.", "You begin with a handicap, since {c}.", "{C}, and that colours everything that follows.", "{C}, and you feel it from the start.", "{C}.", "At the outset, {c}.", "From the start, {c}.", "It starts on a hard note, because {c}.", "Right away, {c}.", "To begin with, {c}, and that is no small weight.", "{C}, and that weighs on all the rest.", "{C}; that is where you start from.", "The start is a hard one, since {c}.", "{C}, which is where this begins."},
+        {"To begin with, {c}.", "As things stand, {c}.", "{C}, and that sets the scene.", "{C}.", "{C}; that is the backdrop to what follows.", "First of all, {c}.", "For a start, {c}.", "The picture opens on this: {c}.", "{C}, and the rest unfolds from there.", "At first, {c}."},
+        {"{C}, which makes for a good start.", "You begin on firm ground, since {c}.", "Things begin well, for {c}.", "{C}, a sound start.", "{C}, and you can build from there.", "{C}, and that puts you on solid ground.", "{C}, which works in your favour.", "{C}.", "It starts on a good note: {c}.", "{C}, a help from the outset.", "{C}, a good place to start.", "From the outset, {c}.", "{C}, and that is a real asset.", "Here you start well, since {c}.", "{C}, which gives you a head start."},
     }};
     p.obstacle = {{
         {"But {c}, and that slows you down.", "The snag is that {c}.", "What gets in the way is that {c}.", "What makes it harder is that {c}.", "Yet {c}, and that holds you back.", "The trouble is that {c}.", "Against that, {c}.", "But {c}.", "Then the going gets harder, because {c}.", "Still, {c}, and that gets in the way."},
@@ -455,7 +471,7 @@ PatternSet makeEnglish()
     // cause of another card ("all the more since", "this is no accident").
     p.reason = {{
         {"At the root of it, {c}.", "The root of it is that {c}.", "{C}, and the rest follows from that.", "{C}, and that is where the trouble starts.", "What lies behind it is that {c}.", "Behind all this, {c}.", "Deeper down, {c}.", "It all starts further back, where {c}.", "Underneath, {c}, and that feeds the rest.", "The trouble goes further back, to this: {c}."},
-        {"In the background, {c}.", "Further back, {c}.", "Behind this, {c}.", "Underneath it all, {c}.", "At bottom, {c}.", "Deeper in the picture, {c}."},
+        {"In the background, {c}.", "Further back, {c}.", "Behind this, {c}.", "Underneath it all, {c}.", "At bottom, {c}.", "Deeper in the picture, {c}.", "Beneath it all, {c}.", "At the back of it, {c}.", "Somewhere behind this, {c}."},
         {"What helps is that {c}.", "Luckily, {c}.", "What keeps things steady is that {c}.", "{C}, and that is the root of it.", "{C}, which gives you something solid to stand on.", "All this rests on something sound, for {c}.", "Underneath, {c}, and that steadies the rest.", "At bottom, {c}."},
         // Against what came before: a hard reason after good cards, a good
         // one after hard cards. The contrast is in the words rather than in
@@ -506,11 +522,11 @@ PatternSet makeEnglish()
     // The clause may be in the present perfect ("has turned into pity"), so
     // no frame is a time to come around it ("from here, ... has turned").
     p.answer = {{
-        {"The way forward is uphill while {c}, so" NAMED_BEFORE " {a}.", "Since {c}," NAMED_BEFORE " {a}.", "{C}, and that is the next thing to face, so" NAMED_BEFORE " {a}.", "What comes next will not be easy while {c}.", "{C}; before you go further," NAMED_BEFORE " {a}.", "Nothing moves forward easily while {c}.", "While {c}, progress will be slow;" NAMED_BEFORE " {a}.", "{C}, so going further will cost you something.", "Ahead, {c}, so" NAMED_BEFORE " {a}.", "The way on is steep, for {c}."},
+        {"The way forward is uphill while {c}, so" NAMED_BEFORE " {a}.", "Since {c}," NAMED_BEFORE " {a}.", "{C}, and that is the next thing to face, so" NAMED_BEFORE " {a}.", "What comes next will not be easy while {c}.", "{C}; before you go further," NAMED_BEFORE " {a}.", "Nothing moves forward easily while {c}.", "While {c}, progress will be slow;" NAMED_BEFORE " {a}.", "{C}, so going further will cost you something.", "Ahead, {c}, so" NAMED_BEFORE " {a}.", "The way on is steep, for {c}.", "{C}, and that stands in the way of what comes next."},
         {"{C}, so" NAMED_BEFORE " {a}.", "Ahead, {c};" NAMED_BEFORE " {a}.", "Since {c}," NAMED_BEFORE " {a}.", "As for what comes next, {c}, so" NAMED_BEFORE " {a}.", "Much of what comes next hangs on this: {c}.", "What comes next turns on the fact that {c}, so" NAMED_BEFORE " {a}."},
-        {"The way forward is open, since {c};" NAMED_BEFORE " {a}.", "You can move on with confidence, for {c}.", "{C}, so" NAMED_BEFORE " {a}.", "{C}, and the road ahead is kind.", "All this leads somewhere good, for {c}.", "{C}, and that carries you forward.", "{C}, which bodes well for what comes next.", "Ahead, {c};" NAMED_BEFORE " {a}.", "Looking ahead, {c}, so" NAMED_BEFORE " {a}."},
+        {"The way forward is open, since {c};" NAMED_BEFORE " {a}.", "You can move on with confidence, for {c}.", "{C}, so" NAMED_BEFORE " {a}.", "{C}, and the road ahead is kind.", "All this leads somewhere good, for {c}.", "{C}, and that carries you forward.", "{C}, which bodes well for what comes next.", "Ahead, {c};" NAMED_BEFORE " {a}.", "Looking ahead, {c}, so" NAMED_BEFORE " {a}.", "{C}, and that will carry you a long way.", "What lies ahead is kind, for {c}."},
         {"Moving forward will take more work, since {c};" NAMED_BEFORE " {a}.", "The hard part lies ahead, where {c}.", "But ahead, {c}, so" NAMED_BEFORE " {a}.", "What follows is harder, because {c}.", "What comes next will ask more of you while {c}.", "For all that, the way on is uphill while {c}.", "Yet {c}, and that is the next thing to deal with;" NAMED_BEFORE " {a}.", "The road from here is harder, since {c}."},
-        {"The way forward is more open, for {c};" NAMED_BEFORE " {a}.", "Ahead, things look kinder, since {c}.", "Even so, {c}, and that helps you on;" NAMED_BEFORE " {a}.", "What comes next is brighter, since {c}.", "And yet {c}, so" NAMED_BEFORE " {a}.", "Things improve from here, as {c}.", "The way out lies here: {c}, so" NAMED_BEFORE " {a}.", "Still, {c}, and that is where things start to ease."},
+        {"The way forward is more open, for {c};" NAMED_BEFORE " {a}.", "Ahead, things look kinder, since {c}.", "Even so, {c}, and that helps you on;" NAMED_BEFORE " {a}.", "What comes next is brighter, since {c}.", "And yet {c}, so" NAMED_BEFORE " {a}.", "Things improve from here, as {c}.", "The way out lies here: {c}, so" NAMED_BEFORE " {a}.", "Still, {c}, and that is where things start to ease.", "The way ahead eases, since {c}.", "Against all that, {c}, and that opens the way;" NAMED_BEFORE " {a}."},
     }};
     p.blank = {{
         {"The blank card stands at the start: nothing is offered and nothing refused."},
