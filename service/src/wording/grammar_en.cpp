@@ -36,6 +36,18 @@ public:
                 }
             }
             out.append(noun);
+        } else if (form == "your") {
+            // A quality the reader has and is losing: "the waning of your
+            // sense of security", not "of a sense of security".
+            std::string_view noun = c.en;
+            for (std::string_view article : {"the ", "an ", "a "}) {
+                if (noun.substr(0, article.size()) == article) {
+                    noun.remove_prefix(article.size());
+                    out += "your ";
+                    break;
+                }
+            }
+            out.append(noun);
         } else if (form == "it") {
             out += !person ? "it" : she ? "she" : "he";
         } else if (form == "him") {

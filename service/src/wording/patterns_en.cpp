@@ -148,7 +148,7 @@ PatternSet makeEnglish()
     p.advice = {{
         {NAMED("build on {x}", "build on it"), NAMED("trust {x}", "trust it"), NAMED("make the most of {x}", "make the most of it"), NAMED("let {x} lead the way", "let it lead the way")},
         {NAMED("make room for {x}", "make room for it"), NAMED("give {x} a chance to grow", "give it a chance to grow"), NAMED("cultivate {x}", "cultivate it"), NAMED("look for {x} in small things first", "look for it in small things first"), NAMED("practise {x} a little each day", "practise it a little each day")},
-        {NAMED("tend {x} while it is still there", "tend it while it is still there"), NAMED("remember what once kept {x} alive", "remember what once kept it alive"), NAMED("save what is left of {x}", "save what is left of it"), NAMED("renew {x} before it is gone", "renew it before it is gone"), NAMED("put your energy back into {x}", "put your energy back into it")},
+        {NAMED("tend {your x} while it is still there", "tend it while it is still there"), NAMED("remember what once kept {your x} alive", "remember what once kept it alive"), NAMED("save what is left of {your x}", "save what is left of it"), NAMED("renew {your x} before it is gone", "renew it before it is gone"), NAMED("put your energy back into {your x}", "put your energy back into it")},
         {NAMED("see that {x} serves you again", "see that it serves you again"), NAMED("ask what {x} is really for", "ask what it is really for"), NAMED("rein {x} in", "rein it in"), NAMED("turn {x} back to its proper use", "turn it back to its proper use")},
         {NAMED("do not let {x} decide for you", "do not let it decide for you"), NAMED("see {x} for what it is", "see it for what it is"), NAMED("deal with {x} directly", "deal with it directly"), NAMED("talk about {x} with someone you trust", "talk about it with someone you trust"), NAMED("take away some of the power of {x}", "take away some of its power")},
         {NAMED("keep clear of {x}", "keep clear of it"), NAMED("keep {x} at a distance", "keep it at a distance"), NAMED("use the room that the absence of {x} gives you", "use the room its absence gives you")},
@@ -212,7 +212,7 @@ PatternSet makeEnglish()
         {"Term",
          {{{"a chapter of your life is closing", "a cycle is coming to its close"},
            {"the chapter you are in is not over yet", "this cycle has not closed yet"},
-           {"a chapter is mostly behind you", "a cycle is closing quietly"},
+           {"a chapter is drawing quietly to its close", "a cycle is closing quietly"},
            {"a cycle ends otherwise than you expected", "a chapter closes in an unexpected way"}}},
          {{{"let what is ending end, and make room for what follows", "close this chapter cleanly"},
            {"see the present chapter through: its end will come in its time", "give the present chapter the time it needs"},
@@ -436,7 +436,7 @@ PatternSet makeEnglish()
     // where the sentence goes on (see finish in grammar_en.cpp).
     p.named = {{
         // A quality: full, lacking, waning, reversed.
-        {"{x}"}, {"the lack of {x}"}, {"the waning of {x}"}, {"the misuse of {x}"},
+        {"{x}"}, {"the lack of {x}"}, {"the waning of {your x}"}, {"the misuse of {x}"},
         // An affliction.
         {"{x}"}, {"freedom from {x}"}, {"the easing of {x}"}, {"the lesson in {x}"},
         // A figure or a thing.
@@ -449,9 +449,9 @@ PatternSet makeEnglish()
     // The page names the dimension above its paragraph: the paragraph
     // opens on it only now and then, and often on the card alone.
     p.opening = {{
-        {"{C}, and that makes everything after it harder.", "{C}, which makes for a hard start.", "{C}, so you begin at a disadvantage.", "You begin with a handicap, since {c}.", "{C}, and that colours everything that follows.", "{C}, and you feel it from the start.", "{C}.", "At the outset, {c}.", "From the start, {c}.", "It starts on a hard note, because {c}.", "Right away, {c}.", "To begin with, {c}, and that is no small weight.", "{C}, and that weighs on all the rest.", "{C}; that is where you start from.", "The start is a hard one, since {c}.", "{C}, which is where this begins."},
-        {"To begin with, {c}.", "As things stand, {c}.", "{C}, and that sets the scene.", "{C}.", "{C}; that is the backdrop to what follows.", "First of all, {c}.", "For a start, {c}.", "The picture opens on this: {c}.", "{C}, and the rest unfolds from there.", "At first, {c}."},
-        {"{C}, which makes for a good start.", "You begin on firm ground, since {c}.", "Things begin well, for {c}.", "{C}, a sound start.", "{C}, and you can build from there.", "{C}, and that puts you on solid ground.", "{C}, which works in your favour.", "{C}.", "It starts on a good note: {c}.", "{C}, a help from the outset.", "{C}, a good place to start.", "From the outset, {c}.", "{C}, and that is a real asset.", "Here you start well, since {c}.", "{C}, which gives you a head start."},
+        {"{C}, and that makes everything after it harder.", "{C}, which makes for a hard start.", "{C}, so you begin at a disadvantage.", "You begin with a handicap, since {c}.", "{C}, and that colours everything that follows.", "{C}, and you feel it from the start.", "{C}.", "At the outset, {c}.", "From the start, {c}.", "It starts on a hard note, because {c}.", "Right away, {c}.", "To begin with, {c}, and that is no small weight.", "{C}, and that weighs on all the rest.", "{C}, and that is where you start from.", "The start is a hard one, since {c}.", "{C}, which is where this begins."},
+        {"To begin with, {c}.", "As things stand, {c}.", "{C}, and that sets the scene.", "{C}.", "{C}, and that is the backdrop to what follows.", "First of all, {c}.", "For a start, {c}.", "The picture opens on this: {c}.", "{C}, and the rest unfolds from there.", "At first, {c}."},
+        {"{C}, which makes for a good start.", "You begin on firm ground, since {c}.", "Things begin well, for {c}.", "{C}, a sound start.", "{C}, and you can build from there.", "{C}, and that puts you on solid ground.", "{C}, which works in your favour.", "{C}.", "It starts on a good note: {c}.", "{C}, a help from the outset.", "{C}, a good place to start.", "From the outset, {c}.", "{C}, which gives you room to move.", "Here you start well, since {c}.", "{C}, which gives you a head start."},
     }};
     p.obstacle = {{
         {"But {c}, and that slows you down.", "The snag is that {c}.", "What gets in the way is that {c}.", "What makes it harder is that {c}.", "Yet {c}, and that holds you back.", "The trouble is that {c}.", "Against that, {c}.", "But {c}.", "Then the going gets harder, because {c}.", "Still, {c}, and that gets in the way."},
@@ -523,10 +523,10 @@ PatternSet makeEnglish()
     // no frame is a time to come around it ("from here, ... has turned").
     p.answer = {{
         {"The way forward is uphill while {c}, so" NAMED_BEFORE " {a}.", "Since {c}," NAMED_BEFORE " {a}.", "{C}, and that is the next thing to face, so" NAMED_BEFORE " {a}.", "What comes next will not be easy while {c}.", "{C}; before you go further," NAMED_BEFORE " {a}.", "Nothing moves forward easily while {c}.", "While {c}, progress will be slow;" NAMED_BEFORE " {a}.", "{C}, so going further will cost you something.", "Ahead, {c}, so" NAMED_BEFORE " {a}.", "The way on is steep, for {c}.", "{C}, and that stands in the way of what comes next."},
-        {"{C}, so" NAMED_BEFORE " {a}.", "Ahead, {c};" NAMED_BEFORE " {a}.", "Since {c}," NAMED_BEFORE " {a}.", "As for what comes next, {c}, so" NAMED_BEFORE " {a}.", "Much of what comes next hangs on this: {c}.", "What comes next turns on the fact that {c}, so" NAMED_BEFORE " {a}."},
+        {"{C}, so" NAMED_BEFORE " {a}.", "{C}; with that in mind," NAMED_BEFORE " {a}.", "Since {c}," NAMED_BEFORE " {a}.", "As for what comes next, {c}, so" NAMED_BEFORE " {a}.", "Much of what comes next hangs on this: {c}.", "What comes next turns on the fact that {c}, so" NAMED_BEFORE " {a}."},
         {"The way forward is open, since {c};" NAMED_BEFORE " {a}.", "You can move on with confidence, for {c}.", "{C}, so" NAMED_BEFORE " {a}.", "{C}, and the road ahead is kind.", "All this leads somewhere good, for {c}.", "{C}, and that carries you forward.", "{C}, which bodes well for what comes next.", "Ahead, {c};" NAMED_BEFORE " {a}.", "Looking ahead, {c}, so" NAMED_BEFORE " {a}.", "{C}, and that will carry you a long way.", "What lies ahead is kind, for {c}."},
         {"Moving forward will take more work, since {c};" NAMED_BEFORE " {a}.", "The hard part lies ahead, where {c}.", "But ahead, {c}, so" NAMED_BEFORE " {a}.", "What follows is harder, because {c}.", "What comes next will ask more of you while {c}.", "For all that, the way on is uphill while {c}.", "Yet {c}, and that is the next thing to deal with;" NAMED_BEFORE " {a}.", "The road from here is harder, since {c}."},
-        {"The way forward is more open, for {c};" NAMED_BEFORE " {a}.", "Ahead, things look kinder, since {c}.", "Even so, {c}, and that helps you on;" NAMED_BEFORE " {a}.", "What comes next is brighter, since {c}.", "And yet {c}, so" NAMED_BEFORE " {a}.", "Things improve from here, as {c}.", "The way out lies here: {c}, so" NAMED_BEFORE " {a}.", "Still, {c}, and that is where things start to ease.", "The way ahead eases, since {c}.", "Against all that, {c}, and that opens the way;" NAMED_BEFORE " {a}."},
+        {"The way forward is more open, for {c};" NAMED_BEFORE " {a}.", "Ahead, things look kinder, since {c}.", "Even so, {c}, and that helps you on;" NAMED_BEFORE " {a}.", "What comes next is brighter, since {c}.", "And yet {c}, so" NAMED_BEFORE " {a}.", "Things improve from here, as {c}.", "Here is where things turn: {c}, so" NAMED_BEFORE " {a}.", "Still, {c}, and that is where things start to ease.", "The way ahead eases, since {c}.", "Against all that, {c}, and that opens the way;" NAMED_BEFORE " {a}."},
     }};
     p.blank = {{
         {"The blank card stands at the start: nothing is offered and nothing refused."},
