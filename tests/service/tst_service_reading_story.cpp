@@ -537,7 +537,7 @@ private slots:
         QTest::newRow("good reason after hard places")
             << QList<int>{149, 144, 352, 149} << 2
             << QStringList{"The root, though, is sound, for ",
-                           "Behind the difficulty, ",
+                           "Behind the trouble, ",
                            "There is help further back, where ",
                            "Further back the picture softens, since ",
                            "Deeper down, ",

@@ -322,7 +322,7 @@ PatternSet makeEnglish()
         {"Mortality", {{{"you are reminded that time is not endless", "the thought of time running out is with you"}, {}, {}, {}}}, {{{"spend your time on what matters to you", "make your time count"}, {}, {}, {}}}},
         {"Karma", {{{"what you gave is coming back to you", "old deeds are coming home"}, {}, {}, {}}}, {{{"give what you would like to receive", "act as you would want others to act"}, {}, {}, {}}}},
         {"Obedience", {{{"rules and duties set the pace", "you are asked to follow rather than lead"}, {}, {}, {}}}, {{{"follow the rules where they serve you, and question them where they do not", "follow where it helps, and question where it does not"}, {}, {}, {}}}},
-        {"Dream", {{{"a dream is pulling at you", "what you imagine counts as much as what is"}, {}, {}, {}}}, {{{NAMED("make a real start on your dream", "make a real start on it"), NAMED("take one real step towards your dream", "take one real step towards it")}, {}, {}, {}}}},
+        {"Dream", {{{"a dream is pulling at you", "what you imagine counts as much as what is"}, {}, {}, {}}}, {{{"make a real start on your dream", "take one real step towards your dream"}, {}, {}, {}}}},
         // Health and illness are what the card points to, never a diagnosis.
         {"Illness",
          {{{"body or spirit is under strain", "your strength needs minding"},
@@ -477,7 +477,7 @@ PatternSet makeEnglish()
         // one after hard cards. The contrast is in the words rather than in
         // a "yet", which would see-saw with the frames around it.
         {"Underneath, though, {c}.", "The weak point lies further back, where {c}.", "Yet beneath it, {c}.", "The weakness lies deeper down, where {c}.", "Look further back, though, and {c}.", "What undermines the rest is that {c}.", "Yet at bottom, {c}.", "Deeper down, though, {c}."},
-        {"The root, though, is sound, for {c}.", "Behind the difficulty, {c}.", "There is help further back, where {c}.", "Further back the picture softens, since {c}.", "Deeper down, {c}, and that is something to build on.", "Yet underneath, {c}.", "At the root, though, {c}, and that helps."},
+        {"The root, though, is sound, for {c}.", "Behind the trouble, {c}.", "There is help further back, where {c}.", "Further back the picture softens, since {c}.", "Deeper down, {c}, and that is something to build on.", "Yet underneath, {c}.", "At the root, though, {c}, and that helps."},
     }};
     // A reason that goes the obstacle's way is the same thought, carried
     // on: what lies under it, not why it had to be.
