@@ -149,7 +149,7 @@ PatternSet makeEnglish()
         {NAMED("build on {x}", "build on it"), NAMED("trust {x}", "trust it"), NAMED("make the most of {x}", "make the most of it"), NAMED("let {x} lead the way", "let it lead the way")},
         {NAMED("make room for {x}", "make room for it"), NAMED("give {x} a chance to grow", "give it a chance to grow"), NAMED("cultivate {x}", "cultivate it"), NAMED("look for {x} in small things first", "look for it in small things first"), NAMED("practise {x} a little each day", "practise it a little each day")},
         {NAMED("tend {your x} while it is still there", "tend it while it is still there"), NAMED("remember what once kept {your x} alive", "remember what once kept it alive"), NAMED("save what is left of {your x}", "save what is left of it"), NAMED("renew {your x} before it is gone", "renew it before it is gone"), NAMED("put your energy back into {your x}", "put your energy back into it")},
-        {NAMED("see that {x} serves you again", "see that it serves you again"), NAMED("ask what {x} is really for", "ask what it is really for"), NAMED("rein {x} in", "rein it in"), NAMED("turn {x} back to its proper use", "turn it back to its proper use")},
+        {NAMED("see that {x} serves you again", "see that it serves you again"), NAMED("ask what {x} is really for", "ask what it is really for"), NAMED("put {x} back on a sound footing", "put it back on a sound footing"), NAMED("turn {x} back to its proper use", "turn it back to its proper use")},
         {NAMED("do not let {x} decide for you", "do not let it decide for you"), NAMED("see {x} for what it is", "see it for what it is"), NAMED("deal with {x} directly", "deal with it directly"), NAMED("talk about {x} with someone you trust", "talk about it with someone you trust"), NAMED("take away some of the power of {x}", "take away some of its power")},
         {NAMED("keep clear of {x}", "keep clear of it"), NAMED("keep {x} at a distance", "keep it at a distance"), NAMED("use the room that the absence of {x} gives you", "use the room its absence gives you")},
         {NAMED("let {x} go", "let it go"), NAMED("do not stir {x} up again", "do not stir it up again"), NAMED("let {x} run its course", "let it run its course")},
@@ -322,7 +322,7 @@ PatternSet makeEnglish()
         {"Mortality", {{{"you are reminded that time is not endless", "the thought of time running out is with you"}, {}, {}, {}}}, {{{"spend your time on what matters to you", "make your time count"}, {}, {}, {}}}},
         {"Karma", {{{"what you gave is coming back to you", "old deeds are coming home"}, {}, {}, {}}}, {{{"give what you would like to receive", "act as you would want others to act"}, {}, {}, {}}}},
         {"Obedience", {{{"rules and duties set the pace", "you are asked to follow rather than lead"}, {}, {}, {}}}, {{{"follow the rules where they serve you, and question them where they do not", "follow where it helps, and question where it does not"}, {}, {}, {}}}},
-        {"Dream", {{{"a dream is pulling at you", "what you imagine counts as much as what is"}, {}, {}, {}}}, {{{"make a real start on your dream", "take one real step towards your dream"}, {}, {}, {}}}},
+        {"Dream", {{{"a dream is pulling at you", "a dream of yours asks to be taken seriously"}, {}, {}, {}}}, {{{NAMED("make a real start on your dream", "make a real start on it"), NAMED("take one real step towards your dream", "take one real step towards it")}, {}, {}, {}}}},
         // Health and illness are what the card points to, never a diagnosis.
         {"Illness",
          {{{"body or spirit is under strain", "your strength needs minding"},
@@ -410,6 +410,8 @@ PatternSet makeEnglish()
             o.advice[1] = {"clear out one thing you no longer need",
                            "let go of one old burden"};
             o.advice[2] = {"finish the clearing-out you began", "take up the clearing-out again"};
+            o.advice[3] = {"be as gentle with yourself as you would be with a friend",
+                           "let go without punishing yourself"};
             o.named = {Variants{"letting go of old burdens"},
                        Variants{"the burdens you have not let go"},
                        Variants{"a letting-go that has stalled"},
