@@ -292,7 +292,7 @@ PatternSet makeEnglish()
            {"the novelty is wearing off", "what was new is becoming familiar"},
            {"something new goes awry", "a new start does not go as planned"}}},
          {{{NAMED("give what is new room to grow", "give it room to grow"), "welcome what is new"},
-           {"let things ripen before you look for new ones", "be patient with what you have"},
+           {"let what you have ripen before you look for more", "be patient with what you have"},
            {"keep what was worth keeping as the novelty wears off", "see what is worth keeping in what was new"},
            {"adjust as the new start finds its shape", "give the new start time to find its feet"}}}},
         {"Persuasion",
@@ -507,7 +507,7 @@ PatternSet makeEnglish()
         {", and {c} as well.", "; worse, {c}.", ", and on top of that {c}.", "; nor does it help that {c}.", ", while {c}."},
         {", and {c} too.", "; better still, {c}.", ", and what is more, {c}.", "; alongside it, {c}."},
         {", but {c}.", ", yet {c}.", "; against that, {c}.", "; the snag is that {c}.", "; but {c}.", "; the trouble is that {c}."},
-        {", but {c}, which helps.", ", though {c}.", "; still, {c}.", "; in your favour, {c}.", "; even so, {c}.", "; on the other hand, {c}."},
+        {", but {c}, which helps.", ", though {c}.", "; still, {c}.", "; in your favour, {c}.", "; happily, {c}.", "; on the other hand, {c}."},
     }};
     p.commaJoinsOnlyAClause = true;
     // An answer that goes the reason's way finishes its sentence: the
@@ -525,7 +525,7 @@ PatternSet makeEnglish()
     // no frame is a time to come around it ("from here, ... has turned").
     p.answer = {{
         {"The way forward is uphill while {c}, so" NAMED_BEFORE " {a}.", "Since {c}," NAMED_BEFORE " {a}.", "{C}, and that is the next thing to face, so" NAMED_BEFORE " {a}.", "What comes next will not be easy while {c}.", "{C}; before you go further," NAMED_BEFORE " {a}.", "Nothing moves forward easily while {c}.", "While {c}, progress will be slow;" NAMED_BEFORE " {a}.", "{C}, so going further will cost you something.", "Ahead, {c}, so" NAMED_BEFORE " {a}.", "The way on is steep, for {c}.", "{C}, and that stands in the way of what comes next."},
-        {"{C}, so" NAMED_BEFORE " {a}.", "{C}; with that in mind," NAMED_BEFORE " {a}.", "Since {c}," NAMED_BEFORE " {a}.", "As for what comes next, {c}, so" NAMED_BEFORE " {a}.", "Much of what comes next hangs on this: {c}.", "What comes next turns on the fact that {c}, so" NAMED_BEFORE " {a}."},
+        {"{C}, so" NAMED_BEFORE " {a}.", "{C}; with that in mind," NAMED_BEFORE " {a}.", "Since {c}," NAMED_BEFORE " {a}.", "As for what comes next, {c}, so" NAMED_BEFORE " {a}.", "{C}; for the way forward," NAMED_BEFORE " {a}.", "What comes next turns on the fact that {c}, so" NAMED_BEFORE " {a}."},
         {"The way forward is open, since {c};" NAMED_BEFORE " {a}.", "You can move on with confidence, for {c}.", "{C}, so" NAMED_BEFORE " {a}.", "{C}, and the road ahead is kind.", "All this leads somewhere good, for {c}.", "{C}, and that carries you forward.", "{C}, which bodes well for what comes next.", "Ahead, {c};" NAMED_BEFORE " {a}.", "Looking ahead, {c}, so" NAMED_BEFORE " {a}.", "{C}, and that will carry you a long way.", "What lies ahead is kind, for {c}."},
         {"Moving forward will take more work, since {c};" NAMED_BEFORE " {a}.", "The hard part lies ahead, where {c}.", "But ahead, {c}, so" NAMED_BEFORE " {a}.", "What follows is harder, because {c}.", "What comes next will ask more of you while {c}.", "For all that, the way on is uphill while {c}.", "Yet {c}, and that is the next thing to deal with;" NAMED_BEFORE " {a}.", "The road from here is harder, since {c}."},
         {"The way forward is more open, for {c};" NAMED_BEFORE " {a}.", "Ahead, things look kinder, since {c}.", "Even so, {c}, and that helps you on;" NAMED_BEFORE " {a}.", "What comes next is brighter, since {c}.", "And yet {c}, so" NAMED_BEFORE " {a}.", "Things improve from here, as {c}.", "Here is where things turn: {c}, so" NAMED_BEFORE " {a}.", "Still, {c}, and that is where things start to ease.", "The way ahead eases, since {c}.", "Against all that, {c}, and that opens the way;" NAMED_BEFORE " {a}."},
