@@ -139,7 +139,7 @@ PatternSet makeEnglish()
         // An event.
         {"{x} is on its way", "{x} is happening now", "{x} is close at hand"},
         {"{x} keeps you waiting", "{x} has not come yet"},
-        {"{x} is mostly behind you", "{x} has largely passed", "{x} belongs more to the past now"},
+        {"{x} is mostly over", "{x} has largely passed", "{x} belongs more to the past now"},
         {"{x} takes an unexpected turn", "{x} does not go as planned"},
     }};
     // Advice follows the state and, after an answer that has just named
@@ -192,7 +192,7 @@ PatternSet makeEnglish()
            {NAMED("rekindle your zest for existence", "rekindle it"), "find again what makes you feel alive"},
            {NAMED("live your existence on your own terms again", "live it on your own terms again"), "take your life back into your own hands"}}}},
         {"Stepping back",
-         {{{"you are able to step back", "you can see things from a distance"},
+         {{{"you can take a calm distance from things", "you can see things from a distance"},
            {"you find it hard to step back", "you lack the distance to see clearly"},
            {"you are losing the ability to step back", "your perspective is narrowing"},
            {"{x} has turned into avoidance", "you keep your distance where you should engage"}}},
@@ -203,7 +203,7 @@ PatternSet makeEnglish()
         {"The unexpected",
          {{{"{x} is on its way", "{x} is close at hand"},
            {"{x} keeps you waiting", "nothing unexpected is in sight"},
-           {"{x} is mostly behind you", "the surprises are wearing off"},
+           {"the surprises are mostly over", "the surprises are wearing off"},
            {"{x} catches you off guard", "{x} comes at the worst moment"}}},
          {{{NAMED("be ready for {x}", "be ready for it"), NAMED("leave room for surprises", "leave room for surprises")},
            {NAMED("leave a door open to {x}", "leave a door open to it"), "let life surprise you"},
@@ -422,7 +422,7 @@ PatternSet makeEnglish()
             o.clause[1] = {"no way out is in sight yet", "you cannot see a way out yet"};
             o.clause[2] = {"the way out is narrowing", "a way out you saw is closing"};
             o.advice[0] = {"take the way out while it is open", "step through the door that is open"};
-            o.advice[1] = {"look for a way out in small steps", "start with one small step out"};
+            o.advice[1] = {"look for the first small step out", "start with one small step"};
             o.advice[2] = {"take the way out before it closes", "do not wait for the door to close"};
             o.named = {Variants{"a way out"}, Variants{"the lack of a way out"},
                        Variants{"a narrowing way out"}, Variants{"waiting to be saved"}};
@@ -524,7 +524,7 @@ PatternSet makeEnglish()
     // The clause may be in the present perfect ("has turned into pity"), so
     // no frame is a time to come around it ("from here, ... has turned").
     p.answer = {{
-        {"The way forward is uphill while {c}, so" NAMED_BEFORE " {a}.", "Since {c}," NAMED_BEFORE " {a}.", "{C}, and that is the next thing to face, so" NAMED_BEFORE " {a}.", "What comes next will not be easy while {c}.", "{C}; before you go further," NAMED_BEFORE " {a}.", "Nothing moves forward easily while {c}.", "While {c}, progress will be slow;" NAMED_BEFORE " {a}.", "{C}, so going further will cost you something.", "Ahead, {c}, so" NAMED_BEFORE " {a}.", "The way on is steep, for {c}.", "{C}, and that stands in the way of what comes next."},
+        {"The way forward is uphill while {c}, so" NAMED_BEFORE " {a}.", "Since {c}," NAMED_BEFORE " {a}.", "{C}, and that is the next thing to face, so" NAMED_BEFORE " {a}.", "What comes next will not be easy while {c}.", "{C}; for now," NAMED_BEFORE " {a}.", "Nothing moves forward easily while {c}.", "While {c}, progress will be slow;" NAMED_BEFORE " {a}.", "{C}, so going further will cost you something.", "Ahead, {c}, so" NAMED_BEFORE " {a}.", "The way on is steep, for {c}.", "{C}, and that stands in the way of what comes next."},
         {"{C}, so" NAMED_BEFORE " {a}.", "{C}; with that in mind," NAMED_BEFORE " {a}.", "Since {c}," NAMED_BEFORE " {a}.", "As for what comes next, {c}, so" NAMED_BEFORE " {a}.", "{C}; for the way forward," NAMED_BEFORE " {a}.", "What comes next turns on the fact that {c}, so" NAMED_BEFORE " {a}."},
         {"The way forward is open, since {c};" NAMED_BEFORE " {a}.", "You can move on with confidence, for {c}.", "{C}, so" NAMED_BEFORE " {a}.", "{C}, and the road ahead is kind.", "All this leads somewhere good, for {c}.", "{C}, and that carries you forward.", "{C}, which bodes well for what comes next.", "Ahead, {c};" NAMED_BEFORE " {a}.", "Looking ahead, {c}, so" NAMED_BEFORE " {a}.", "{C}, and that will carry you a long way.", "What lies ahead is kind, for {c}."},
         {"Moving forward will take more work, since {c};" NAMED_BEFORE " {a}.", "The hard part lies ahead, where {c}.", "But ahead, {c}, so" NAMED_BEFORE " {a}.", "What follows is harder, because {c}.", "What comes next will ask more of you while {c}.", "For all that, the way on is uphill while {c}.", "Yet {c}, and that is the next thing to deal with;" NAMED_BEFORE " {a}.", "The road from here is harder, since {c}."},
