@@ -147,7 +147,7 @@ PatternSet makeEnglish()
     // never "build on courage".
     p.advice = {{
         {NAMED("build on {x}", "build on it"), NAMED("trust {x}", "trust it"), NAMED("make the most of {x}", "make the most of it"), NAMED("let {x} lead the way", "let it lead the way")},
-        {NAMED("make room for {x}", "make room for it"), NAMED("give {x} a chance to grow", "give it a chance to grow"), NAMED("cultivate {x}", "cultivate it"), NAMED("look for {x} in small things first", "look for it in small things first"), NAMED("practise {x} a little each day", "practise it a little each day")},
+        {NAMED("make room for {x}", "make room for it"), NAMED("give {x} a chance to grow", "give it a chance to grow"), NAMED("cultivate {x}", "cultivate it"), NAMED("look for {x} in small things first", "look for it in small things first")},
         {NAMED("tend {your x} while it is still there", "tend it while it is still there"), NAMED("remember what once kept {your x} alive", "remember what once kept it alive"), NAMED("save what is left of {your x}", "save what is left of it"), NAMED("renew {your x} before it is gone", "renew it before it is gone"), NAMED("put your energy back into {your x}", "put your energy back into it")},
         {NAMED("see that {x} serves you again", "see that it serves you again"), NAMED("ask what {x} is really for", "ask what it is really for"), NAMED("put {x} back on a sound footing", "put it back on a sound footing"), NAMED("turn {x} back to its proper use", "turn it back to its proper use")},
         {NAMED("do not let {x} decide for you", "do not let it decide for you"), NAMED("see {x} for what it is", "see it for what it is"), NAMED("deal with {x} directly", "deal with it directly"), NAMED("talk about {x} with someone you trust", "talk about it with someone you trust"), NAMED("take away some of the power of {x}", "take away some of its power")},
@@ -407,25 +407,37 @@ PatternSet makeEnglish()
                            "you are letting old clutter pile up again"};
             o.advice[0] = {"keep clearing out what no longer serves you",
                            "go on letting go of what you do not need"};
-            o.advice[1] = {"clear out one thing you no longer need",
-                           "let go of one old burden"};
+            o.advice[1] = {"clear out one thing you no longer need", "let go of one old burden"};
             o.advice[2] = {"finish the clearing-out you began", "take up the clearing-out again"};
             o.advice[3] = {"be as gentle with yourself as you would be with a friend",
                            "let go without punishing yourself"};
-            o.named = {Variants{"letting go of old burdens"},
-                       Variants{"the burdens you have not let go"},
-                       Variants{"a letting-go that has stalled"},
-                       Variants{"harshness towards yourself"}};
+            o.named = {
+                Variants{"letting go of old burdens"}, Variants{"the burdens you have not let go"},
+                Variants{"a letting-go that has stalled"}, Variants{"harshness towards yourself"}};
         }
         if (o.key == "Salvation") {
             o.clause[0] = {"a way out is open to you", "you can see a way out"};
             o.clause[1] = {"no way out is in sight yet", "you cannot see a way out yet"};
             o.clause[2] = {"the way out is narrowing", "a way out you saw is closing"};
-            o.advice[0] = {"take the way out while it is open", "step through the door that is open"};
+            o.advice[0] = {"take the way out while it is open",
+                           "step through the door that is open"};
             o.advice[1] = {"look for the first small step out", "start with one small step"};
-            o.advice[2] = {"take the way out before it closes", "do not wait for the door to close"};
+            o.advice[2] = {"take the way out before it closes",
+                           "do not wait for the door to close"};
             o.named = {Variants{"a way out"}, Variants{"the lack of a way out"},
                        Variants{"a narrowing way out"}, Variants{"waiting to be saved"}};
+        }
+        // Luck and health are not practised or cultivated.
+        if (o.key == "Luck") {
+            o.advice[1] = {"watch for small openings and take them",
+                           "make your own luck, one small chance at a time"};
+            o.advice[2] = {NAMED("use the luck you still have", "use it while it lasts"),
+                           "take the chances still open to you"};
+        }
+        if (o.key == "Health") {
+            o.advice[0] = {"look after the health you have", "spend your strength where it counts"};
+            o.advice[1] = {"look after your health", "give your body the rest it asks for"};
+            o.advice[2] = {"rest before your strength runs out", "spare your strength for a while"};
         }
         if (o.key == "Attainment") {
             o.clause[0] = {
