@@ -115,7 +115,7 @@ PatternSet makeEnglish()
         // has its own words where it can (see kTurned below); these are
         // for the rest.
         {"{x} is strong", "you have {x} to draw on", "{x} is there when you need it", "you can count on {x}", "{x} is well rooted", "{x} holds firm", "{x} serves you well", "{x} is on your side", "{x} is firmly in place", "{x} is one of your strengths", "{x} gives you a firm footing", "{x} stands you in good stead"},
-        {"{x} is missing", "{x} is lacking", "{x} is in short supply", "you are short of {x}", "{x} has yet to take root", "you lack {x}", "{x} seldom shows itself", "{x} is hard to find just now"},
+        {"{x} is missing", "{x} is lacking", "{x} is in short supply", "you are short of {x}", "{x} is not yet within reach", "you lack {x}", "{x} seldom shows itself", "{x} is hard to find just now"},
         {"{x} is waning", "{x} is fading", "{x} is wearing thin", "{x} is slipping away", "{x} has been losing ground", "{x} is ebbing", "{x} is running low", "{x} is draining away", "{x} has lost some of its strength", "{x} is on the wane", "{x} is dwindling", "{x} is weakening", "{x} is faltering", "{x} has begun to fade"},
         {"{x} turns against you", "{x} goes too far", "{x} is spent on the wrong things"},
         // An affliction.
@@ -506,11 +506,11 @@ PatternSet makeEnglish()
     }};
     // Said of a card met again in the same state: no clause, which would
     // say the same thing twice, but what its coming back means.
-    p.sameCardAgain = {"{X} comes up again, unchanged, and so counts double here.", "Here again it is {x}, just as before, which underlines it.", "And {x} a second time, in the same state, as if the draw would not let it go."};
+    p.sameCardAgain = {"{Pro x} comes up again, unchanged, and so counts double here.", "Here again it is {pro x}, just as before, which underlines it.", "And {pro x} a second time, in the same state, as if the draw would not let it go."};
     // Said of a card met one or two places before, which the clause then
     // calls "it": "generosity is back here, and this time it is running
     // low", not a second "generosity is running low" as if new.
-    p.sameCardTurns = {"{X} returns, changed, and {c}.", "{X} is back here, and this time {c}.", "Then {x} again, but now {c}.", "Here {x} turns up again, and {c}.", "{X} reappears, and {c}."};
+    p.sameCardTurns = {"{Pro x} returns, changed, and {c}.", "{Pro x} is back here, and this time {c}.", "Then {pro x} again, but now {c}.", "Here {pro x} turns up again, and {c}.", "{Pro x} reappears, and {c}."};
     p.sameCardAnywhere = true;
     p.sameCardPronoun = "{it x}";
     // A start and an obstacle in one sentence: 0 both hard, 1 both good, 2
