@@ -390,7 +390,7 @@ PatternSet makeEnglish()
                            "you have a project of your own to build on"};
         }
         if (o.key == "Health") {
-            o.clause[0] = {"health is in your favour", "you have your health to draw on",
+            o.clause[0] = {"your health is sound", "you have your health to draw on",
                            "your health holds up"};
             o.clause[1] = {"your health needs looking after", "your body asks for more care"};
             o.clause[2] = {"your health is wearing thin", "your strength is running low"};
@@ -416,7 +416,7 @@ PatternSet makeEnglish()
                 Variants{"a letting-go that has stalled"}, Variants{"harshness towards yourself"}};
         }
         if (o.key == "Salvation") {
-            o.clause[0] = {"a way out is open to you", "you can see a way out"};
+            o.clause[0] = {"a way out has appeared", "you can see a way out"};
             o.clause[1] = {"no way out is in sight yet", "you cannot see a way out yet"};
             o.clause[2] = {"the way out is narrowing", "a way out you saw is closing"};
             o.advice[0] = {"take the way out while it is open",
