@@ -275,7 +275,7 @@ PatternSet makeEnglish()
            {"a limit is overstepped", "you push past a line you should respect"}}},
          {{{"work within the limit rather than against it", "respect the limit, and use what it leaves you"},
            {"set yourself a limit before others do", "draw a line of your own"},
-           {"use the room that opens as the limit lifts", "step into the room the limit leaves"},
+           {"step into the room that opens up", "step into the room the limit leaves"},
            {"step back behind the line", "go back to where you should have stopped"}}}},
         {"Play",
          {{{"there is room for play and lightness", "you can afford to play a little"},
