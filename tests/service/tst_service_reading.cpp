@@ -325,10 +325,12 @@ private slots:
         // affliction leaving or absent leaves room to use, never one to
         // lean on nor to "let go" again; a quality at work is used.
         const QStringList leaving = {"use the room it leaves for what you have put off",
-                                     "fill the room it leaves with something of your own"};
+                                     "fill the room it leaves with something of your own",
+                                     "take back the ground it held, one step at a time"};
         const QStringList partant = {
             "servez-vous de la place libérée pour ce que vous remettiez à plus tard",
-            "profitez de ce répit pour reprendre ce qui vous tient à cœur"};
+            "profitez de ce répit pour reprendre ce qui vous tient à cœur",
+            "reprenez pas à pas le terrain qu’il occupait"};
         QTest::newRow("waning affliction") << 34 << leaving << partant;
         QTest::newRow("lacking affliction")
             << 41

@@ -626,22 +626,27 @@ PatternSet makeEnglish()
          "Trust {x}, and let it set the pace of what you undertake."},
         // A quality absent.
         {"Start small with {x}: one small act a day is worth more than a grand resolution.",
-         "Look for {x} in small things first, and in the people who have it, before you ask it of yourself."},
+         "Look for {x} in small things first, and in the people who have it, before you ask it of yourself.",
+         "Do not wait to feel {x} before you act with it: begin with small things, and it will follow."},
         // A quality fading.
         {"Tend {x} before it wears any thinner: a little care now spares a great deal later.",
-         "Give {x} back the room it is losing, before it slips further away."},
+         "Give {x} back the room it is losing, before it slips further away.",
+         "Look after {x} now, while there is still enough of it to build on."},
         // A quality astray.
         {"Set {x} back on its proper course: the quality is there, only turned against you.",
-         "Take {x} back in hand, so that it serves you again instead of working against you."},
+         "Take {x} back in hand, so that it serves you again instead of working against you.",
+         "Bring {x} back to its proper use: it is a strength, once it works for you again."},
         // An affliction that weighs.
         {"Do not let {x} set the pace: ask for help where it weighs most, and keep to small steps.",
-         "Lighten what {x} makes you carry, one step at a time, and do not carry it alone."},
+         "Lighten what {x} makes you carry, one step at a time, and do not carry it alone.",
+         "Do not bear {x} in silence: tell someone you trust what it costs you."},
         // An affliction absent.
         {"{X} has no hold on you just now: use that freedom for what you have put off.",
          "With {x} out of the way, this is the time to take up what it once kept you from."},
         // An affliction leaving.
         {"As {x} eases, use the room it leaves for what you have put off.",
-         "{X} is losing its hold: fill the room it leaves with something of your own."},
+         "{X} is losing its hold: fill the room it leaves with something of your own.",
+         "While {x} recedes, take back the ground it held, one step at a time."},
         // Any other card.
         {"Keep {x} in view: much of what comes next depends on that.",
          "Give {x} your full attention in the weeks to come."},

@@ -631,22 +631,27 @@ PatternSet makeFrench()
          "Prenez {x} pour guide dans ce que vous entreprenez."},
         // Une qualité absente.
         {"Commencez petit avec {x} : un geste par jour vaut mieux qu'une grande résolution.",
-         "Cherchez d'abord {x} dans les petites choses, et auprès de ceux qui en ont, avant de vous {le x} demander."},
+         "Cherchez d'abord {x} dans les petites choses, et auprès de ceux qui en ont, avant de vous {le x} demander.",
+         "N'attendez pas de ressentir {x} pour agir : commencez par de petites choses, et {il x} suivra."},
         // Une qualité sur le déclin.
         {"Veillez sur {x} avant que {il x} ne s'use davantage : un peu d'attention aujourd'hui en épargne beaucoup demain.",
-         "Laissez {x} reprendre la place que {il x} est en train de perdre."},
+         "Laissez {x} reprendre la place que {il x} est en train de perdre.",
+         "Ménagez {x} dès maintenant, tant qu'il en reste assez pour bâtir."},
         // Une qualité dévoyée.
         {"Remettez {x} dans le bon sens : la qualité est là, simplement tournée contre vous.",
-         "Reprenez {x} en main, pour que {il x} vous serve au lieu de jouer contre vous."},
+         "Reprenez {x} en main, pour que {il x} vous serve au lieu de jouer contre vous.",
+         "Ramenez {x} à son juste usage : c'est une force, dès que {il x} travaille de nouveau pour vous."},
         // Une affliction qui pèse.
         {"Ne laissez pas {x} donner le rythme : demandez de l'aide là où c'est le plus lourd, et avancez à petits pas.",
-         "Allégez peu à peu ce que {x} vous fait porter, et ne le portez pas sans aide."},
+         "Allégez peu à peu ce que {x} vous fait porter, et ne le portez pas sans aide.",
+         "Ne portez pas {x} en silence : dites à quelqu'un de confiance ce que {il x} vous coûte."},
         // Une affliction absente.
         {"{X} n'a pas de prise sur vous en ce moment : profitez de cette liberté pour ce que vous remettiez à plus tard.",
          "Sans {x} pour vous retenir, c'est le moment de reprendre ce que vous aviez laissé de côté."},
         // Une affliction qui s'éloigne.
         {"À mesure que {x} s'éloigne, servez-vous de la place libérée pour ce que vous remettiez à plus tard.",
-         "{X} perd de son emprise : profitez de ce répit pour reprendre ce qui vous tient à cœur."},
+         "{X} perd de son emprise : profitez de ce répit pour reprendre ce qui vous tient à cœur.",
+         "Tandis que {x} recule, reprenez pas à pas le terrain que {il x} occupait."},
         // Toute autre carte.
         {"Gardez {x} en vue : une bonne part de ce qui vient en dépend.",
          "Gardez {x} au cœur de vos pensées dans les semaines qui viennent."},
@@ -813,10 +818,10 @@ PatternSet makeFrench()
            "L'onde est au plus haut, et vos réponses sont favorables : le moment est à cueillir."}}},
     }};
     p.ondeFigure = "L'onde, {n}, est {b} : {p}.";
-    p.ondeSupport = {"Pour ce temps-là, votre meilleur appui reste {t}.",
-                     "Vous y avez un appui sûr : {t}.",
-                     "{T} vous y accompagne.",
-                     "Et vous pouvez y compter sur {t}."};
+    p.ondeSupport = {"Pour traverser ce temps, vous pouvez compter sur {t}.",
+                     "Dans cette période, votre meilleur appui reste {t}.",
+                     "{T} vous accompagne dans cette période.",
+                     "Pour cela, vous avez un appui sûr : {t}."};
     p.ondeNotRead = "L'onde reçue ({n}) vient du tirage précédent : elle ne sera lue qu'une fois les 32 cartes de ce tirage-ci tirées.";
     p.ondeNotYet = "L'onde n'est pas encore calculée : elle apparaît quand un tirage est complet, 32 cartes puis un dernier clic.";
     // clang-format on
