@@ -311,6 +311,16 @@ void readTheme(DrawFacts &f)
                 break;
             }
         }
+        // A quality the synthesis calls "mostly missing" is advised as
+        // missing, where one of its places shows it so, not as astray.
+        if (way < 0 && natureOf(*longest->concept) == Nature::Quality) {
+            for (int i : longest->places) {
+                if (f.places[static_cast<std::size_t>(i)].state == 1) {
+                    f.themeSlot = i;
+                    break;
+                }
+            }
+        }
         return;
     }
     if (relief * 32 >= 5 * scale && relief >= strengths / 2 && net > 0) {

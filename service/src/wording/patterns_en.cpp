@@ -543,8 +543,8 @@ PatternSet makeEnglish()
          "{X} is the thread of this draw, and a welcome one: it appears in place after place."},
         {"{X} comes back again and again in this draw, but as something that is leaving you.",
          "The cards keep returning to {x}, and each time it loosens its hold."},
-        {"{X} runs through the whole draw, more often missing than present.",
-         "The cards keep returning to {x}, and mostly to its absence."},
+        {"{X} runs through the whole draw, more often failing you than at its best.",
+         "The cards keep returning to {x}, and mostly to where it falls short."},
     }};
     // "Firmest", "kindest", "most": the dimension named is the one alone at
     // the top (or the bottom) of the weights printed under each.
@@ -635,7 +635,7 @@ PatternSet makeEnglish()
         // A quality astray.
         {"Set {x} back on its proper course: the quality is there, only turned against you.",
          "Take {x} back in hand, so that it serves you again instead of working against you.",
-         "Bring {x} back to its proper use: it is a strength, once it works for you again."},
+         "Bring {x} back into your service: it is a strength, once it works for you again."},
         // An affliction that weighs.
         {"Do not let {x} set the pace: ask for help where it weighs most, and keep to small steps.",
          "Lighten what {x} makes you carry, one step at a time, and do not carry it alone.",
@@ -648,7 +648,7 @@ PatternSet makeEnglish()
          "{X} is losing its hold: fill the room it leaves with something of your own.",
          "While {x} recedes, take back the ground it held, one step at a time."},
         // Any other card.
-        {"Keep {x} in view: much of what comes next depends on that.",
+        {"Keep {x} in view: the weeks ahead depend on that more than on anything else.",
          "Give {x} your full attention in the weeks to come."},
     }};
     p.unfinished = {"This draw is not finished yet: only the cards drawn so far are read here, and what they say may change with the rest."};
