@@ -571,7 +571,7 @@ PatternSet makeEnglish()
         "Your surest help is {t}, {m}.",
         "{M}, {t} is on your side, and that is the help to count on.",
         "The card to lean on is {t}, {m}.",
-        "Lean above all on {t}, which the draw places {m}.",
+        "Of all you have going for you, {t} counts most, {m}.",
         "What helps you most is {t}, {m}.",
     };
     // Two sentences: where the time ahead leans, with the card that helps
@@ -671,9 +671,9 @@ PatternSet makeEnglish()
         {"{N} difficulties come up twice each, and they are the draw's tightest knots: {w}.",
          "The draw returns twice to each of {n} difficulties: {w}.",
          "{N} hard cards come back a second time, which makes them the ones to face first: {w}."},
-        {"{N} of your supports come up twice each: {w}.",
+        {"{N} pieces of good news come up twice each: {w}.",
          "The draw returns twice to each of {n} things on your side: {w}.",
-         "{N} kind cards come back a second time, and they are what you can rely on most: {w}."},
+         "{N} kind cards come back a second time: {w}."},
     }};
     p.itemJoin = "; ";
     p.lastItemJoin = "; and ";

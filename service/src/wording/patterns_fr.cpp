@@ -685,9 +685,9 @@ PatternSet makeFrench()
         {"{N} difficultés reviennent chacune deux fois, et ce sont les nœuds les plus serrés du tirage : {w}.",
          "{N} difficultés se montrent chacune à deux places : {w}.",
          "{N} cartes difficiles reparaissent une seconde fois, et ce sont elles qu'il faut affronter d'abord : {w}."},
-        {"{N} de vos appuis reviennent chacun deux fois : {w}.",
+        {"{N} bonnes nouvelles reviennent chacune deux fois : {w}.",
          "{N} choses qui jouent pour vous se montrent chacune à deux places : {w}.",
-         "{N} cartes favorables reparaissent une seconde fois, et ce sont elles sur lesquelles compter le plus : {w}."},
+         "{N} cartes favorables reparaissent une seconde fois : {w}."},
     }};
     p.itemJoin = " ; ";
     p.lastItemJoin = " ; et ";
@@ -821,7 +821,7 @@ PatternSet makeFrench()
     p.ondeSupport = {"Pour traverser ce temps, vous pouvez compter sur {t}.",
                      "Dans cette période, votre meilleur appui reste {t}.",
                      "{T} vous accompagne dans cette période.",
-                     "Pour cela, vous avez un appui sûr : {t}."};
+                     "Pour avancer, vous avez un appui sûr : {t}."};
     p.ondeNotRead = "L'onde reçue ({n}) vient du tirage précédent : elle ne sera lue qu'une fois les 32 cartes de ce tirage-ci tirées.";
     p.ondeNotYet = "L'onde n'est pas encore calculée : elle apparaît quand un tirage est complet, 32 cartes puis un dernier clic.";
     // clang-format on
