@@ -578,7 +578,7 @@ PatternSet makeEnglish()
     // ({t}) where there is one, then the one thing to do. The Answers'
     // frames speak of "the way ahead"; the closing says it otherwise.
     p.closing = {{
-        {"The time ahead will be hard going, but you do not meet it empty-handed: you have {t}.",
+        {"The time ahead will be hard going, but you do not meet it empty-handed: {t} is on your side.",
          "What comes next will have to be won, and {t} is the surest thing you have for it.",
          "The coming weeks will ask a great deal of you; {t} is what you can count on through them.",
          "The months ahead will not be easy, and {t} is where your strength lies.",

@@ -583,7 +583,7 @@ PatternSet makeFrench()
     // réponses parlent de « la suite » et de « l'issue » : la conclusion
     // le dit autrement.
     p.closing = {{
-        {"Le temps qui vient sera rude, mais vous n'y allez pas les mains vides : vous avez {t}.",
+        {"Le temps qui vient sera rude, mais vous n'y allez pas les mains vides, puisque {t} est de votre côté.",
          "Ce qui vient devra se gagner, et {t} est ce que vous avez de plus sûr pour cela.",
          "Les semaines à venir vous demanderont beaucoup ; c'est sur {t} que vous pourrez compter.",
          "Les mois qui viennent ne seront pas faciles, et votre force tient {à t}.",
@@ -595,7 +595,7 @@ PatternSet makeFrench()
          "Les semaines à venir demanderont un effort avant de rendre quelque chose."},
         {"Les semaines à venir peuvent pencher d'un côté comme de l'autre, et {t} peut les faire pencher du vôtre.",
          "Rien n'est acquis ni perdu pour le temps qui vient, et {t} vous accompagne.",
-         "Ce qui vient peut tourner bien ou mal ; avec {t} de votre côté, les chances sont meilleures qu'il n'y paraît.",
+         "Ce qui vient peut tourner bien ou mal ; avec {t} de votre côté, la partie est plus belle qu'il n'y paraît.",
          "Le temps qui vient reste en balance, et {t} pèse du bon côté.",
          "Rien n'est encore joué, ni pour vous ni contre vous."},
         {"Les semaines à venir penchent plutôt de votre côté, et {t} vous accompagne.",
@@ -627,7 +627,7 @@ PatternSet makeFrench()
     p.closingAdvice = {{
         // Une qualité à l'œuvre.
         {"Mettez {x} au service de ce qui compte le plus, au lieu de {le x} garder pour plus tard.",
-         "Laissez {x} mener : {il x} est déjà à vous, et {il x} grandit à l'usage.",
+         "Laissez-vous mener par {x} : {il x} est déjà à vous, et {il x} grandit à l'usage.",
          "Prenez {x} pour guide dans ce que vous entreprenez."},
         // Une qualité absente.
         {"Commencez petit avec {x} : un geste par jour vaut mieux qu'une grande résolution.",
