@@ -253,20 +253,23 @@ private slots:
         // Patience full and reversed: one remark, with its right balance.
         const QStringList opposite = remarksOf(RemarkKind::Opposite);
         QCOMPARE(opposite.filter("patience", Qt::CaseInsensitive).size(), 1);
-        // Where it is full first, then where it is not.
+        // Said by the parts of life it touches, never by the board's
+        // places ("as the root").
         const QString patience = opposite.filter("patience", Qt::CaseInsensitive).first();
-        const auto full = patience.indexOf("as the way forward in what you do or let happen");
-        const auto weak = patience.indexOf("as the root in what you do or let happen and as the "
-                                           "start in your attachments");
-        QVERIFY2(full >= 0 && weak > full, qPrintable(patience));
+        QVERIFY2(patience.contains("what you do or let happen") &&
+                     patience.contains("your attachments") && !patience.contains(" as the "),
+                 qPrintable(patience));
         // A quality: read as one to carry where it falters, never as a
         // burden giving ground.
         bool quality = false;
-        for (std::string_view v : patternsOf(Lang::English).opposite[0]) {
-            // What the pattern says past its last placeholder.
-            const std::string_view tail = v.substr(v.rfind('}') + 1);
-            quality = quality || patience.endsWith(QString::fromUtf8(
-                                     tail.data(), static_cast<qsizetype>(tail.size())));
+        const PatternSet &en = patternsOf(Lang::English);
+        for (const Variants *list : {&en.opposite[0], &en.oppositeHere[0]}) {
+            for (std::string_view v : *list) {
+                // What the pattern says past its last placeholder.
+                const std::string_view tail = v.substr(v.rfind('}') + 1);
+                quality = quality || patience.endsWith(QString::fromUtf8(
+                                         tail.data(), static_cast<qsizetype>(tail.size())));
+            }
         }
         QVERIFY2(quality, qPrintable(patience));
         const QStringList repeats = remarksOf(RemarkKind::Repeat);
@@ -318,38 +321,32 @@ private slots:
         QTest::addColumn<int>("card");
         QTest::addColumn<QStringList>("en");
         QTest::addColumn<QStringList>("fr");
-        // An affliction is good news only by its retreat or its absence:
-        // the advice lets it go, and never leans on it.
-        QTest::newRow("waning affliction")
-            << 34
-            << QStringList{"let failure go", "do not stir failure up again",
-                           "give failure time to leave"}
-            << QStringList{"laissez partir l’échec", "ne ranimez pas l’échec",
-                           "laissez à l’échec le temps de s’en aller",
-                           "tournez la page de l’échec"};
+        // The closing's advice follows what the theme's card does: an
+        // affliction leaving or absent leaves room to use, never one to
+        // lean on nor to "let go" again; a quality at work is used.
+        const QStringList leaving = {"use the room it leaves for what you have put off",
+                                     "fill the room it leaves with something of your own",
+                                     "take back the ground it held, one step at a time"};
+        const QStringList partant = {
+            "servez-vous de la place libérée pour ce que vous remettiez à plus tard",
+            "profitez de ce répit pour reprendre ce qui vous tient à cœur",
+            "reprenez pas à pas le terrain qu’il occupait"};
+        QTest::newRow("waning affliction") << 34 << leaving << partant;
         QTest::newRow("lacking affliction")
             << 41
-            << QStringList{"keep destruction at a distance", "stay free of destruction",
-                           "use the room that the absence of destruction gives you"}
-            << QStringList{"gardez le chemin libre de la destruction",
-                           "restez à l’écart de la destruction"};
-        QTest::newRow("article contracted")
-            << 132
-            << QStringList{"let doubt go", "do not stir doubt up again", "give doubt time to leave"}
-            << QStringList{"laissez partir le doute", "ne ranimez pas le doute",
-                           "laissez au doute le temps de s’en aller", "tournez la page du doute"};
-        QTest::newRow("quality") << 360
-                                 << QStringList{"trust awareness", "build on awareness",
-                                                "make the most of awareness",
-                                                "let awareness lead the way"}
-                                 << QStringList{
-                                        "appuyez-vous sur la lucidité",
-                                        "comptez sur la lucidité",
-                                        "faites travailler la lucidité pour vous",
-                                        "mettez la lucidité au service de ce que vous entreprenez",
-                                        "tirez parti de la lucidité",
-                                        "laissez la lucidité guider vos choix",
-                                        "misez sur la lucidité"};
+            << QStringList{"use that freedom for what you have put off",
+                           "this is the time to take up what it once kept you from"}
+            << QStringList{"profitez de cette liberté pour ce que vous remettiez à plus tard",
+                           "c’est le moment de reprendre ce que vous aviez laissé de côté"};
+        QTest::newRow("article contracted") << 132 << leaving << partant;
+        QTest::newRow("quality")
+            << 360
+            << QStringList{"rather than keeping it for better days",
+                           "it is already yours, and it grows by being used",
+                           "let it set the pace of what you undertake"}
+            << QStringList{"au lieu de la garder pour plus tard",
+                           "elle est déjà à vous, et elle grandit à l’usage",
+                           "Prenez la lucidité pour guide dans ce que vous entreprenez"};
     }
 
     void adviceFollowsFromTheCard()

@@ -329,6 +329,71 @@ private slots:
         }
     }
 
+    // One decision per page: the card the synthesis leans on is the one the
+    // onde and the closing lean on, never the theme's own meaning nor one
+    // the remarks show weak or astray; and the closing's mood never falls
+    // below what a high onde or a page of strengths and relief has said.
+    void oneSupportRunsThroughThePage_data() { rowsByLanguageAndCards({32, 31, 20}); }
+
+    void oneSupportRunsThroughThePage()
+    {
+        QFETCH(int, lang);
+        QFETCH(int, cards);
+        const Lang l = static_cast<Lang>(lang);
+        const PatternSet &p = patternsOf(l);
+        std::mt19937 rng(static_cast<unsigned>(9100 + cards));
+        int closingsNamingIt = 0;
+        for (int n = 0; n < kDraws / 2; ++n) {
+            const Reading reading = randomDraw(rng, l, cards);
+            const Interpretation in = interpret(reading, l);
+            const DrawFacts facts = drawFacts(reading);
+            QVERIFY(facts.supportSlot >= 0);
+            const CardFact &support = facts.places[static_cast<std::size_t>(facts.supportSlot)];
+            QVERIFY(support.concept != nullptr && support.nature != Nature::Affliction);
+            QVERIFY(support.valence >= 0);
+            QVERIFY(facts.themeSlot < 0 ||
+                    facts.places[static_cast<std::size_t>(facts.themeSlot)].concept !=
+                        support.concept);
+            for (const Repeat &r : facts.repeats) {
+                QVERIFY(!(r.opposite && r.concept == support.concept));
+            }
+            const QRegularExpression name(
+                "(?<![\\w-])" + QRegularExpression::escape(bareNoun(*support.concept, l)) +
+                    "(?![\\w-])",
+                QRegularExpression::CaseInsensitiveOption |
+                    QRegularExpression::UseUnicodePropertiesOption);
+            // The synthesis names it before the closing does.
+            QString before;
+            for (std::size_t i = 0; i + 1 < in.synthesis.size(); ++i) {
+                before += QString::fromStdString(in.synthesis[i]) + ' ';
+            }
+            QVERIFY2(before.contains(name), qPrintable(before));
+            // The closing names it and no other help: the first of its two
+            // sentences is the mood, with the support.
+            const QString closing = QString::fromStdString(in.advice);
+            if (facts.answers > 1) {
+                QVERIFY2(closing.contains(name), qPrintable(closing));
+                ++closingsNamingIt;
+            }
+            if (in.onde.interpreted) {
+                QVERIFY2(QString::fromStdString(in.onde.text).contains(name),
+                         qPrintable(QString::fromStdString(in.onde.text)));
+            }
+            // No "nothing will come easily" under a high onde, nor after a
+            // page of strengths or of burdens leaving.
+            const bool kindPage = facts.ondeBand >= 3 || facts.theme == ThemeKind::Relief ||
+                                  facts.theme == ThemeKind::Strength;
+            if (kindPage) {
+                for (const auto &f : in.frames) {
+                    for (std::string_view v : p.closing[0]) {
+                        QVERIFY2(f.first != v.data(), qPrintable(closing));
+                    }
+                }
+            }
+        }
+        QVERIFY(closingsNamingIt > 0);
+    }
+
     // What a remark says of the cards is what the cards mean.
     void remarksRespectTheCards_data() { manyDrawsReadAsStories_data(); }
 
@@ -365,7 +430,7 @@ private slots:
             // A few sentences, not a list of every echo.
             QVERIFY(in.remarks.size() <= 3);
             for (const Remark &r : in.remarks) {
-                QVERIFY(filled(r.text));
+                QVERIFY2(filled(r.text), r.text.c_str());
                 QVERIFY2(r.text.find_first_of("0123456789") == std::string::npos, r.text.c_str());
                 if (r.kind == RemarkKind::Repeat || r.kind == RemarkKind::Opposite) {
                     const QString text = QString::fromStdString(r.text);
@@ -740,8 +805,8 @@ private slots:
             const Interpretation in = interpret(reading, l);
             const DrawFacts facts = drawFacts(reading);
             const int v = facts.places[static_cast<std::size_t>(facts.adviceSlot)].valence;
-            const bool expected = (facts.lean >= Lean::RatherGood && v < 0) ||
-                                  (facts.lean <= Lean::RatherHard && v > 0);
+            const bool expected = (facts.mood >= Lean::RatherGood && v < 0) ||
+                                  (facts.mood <= Lean::RatherHard && v > 0);
             bool used = false;
             eachPattern(p.closingAgainst, [&](std::string_view f) {
                 for (const auto &frame : in.frames) {

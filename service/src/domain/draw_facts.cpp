@@ -1,5 +1,7 @@
 #include "domain/draw_facts.hpp"
 
+#include "domain/onde.hpp"
+
 #include <algorithm>
 #include <cmath>
 
@@ -309,6 +311,16 @@ void readTheme(DrawFacts &f)
                 break;
             }
         }
+        // A quality the synthesis calls "mostly missing" is advised as
+        // missing, where one of its places shows it so, not as astray.
+        if (way < 0 && natureOf(*longest->concept) == Nature::Quality) {
+            for (int i : longest->places) {
+                if (f.places[static_cast<std::size_t>(i)].state == 1) {
+                    f.themeSlot = i;
+                    break;
+                }
+            }
+        }
         return;
     }
     if (relief * 32 >= 5 * scale && relief >= strengths / 2 && net > 0) {
@@ -343,58 +355,83 @@ void readTheme(DrawFacts &f)
     }
 }
 
-// The cards the synthesis names besides the theme's: the one that carries
-// the carrying dimension, and the Answer the advice follows from.
-void readKeyCards(DrawFacts &f)
+// The card the page leans on, besides the theme's: one decision, which the
+// synthesis, the onde and the closing all name. A help is a quality at
+// work, or failing one a figure; never the theme's own meaning, nor a
+// meaning the remarks show weak or astray elsewhere, nor an affliction,
+// which helps only by leaving.
+void readSupport(DrawFacts &f)
 {
     const Concept *theme =
         f.themeSlot >= 0 ? f.places[static_cast<std::size_t>(f.themeSlot)].concept : nullptr;
-    auto other = [&](const CardFact &c) { return c.concept != theme; };
-    // The card that carries is named as a help: a quality, or a figure,
-    // never an affliction, which helps only by leaving.
-    // A meaning full here and astray there is no help to name: the
-    // remarks say it is at odds with itself.
     auto opposed = [&](const CardFact &c) {
         return std::any_of(f.repeats.begin(), f.repeats.end(),
                            [&](const Repeat &r) { return r.concept == c.concept && r.opposite; });
     };
-    auto helps = [&](const CardFact &c) {
-        return other(c) && c.valence >= 0 && c.nature != Nature::Affliction &&
-               (c.valence > 0 || c.nature != Nature::Quality);
+    auto fit = [&](const CardFact &c) { return c.concept != theme && !opposed(c); };
+    auto quality = [&](const CardFact &c) {
+        return fit(c) && c.nature == Nature::Quality && c.valence > 0;
     };
     if (f.carrying >= 0) {
-        // A card of the carrying dimension, the theme's own if it is the
-        // only one there: the synthesis says the card is where it helps.
-        for (int pass = 0; pass < 2 && f.carrySlot < 0; ++pass) {
-            for (int a = 0; a < kFactsAspects && f.carrySlot < 0; ++a) {
-                const int i = f.carrying * kFactsAspects + a;
-                const CardFact &c = f.places[static_cast<std::size_t>(i)];
-                if (c.kind == SlotKind::Card && c.valence > 0 && c.nature != Nature::Affliction &&
-                    (pass == 1 || (helps(c) && !opposed(c)))) {
-                    f.carrySlot = i;
-                }
-            }
+        // The synthesis says the card is where the draw carries: one of
+        // that part of life's own, the most telling of them.
+        f.supportSlot = prominentSlot(f, 7, 1, [&](const CardFact &c) {
+            return quality(c) &&
+                   &c >= &f.places[static_cast<std::size_t>(f.carrying * kFactsAspects)] &&
+                   &c < &f.places[static_cast<std::size_t>((f.carrying + 1) * kFactsAspects)];
+        });
+        // Without one, the page does not claim firm ground it cannot show.
+        if (f.supportSlot < 0) {
+            f.carrying = -1;
         }
     }
-    // Elsewhere, the help that counts most in the draw, not any help.
-    if (f.carrySlot < 0) {
-        f.carrySlot =
-            prominentSlot(f, 7, 1, [&](const CardFact &c) { return helps(c) && c.valence > 0; });
+    if (f.supportSlot < 0) {
+        f.supportSlot = prominentSlot(f, 8, 1, quality);
     }
-    if (f.carrySlot < 0) {
-        f.carrySlot = prominentSlot(f, 8, 1, [&](const CardFact &c) { return helps(c); });
+    if (f.supportSlot < 0) {
+        f.supportSlot = prominentSlot(f, 14, 1, [&](const CardFact &c) {
+            return fit(c) && c.nature != Nature::Quality && c.nature != Nature::Affliction;
+        });
     }
-    if (f.carrySlot < 0) {
-        f.carrySlot = pickSlot(f, 12, [&](const CardFact &c, int) { return other(c); });
+    if (f.supportSlot < 0) {
+        f.supportSlot =
+            prominentSlot(f, 12, 1, [&](const CardFact &c) { return fit(c) && c.valence > 0; });
     }
+    if (f.supportSlot < 0) {
+        f.supportSlot = pickSlot(f, 15, [&](const CardFact &c, int) { return fit(c); });
+    }
+}
+
+// The time ahead as the closing tells it: the Answers' lean, but never
+// harder than a high onde or a page of strengths and relief allows, nor
+// kinder than a low onde or a page of burdens and lacks.
+void readMood(DrawFacts &f)
+{
+    int mood = static_cast<int>(f.lean);
+    if (f.ondeBand >= 3 || f.theme == ThemeKind::Relief || f.theme == ThemeKind::Strength) {
+        mood = std::max(mood, static_cast<int>(Lean::RatherHard));
+    }
+    if (f.ondeBand == 4) {
+        mood = std::max(mood, static_cast<int>(Lean::Balanced));
+    }
+    if ((f.ondeBand >= 0 && f.ondeBand <= 1) || f.theme == ThemeKind::Strain ||
+        f.theme == ThemeKind::Lack) {
+        mood = std::min(mood, static_cast<int>(Lean::RatherGood));
+    }
+    if (f.ondeBand == 0) {
+        mood = std::min(mood, static_cast<int>(Lean::Balanced));
+    }
+    f.mood = static_cast<Lean>(mood);
+}
+
+// The Answer the advice follows from.
+void readAdvice(DrawFacts &f)
+{
+    const Concept *theme =
+        f.themeSlot >= 0 ? f.places[static_cast<std::size_t>(f.themeSlot)].concept : nullptr;
     const Concept *carry =
-        f.carrySlot >= 0 ? f.places[static_cast<std::size_t>(f.carrySlot)].concept : nullptr;
+        f.supportSlot >= 0 ? f.places[static_cast<std::size_t>(f.supportSlot)].concept : nullptr;
     auto fresh = [&](const CardFact &c) { return c.concept != theme && c.concept != carry; };
-    f.closeSlot = prominentSlot(
-        f, 14, 1, [&](const CardFact &c) { return fresh(c) && helps(c) && c.valence > 0; });
-    if (f.closeSlot < 0) {
-        f.closeSlot = f.carrySlot;
-    }
     // The advice closes on the theme, so that the page ends where it
     // began; without a theme card it answers where the work is, or else
     // follows the most telling Answer of the draw.
@@ -438,8 +475,13 @@ DrawFacts drawFacts(const Reading &reading)
     readDimensions(f);
     readAnswers(f);
     readRepeats(f);
+    if (f.complete && reading.onde.has_value()) {
+        f.ondeBand = ondeBand(*reading.onde);
+    }
     readTheme(f);
-    readKeyCards(f);
+    readSupport(f);
+    readAdvice(f);
+    readMood(f);
     return f;
 }
 

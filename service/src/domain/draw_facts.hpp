@@ -92,12 +92,17 @@ struct DrawFacts
     std::array<int, kFactsDimensions / 2> groupLean{}; // -1 hard, 0 none, +1 good
 
     ThemeKind theme = ThemeKind::Balance;
-    int themeSlot = -1;  // the card that shows the theme
-    int carrySlot = -1;  // the card that carries the carrying dimension
+    int themeSlot = -1; // the card that shows the theme
+    // The one card the page leans on, chosen once: the synthesis names it,
+    // the onde and the closing name it again. Never the theme's meaning,
+    // nor one that is weak or astray elsewhere in the draw.
+    int supportSlot = -1;
     int adviceSlot = -1; // the card the advice follows from
-    // The help the closing leans on: another than the one that carries,
-    // which the synthesis has just named, where the draw has one.
-    int closeSlot = -1;
+    // The onde's band (0 very low to 4 very high), -1 where it is not read.
+    int ondeBand = -1;
+    // How the closing speaks of the time ahead: the Answers' lean, kept
+    // in line with the onde and the theme the page has already told.
+    Lean mood = Lean::Balanced;
 };
 
 DrawFacts drawFacts(const Reading &reading);

@@ -134,9 +134,6 @@ public:
 
 private:
     std::string notDrawn(const std::vector<int> &aspects, int dimension) const;
-    // `named`: a dimension the sentence has just named, which the list
-    // does not name again where it starts in it.
-    std::string placesText(const std::vector<int> &places, int named = -1) const;
     std::string whereText(const std::vector<int> &places) const;
 
     Interpretation &in_;
@@ -475,56 +472,20 @@ void Writer::readPlaces()
     }
 }
 
-// Places in one dimension are named together: "as the Reason and the
-// Answer in the Active/Passive dimension".
-std::string Writer::placesText(const std::vector<int> &places, int named) const
-{
-    std::vector<std::string> where;
-    std::vector<std::string> lastAspects;
-    for (std::size_t k = 0; k < places.size();) {
-        const int d = places[k] / kAspectsPerDimension;
-        std::vector<std::string> aspects;
-        std::size_t end = k;
-        while (end < places.size() && places[end] / kAspectsPerDimension == d) {
-            aspects.emplace_back(
-                p_.aspectPlain[static_cast<std::size_t>(places[end] % kAspectsPerDimension)]);
-            ++end;
-        }
-        const std::string list = joined(aspects);
-        Words w;
-        w.set('w', list);
-        w.set('d', p_.dimension[static_cast<std::size_t>(d)]);
-        std::string place;
-        // "full as the Answer in your feelings, but fading as the
-        // Obstacle", not "... as the Obstacle in your feelings".
-        fillPattern(place,
-                    k == 0 && d == named     ? p_.placeSame
-                    : aspects == lastAspects ? p_.placeAgain
-                                             : p_.placeIn,
-                    w, g_);
-        where.push_back(std::move(place));
-        lastAspects = std::move(aspects);
-        k = end;
-    }
-    return joined(where);
-}
-
 // Where a meaning stands, as the reader would say it: the parts of life it
-// touches, and its places where two of them share one, or "three times, in
-// your feelings and your everyday life" would seem to miscount.
+// touches, each once, never the board's places ("as the root").
 std::string Writer::whereText(const std::vector<int> &places) const
 {
     std::vector<int> dims;
     for (int i : places) {
-        dims.push_back(i / kAspectsPerDimension);
-    }
-    std::sort(dims.begin(), dims.end());
-    if (std::adjacent_find(dims.begin(), dims.end()) != dims.end()) {
-        return placesText(places);
+        const int d = i / kAspectsPerDimension;
+        if (std::find(dims.begin(), dims.end(), d) == dims.end()) {
+            dims.push_back(d);
+        }
     }
     std::vector<std::string> domains;
-    for (int i : places) {
-        domains.emplace_back(p_.domain[static_cast<std::size_t>(i / kAspectsPerDimension)]);
+    for (int d : dims) {
+        domains.emplace_back(p_.domain[static_cast<std::size_t>(d)]);
     }
     return joined(domains);
 }
@@ -536,7 +497,7 @@ void Writer::readRemarks()
     // coming back, meanings that come back on one side, a part of life
     // whose cards all go one way, two that lean together. A page that
     // listed every echo would read as a table.
-    constexpr std::size_t kMostRemarks = 3;
+    constexpr std::size_t kMostRemarks = 2;
     std::vector<Remark> opposites;
     std::vector<Remark> recurring;
     std::array<std::vector<const Repeat *>, 2> sided; // against you, for you
@@ -562,17 +523,20 @@ void Writer::readRemarks()
                 waning = waning || state == 2;
                 reversed = reversed || state == 3;
             }
-            // All in one dimension, it is named once; across several, each
-            // list names its own, or "as the Reason and as the Opening in
-            // X" would seem to put both in X.
-            const int first = rep.places.front() / kAspectsPerDimension;
-            const bool one = std::all_of(rep.places.begin(), rep.places.end(), [first](int i) {
-                return i / kAspectsPerDimension == first;
-            });
-            const std::string strong = placesText(full);
-            const std::string weakPlaces = placesText(other, one ? first : -1);
+            // Said by the parts of life, not by the board's places; where
+            // both sides share one, the remark says so in its own words.
+            const std::string strong = whereText(full);
+            const std::string weakPlaces = whereText(other);
+            bool shared = false;
+            for (int i : full) {
+                for (int j : other) {
+                    shared = shared || i / kAspectsPerDimension == j / kAspectsPerDimension;
+                }
+            }
             w.set('u', strong);
             w.set('v', weakPlaces);
+            const std::string all = whereText(rep.places);
+            w.set('d', all);
             // Its weak side as the cards show it: a quality that fades has
             // not gone astray. Weak places in more than one way are said by
             // a word for all of them, where the language has one.
@@ -587,8 +551,9 @@ void Writer::readRemarks()
             w.set('a', weak);
             const Nature n = natureOf(*rep.concept);
             const int kind = n == Nature::Quality ? 0 : n == Nature::Affliction ? 1 : 2;
-            opposites.push_back({RemarkKind::Opposite,
-                                 sentence(p_.opposite[static_cast<std::size_t>(kind)], salt, w)});
+            const auto &list = shared ? p_.oppositeHere : p_.opposite;
+            opposites.push_back(
+                {RemarkKind::Opposite, sentence(list[static_cast<std::size_t>(kind)], salt, w)});
             continue;
         }
         const std::string where = whereText(rep.places);
@@ -607,9 +572,9 @@ void Writer::readRemarks()
             sided[way > 0 ? 1 : 0].push_back(&rep);
         }
     }
-    // Two opposites at most before the other kinds, or the remarks read as
-    // one list of places.
-    constexpr std::size_t kOppositesFirst = 2;
+    // One opposite before the other kinds: a meaning that keeps coming
+    // back says more than a second meaning at odds with itself.
+    constexpr std::size_t kOppositesFirst = 1;
     std::vector<Remark> out(opposites.begin(),
                             opposites.begin() + static_cast<std::ptrdiff_t>(
                                                     std::min(opposites.size(), kOppositesFirst)));
@@ -759,11 +724,11 @@ void Writer::readSynthesis()
         in_.theme = sentence(*list, 601, w);
         in_.synthesis.push_back(in_.theme);
     }
-    const Concept *carry = conceptAt(f_.carrySlot);
+    const Concept *carry = conceptAt(f_.supportSlot);
     const bool anyComplete = std::any_of(f_.drawnIn.begin(), f_.drawnIn.end(),
                                          [](int n) { return n == kAspectsPerDimension; });
     if (carry != nullptr && anyComplete) {
-        const std::string carryNamed = named(f_.carrySlot, 606);
+        const std::string carryNamed = named(f_.supportSlot, 606);
         Words w;
         w.y = carry;
         w.set('t', carryNamed);
@@ -774,7 +739,7 @@ void Writer::readSynthesis()
             w.set('k', p_.domain[static_cast<std::size_t>(f_.work)]);
         } else if (f_.carrying < 0) {
             // No part of life to name: where the card that helps is drawn.
-            w.set('m', p_.domain[static_cast<std::size_t>(f_.carrySlot / kAspectsPerDimension)]);
+            w.set('m', p_.domain[static_cast<std::size_t>(f_.supportSlot / kAspectsPerDimension)]);
         }
         in_.firmest = f_.carrying;
         in_.work = f_.work;
@@ -789,41 +754,40 @@ void Writer::readSynthesis()
         const CardFact &c = f_.places[static_cast<std::size_t>(f_.adviceSlot)];
         Words w;
         w.x = advised;
-        const void *chosen = nullptr;
-        const std::string_view given = advised_[static_cast<std::size_t>(f_.adviceSlot)];
-        std::string advice;
-        if (p_.closingRepeatsAdvice && !given.empty()) {
-            fillPattern(advice, given, w, g_);
-            chosen = given.data();
-        } else {
-            advice = clause(adviceOf(p_, c), 603, w, &chosen);
-        }
-        w.set('a', advice);
-        // "So" only where the card agrees with the lean; a hard card among
-        // kind Answers, or the reverse, is a "but".
-        const bool kind = f_.lean >= Lean::RatherGood;
-        const bool hard = f_.lean <= Lean::RatherHard;
+        // "So" only where the card agrees with the mood; a hard card in a
+        // kind time ahead, or the reverse, is a "but".
+        const bool kind = f_.mood >= Lean::RatherGood;
+        const bool hard = f_.mood <= Lean::RatherHard;
         const Variants &one = p_.closingOne[static_cast<std::size_t>(valenceIndex(c.valence))];
         const Variants &closing =
             f_.answers == 1 && !one.empty() ? one
             : kind && c.valence < 0         ? p_.closingAgainst[0]
             : hard && c.valence > 0
                 ? p_.closingAgainst[1]
-                : p_.closing[static_cast<std::size_t>(static_cast<int>(f_.lean))];
-        // The closing leans on a card that helps, where there is one: a
-        // pattern that names it ({t}) only then.
-        const CardFact *helper =
-            f_.closeSlot >= 0 ? &f_.places[static_cast<std::size_t>(f_.closeSlot)] : nullptr;
-        const bool helped = helper != nullptr && helper->concept != nullptr && helper->valence > 0;
-        const std::string helperNamed = helped ? named(f_.closeSlot, 607) : std::string();
-        w.y = helped ? helper->concept : nullptr;
+                : p_.closing[static_cast<std::size_t>(static_cast<int>(f_.mood))];
+        // The closing leans on the page's one support, the card the
+        // synthesis and the onde name: a pattern that names it ({t}) only
+        // where there is one.
+        const bool helped = conceptAt(f_.supportSlot) != nullptr;
+        const std::string helperNamed = helped ? named(f_.supportSlot, 607) : std::string();
+        w.y = conceptAt(f_.supportSlot);
         w.set('t', helperNamed);
-        in_.advice = sentenceIf(closing, 604, w, chosen, [helped](std::string_view v) {
+        const std::string mood = sentenceIf(closing, 604, w, nullptr, [helped](std::string_view v) {
             const bool names = v.find("{t}") != std::string_view::npos ||
                                v.find("{T}") != std::string_view::npos ||
                                v.find(" t}") != std::string_view::npos;
             return names == helped;
         });
+        // Then the one thing to do, about the theme's card as its state
+        // shows it: its own words here, not an Answer's advice again.
+        const int adviceKind = c.nature == Nature::Quality      ? c.state
+                               : c.nature != Nature::Affliction ? 7
+                               : c.state == 0                   ? 4
+                               : c.state == 1                   ? 5
+                               : c.state == 2                   ? 6
+                                                                : 7;
+        in_.advice =
+            mood + " " + sentence(p_.closingAdvice[static_cast<std::size_t>(adviceKind)], 603, w);
         in_.synthesis.push_back(in_.advice);
     }
 }
@@ -868,14 +832,24 @@ void Writer::readOnde(const Reading &reading)
     }
     // The card that carries, for a language whose onde would rather not
     // name the theme's card again right after the synthesis.
-    const std::string carryNamed = named(f_.carrySlot, 702);
+    const std::string carryNamed = named(f_.supportSlot, 702);
     Words w;
     w.x = conceptAt(f_.themeSlot);
-    w.y = conceptAt(f_.carrySlot);
+    w.y = conceptAt(f_.supportSlot);
     w.set('s', themeNamed);
     w.set('t', carryNamed);
     o.text =
         sentence(p_.onde[static_cast<std::size_t>(o.band)][static_cast<std::size_t>(lean)], 700, w);
+    // The onde names the page's support as the synthesis and the closing
+    // do: where its sentence does not, a short one after it does.
+    const std::string_view said = in_.frames.back().first == nullptr
+                                      ? std::string_view()
+                                      : static_cast<const char *>(in_.frames.back().first);
+    if (w.y != nullptr && !p_.ondeSupport.empty() && said.find("{t}") == std::string_view::npos &&
+        said.find("{T}") == std::string_view::npos && said.find(" t}") == std::string_view::npos) {
+        o.text += ' ';
+        o.text += sentence(p_.ondeSupport, 703, w);
+    }
 }
 
 } // namespace

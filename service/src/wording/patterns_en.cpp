@@ -603,8 +603,8 @@ PatternSet makeEnglish()
          "{X} is the thread of this draw, and a welcome one: it appears in place after place."},
         {"{X} comes back again and again in this draw, but as something that is leaving you.",
          "The cards keep returning to {x}, and each time it loosens its hold."},
-        {"{X} runs through the whole draw, more often missing than present.",
-         "The cards keep returning to {x}, and mostly to its absence."},
+        {"{X} runs through the whole draw, more often failing you than at its best.",
+         "The cards keep returning to {x}, and mostly to where it falls short."},
     }};
     // "Firmest", "kindest", "most": the dimension named is the one alone at
     // the top (or the bottom) of the weights printed under each.
@@ -631,48 +631,85 @@ PatternSet makeEnglish()
         "Your surest help is {t}, {m}.",
         "{M}, {t} is on your side, and that is the help to count on.",
         "The card to lean on is {t}, {m}.",
-        "Lean above all on {t}, which the draw places {m}.",
+        "Of all you have going for you, {t} counts most, {m}.",
         "What helps you most is {t}, {m}.",
     };
     // Two sentences: where the time ahead leans, with the card that helps
     // ({t}) where there is one, then the one thing to do. The Answers'
     // frames speak of "the way ahead"; the closing says it otherwise.
     p.closing = {{
-        {"The time ahead will not make things easy for you, but you do not meet it empty-handed: {t} is with you. Start with this: {a}.",
-         "Little in the coming weeks will be handed to you; what you have to work with is {t}. Begin with this: {a}.",
-         "Most of what lies ahead will be hard won, and {t} is the surest thing you have for it. So first of all, {a}.",
-         "Nothing will come easily in the time ahead, yet {t} stands by you. With that behind you, {a}.",
-         "Nothing in the months ahead will come for free. Start with this: {a}."},
-        {"The coming weeks will ask more of you than they give, though {t} lightens the load. If you do one thing, {a}.",
-         "There is some climbing to do before things ease, and {t} will carry you a good part of the way. The first thing to do is this: {a}.",
-         "The months ahead lean towards effort, yet {t} is there to share it. One thing comes before the rest: {a}.",
-         "The road will climb for a while, and {t} will help you up it. Begin here: {a}.",
-         "The weeks ahead will take more than they give. If you do one thing, {a}."},
-        {"The time ahead could tip either way, and {t} is what can tip it yours. Before anything else, {a}.",
-         "Nothing ahead is settled for or against you; count on {t} as you go. One thing matters more than the rest: {a}.",
-         "What lies ahead can go well or badly, and {t} is what leans it towards well. Start here: {a}.",
-         "Nothing ahead is settled yet, for you or against you. Before anything else, {a}."},
-        {"The coming weeks lean your way, and {t} goes with you. To make the most of them, {a}.",
-         "More of what lies ahead is for you than against you, {t} first of all. Keep one thing in mind: {a}.",
-         "The months ahead are on the whole kind, and {t} adds to that. One step will make the difference: {a}.",
-         "More of what lies ahead is on your side than not. To make the most of it, {a}."},
-        {"The time ahead is on your side, and {t} is there to help you use it. All that is asked of you is this: {a}.",
-         "Much is open to you in the coming weeks, with {t} behind you. Go about it this way: {a}.",
-         "The months ahead favour you, {t} not least. Make good use of them: {a}.",
-         "Much is open to you in the coming weeks. Go about it this way: {a}."},
+        {"The time ahead will be hard going, but you do not meet it empty-handed: {t} is on your side.",
+         "What comes next will have to be won, and {t} is the surest thing you have for it.",
+         "The coming weeks will ask a great deal of you; {t} is what you can count on through them.",
+         "The months ahead will not be easy, and {t} is where your strength lies.",
+         "The time ahead will ask a great deal of you, more than it gives for a while."},
+        {"The coming weeks will ask more of you than they give, though {t} lightens the load.",
+         "There is some climbing to do before things ease, and {t} will carry you part of the way.",
+         "The months ahead lean towards effort, and {t} is there to share it.",
+         "The road will climb for a while, but with {t} you will not climb it alone.",
+         "The weeks ahead will take some effort before they give back."},
+        {"The time ahead could tip either way, and {t} is what can tip it yours.",
+         "Nothing ahead is settled for or against you, and {t} goes with you as you find out.",
+         "What lies ahead can go well or badly; with {t} on your side, the odds are better than they look.",
+         "The coming weeks hang in the balance, and {t} is on your side of the scale.",
+         "Nothing ahead is settled yet, for you or against you."},
+        {"The coming weeks lean your way, and {t} goes with you.",
+         "More of what lies ahead is for you than against you, {t} first of all.",
+         "The months ahead are on the whole kind, and {t} adds to that.",
+         "The time ahead is more open than it has been, and {t} helps you use it.",
+         "More of what lies ahead is on your side than not."},
+        {"The time ahead is on your side, and {t} is there to help you use it.",
+         "Much is open to you in the coming weeks, with {t} behind you.",
+         "The months ahead favour you, {t} not least.",
+         "This is a good season for you, and {t} makes it better still.",
+         "Much is open to you in the coming weeks."},
     }};
     p.closingOne = {{
-        {"Only one card so far speaks of what comes next, and it asks for effort: {a}."},
-        {"Only one card so far speaks of what comes next: {a}."},
-        {"Only one card so far speaks of what comes next, and it is on your side: {a}."},
+        {"Only one card so far speaks of what comes next, and it asks for effort."},
+        {"Only one card so far speaks of what comes next, and it leans neither way."},
+        {"Only one card so far speaks of what comes next, and it is on your side."},
     }};
     p.closingAgainst = {{
-        {"The coming weeks are mostly kind, and {t} goes with you. One thing still needs care, though: {a}.",
-         "Most of what lies ahead favours you, {t} above all. Only one thing calls for care: {a}.",
-         "The coming weeks are mostly kind, but one thing needs care: {a}."},
-        {"Much of the time ahead will be uphill, but you do not climb it alone: {t} is with you. Hold on to this as well: {a}.",
-         "The coming weeks are mostly hard going, yet you have help in {t}. Above all, {a}.",
-         "Much of the time ahead will be uphill, yet there is something to hold on to: {a}."},
+        {"The coming weeks are mostly kind, and {t} goes with you; one thing still needs care.",
+         "Most of what lies ahead favours you, {t} above all, and only one thing calls for care.",
+         "The coming weeks are mostly kind, but one thing needs care."},
+        {"There is effort ahead, but you do not face it alone: {t} is with you, and one thing is already on your side.",
+         "The time ahead asks for effort, yet you have help in {t}, and something more to build on.",
+         "There is effort ahead, yet something is already on your side."},
+    }};
+    // One sentence of advice about the theme's card, by what it does;
+    // never the advice an Answer has already given, never a reproach.
+    p.closingAdvice = {{
+        // A quality at work.
+        {"Put {x} to work where it is needed most, rather than keeping it for better days.",
+         "Let {x} lead: it is already yours, and it grows by being used.",
+         "Trust {x}, and let it set the pace of what you undertake."},
+        // A quality absent.
+        {"Start small with {x}: one small act a day is worth more than a grand resolution.",
+         "Look for {x} in small things first, and in the people who have it, before you ask it of yourself.",
+         "Do not wait to feel {x} before you act with it: begin with small things, and it will follow."},
+        // A quality fading.
+        {"Tend {x} before it wears any thinner: a little care now spares a great deal later.",
+         "Give {x} back the room it is losing, before it slips further away.",
+         "Look after {x} now, while there is still enough of it to build on."},
+        // A quality astray.
+        {"Set {x} back on its proper course: the quality is there, only turned against you.",
+         "Take {x} back in hand, so that it serves you again instead of working against you.",
+         "Bring {x} back into your service: it is a strength, once it works for you again."},
+        // An affliction that weighs.
+        {"Do not let {x} set the pace: ask for help where it weighs most, and keep to small steps.",
+         "Lighten what {x} makes you carry, one step at a time, and do not carry it alone.",
+         "Do not bear {x} in silence: tell someone you trust what it costs you."},
+        // An affliction absent.
+        {"{X} has no hold on you just now: use that freedom for what you have put off.",
+         "With {x} out of the way, this is the time to take up what it once kept you from."},
+        // An affliction leaving.
+        {"As {x} eases, use the room it leaves for what you have put off.",
+         "{X} is losing its hold: fill the room it leaves with something of your own.",
+         "While {x} recedes, take back the ground it held, one step at a time."},
+        // Any other card.
+        {"Keep {x} in view: the weeks ahead depend on that more than on anything else.",
+         "Give {x} your full attention in the weeks to come."},
     }};
     p.unfinished = {"This draw is not finished yet: only the cards drawn so far are read here, and what they say may change with the rest."};
     p.unfinishedOne = {"This draw has only just begun: its first card is read here, and the others will say more."};
@@ -681,46 +718,46 @@ PatternSet makeEnglish()
     // What a meaning that comes back means for the reader, said once; by
     // side, 0 against you, 1 for you.
     p.repeat = {{
-        {"{S} comes up twice, {w}, and both times against you: what you do about it in one place will count in the other.",
-         "The draw turns to {x} twice, {w}, both times as a difficulty: deal with it once and both will be the better for it.",
-         "Twice, {w}, the card for {x} falls against you, which makes it a knot worth untying early.",
-         "{S} shows up twice, {w}, each time as something to work on; one effort will serve both places."},
-        {"{S} comes up twice, {w}, and both times in your favour: what improves in one place will help the other.",
-         "The draw turns to {x} twice, {w}, both times on your side: what goes well in one place can steady the other.",
-         "Twice, {w}, the card for {x} falls your way: a sign that this is no passing luck.",
-         "{S} shows up twice, {w}, and each time as good news for you."},
+        {"{S} comes up twice, {w}, both times against you: it is one of the draw's real difficulties.",
+         "The draw turns to {x} twice, {w}, and both times against you: this is no passing trouble.",
+         "{S} shows up twice, {w}, each time as something to work on."},
+        {"{S} comes up twice, {w}, both times in your favour: this is no passing luck.",
+         "The draw turns to {x} twice, {w}, and both times it is on your side.",
+         "{S} shows up twice, {w}, each time as good news for you."},
     }};
     // {w} the meanings, as their first place shows them, last: a state
     // said after its noun brings commas of its own.
     p.repeats = {{
-        {"{N} difficulties come back a second time, and each counts double: {w}.",
-         "{N} of the draw's difficulties turn up in two places each, and these are where to start: {w}.",
-         "{N} hard cards are drawn twice each, so each weighs double: {w}.",
-         "The draw insists on {n} difficulties, each drawn twice, and those are the ones to take on first: {w}."},
-        {"{N} of your supports come back a second time, and each counts double in your favour: {w}.",
-         "{N} things on your side turn up in two places each, so you have more to draw on than any one place shows: {w}.",
-         "{N} kind cards are drawn twice each, so each helps twice over: {w}.",
-         "The draw insists on {n} of your supports, each drawn twice: {w}."},
+        {"{N} difficulties come up twice each, and they are the draw's tightest knots: {w}.",
+         "The draw returns twice to each of {n} difficulties: {w}.",
+         "{N} hard cards come back a second time, which makes them the ones to face first: {w}."},
+        {"{N} pieces of good news come up twice each: {w}.",
+         "The draw returns twice to each of {n} things on your side: {w}.",
+         "{N} kind cards come back a second time: {w}."},
     }};
     p.itemJoin = "; ";
     p.lastItemJoin = "; and ";
-    p.repeatTheme = {"{X} comes back {n} times, {w}: whatever you do about it will be felt across the draw.",
+    p.repeatTheme = {"{X} comes back {n} times, {w}: it runs through more of your life than any other card.",
                      "{X} returns {n} times, {w}, and deserves more of your attention than any single card."};
-    // Which places are full ({u}) and which are not ({v}), so that the
-    // reader need not work it out from the grid.
+    // Where the meaning is full ({u}) and where it is not ({v}), by the
+    // parts of life, with its weak side ({a}) as the cards show it.
     p.opposite = {{
-        {"{X} is fully there {u}, but {a} {v}: you already have it, and the task is to carry it where it falters.",
-         "{X} is strong {u} and {a} {v}: what you have of it in one place can set the other right.",
-         "{X} does not show the same face everywhere, strong {u}, {a} {v}: what works in the first place can guide the second.",
-         "{X} holds {u} yet is {a} {v}, which tells you where to take it next.",
-         "You have {x} {u}; {v}, it is {a}, and that is where it is needed."},
-        {"{X} is heavy {u} but lighter {v}: it is giving ground, though not everywhere yet.",
-         "{X} still bears down {u}, yet eases {v}: its hold is slipping, and what helped there can help here too.",
-         "{X} is still at work {u}, but {v} it is already loosening, a sign that it can change everywhere.",
-         "{X} weighs {u} and lifts {v}; what is already easing there shows the way here."},
-        {"{X} is there {u}, but {a} {v}: {it x} comes and goes, so do not count on {it x} everywhere.",
-         "{X} counts {u} and less so {v}, as if {it x} had not settled yet.",
-         "{X} is present {u} but {a} {v}, so {it x} cannot be taken for granted."},
+        {"{X} is strong {u} but {a} {v}: it is not beyond you, only not yet everywhere.",
+         "You have {x} {u}; {v}, it is {a}, and that is the side to look after.",
+         "{X} holds {u} yet is {a} {v}: the same quality, sure of itself in one part of your life and not in the other."},
+        {"{X} weighs on you {u}, but is {a} {v}: its hold is real, but it is not everywhere.",
+         "{X} still bears down {u}; {v}, it is {a}, so not all of your life is under it.",
+         "{X} has a hold on you {u}, but not {v}, where it is {a}."},
+        {"{X} is there {u} but {a} {v}, so {it x} cannot be taken for granted.",
+         "{X} counts {u} and less so {v}, as if {it x} had not settled yet."},
+    }};
+    // Both sides in one part of life ({d}).
+    p.oppositeHere = {{
+        {"{D}, {x} shows two faces, strong in one place and {a} in another: you have it, but not at every turn.",
+         "{X} is both strong and {a} {d}: you have it, but not at every turn."},
+        {"{D}, {x} weighs in one place and is {a} in another: its hold there is uneven.",
+         "{X} both weighs on you and is {a} {d}: its hold there is uneven."},
+        {"{X} is both there and {a} {d}, so {it x} cannot be taken for granted."},
     }};
     // A part of life whose four cards all go one way.
     p.oneBand = {{
@@ -731,17 +768,16 @@ PatternSet makeEnglish()
         {"Every card in {d} works in your favour: that part of your life can hold up the others.",
          "All four cards in {d} are on your side, which makes it a place to draw strength from.",
          "{D} is where everything goes your way: all four cards there are kind ones."},
-        {"Everything that weighed on you in {d} is easing: let it go rather than hold on to it.",
-         "In {d}, all four cards go your way, most of them by a burden lifting.",
-         "In {d}, one weight after another is lifting."},
+        {"In {d}, what weighed on you is absent or easing: that part of your life is lighter than it has been.",
+         "In {d}, all four cards go your way, most of them by a burden lifting."},
     }};
     // The group's name stays on the board: in prose it would shout. {e}
     // says its two dimensions as the page names them elsewhere.
     p.groupLean = {{
         {"Taken together, {e} lean towards difficulty: most of their cards name something to work on.",
-         "In {e} alike, the hard cards clearly outnumber the kind ones: go easy on yourself there."},
+         "{E} are where most of the draw's hard cards gather."},
         {"Taken together, {e} lean towards the good: most of their cards work in your favour.",
-         "In {e} alike, the kind cards clearly outnumber the hard ones: that is where to find support."},
+         "{E} are where most of the draw's kind cards gather."},
     }};
     p.noRemarks = "The places do not echo one another here: each card speaks for its own part of your life.";
     // The places as the page's prose calls them, not the board's labels.

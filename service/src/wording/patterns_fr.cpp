@@ -583,41 +583,78 @@ PatternSet makeFrench()
     // réponses parlent de « la suite » et de « l'issue » : la conclusion
     // le dit autrement.
     p.closing = {{
-        {"Les semaines qui viennent ne vous feront pas de cadeau, mais vous n'y allez pas les mains vides : {t} est avec vous. Commencez par ceci : {a}.",
-         "Peu de choses vous seront données dans les temps qui viennent ; votre meilleur atout reste {t}. Pour commencer, {a}.",
-         "L'essentiel de ce qui vient se gagnera à la force du poignet, et {t} est ce que vous avez de plus sûr pour cela. Alors, avant tout, {a}.",
-         "Rien ne vous sera donné facilement dans le temps qui vient, mais {t} se tient à vos côtés. Avec cet appui, {a}.",
-         "Rien de ce qui vient ne vous sera offert. Commencez par ceci : {a}."},
-        {"Le temps qui vient vous demandera plus qu'il ne vous donnera, mais {t} allégera la charge. S'il ne faut faire qu'une chose : {a}.",
-         "Il y a encore de la pente avant que les choses s'apaisent, et {t} vous aidera à la gravir. Première chose à faire : {a}.",
-         "Les mois qui viennent penchent vers l'effort, mais {t} est là pour le partager. Une chose passe avant le reste : {a}.",
-         "Il faudra encore grimper un peu, mais {t} rend la montée moins rude. Commencez ici : {a}.",
-         "Les semaines à venir prendront plus qu'elles ne donneront. S'il ne faut faire qu'une chose : {a}."},
-        {"Les semaines à venir peuvent pencher d'un côté comme de l'autre, et {t} peut les faire pencher du vôtre. Avant toute chose, {a}.",
-         "Rien n'est acquis ni perdu pour le temps qui vient ; comptez sur {t} en chemin. Et une chose compte plus que les autres : {a}.",
-         "Ce qui vient peut tourner bien ou mal, et {t} peut le faire tourner bien. Commencez par là : {a}.",
-         "Rien n'est encore joué, ni pour vous ni contre vous. Avant toute chose, {a}."},
-        {"Les semaines à venir penchent plutôt de votre côté, et {t} vous accompagne. Pour en tirer le meilleur, {a}.",
-         "Le temps qui vient vous est plus favorable que contraire, grâce d'abord {à t}. Gardez une chose en tête : {a}.",
-         "Les mois qui viennent sont plutôt cléments, et {t} y ajoute encore. Un pas fera la différence : {a}.",
-         "Ce qui vient est plus souvent pour vous que contre vous. Pour en tirer le meilleur, {a}."},
-        {"Le temps qui vient joue pour vous, et {t} est là pour vous aider à en profiter. Tout ce qui vous est demandé, c'est ceci : {a}.",
-         "Beaucoup de choses vous sont ouvertes dans les semaines à venir, avec {t} pour appui. Un seul conseil : {a}.",
-         "Les mois qui viennent vous sont favorables, grâce notamment {à t}. Faites-en bon usage : {a}.",
-         "Beaucoup de choses vous sont ouvertes dans les semaines à venir. Un seul conseil : {a}."},
+        {"Le temps qui vient sera rude, mais vous n'y allez pas les mains vides, puisque {t} est de votre côté.",
+         "Ce qui vient devra se gagner, et {t} est ce que vous avez de plus sûr pour cela.",
+         "Les semaines à venir vous demanderont beaucoup ; c'est sur {t} que vous pourrez compter.",
+         "Les mois qui viennent ne seront pas faciles, et votre force tient {à t}.",
+         "Le temps qui vient vous demandera beaucoup, et pour un moment plus qu'il ne vous rendra."},
+        {"Le temps qui vient vous demandera plus qu'il ne vous donnera, mais {t} allégera la charge.",
+         "Il y a encore de la pente avant que les choses s'apaisent, et {t} vous aidera à la gravir.",
+         "Les mois qui viennent penchent vers l'effort, et {t} est là pour le partager.",
+         "Il faudra encore grimper un peu, mais avec {t}, vous ne grimperez pas sans appui.",
+         "Les semaines à venir demanderont un effort avant de rendre quelque chose."},
+        {"Les semaines à venir peuvent pencher d'un côté comme de l'autre, et {t} peut les faire pencher du vôtre.",
+         "Rien n'est acquis ni perdu pour le temps qui vient, et {t} vous accompagne.",
+         "Ce qui vient peut tourner bien ou mal ; avec {t} de votre côté, la partie est plus belle qu'il n'y paraît.",
+         "Le temps qui vient reste en balance, et {t} pèse du bon côté.",
+         "Rien n'est encore joué, ni pour vous ni contre vous."},
+        {"Les semaines à venir penchent plutôt de votre côté, et {t} vous accompagne.",
+         "Le temps qui vient vous est plus favorable que contraire, grâce d'abord {à t}.",
+         "Les mois qui viennent sont plutôt cléments, et {t} y ajoute encore.",
+         "Le temps qui vient s'ouvre davantage, et {t} vous aide à en profiter.",
+         "Ce qui vient est plus souvent pour vous que contre vous."},
+        {"Le temps qui vient joue pour vous, et {t} est là pour vous aider à en profiter.",
+         "Beaucoup de choses vous sont ouvertes dans les semaines à venir, avec {t} pour appui.",
+         "Les mois qui viennent vous sont favorables, grâce notamment {à t}.",
+         "La saison vous est bonne, et {t} la rend meilleure encore.",
+         "Beaucoup de choses vous sont ouvertes dans les semaines à venir."},
     }};
     p.closingOne = {{
-        {"La seule carte de réponse tirée appelle à l'effort : {a}."},
-        {"La seule carte de réponse tirée ne penche d'aucun côté ; elle montre pourtant par où commencer : {a}."},
-        {"La seule carte de réponse tirée vous est favorable : {a}."},
+        {"La seule carte de réponse tirée appelle à l'effort."},
+        {"La seule carte de réponse tirée ne penche d'aucun côté."},
+        {"La seule carte de réponse tirée vous est favorable."},
     }};
     p.closingAgainst = {{
-        {"Les semaines à venir sont plutôt clémentes, et {t} vous accompagne. Une chose demande pourtant du soin : {a}.",
-         "L'essentiel de ce qui vient vous est favorable, {t} en tête. Un seul point appelle la prudence : {a}.",
-         "Les semaines à venir sont plutôt clémentes, mais une chose demande du soin : {a}."},
-        {"Le temps qui vient sera souvent en pente, mais vous n'êtes pas sans appui : {t} est avec vous. Et surtout, {a}.",
-         "Les semaines à venir demandent surtout de l'effort, mais vous avez de l'aide : {t}. Avant tout, {a}.",
-         "Le temps qui vient sera souvent en pente, mais vous avez de quoi vous appuyer : {a}."},
+        {"Les semaines à venir sont plutôt clémentes, et {t} vous accompagne ; une chose demande pourtant du soin.",
+         "L'essentiel de ce qui vient vous est favorable, {t} en tête, et un seul point appelle la prudence.",
+         "Les semaines à venir sont plutôt clémentes, mais une chose demande du soin."},
+        {"Le temps qui vient demande de l'effort, mais vous n'êtes pas sans appui : {t} est avec vous, et une chose joue déjà pour vous.",
+         "Il y aura de l'effort à fournir, mais vous avez de l'aide avec {t}, et de quoi bâtir.",
+         "Il y aura de l'effort à fournir, mais une chose joue déjà pour vous."},
+    }};
+    // Un seul conseil, sur la carte du thème ({x}) selon ce qu'elle fait ;
+    // jamais celui qu'une réponse a déjà donné, jamais un reproche.
+    p.closingAdvice = {{
+        // Une qualité à l'œuvre.
+        {"Mettez {x} au service de ce qui compte le plus, au lieu de {le x} garder pour plus tard.",
+         "Laissez-vous mener par {x} : {il x} est déjà à vous, et {il x} grandit à l'usage.",
+         "Prenez {x} pour guide dans ce que vous entreprenez."},
+        // Une qualité absente.
+        {"Commencez petit avec {x} : un geste par jour vaut mieux qu'une grande résolution.",
+         "Cherchez d'abord {x} dans les petites choses, et auprès de ceux qui en ont, avant de vous {le x} demander.",
+         "N'attendez pas de ressentir {x} pour agir : commencez par de petites choses, et {il x} suivra."},
+        // Une qualité sur le déclin.
+        {"Veillez sur {x} avant que {il x} ne s'use davantage : un peu d'attention aujourd'hui en épargne beaucoup demain.",
+         "Laissez {x} reprendre la place que {il x} est en train de perdre.",
+         "Ménagez {x} dès maintenant, tant qu'il en reste assez pour bâtir."},
+        // Une qualité dévoyée.
+        {"Remettez {x} dans le bon sens : la qualité est là, simplement tournée contre vous.",
+         "Reprenez {x} en main, pour que {il x} vous serve au lieu de jouer contre vous.",
+         "Ramenez {x} à son juste usage : c'est une force, dès que {il x} travaille de nouveau pour vous."},
+        // Une affliction qui pèse.
+        {"Ne laissez pas {x} donner le rythme : demandez de l'aide là où c'est le plus lourd, et avancez à petits pas.",
+         "Allégez peu à peu ce que {x} vous fait porter, et ne le portez pas sans aide.",
+         "Ne portez pas {x} en silence : dites à quelqu'un de confiance ce que {il x} vous coûte."},
+        // Une affliction absente.
+        {"{X} n'a pas de prise sur vous en ce moment : profitez de cette liberté pour ce que vous remettiez à plus tard.",
+         "Sans {x} pour vous retenir, c'est le moment de reprendre ce que vous aviez laissé de côté."},
+        // Une affliction qui s'éloigne.
+        {"À mesure que {x} s'éloigne, servez-vous de la place libérée pour ce que vous remettiez à plus tard.",
+         "{X} perd de son emprise : profitez de ce répit pour reprendre ce qui vous tient à cœur.",
+         "Tandis que {x} recule, reprenez pas à pas le terrain que {il x} occupait."},
+        // Toute autre carte.
+        {"Gardez {x} en vue : une bonne part de ce qui vient en dépend.",
+         "Gardez {x} au cœur de vos pensées dans les semaines qui viennent."},
     }};
     // Les conseils d'une même carte se valent : la conclusion en prend un
     // autre que celui de la réponse, pour ne pas redire la même phrase.
@@ -635,44 +672,46 @@ PatternSet makeFrench()
     // Ce que veut dire pour le lecteur une carte qui revient, dit une fois ;
     // par côté, 0 contre vous, 1 pour vous.
     p.repeat = {{
-        {"{S} revient deux fois, {w}, et chaque fois contre vous : ce que vous ferez d'un côté comptera aussi de l'autre.",
-         "Le tirage revient deux fois {à x}, {w}, et chaque fois comme une difficulté : la régler une fois, c'est la régler deux fois.",
-         "Par deux fois, {w}, la carte {de x} tombe contre vous : c'est un nœud à défaire tôt.",
-         "{S} se montre deux fois, {w}, chaque fois comme un point à travailler : un seul effort servira aux deux."},
-        {"{S} revient deux fois, {w}, et chaque fois en votre faveur : ce qui s'améliore d'un côté profitera à l'autre.",
-         "Le tirage revient deux fois {à x}, {w}, et chaque fois de votre côté : ce qui va bien d'un côté peut affermir l'autre.",
-         "Par deux fois, {w}, la carte {de x} tombe de votre côté : ce n'est pas un hasard passager.",
+        {"{S} revient deux fois, {w}, et chaque fois contre vous : c'est l'une des vraies difficultés du tirage.",
+         "Le tirage revient deux fois {à x}, {w}, et chaque fois contre vous : ce n'est pas une gêne passagère.",
+         "{S} se montre deux fois, {w}, chaque fois comme un point à travailler."},
+        {"{S} revient deux fois, {w}, et chaque fois en votre faveur : ce n'est pas un hasard passager.",
+         "Le tirage revient deux fois {à x}, {w}, et chaque fois de votre côté.",
          "{S} se montre deux fois, {w}, et chaque fois c'est une bonne nouvelle pour vous."},
     }};
     // {w} : les cartes, comme leur première place les montre, en fin de
     // phrase.
     p.repeats = {{
-        {"{N} difficultés reviennent à une deuxième place, et chacune compte double : {w}.",
-         "{N} des difficultés du tirage se montrent à deux places chacune, et c'est par elles qu'il faut commencer : {w}.",
-         "{N} cartes difficiles sont tirées deux fois chacune, et pèsent donc double : {w}.",
-         "Le tirage insiste sur {n} difficultés, tirées chacune deux fois ; ce sont elles qu'il faut prendre d'abord : {w}."},
-        {"{N} de vos appuis reviennent à une deuxième place, et chacun compte double en votre faveur : {w}.",
-         "{N} des choses qui jouent pour vous se montrent à deux places chacune, et vous en avez donc plus qu'une seule place ne le laisse voir : {w}.",
-         "{N} cartes favorables sont tirées deux fois chacune, et vous aident donc doublement : {w}.",
-         "Le tirage insiste sur {n} de vos appuis, tirés chacun deux fois : {w}."},
+        {"{N} difficultés reviennent chacune deux fois, et ce sont les nœuds les plus serrés du tirage : {w}.",
+         "{N} difficultés se montrent chacune à deux places : {w}.",
+         "{N} cartes difficiles reparaissent une seconde fois, et ce sont elles qu'il faut affronter d'abord : {w}."},
+        {"{N} bonnes nouvelles reviennent chacune deux fois : {w}.",
+         "{N} choses qui jouent pour vous se montrent chacune à deux places : {w}.",
+         "{N} cartes favorables reparaissent une seconde fois : {w}."},
     }};
     p.itemJoin = " ; ";
     p.lastItemJoin = " ; et ";
-    p.repeatTheme = {"{X} revient {n} fois, {w} : ce que vous en ferez se sentira dans tout le tirage.",
+    p.repeatTheme = {"{X} revient {n} fois, {w} : aucune autre carte ne traverse autant de votre vie.",
                      "{X} reparaît {n} fois, {w}, et mérite plus d'attention qu'aucune carte prise seule."};
+    // Où le sens est plein ({u}) et où il ne l'est pas ({v}), par pans de
+    // vie, avec son côté faible ({a}) tel que les cartes le montrent.
     p.opposite = {{
-        {"{X} est bien là {u}, mais {a} {v} : ce que vous avez d'un côté peut servir de l'autre.",
-         "{X} est bien présent{e x} {u}, mais {a} {v} : la même qualité, acquise ici, demande du soin là.",
-         "{X} ne vous fait pas défaut {u} ; {v}, {il x} est {a}, et c'est là que se trouve le travail.",
-         "Vous avez {x} {u} ; {v}, {il x} est {a}, et c'est là qu'il faut {le x} porter.",
-         "{X} tient bon {u}, mais {il x} est {a} {v} : cela vous dit où {le x} porter désormais."},
-        {"{X} s'impose {u}, mais recule {v} : {il x} perd du terrain, pas encore partout.",
-         "{X} tient bon {u}, alors qu'{il x} lâche prise {v} : ce qui l'a fait reculer là peut servir ici.",
-         "{X} n'a pas partout la même force : intact{e x} {u}, {il x} s'éloigne déjà {v}.",
-         "{X} pèse encore {u}, mais {v} {il x} se desserre déjà : ce qui change là peut changer ici aussi."},
-        {"{X} est bien là {u}, moins présent{e x} {v} : ne comptez pas partout sur sa présence.",
-         "{X} compte {u}, moins {v}, comme si sa place n'était pas encore trouvée.",
-         "{X} est présent{e x} {u}, mais {a} {v} : ne {le x} tenez pas pour acquis{e x}."},
+        {"{X} est bien là {u}, mais {a} {v} : {il x} n'est pas hors de votre portée, seulement pas encore partout.",
+         "{X} ne vous fait pas défaut {u} ; {v}, {il x} est {a}, et c'est ce côté-là qui demande du soin.",
+         "{X} tient bon {u}, mais {il x} est {a} {v} : la même qualité, sûre d'elle d'un côté, ne l'est pas encore de l'autre."},
+        {"{X} pèse sur vous {u}, mais {il x} est {a} {v} : son emprise est réelle, mais pas totale.",
+         "{X} pèse encore {u} ; {v}, {il x} est {a}, si bien qu'{il x} ne tient pas toute votre vie.",
+         "{X} a prise sur vous {u}, pas {v}, où {il x} est {a}."},
+        {"{X} est bien là {u}, mais {a} {v} : ne {le x} tenez pas pour acquis{e x}.",
+         "{X} compte {u}, moins {v}, comme si sa place n'était pas encore trouvée."},
+    }};
+    // Les deux côtés dans un même pan de vie ({d}).
+    p.oppositeHere = {{
+        {"{D}, {x} est tantôt bien là, tantôt {a} : vous en disposez, mais pas à chaque pas.",
+         "{X} est à la fois présent{e x} et {a} {d} : vous en disposez, mais pas à chaque pas."},
+        {"{D}, {x} pèse d'un côté et se montre {a} de l'autre : son emprise y est inégale.",
+         "{X} ne pèse pas du même poids partout {d} : {il x} y est aussi {a}."},
+        {"{D}, {x} est tantôt là, tantôt {a} : ne {le x} tenez pas pour acquis{e x}."},
     }};
     // Un pan de votre vie dont les quatre cartes vont toutes dans le même
     // sens : ce que font les cartes, non la couleur que montre le plateau.
@@ -684,17 +723,16 @@ PatternSet makeFrench()
         {"{D}, toutes les cartes jouent pour vous : ce pan de votre vie peut soutenir les autres.",
          "{D}, les quatre cartes sont de votre côté : c'est là que vous pouvez reprendre des forces.",
          "{D}, tout va dans votre sens : les quatre cartes vous sont favorables."},
-        {"{D}, tout ce qui vous pesait se desserre : laissez-le partir plutôt que de le retenir.",
-         "{D}, les quatre cartes vont dans votre sens, la plupart parce qu'un poids s'en va.",
-         "{D}, les poids se lèvent l'un après l'autre."},
+        {"{D}, ce qui vous pesait est absent ou se desserre : ce pan de votre vie est plus léger qu'il ne l'a été.",
+         "{D}, les quatre cartes vont dans votre sens, la plupart parce qu'un poids s'en va."},
     }};
     // Le nom du groupe, en capitales sur le plateau, crierait dans une
     // phrase : on nomme ses deux dimensions.
     p.groupLean = {{
         {"{E}, le tirage penche vers la difficulté : la plupart des cartes y nomment quelque chose à travailler.",
-         "{E}, les cartes difficiles l'emportent nettement : ménagez-vous de ce côté."},
+         "{E}, c'est là que se rassemblent la plupart des cartes difficiles du tirage."},
         {"{E}, la plupart des cartes jouent en votre faveur.",
-         "{E}, vous trouvez de solides appuis : la plupart des cartes y sont de votre côté."},
+         "{E}, c'est là que se rassemblent la plupart des cartes favorables du tirage."},
     }};
     p.noRemarks = "Les places ne se répondent pas ici : chaque carte parle pour son propre pan de votre vie.";
     p.placeIn = "{w} {d}";
@@ -780,6 +818,10 @@ PatternSet makeFrench()
            "L'onde est au plus haut, et vos réponses sont favorables : le moment est à cueillir."}}},
     }};
     p.ondeFigure = "L'onde, {n}, est {b} : {p}.";
+    p.ondeSupport = {"Pour traverser ce temps, vous pouvez compter sur {t}.",
+                     "Dans cette période, votre meilleur appui reste {t}.",
+                     "{T} vous accompagne dans cette période.",
+                     "Pour avancer, vous avez un appui sûr : {t}."};
     p.ondeNotRead = "L'onde reçue ({n}) vient du tirage précédent : elle ne sera lue qu'une fois les 32 cartes de ce tirage-ci tirées.";
     p.ondeNotYet = "L'onde n'est pas encore calculée : elle apparaît quand un tirage est complet, 32 cartes puis un dernier clic.";
     // clang-format on

@@ -192,6 +192,11 @@ struct PatternSet
     // When the advice's card goes against the lean: 0 a hard card among
     // kind Answers, 1 a kind card among hard ones.
     std::array<Variants, 2> closingAgainst;
+    // The closing's one piece of advice, a sentence of its own about the
+    // theme's card ({x}) by what it does: a quality at work, absent,
+    // fading, astray; an affliction that weighs, that is absent, that is
+    // leaving; any other card.
+    std::array<Variants, 8> closingAdvice;
     // Whether the closing gives the advice its card's Answer gave on the
     // page, rather than another piece of advice for the same card.
     bool closingRepeatsAdvice = false;
@@ -215,6 +220,9 @@ struct PatternSet
     // A repeat whose marks oppose: quality (its right measure), affliction,
     // other.
     std::array<Variants, 3> opposite;
+    // The same where both sides share a part of life ({d}, where the
+    // meaning stands).
+    std::array<Variants, 3> oppositeHere;
     // A dimension ({d}) whose four cards all go one way, by what they do
     // (Tone; the mixed list is never used).
     std::array<Variants, 4> oneBand;
@@ -244,6 +252,9 @@ struct PatternSet
     // without one place's state): "patience", not "the lack of patience"
     // beside a theme that called patience the draw's thread.
     bool recurrenceNamedPlain = false;
+    // Said after an onde sentence that does not name the page's support
+    // ({t}): the onde names it as the synthesis and the closing do.
+    Variants ondeSupport;
     std::string_view ondeFigure;  // {n} the value, {b} its band, {p} its place
     std::string_view ondeNotRead; // {n} the value received
     std::string_view ondeNotYet;
