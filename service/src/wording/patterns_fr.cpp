@@ -54,7 +54,7 @@ PatternSet makeFrench()
         {"{x} occupe une place centrale", "{x} a son rôle à jouer", "{x} compte pour beaucoup"},
         {"{x} se fait attendre", "{x} reste introuvable"},
         {"{x} s'éloigne", "{x} compte moins qu'avant", "{x} pèse moins"},
-        {"{x} se présente à rebours", "{x} montre son autre visage"},
+        {"{x} prend le contre-pied de ce que vous attendez", "{x} montre son autre visage"},
         // Une personne.
         // Une mère, un père : la carte désigne une figure (« une mère, la
         // vôtre ou une autre »), pas un fait de la vie du lecteur ; la phrase
@@ -120,7 +120,7 @@ PatternSet makeFrench()
            {"rapprochez-vous de ce qui vous concerne au lieu de le regarder de loin", "engagez-vous au lieu d'observer"}}}},
         {"Karma",
          {{{"ce que vous avez semé revient vers vous", "votre passé revient vers vous"},
-           {"le passé vous laisse les mains libres"},
+           {"le passé vous laisse les mains libres", "rien de ce que vous avez fait ne vous retient"},
            {"le passé pèse moins"},
            {"le passé revient par où vous ne l'attendiez pas"}}},
          {{{"agissez en pensant à ce qui en découlera", "semez aujourd'hui ce que vous voudrez récolter"},
@@ -148,7 +148,7 @@ PatternSet makeFrench()
         {"Counsel",
          {{{"on vous conseille bien", "les bons avis ne vous manquent pas"},
            {"personne ne vous conseille", "il vous manque un avis éclairé"},
-           {"les avis qu'on vous donne portent moins"},
+           {"les avis qu'on vous donne portent moins", "les conseils reçus vous servent moins qu'avant"},
            {"les conseils qu'on vous donne vous égarent"}}},
          {{{"suivez les avis de ceux qui vous connaissent", "écoutez ceux qui vous veulent du bien"},
            {"demandez l'avis de quelqu'un de confiance", "ne tranchez pas sans avoir pris conseil"},
@@ -225,7 +225,7 @@ PatternSet makeFrench()
            {"le destin desserre son emprise", "ce qui semblait écrit pèse moins"},
            {"le destin contrarie vos plans"}}},
          {{{"suivez le courant sans renoncer à choisir", "accueillez ce qui se présente"},
-           {"écrivez vous-même la suite", "prenez les choses en main"},
+           {"écrivez vous-même la suite", "décidez vous-même de ce qui vient"},
            {"reprenez la main sur ce qui vous arrive"},
            {"changez de plan plutôt que de forcer"}}}},
         {"Duality",
@@ -473,7 +473,7 @@ PatternSet makeFrench()
            {"{x} s'émousse", "{x} faiblit", "{x} perd de sa force", "{x} vous échappe peu à peu"});
     // Des liens : ils s'étiolent, se distendent.
     family({"Friendship", "Alliance", "Compatibility", "Trust", "Devotion", "Generosity", "Compassion", "Altruism", "Respect", "Exchange"}, 2,
-           {"{x} s'étiole", "{x} se fragilise", "{x} s'affaiblit", "{x} se distend"});
+           {"{x} s'étiole", "{x} se fragilise", "{x} s'affaiblit", "{x} s'effrite"});
     // Des élans et des œuvres : ils s'essoufflent, marquent le pas.
     family({"Growth", "Creation", "Project", "Achievement", "Success", "Excellence", "Path of success", "Path of knowledge"}, 2,
            {"{x} s'essouffle", "{x} marque le pas", "{x} ralentit", "{x} perd de son élan"});
@@ -481,6 +481,27 @@ PatternSet makeFrench()
     family({"Achievement", "Success", "Recognition", "Reconciliation", "Salvation", "Growth", "Attainment"}, 1,
            {"{x} reste à venir", "{x} se fait attendre", "{x} fait défaut", "{x} tarde"},
            {NAMED("préparez le terrain {à x}", "préparez-lui le terrain"), NAMED("faites le premier pas vers {x}", "faites le premier pas"), NAMED("travaillez à {x} sans attendre qu'{il x} vienne seul{e x}", "travaillez-y sans attendre qu'{il x} vienne seul{e x}")});
+    // Une voie est une quête : elle guide, elle s'essouffle ; « vous avez le
+    // désir de rayonner pour vous » ne se dit pas.
+    family({"Path of existence", "Path of immortality", "Path of bliss", "Path of knowledge", "Path of devotion", "Path of wisdom", "Path of the master", "Path of radiance", "Path of respect", "Path of success"}, 0,
+           {"{x} vous guide", "{x} vous anime", "{x} vous met en route", "{x} ne vous quitte pas", "{x} vous porte"});
+    family({"Path of existence", "Path of immortality", "Path of bliss", "Path of devotion", "Path of wisdom", "Path of the master", "Path of radiance", "Path of respect"}, 2,
+           {"{x} s'essouffle", "{x} faiblit", "{x} perd de son élan", "{x} vous anime de moins en moins"});
+    family({"Attainment"}, 2, {"ce qui était acquis s'effrite", "vos acquis s'amenuisent"});
+    family({"Family"}, 3, {"les liens de famille se tendent", "la famille pèse là où elle devrait porter"},
+           {"dites en famille ce qui doit l'être, sans rompre", "prenez un peu de distance avec les vôtres"});
+    family({"Solitude"}, 3, {"la solitude tourne à l'isolement", "le retrait vous coupe des autres"},
+           {"renouez avec une personne, une seule pour commencer", "sortez de votre retrait, à petits pas"});
+    family({"Obedience"}, 3, {"l'obéissance vous fait taire ce que vous pensez", "vous suivez des règles qui ne sont plus les vôtres"},
+           {"dites ce que vous pensez, poliment mais clairement", "revoyez les règles que vous suivez"});
+    family({"Novelty"}, 2, {"la nouveauté perd de son attrait", "ce qui était neuf devient habituel"},
+           {"gardez de la nouveauté ce qui vous sert"});
+    family({"The unexpected"}, 1, {"rien d'imprévu ne vient troubler vos plans", "tout se passe comme prévu"},
+           {"profitez de ce calme pour avancer vos plans"});
+    family({"The unexpected"}, 2, {"les surprises se font plus rares", "le temps des surprises s'achève"},
+           {"reprenez le fil de vos plans"});
+    family({"The unexpected"}, 3, {"{x} vous déroute", "une surprise vous prend à contre-pied"},
+           {"gardez de la souplesse", "prenez le temps de comprendre avant de réagir"});
     // Ce qu'on ressent : la peur s'apaise, la colère retombe ; ce qui mord
     // perd de son mordant.
     family({"Aggressiveness", "Cruelty", "Envy", "Jealousy", "Bitterness", "Quarrel", "Anger"}, 2,
@@ -502,7 +523,7 @@ PatternSet makeFrench()
            {NAMED("ne laissez pas {x} décider à votre place", "ne {le x} laissez pas décider à votre place"), NAMED("voyez {x} pour ce qu'{il x} est, sans {le x} grossir", "voyez-{le x} pour ce qu'{il x} est, sans {le x} grossir"), NAMED("ne laissez pas {x} prendre toute la place", "ne lui laissez pas toute la place")});
     // Ce qui vient du dehors : on s'en garde, on y fait face.
     family({"Peril", "Ordeal", "Difficulty", "Failure", "Exclusion", "Rejection", "Deprivation", "Destruction", "Decline", "Disorder"}, 0,
-           {"{x} pèse sur vous", "{x} s'impose", "{x} s'installe", "{x} vous guette", "{x} se dresse devant vous"},
+           {"{x} pèse sur vous", "{x} s'impose", "{x} s'installe", "{x} vous guette", "{x} vous menace"},
            {NAMED("regardez {x} en face plutôt que de {le x} fuir", "regardez-{le x} en face plutôt que de {le x} fuir"), NAMED("voyez {x} pour ce qu'{il x} est, sans {le x} grossir", "voyez-{le x} pour ce qu'{il x} est, sans {le x} grossir"), "avancez pas à pas, sans vous exposer plus qu'il ne faut"});
     // Un goût de nuire ne se dit pas du lecteur : il rôde autour de lui.
     family({"Perversity"}, 0, {"une malveillance rôde autour de vous", "quelqu'un, près de vous, cherche à nuire"},
