@@ -39,7 +39,7 @@ PatternSet makeFrench()
         // Des verbes qui vont à tout nom de qualité : « la récolte s'essouffle »
         // ou « la vertu n'est plus ce qu'elle était » font sourire ; les
         // images plus vives vont à des familles de sens (byFamily, plus bas).
-        {"vous pouvez compter sur {x}", "{x} vous porte", "{x} est de votre côté", "vous avez {x} pour vous", "{x} ne vous quitte pas", "{x} joue en votre faveur", "{x} vous est acquis{e x}", "{x} vous soutient", "{x} vous sert bien"},
+        {"vous pouvez compter sur {x}", "{x} vous porte", "{x} est de votre côté", "vous avez {x} pour vous", "{x} ne vous quitte pas", "{x} joue en votre faveur", "{x} vous soutient", "{x} vous sert bien"},
         {"{x} fait défaut", "{x} vous manque encore", "{x} vous manque", "{x} se fait rare", "{x} n'est pas là"},
         {"{x} s'affaiblit", "{x} décline", "{x} s'amenuise", "{x} vous échappe peu à peu", "{x} faiblit", "{x} se fragilise"},
         // Inversée : la qualité mal placée, excessive ou tournée contre soi ;
@@ -274,7 +274,9 @@ PatternSet makeFrench()
          {{{"vivez pleinement, jour après jour"},
            {"revenez à votre propre vie, ici et maintenant"},
            {NAMED("ravivez le goût de vivre", "ravivez-le")},
-           {"revenez au centre de votre propre vie"}}}},
+           {"revenez au centre de votre propre vie"}}},
+         // « Le manque de goût de vivre » : le goût se perd, il ne manque pas.
+         {{{}, {"le goût de vivre qui se perd"}, {}, {}}}},
     };
     // Une qualité inversée est cette qualité mal placée, poussée trop loin
     // ou tournée contre soi : chacune le dit à sa façon, sans le nom d'une
@@ -420,7 +422,7 @@ PatternSet makeFrench()
                        {"rassemblez vos moyens avant d'agir", "commencez petit, avec ce que vous avez"},
                        {"ménagez vos moyens", "gardez des réserves"},
                        {"mettez vos moyens là où ils servent"}}},
-                     {{{"vos moyens"}, {"le manque de moyens"}, {"des moyens qui s'amenuisent"}, {"des moyens mal employés"}}}});
+                     {{{}, {"le manque de moyens"}, {"{x} qui s'amenuise"}, {"{x} mal employée"}}}});
     // Une récolte se cueille, se fait attendre, s'achève.
     p.own.push_back({"Harvest",
                      {{{"vous récoltez ce que vous avez semé", "le temps de la récolte est venu"},
@@ -438,7 +440,7 @@ PatternSet makeFrench()
                        {"vos travers vous laissent en paix"},
                        {"vous vous corrigez d'un vieux travers", "un de vos travers perd de son emprise"},
                        {"un travers vous apprend quelque chose sur vous"}}},
-                     {{{"reconnaissez ce travers : c'est déjà le tenir", "surveillez ce travers sans vous accabler"},
+                     {{{"reconnaissez ce travers, c'est déjà le tenir", "surveillez ce travers sans vous accabler"},
                        {"restez indulgent envers vous-même"},
                        {"continuez de vous corriger, sans vous juger"},
                        {"retenez ce que ce travers vous a appris"}}}});
@@ -466,6 +468,13 @@ PatternSet makeFrench()
             }
         }
     };
+    // Ce qui peut vous être acquis : un appui, un bien ; non un repentir ou
+    // une curiosité.
+    family({"Security", "Success", "Recognition", "Trust", "Health", "Help", "Alliance", "Friendship", "Protection", "Abundance", "Salvation", "Luck", "Respect"}, 0,
+           {"vous pouvez compter sur {x}", "{x} vous porte", "{x} est de votre côté", "vous avez {x} pour vous", "{x} ne vous quitte pas", "{x} joue en votre faveur", "{x} vous est acquis{e x}", "{x} vous soutient"});
+    family({"Repentance"}, 0, {"vous savez reconnaître vos torts", "{x} vous libère d'un poids"});
+    family({"Repentance"}, 1, {"vous peinez à reconnaître vos torts", "{x} vous fait défaut"},
+           {"reconnaissez un tort, un seul pour commencer", "demandez pardon là où vous le devez"});
     // Des forces de caractère : elles s'affirment, s'émoussent.
     family({"Courage", "Determination", "Will", "Frankness", "Constancy", "Patience", "Logic", "Mastery", "Control", "Power", "Curiosity", "Attentiveness", "Awareness", "Reflection"}, 0,
            {"vous pouvez compter sur {x}", "{x} vous porte", "{x} est de votre côté", "vous avez {x} pour vous", "{x} ne vous quitte pas", "{x} vous soutient", "{x} tient bon"});
@@ -475,8 +484,8 @@ PatternSet makeFrench()
     family({"Friendship", "Alliance", "Compatibility", "Trust", "Devotion", "Generosity", "Compassion", "Altruism", "Respect", "Exchange"}, 2,
            {"{x} s'étiole", "{x} se fragilise", "{x} s'affaiblit", "{x} s'effrite"});
     // Des élans et des œuvres : ils s'essoufflent, marquent le pas.
-    family({"Growth", "Creation", "Project", "Achievement", "Success", "Excellence", "Path of success", "Path of knowledge"}, 2,
-           {"{x} s'essouffle", "{x} marque le pas", "{x} ralentit", "{x} perd de son élan"});
+    family({"Growth", "Creation", "Project", "Achievement", "Success", "Path of success", "Path of knowledge"}, 2,
+           {"{x} s'essouffle", "{x} marque le pas", "{x} perd de son élan"});
     // Ce qui vient avec le temps : absent, il se fait attendre.
     family({"Achievement", "Success", "Recognition", "Reconciliation", "Salvation", "Growth", "Attainment"}, 1,
            {"{x} reste à venir", "{x} se fait attendre", "{x} fait défaut", "{x} tarde"},
