@@ -432,7 +432,8 @@ PatternSet makeFrench()
                      {{{"cueillez ce qui est mûr", "savourez ce que vous avez fait pousser"},
                        {"continuez de semer", "laissez mûrir ce que vous avez semé"},
                        {"mettez à l'abri ce que vous avez récolté", "rentrez ce qui reste avant la saison suivante"},
-                       {"laissez mûrir avant de cueillir"}}}});
+                       {"laissez mûrir avant de cueillir"}}},
+                     {{{}, {"la récolte qui se fait attendre"}, {"la fin de la récolte"}, {"la récolte trop hâtive"}}}});
     // Un travers n'est pas une affliction qui vous tombe dessus : un défaut
     // à soi, qui reprend le dessus ou dont on se corrige.
     p.own.push_back({"Flaw",
@@ -472,6 +473,8 @@ PatternSet makeFrench()
     // une curiosité.
     family({"Security", "Success", "Recognition", "Trust", "Health", "Help", "Alliance", "Friendship", "Protection", "Abundance", "Salvation", "Luck", "Respect"}, 0,
            {"vous pouvez compter sur {x}", "{x} vous porte", "{x} est de votre côté", "vous avez {x} pour vous", "{x} ne vous quitte pas", "{x} joue en votre faveur", "{x} vous est acquis{e x}", "{x} vous soutient"});
+    // « Le service vous sert bien » : le verbe redirait la carte.
+    family({"Service"}, 0, {"vous pouvez compter sur {x}", "{x} vous porte", "{x} est de votre côté", "{x} ne vous quitte pas", "{x} joue en votre faveur"});
     family({"Repentance"}, 0, {"vous savez reconnaître vos torts", "{x} vous libère d'un poids"});
     family({"Repentance"}, 1, {"vous peinez à reconnaître vos torts", "{x} vous fait défaut"},
            {"reconnaissez un tort, un seul pour commencer", "demandez pardon là où vous le devez"});
@@ -580,7 +583,9 @@ PatternSet makeFrench()
     }};
     // Une carte qui revient aussitôt : la phrase ne la renomme pas, car ses
     // propres mots ne la nomment pas toujours (« l'art de convaincre »).
-    p.sameCardAgain = {"La même carte revient aussitôt : le tirage insiste.", "Le tirage insiste : la même carte revient à la place suivante.", "La carte suivante est la même, comme pour appuyer."};
+    // Sans « la même carte revient », que disent déjà les cartes changées
+    // (sameCardTurns) qui peuvent suivre.
+    p.sameCardAgain = {"Deux fois de suite, la même carte : ce qu'elle dit compte double.", "Le tirage y insiste aussitôt, avec la même carte à la place suivante.", "Deux fois de suite, la même carte : elle compte ici plus qu'aucune autre."};
     p.sameCardTurns = {"La même carte revient, lue dans l'autre sens : {c}.", "La carte reparaît ici, changée : {c}.", "La même carte montre aussitôt son autre visage : {c}.", "Puis la même carte revient autrement : {c}."};
     p.sameCardLater = {"On retrouve la carte du départ, mais autrement : {c}.", "La première carte reparaît ici, changée : {c}.", "La carte de l'ouverture revient, lue dans l'autre sens : {c}."};
     // « Au bout du chemin, cette générosité s'amenuise » : la carte déjà
