@@ -419,7 +419,7 @@ PatternSet makeFrench()
                        {"vos moyens s'amenuisent", "vous disposez de moins de moyens qu'avant"},
                        {"vous dépensez vos moyens à de mauvaises tâches"}}},
                      {{{"servez-vous de ce que vous avez en main", "engagez vos moyens sans les gaspiller"},
-                       {"rassemblez vos moyens avant d'agir", "commencez petit, avec ce que vous avez"},
+                       {"rassemblez ce que vous avez avant d'agir", "commencez petit, avec ce que vous avez"},
                        {"ménagez vos moyens", "gardez des réserves"},
                        {"mettez vos moyens là où ils servent"}}},
                      {{{}, {"le manque de moyens"}, {"{x} qui s'amenuise"}, {"{x} mal employée"}}}});
@@ -578,7 +578,7 @@ PatternSet makeFrench()
     p.obstacle = {{
         {NAMED_BEFORE "Mais {c}.", NAMED_BEFORE "Seulement, {c}.", NAMED_BEFORE "Pourtant, {c}.", "L'ennui, c'est que {c}.", NAMED_BEFORE "{C}, et cela freine l'élan.", "Le revers, c'est que {c}."},
         {NAMED_BEFORE "De plus, {c}.", NAMED_BEFORE "{C}, qui plus est.", NAMED_BEFORE "Et {c}.", NAMED_BEFORE "{C}.", "À cela s'ajoute que {c}.", NAMED_BEFORE "{C}, et le poids s'ajoute au poids."},
-        {NAMED_BEFORE "{C}.", NAMED_BEFORE "{C}, ce qui vous facilite les choses.", NAMED_BEFORE "{C}, et rien ne vous arrête vraiment.", NAMED_BEFORE "Puis {c}.", NAMED_BEFORE "En chemin, {c}.", NAMED_BEFORE "{C}, ce qui vous laisse les coudées franches.", NAMED_BEFORE "Sur la route, {c}."},
+        {NAMED_BEFORE "{C}.", NAMED_BEFORE "{C}, ce qui vous facilite les choses.", NAMED_BEFORE "{C}, et rien ne vous arrête vraiment.", NAMED_BEFORE "Puis {c}.", NAMED_BEFORE "En chemin, {c}.", NAMED_BEFORE "Sur la route, {c}.", NAMED_BEFORE "Ensuite, {c}.", NAMED_BEFORE "À côté de cela, {c}."},
         {NAMED_BEFORE "{C}.", NAMED_BEFORE "Ensuite, {c}.", NAMED_BEFORE "En chemin, {c}.", NAMED_BEFORE "Puis {c}.", NAMED_BEFORE "{C}, chemin faisant.", NAMED_BEFORE "À côté de cela, {c}."},
     }};
     // Une carte qui revient aussitôt : la phrase ne la renomme pas, car ses
@@ -604,26 +604,26 @@ PatternSet makeFrench()
         {NAMED_BEFORE ", mais {c}.", NAMED_BEFORE " ; heureusement, {c}.", NAMED_BEFORE ", même si {c}.", NAMED_BEFORE " ; reste que {c}."},
     }};
     p.reason = {{
-        {NAMED_BEFORE "Au fond, {c}.", NAMED_BEFORE "À la racine, {c}.", NAMED_BEFORE "{C}.", NAMED_BEFORE "{C}, au fond.", NAMED_BEFORE "{C}, et c'est là le fond du problème.", NAMED_BEFORE "En dessous, {c}."},
-        {NAMED_BEFORE "En toile de fond, {c}.", NAMED_BEFORE "{C}.", NAMED_BEFORE "{C}, au fond.", NAMED_BEFORE "Au fond, {c}.", "Ce qui se joue en dessous : {c}."},
+        {NAMED_BEFORE "Au fond, {c}.", NAMED_BEFORE "À la racine, {c}.", NAMED_BEFORE "{C}.", NAMED_BEFORE "{C}, à la racine de tout.", NAMED_BEFORE "{C}, et c'est là le fond du problème.", NAMED_BEFORE "En dessous, {c}."},
+        {NAMED_BEFORE "En toile de fond, {c}.", NAMED_BEFORE "{C}.", NAMED_BEFORE "{C}, en arrière-plan.", NAMED_BEFORE "Derrière cela, {c}.", "Ce qui se joue en dessous : {c}."},
         {NAMED_BEFORE "Au fond, {c}.", NAMED_BEFORE "{C}.", NAMED_BEFORE "{C}, au fond.", "Le fond est sain : {c}.", NAMED_BEFORE "{C}, et c'est un bon socle.", NAMED_BEFORE "En toile de fond, {c}."},
         // À rebours de ce qui précède : une raison difficile après de bonnes
         // cartes, une bonne après des cartes difficiles.
-        {NAMED_BEFORE "Pourtant, en dessous, {c}.", NAMED_BEFORE "Au fond, pourtant, {c}.", "Le fond est moins sûr : {c}.", NAMED_BEFORE "{C}, et c'est le point faible.", NAMED_BEFORE "{C}, pourtant.", NAMED_BEFORE "Mais au fond, {c}."},
-        {"Le fond, lui, est sain : {c}.", NAMED_BEFORE "{C}, heureusement.", NAMED_BEFORE "Au fond, {c}.", NAMED_BEFORE "{C}, et cela aide.", NAMED_BEFORE "Heureusement, au fond, {c}."},
+        {NAMED_BEFORE "Pourtant, en dessous, {c}.", NAMED_BEFORE "Au fond, pourtant, {c}.", "Le fond est moins sûr : {c}.", NAMED_BEFORE "{C}, et c'est le point faible.", NAMED_BEFORE "Mais au fond, {c}."},
+        {"Le fond, lui, est sain : {c}.", NAMED_BEFORE "{C}, heureusement.", NAMED_BEFORE "Derrière cela, {c}.", NAMED_BEFORE "{C}, et cela aide.", NAMED_BEFORE "Heureusement, au fond, {c}."},
     }};
     // Une raison qui va dans le sens de l'obstacle finit sa phrase : elle en
     // dit le fond, sans en faire la cause.
     p.reasonJoined = {{
         {NAMED_BEFORE " ; à la racine, {c}.", NAMED_BEFORE ", et en profondeur, {c}.", NAMED_BEFORE ", et au fond, {c}.", NAMED_BEFORE " ; plus bas encore, {c}.", NAMED_BEFORE " ; et dessous, {c}."},
-        {NAMED_BEFORE " ; au fond aussi, {c}.", NAMED_BEFORE ", et en profondeur, {c}.", NAMED_BEFORE ", et au fond, {c}.", NAMED_BEFORE " ; à la racine aussi, {c}.", NAMED_BEFORE " ; et dessous, {c}."},
+        {NAMED_BEFORE " ; au fond aussi, {c}.", NAMED_BEFORE ", et en profondeur, {c}.", NAMED_BEFORE ", et derrière cela, {c}.", NAMED_BEFORE " ; à la racine aussi, {c}.", NAMED_BEFORE " ; et dessous, {c}."},
     }};
     // Une réponse qui va dans le sens de sa raison peut finir sa phrase ; elle
     // ne donne alors pas de conseil, car la raison a souvent déjà ses
     // deux-points.
     p.reasonAgainstJoined = {{
-        {NAMED_BEFORE " ; au fond, pourtant, {c}.", NAMED_BEFORE ", même si, au fond, {c}."},
-        {NAMED_BEFORE " ; au fond, heureusement, {c}.", NAMED_BEFORE ", même si, au fond, {c}."},
+        {NAMED_BEFORE " ; en dessous, pourtant, {c}.", NAMED_BEFORE ", même si, au fond, {c}."},
+        {NAMED_BEFORE " ; en dessous, heureusement, {c}.", NAMED_BEFORE ", même si, en profondeur, {c}."},
     }};
     p.answerJoined = {{
         {NAMED_BEFORE " ; et plus tard, {c}.", NAMED_BEFORE ", et à terme, {c}.", NAMED_BEFORE " ; plus tard encore, {c}."},
