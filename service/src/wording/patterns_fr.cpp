@@ -39,8 +39,8 @@ PatternSet makeFrench()
         // Des verbes qui vont à tout nom de qualité : « la récolte s'essouffle »
         // ou « la vertu n'est plus ce qu'elle était » font sourire ; les
         // images plus vives vont à des familles de sens (byFamily, plus bas).
-        {"vous pouvez compter sur {x}", "{x} vous porte", "{x} est de votre côté", "vous avez {x} pour vous", "{x} ne vous quitte pas", "{x} joue en votre faveur", "{x} vous soutient", "{x} vous sert bien"},
-        {"{x} fait défaut", "{x} vous manque encore", "{x} vous manque", "{x} se fait rare", "{x} n'est pas là"},
+        {"vous pouvez compter sur {x}", "{x} vous porte", "{x} est de votre côté", "vous avez {x} pour vous", "{x} ne vous quitte pas", "{x} joue en votre faveur", "{x} vous soutient", "{x} vous sert bien", "{x} vous accompagne", "{x} vous aide", "{x} est votre atout"},
+        {"{x} fait défaut", "{x} vous manque encore", "{x} vous manque", "{x} se fait rare", "{x} n'est pas là", "{x} manque à l'appel"},
         {"{x} s'affaiblit", "{x} décline", "{x} s'amenuise", "{x} vous échappe peu à peu", "{x} faiblit", "{x} se fragilise"},
         // Inversée : la qualité mal placée, excessive ou tournée contre soi ;
         // la plupart des qualités le disent dans leurs propres mots (reversed).
@@ -472,7 +472,7 @@ PatternSet makeFrench()
     // Ce qui peut vous être acquis : un appui, un bien ; non un repentir ou
     // une curiosité.
     family({"Security", "Success", "Recognition", "Trust", "Health", "Help", "Alliance", "Friendship", "Protection", "Abundance", "Salvation", "Luck", "Respect"}, 0,
-           {"vous pouvez compter sur {x}", "{x} vous porte", "{x} est de votre côté", "vous avez {x} pour vous", "{x} ne vous quitte pas", "{x} joue en votre faveur", "{x} vous est acquis{e x}", "{x} vous soutient"});
+           {"vous pouvez compter sur {x}", "{x} vous porte", "{x} est de votre côté", "vous avez {x} pour vous", "{x} ne vous quitte pas", "{x} joue en votre faveur", "{x} vous est acquis{e x}", "{x} vous soutient", "{x} vous accompagne", "{x} vous aide"});
     // « Le service vous sert bien » : le verbe redirait la carte.
     family({"Service"}, 0, {"vous pouvez compter sur {x}", "{x} vous porte", "{x} est de votre côté", "{x} ne vous quitte pas", "{x} joue en votre faveur"});
     family({"Repentance"}, 0, {"vous savez reconnaître vos torts", "{x} vous libère d'un poids"});
@@ -480,7 +480,7 @@ PatternSet makeFrench()
            {"reconnaissez un tort, un seul pour commencer", "demandez pardon là où vous le devez"});
     // Des forces de caractère : elles s'affirment, s'émoussent.
     family({"Courage", "Determination", "Will", "Frankness", "Constancy", "Patience", "Logic", "Mastery", "Control", "Power", "Curiosity", "Attentiveness", "Awareness", "Reflection"}, 0,
-           {"vous pouvez compter sur {x}", "{x} vous porte", "{x} est de votre côté", "vous avez {x} pour vous", "{x} ne vous quitte pas", "{x} vous soutient", "{x} tient bon"});
+           {"vous pouvez compter sur {x}", "{x} vous porte", "{x} est de votre côté", "vous avez {x} pour vous", "{x} ne vous quitte pas", "{x} vous soutient", "{x} tient bon", "{x} vous accompagne", "{x} vous aide"});
     family({"Courage", "Determination", "Will", "Frankness", "Curiosity", "Attentiveness", "Awareness", "Logic", "Reflection"}, 2,
            {"{x} s'émousse", "{x} faiblit", "{x} perd de sa force", "{x} vous échappe peu à peu"});
     // Des liens : ils s'étiolent, se distendent.
@@ -634,7 +634,7 @@ PatternSet makeFrench()
     // suite d'ordres : le conseil est dans la clôture. Elle ne s'annonce pas
     // « en réponse », et ne finit pas sur un choix laissé ouvert.
     p.answer = {{
-        {NAMED_BEFORE "{C} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Devant vous, {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C}, et la suite demandera de l'effort.", NAMED_BEFORE "À l'horizon, {c}.", NAMED_BEFORE "À terme, {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C}, et il faudra faire avec."},
+        {NAMED_BEFORE "{C} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Devant vous, {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C}, et la suite demandera de l'effort.", NAMED_BEFORE "À l'horizon, {c}.", NAMED_BEFORE "À terme, {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C}, et c'est là qu'il faudra veiller."},
         {NAMED_BEFORE "{C} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Devant vous, {c}.", NAMED_BEFORE "À l'horizon, {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "À terme, {c}."},
         {NAMED_BEFORE "{C} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C}, ce qui vous donne de l'élan : " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C}, et vous pourrez bâtir là-dessus.", NAMED_BEFORE "À terme, {c}.", "La suite s'annonce bien : {c}.", "C'est de bon augure : {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "Devant vous, {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Bientôt, {c}."},
         // Sans « pourtant » ni « mais » : l'obstacle ou la raison les a
