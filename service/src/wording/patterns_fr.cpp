@@ -41,7 +41,7 @@ PatternSet makeFrench()
         // images plus vives vont à des familles de sens (byFamily, plus bas).
         {"vous pouvez compter sur {x}", "{x} vous porte", "{x} est de votre côté", "vous avez {x} pour vous", "{x} ne vous quitte pas", "{x} joue en votre faveur", "{x} vous soutient", "{x} vous sert bien", "{x} vous accompagne", "{x} vous aide", "{x} est votre atout"},
         {"{x} fait défaut", "{x} vous manque encore", "{x} vous manque", "{x} se fait rare", "{x} n'est pas là", "{x} manque à l'appel"},
-        {"{x} s'affaiblit", "{x} décline", "{x} s'amenuise", "{x} vous échappe peu à peu", "{x} faiblit", "{x} se fragilise"},
+        {"{x} s'affaiblit", "{x} décline", "{x} s'amenuise", "{x} vous échappe peu à peu", "{x} s'effrite", "{x} se fragilise"},
         // Inversée : la qualité mal placée, excessive ou tournée contre soi ;
         // la plupart des qualités le disent dans leurs propres mots (reversed).
         {"{x} passe la mesure", "{x} se trompe d'objet"},
@@ -59,7 +59,7 @@ PatternSet makeFrench()
         // Une mère, un père : la carte désigne une figure (« une mère, la
         // vôtre ou une autre »), pas un fait de la vie du lecteur ; la phrase
         // ne dit pas « la carte », qu'un cadre peut avoir déjà dit.
-        {"{x}, {le x} vôtre ou un{e x} autre, compte ici", "{x} a son mot à dire", "{x} tient une grande place"},
+        {"{x}, {le x} vôtre ou un{e x} autre, compte pour vous", "{x} a son mot à dire", "{x} tient une grande place"},
         {"{x} n'est pas là quand il le faudrait", "l'absence {de x} se fait sentir"},
         {"{x} prend du recul", "{x} compte moins qu'avant", "{x} s'éloigne"},
         {"le lien avec {x} se tend", "{x} pèse là où {il x} devrait porter"},
@@ -361,7 +361,7 @@ PatternSet makeFrench()
                        {"la santé réclame des ménagements", "une fatigue s'installe, à ne pas négliger"}, {}}},
                      {{{}, {"prenez soin de votre santé sans attendre"}, {"ménagez vos forces"}, {}}}});
     p.own.push_back({"Son",
-                     {{{"un fils, le vôtre ou celui d'un proche, a un rôle à jouer", "la parole d'un fils, le vôtre ou un autre, pèse ici"},
+                     {{{"un fils, le vôtre ou celui d'un proche, a un rôle à jouer", "la parole d'un fils, le vôtre ou un autre, a du poids"},
                        {"la place d'un fils reste vide"},
                        {"un fils prend ses distances"},
                        {"le lien avec un fils se tend"}}},
@@ -370,7 +370,7 @@ PatternSet makeFrench()
                        {"laissez ce fils s'éloigner à son rythme"},
                        {"parlez franchement avec ce fils"}}}});
     p.own.push_back({"Daughter",
-                     {{{"une fille, la vôtre ou celle d'un proche, a un rôle à jouer", "la parole d'une fille, la vôtre ou une autre, pèse ici"},
+                     {{{"une fille, la vôtre ou celle d'un proche, a un rôle à jouer", "la parole d'une fille, la vôtre ou une autre, a du poids"},
                        {"la place d'une fille reste vide"},
                        {"une fille prend ses distances"},
                        {"le lien avec une fille se tend"}}},
@@ -577,7 +577,7 @@ PatternSet makeFrench()
     // aurait deux.
     p.obstacle = {{
         {NAMED_BEFORE "Mais {c}.", NAMED_BEFORE "Seulement, {c}.", NAMED_BEFORE "Pourtant, {c}.", "L'ennui, c'est que {c}.", NAMED_BEFORE "{C}, et cela freine l'élan.", "Le revers, c'est que {c}."},
-        {NAMED_BEFORE "De plus, {c}.", NAMED_BEFORE "{C}, qui plus est.", NAMED_BEFORE "Et {c}.", NAMED_BEFORE "{C}.", "À cela s'ajoute que {c}.", NAMED_BEFORE "{C}, et le poids s'ajoute au poids."},
+        {NAMED_BEFORE "De plus, {c}.", NAMED_BEFORE "{C}, qui plus est.", NAMED_BEFORE "{C}.", "À cela s'ajoute que {c}.", NAMED_BEFORE "{C}, et le poids s'ajoute au poids."},
         {NAMED_BEFORE "{C}.", NAMED_BEFORE "{C}, ce qui vous facilite les choses.", NAMED_BEFORE "{C}, et rien ne vous arrête vraiment.", NAMED_BEFORE "Puis {c}.", NAMED_BEFORE "En chemin, {c}.", NAMED_BEFORE "Sur la route, {c}.", NAMED_BEFORE "Ensuite, {c}.", NAMED_BEFORE "À côté de cela, {c}."},
         {NAMED_BEFORE "{C}.", NAMED_BEFORE "Ensuite, {c}.", NAMED_BEFORE "En chemin, {c}.", NAMED_BEFORE "Puis {c}.", NAMED_BEFORE "{C}, chemin faisant.", NAMED_BEFORE "À côté de cela, {c}."},
     }};
@@ -605,7 +605,7 @@ PatternSet makeFrench()
     }};
     p.reason = {{
         {NAMED_BEFORE "Au fond, {c}.", NAMED_BEFORE "À la racine, {c}.", NAMED_BEFORE "{C}.", NAMED_BEFORE "{C}, à la racine de tout.", NAMED_BEFORE "{C}, et c'est là le fond du problème.", NAMED_BEFORE "En dessous, {c}."},
-        {NAMED_BEFORE "En toile de fond, {c}.", NAMED_BEFORE "{C}.", NAMED_BEFORE "{C}, en arrière-plan.", NAMED_BEFORE "Derrière cela, {c}.", "Ce qui se joue en dessous : {c}."},
+        {NAMED_BEFORE "En toile de fond, {c}.", NAMED_BEFORE "{C}.", NAMED_BEFORE "{C}, et cela compte.", NAMED_BEFORE "Derrière cela, {c}.", "Ce qui se joue en dessous : {c}."},
         {NAMED_BEFORE "Au fond, {c}.", NAMED_BEFORE "{C}.", NAMED_BEFORE "{C}, au fond.", "Le fond est sain : {c}.", NAMED_BEFORE "{C}, et c'est un bon socle.", NAMED_BEFORE "En toile de fond, {c}."},
         // À rebours de ce qui précède : une raison difficile après de bonnes
         // cartes, une bonne après des cartes difficiles.
