@@ -20,11 +20,15 @@ namespace {
 #define NAMED_BEFORE "\x04"
 
 // Un sens qui n'a ses propres mots que retourné ; ses autres états gardent
-// ceux de son espèce.
+// ceux de son espèce. Une phrase de plus, commune à tous, pour qu'une carte
+// retournée deux fois sur la page ne redise pas la même chose.
 PatternSet::OwnWords reversed(std::string_view key, Variants clause, Variants advice)
 {
     PatternSet::OwnWords o;
     o.key = key;
+    if (clause.size() == 1) {
+        clause.push_back("{x} passe la mesure");
+    }
     o.clause[3] = std::move(clause);
     o.advice[3] = std::move(advice);
     return o;
@@ -164,9 +168,9 @@ PatternSet makeFrench()
            {"redéfinissez vos limites", NAMED("rappelez à chacun où passe la limite", "rappelez à chacun où elle passe")},
            {"déplacez une limite qui ne vous protège plus", "osez franchir une limite devenue inutile"}}}},
         {"Persuasion",
-         {{{"l'art de convaincre mène le jeu"},
-           {"vous peinez à convaincre"},
-           {"vos arguments portent moins"},
+         {{{"l'art de convaincre mène le jeu", "vos paroles portent", "vous savez convaincre"},
+           {"vous peinez à convaincre", "vos arguments ne portent pas"},
+           {"vos arguments portent moins", "vous convainquez moins qu'avant"},
            {"l'art de convaincre tourne à la manipulation"}}},
          {{{"défendez votre point de vue, on vous écoutera", "prenez la parole"},
            {"préparez vos arguments avant de parler", "écoutez avant de chercher à convaincre"},
@@ -287,7 +291,7 @@ PatternSet makeFrench()
         reversed("Acceptance", {"{x} glisse vers la résignation"}, {"n'acceptez plus ce qui peut encore changer"}),
         reversed("Attainment", {"{x} vous installe dans le confort"}, {"ne vous reposez pas sur ce qui est déjà gagné"}),
         reversed("Assertion", {"{x} vire à l'entêtement"}, {"affirmez-vous sans écraser personne"}),
-        reversed("Help", {"{x} finit par lier celui qui la reçoit comme celui qui la donne"}, {"aidez sans faire à la place de l'autre"}),
+        reversed("Help", {"{x} finit par lier celui qui la reçoit comme celui qui la donne", "{x} crée une obligation entre celui qui donne et celui qui reçoit"}, {"aidez sans faire à la place de l'autre"}),
         reversed("Alliance", {"{x} vous lie plus qu'elle ne vous sert"}, {"revoyez les termes de vos alliances"}),
         reversed("Altruism", {"{x} vous fait oublier vos propres besoins"}, {"gardez une part de vous pour vous-même"}),
         reversed("Friendship", {"{x} verse dans la complaisance"}, {"en amitié, préférez la franchise à la complaisance"}),
