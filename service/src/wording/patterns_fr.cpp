@@ -26,7 +26,10 @@ PatternSet::OwnWords reversed(std::string_view key, Variants clause, Variants ad
 {
     PatternSet::OwnWords o;
     o.key = key;
-    if (clause.size() == 1) {
+    // Sauf là où « passer la mesure » ne se dit pas du nom : un bonheur,
+    // une chance, un sourire.
+    static constexpr std::string_view unmeasured[] = {"Bliss", "Luck", "Smile", "Salvation", "Art", "Knowledge", "Completeness", "Experience", "Compatibility", "Attainment", "Success"};
+    if (clause.size() == 1 && std::find(std::begin(unmeasured), std::end(unmeasured), key) == std::end(unmeasured)) {
         clause.push_back("{x} passe la mesure");
     }
     o.clause[3] = std::move(clause);
@@ -503,7 +506,7 @@ PatternSet makeFrench()
            {"{x} vous guide", "{x} vous anime", "{x} vous met en route", "{x} ne vous quitte pas", "{x} vous porte"});
     family({"Path of existence", "Path of immortality", "Path of bliss", "Path of devotion", "Path of wisdom", "Path of the master", "Path of radiance", "Path of respect"}, 2,
            {"{x} s'essouffle", "{x} faiblit", "{x} perd de son élan", "{x} vous anime de moins en moins"});
-    family({"Attainment"}, 2, {"ce qui était acquis s'effrite", "vos acquis s'amenuisent"});
+    family({"Attainment"}, 2, {"ce qui était acquis s'effrite", "{x} s'amenuise"}, {"consolidez ce que vous avez gagné", "protégez ce que vous avez gagné"});
     family({"Family"}, 3, {"les liens de famille se tendent", "la famille pèse là où elle devrait porter"},
            {"dites en famille ce qui doit l'être, sans rompre", "prenez un peu de distance avec les vôtres"});
     family({"Solitude"}, 3, {"la solitude tourne à l'isolement", "le retrait vous coupe des autres"},
@@ -609,7 +612,7 @@ PatternSet makeFrench()
     }};
     p.reason = {{
         {NAMED_BEFORE "Au fond, {c}.", NAMED_BEFORE "À la racine, {c}.", NAMED_BEFORE "{C}.", NAMED_BEFORE "{C}, à la racine de tout.", NAMED_BEFORE "{C}, et c'est là le fond du problème.", NAMED_BEFORE "En dessous, {c}."},
-        {NAMED_BEFORE "En toile de fond, {c}.", NAMED_BEFORE "{C}.", NAMED_BEFORE "{C}, et cela compte.", NAMED_BEFORE "Derrière cela, {c}.", "Ce qui se joue en dessous : {c}."},
+        {NAMED_BEFORE "En toile de fond, {c}.", NAMED_BEFORE "{C}.", NAMED_BEFORE "{C}, et ce n'est pas rien.", NAMED_BEFORE "Derrière cela, {c}.", "Ce qui se joue en dessous : {c}."},
         {NAMED_BEFORE "Au fond, {c}.", NAMED_BEFORE "{C}.", NAMED_BEFORE "{C}, au fond.", "Le fond est sain : {c}.", NAMED_BEFORE "{C}, et c'est un bon socle.", NAMED_BEFORE "En toile de fond, {c}."},
         // À rebours de ce qui précède : une raison difficile après de bonnes
         // cartes, une bonne après des cartes difficiles.
