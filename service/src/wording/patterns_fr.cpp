@@ -28,8 +28,11 @@ PatternSet::OwnWords reversed(std::string_view key, Variants clause, Variants ad
     o.key = key;
     // Sauf là où « passer la mesure » ne se dit pas du nom : un bonheur,
     // une chance, un sourire.
-    static constexpr std::string_view unmeasured[] = {"Bliss", "Luck", "Smile", "Salvation", "Art", "Knowledge", "Completeness", "Experience", "Compatibility", "Attainment", "Success"};
-    if (clause.size() == 1 && std::find(std::begin(unmeasured), std::end(unmeasured), key) == std::end(unmeasured)) {
+    static constexpr std::string_view unmeasured[] = {
+        "Bliss",        "Luck",       "Smile",         "Salvation",  "Art",    "Knowledge",
+        "Completeness", "Experience", "Compatibility", "Attainment", "Success"};
+    if (clause.size() == 1 &&
+        std::find(std::begin(unmeasured), std::end(unmeasured), key) == std::end(unmeasured)) {
         clause.push_back("{x} passe la mesure");
     }
     o.clause[3] = std::move(clause);
