@@ -188,7 +188,7 @@ PatternSet makeFrench()
            {"vos choix restent sans effet pour l'instant"},
            {"vos choix passés pèsent moins"},
            {"vos choix mènent là où vous ne l'attendiez pas"}}},
-         {{{"mesurez la portée d'un choix avant de le faire", "pesez chaque décision, puis tenez-la"},
+         {{{"mesurez la portée d'une décision avant de la prendre", "pesez chaque décision, puis tenez-la"},
            {"passez de la décision à l'acte", "donnez un effet à vos décisions"},
            {"refermez ce qui est resté ouvert", "laissez derrière vous un vieux choix"},
            {"accueillez ce qui découle de vos choix sans vous en vouloir", "tirez parti de l'inattendu"}}}},
@@ -217,7 +217,7 @@ PatternSet makeFrench()
            {"{x} se serre à mesure que vous forcez", "{x} se resserre au lieu de céder"}}},
          {{{"défaites ce nœud patiemment, un brin après l'autre", "cherchez le fil qui dénoue tout, sans tirer"},
            {"ne faites pas de nœud là où il n'y en a pas"},
-           {NAMED("laissez {x} se défaire", "laissez-{le x} se défaire")},
+           {"ne tirez plus, le temps fera le reste"},
            {NAMED("cessez de tirer, et {x} se desserrera", "cessez de tirer, et {il x} se desserrera")}}}},
         // Des figures que « {x} a son rôle à jouer » laisse muettes.
         {"Belt",
@@ -425,7 +425,7 @@ PatternSet makeFrench()
     // La capacité : les moyens dont vous disposez, non un savoir-faire.
     p.own.push_back({"Ability",
                      {{{"vous avez les moyens de ce que vous entreprenez", "les moyens ne vous manquent pas"},
-                       {"les moyens vous manquent", "vous n'avez pas encore les moyens de vos projets"},
+                       {"les moyens vous manquent", "vous manquez de moyens pour vos projets"},
                        {"vos moyens s'amenuisent", "vous disposez de moins de moyens qu'avant"},
                        {"vous dépensez vos moyens à de mauvaises tâches"}}},
                      {{{"servez-vous de ce que vous avez en main", "engagez vos moyens sans les gaspiller"},
@@ -537,7 +537,8 @@ PatternSet makeFrench()
     family({"Prejudice", "Illusion", "Lie", "Hypocrisy"}, 2,
            {"{x} se dissipe", "{x} tombe peu à peu", "{x} recule", "{x} perd du terrain"});
     family({"Hesitation"}, 2, {"vous hésitez moins", "{x} recule", "{x} se dissipe"});
-    family({"Error"}, 2, {"{x} se corrige peu à peu", "{x} pèse moins", "{x} recule"});
+    family({"Error"}, 2, {"{x} se corrige peu à peu", "{x} pèse moins", "{x} recule"},
+           {"retenez la leçon, puis passez à autre chose", "tirez la leçon de ce faux pas, sans vous le reprocher"});
     // Ce qui agit en vous peut décider à votre place ; un péril ou un échec,
     // non.
     family({"Fear", "Anger", "Doubt", "Impulsiveness", "Dependence", "Capture", "Domination", "Jealousy", "Envy", "Mistrust", "Prejudice", "Illusion", "Anguish", "Guilt", "Hesitation", "Aggressiveness"}, 0,
@@ -620,7 +621,7 @@ PatternSet makeFrench()
         // À rebours de ce qui précède : une raison difficile après de bonnes
         // cartes, une bonne après des cartes difficiles.
         {NAMED_BEFORE "Pourtant, en dessous, {c}.", NAMED_BEFORE "Au fond, pourtant, {c}.", "Le fond est moins sûr : {c}.", NAMED_BEFORE "{C}, et c'est le point faible.", NAMED_BEFORE "Mais au fond, {c}."},
-        {"Le fond, lui, est sain : {c}.", NAMED_BEFORE "{C}, heureusement.", NAMED_BEFORE "Derrière cela, {c}.", NAMED_BEFORE "{C}, et cela aide.", NAMED_BEFORE "Heureusement, au fond, {c}."},
+        {"Le fond, lui, est sain : {c}.", NAMED_BEFORE "{C}, heureusement.", NAMED_BEFORE "Derrière cela, {c}.", NAMED_BEFORE "{C}, et c'est un soulagement.", NAMED_BEFORE "Heureusement, au fond, {c}."},
     }};
     // Une raison qui va dans le sens de l'obstacle finit sa phrase : elle en
     // dit le fond, sans en faire la cause.
