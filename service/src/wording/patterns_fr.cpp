@@ -579,9 +579,9 @@ PatternSet makeFrench()
         // Peu d'ouvreurs fixes : la plupart des paragraphes partent de la
         // carte elle-même, et le pan de vie, déjà dit sous le titre, n'est
         // redit qu'une fois sur deux.
-        {"{M}, {c}.", NAMED_BEFORE "{C}.", "{C} {m}.", "Au départ, {c}.", "{M}, d'entrée, {c}.", "{C}, dès le départ.", "{M}, {c}, pour commencer.", "{M}, le départ est difficile : {c}.", "{C}, et le départ s'en ressent.", "{M}, les choses commencent mal : {c}."},
-        {"{M}, {c}.", NAMED_BEFORE "{C}.", "{C} {m}.", "Au départ, {c}.", "{M}, d'entrée, {c}.", "{C}, dès le départ.", "{M}, {c}, pour commencer.", "{M}, on part de ceci : {c}.", "{M}, tout part de là : {c}."},
-        {"{M}, {c}.", NAMED_BEFORE "{C}.", "{C} {m}.", "Au départ, {c}.", "{M}, d'entrée, {c}.", "{C}, dès le départ.", "{M}, {c}, pour commencer.", "{M}, le départ est bon : {c}.", "{C}, et c'est une bonne base.", "{M}, les choses commencent bien : {c}.", "{C}, et c'est un bon départ."},
+        {"{M}, {c}.", NAMED_BEFORE "{C}.", "{C} {m}.", "Au départ, {c}.", "{M}, d'entrée, {c}.", "{C}, dès le départ.", "{C}, pour commencer.", "{M}, le départ est difficile : {c}.", "{C}, et le départ s'en ressent.", "{M}, les choses commencent mal : {c}."},
+        {"{M}, {c}.", NAMED_BEFORE "{C}.", "{C} {m}.", "Au départ, {c}.", "{M}, d'entrée, {c}.", "{C}, dès le départ.", "{C}, pour commencer.", "{M}, on part de ceci : {c}.", "{C} : tout part de là."},
+        {"{M}, {c}.", NAMED_BEFORE "{C}.", "{C} {m}.", "Au départ, {c}.", "{M}, d'entrée, {c}.", "{C}, dès le départ.", "{C}, pour commencer.", "{M}, le départ est bon : {c}.", "{C}, et c'est une bonne base.", "{M}, les choses commencent bien : {c}.", "{C}, et c'est un bon départ."},
     }};
     // Les cadres d'obstacle, de raison et de réponse qu'une raison ou une
     // réponse peut prolonger n'ont pas de deux-points : la phrase jointe en
