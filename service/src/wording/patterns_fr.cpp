@@ -637,7 +637,7 @@ PatternSet makeFrench()
         {NAMED_BEFORE " ; en dessous, heureusement, {c}.", NAMED_BEFORE ", même si, en profondeur, {c}."},
     }};
     p.answerJoined = {{
-        {NAMED_BEFORE " ; et plus tard, {c}.", NAMED_BEFORE ", et à terme, {c}.", NAMED_BEFORE " ; plus tard encore, {c}."},
+        {NAMED_BEFORE " ; et plus tard, {c}.", NAMED_BEFORE ", et à terme, {c}.", NAMED_BEFORE " ; puis, plus tard, {c}."},
         {NAMED_BEFORE " ; plus tard, {c}.", NAMED_BEFORE ", et bientôt, {c}.", NAMED_BEFORE " ; et à terme, {c}."},
     }};
     // La réponse dit ce qui vient, et souvent quoi faire ; une sur deux
