@@ -33,6 +33,10 @@ PatternSet::OwnWords reversed(std::string_view key, Variants clause, Variants ad
         "Completeness", "Experience", "Compatibility", "Attainment", "Success"};
     if (clause.size() == 1 &&
         std::find(std::begin(unmeasured), std::end(unmeasured), key) == std::end(unmeasured)) {
+        // Ses propres mots trois fois sur quatre : le choix part d'une
+        // variante au hasard, et passe ensuite à la moins dite sur la page.
+        clause.push_back(clause.front());
+        clause.push_back(clause.front());
         clause.push_back("{x} passe la mesure");
     }
     o.clause[3] = std::move(clause);
@@ -626,7 +630,7 @@ PatternSet makeFrench()
     // Une raison qui va dans le sens de l'obstacle finit sa phrase : elle en
     // dit le fond, sans en faire la cause.
     p.reasonJoined = {{
-        {NAMED_BEFORE " ; à la racine, {c}.", NAMED_BEFORE ", et en profondeur, {c}.", NAMED_BEFORE ", et au fond, {c}.", NAMED_BEFORE " ; plus bas encore, {c}.", NAMED_BEFORE " ; et dessous, {c}."},
+        {NAMED_BEFORE " ; à la racine, {c}.", NAMED_BEFORE ", et en profondeur, {c}.", NAMED_BEFORE ", et au fond, {c}.", NAMED_BEFORE " ; plus bas, {c}.", NAMED_BEFORE " ; et dessous, {c}."},
         {NAMED_BEFORE " ; au fond aussi, {c}.", NAMED_BEFORE ", et en profondeur, {c}.", NAMED_BEFORE ", et derrière cela, {c}.", NAMED_BEFORE " ; à la racine aussi, {c}.", NAMED_BEFORE " ; et dessous, {c}."},
     }};
     // Une réponse qui va dans le sens de sa raison peut finir sa phrase ; elle
