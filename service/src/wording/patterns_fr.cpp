@@ -621,7 +621,7 @@ PatternSet makeFrench()
     p.reason = {{
         {NAMED_BEFORE "Au fond, {c}.", NAMED_BEFORE "À la racine, {c}.", NAMED_BEFORE "{C}.", NAMED_BEFORE "{C}, à la racine de tout.", NAMED_BEFORE "{C}, et c'est là le fond du problème.", NAMED_BEFORE "En dessous, {c}."},
         {NAMED_BEFORE "En toile de fond, {c}.", NAMED_BEFORE "{C}.", NAMED_BEFORE "{C}, et ce n'est pas rien.", NAMED_BEFORE "Derrière cela, {c}.", "Ce qui se joue en dessous : {c}."},
-        {NAMED_BEFORE "Au fond, {c}.", NAMED_BEFORE "{C}.", NAMED_BEFORE "{C}, au fond.", "Le fond est sain : {c}.", NAMED_BEFORE "{C}, et c'est un bon socle.", NAMED_BEFORE "En toile de fond, {c}."},
+        {NAMED_BEFORE "Au fond, {c}.", NAMED_BEFORE "{C}.", NAMED_BEFORE "{C}, au fond.", "Le fond est sain : {c}.", NAMED_BEFORE "{C}, et c'est rassurant.", NAMED_BEFORE "En toile de fond, {c}."},
         // À rebours de ce qui précède : une raison difficile après de bonnes
         // cartes, une bonne après des cartes difficiles.
         {NAMED_BEFORE "Pourtant, en dessous, {c}.", NAMED_BEFORE "Au fond, pourtant, {c}.", "Le fond est moins sûr : {c}.", NAMED_BEFORE "{C}, et c'est le point faible.", NAMED_BEFORE "Mais au fond, {c}."},
