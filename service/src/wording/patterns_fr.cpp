@@ -197,7 +197,7 @@ PatternSet makeFrench()
            {"refermez ce qui est resté ouvert", "laissez derrière vous un vieux choix"},
            {"accueillez ce qui découle de vos choix sans vous en vouloir", "tirez parti de l'inattendu"}}}},
         {"Non-violence",
-         {{{"la douceur vous guide", "vous avancez avec douceur"},
+         {{{"la douceur est votre force", "vous avancez avec douceur"},
            {"la douceur vous fait défaut"},
            {"votre douceur se lasse"},
            {"la douceur glisse vers la passivité"}}},
