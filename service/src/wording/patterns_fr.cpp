@@ -514,6 +514,20 @@ PatternSet makeFrench()
     family({"Path of existence", "Path of immortality", "Path of bliss", "Path of devotion", "Path of wisdom", "Path of the master", "Path of radiance", "Path of respect"}, 2,
            {"{x} s'essouffle", "{x} faiblit", "{x} perd de son élan", "{x} vous anime de moins en moins"});
     family({"Attainment"}, 2, {"ce qui était acquis s'effrite", "{x} s'amenuise"}, {"consolidez ce que vous avez gagné", "protégez ce que vous avez gagné"});
+    // Les trois figures que les mots de leur espèce laissent muettes ou
+    // absurdes (« profitez de l'obéissance tant qu'elle est là »).
+    family({"Family"}, 0, {"la famille occupe une place centrale", "votre famille compte pour beaucoup"},
+           {"appuyez-vous sur les vôtres", NAMED("faites une place à la famille dans vos choix", "faites-lui une place dans vos choix")});
+    family({"Family"}, 1, {"les vôtres sont loin", "la famille vous manque"}, {"renouez avec un proche", "faites signe à l'un des vôtres"});
+    family({"Family"}, 2, {"les liens de famille se relâchent", "la famille s'éloigne"}, {"entretenez les liens avec les vôtres", "gardez le contact avec les vôtres"});
+    family({"Obedience"}, 0, {"{x} occupe une place centrale", "les règles ont leur rôle à jouer"},
+           {"obéissez là où c'est juste", "respectez le cadre sans vous y perdre"});
+    family({"Obedience"}, 1, {"les règles ne sont plus suivies", "personne ne suit la règle"}, {"rappelez ce qui doit être respecté"});
+    family({"Obedience"}, 2, {"{x} compte moins qu'avant", "la règle pèse moins"}, {"gardez ce qui a du sens, et cela seulement"});
+    family({"Solitude"}, 0, {"{x} a son rôle à jouer", "vous avez besoin de solitude"},
+           {"accordez-vous des moments à vous", NAMED("faites de la solitude un temps pour vous", "faites-en un temps pour vous")});
+    family({"Solitude"}, 1, {"vous n'êtes jamais seul", "il vous manque un moment à vous"}, {"gardez chaque jour un moment à vous"});
+    family({"Solitude"}, 2, {"{x} pèse moins", "vous retrouvez du monde"}, {"retournez vers les autres, à votre rythme"});
     family({"Family"}, 3, {"les liens de famille se tendent", "la famille pèse là où elle devrait porter"},
            {"dites en famille ce qui doit l'être, sans rompre", "prenez un peu de distance avec les vôtres"});
     family({"Solitude"}, 3, {"la solitude tourne à l'isolement", "le retrait vous coupe des autres"},
