@@ -520,7 +520,7 @@ PatternSet makeFrench()
            {"appuyez-vous sur les vôtres", NAMED("faites une place à la famille dans vos choix", "faites-lui une place dans vos choix")});
     family({"Family"}, 1, {"les vôtres sont loin", "la famille vous manque"}, {"renouez avec un proche", "faites signe à l'un des vôtres"});
     family({"Family"}, 2, {"les liens de famille se relâchent", "la famille s'éloigne"}, {"entretenez les liens avec les vôtres", "gardez le contact avec les vôtres"});
-    family({"Obedience"}, 0, {"{x} occupe une place centrale", "les règles ont leur rôle à jouer"},
+    family({"Obedience"}, 0, {"{x} occupe une place centrale", "les règles comptent"},
            {"obéissez là où c'est juste", "respectez le cadre sans vous y perdre"});
     family({"Obedience"}, 1, {"les règles ne sont plus suivies", "personne ne suit la règle"}, {"rappelez ce qui doit être respecté"});
     family({"Obedience"}, 2, {"{x} compte moins qu'avant", "la règle pèse moins"}, {"gardez ce qui a du sens, et cela seulement"});
