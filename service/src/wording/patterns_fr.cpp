@@ -4,6 +4,7 @@
 
 #include "wording/wording.hpp"
 
+#include <algorithm>
 #include <initializer_list>
 #include <utility>
 
@@ -19,11 +20,25 @@ namespace {
 #define NAMED_BEFORE "\x04"
 
 // Un sens qui n'a ses propres mots que retourné ; ses autres états gardent
-// ceux de son espèce.
+// ceux de son espèce. Une phrase de plus, commune à tous, pour qu'une carte
+// retournée deux fois sur la page ne redise pas la même chose.
 PatternSet::OwnWords reversed(std::string_view key, Variants clause, Variants advice)
 {
     PatternSet::OwnWords o;
     o.key = key;
+    // Sauf là où « passer la mesure » ne se dit pas du nom : un bonheur,
+    // une chance, un sourire.
+    static constexpr std::string_view unmeasured[] = {
+        "Bliss",        "Luck",       "Smile",         "Salvation",  "Art",    "Knowledge",
+        "Completeness", "Experience", "Compatibility", "Attainment", "Success"};
+    if (clause.size() == 1 &&
+        std::find(std::begin(unmeasured), std::end(unmeasured), key) == std::end(unmeasured)) {
+        // Ses propres mots trois fois sur quatre : le choix part d'une
+        // variante au hasard, et passe ensuite à la moins dite sur la page.
+        clause.push_back(clause.front());
+        clause.push_back(clause.front());
+        clause.push_back("{x} passe la mesure");
+    }
     o.clause[3] = std::move(clause);
     o.advice[3] = std::move(advice);
     return o;
@@ -35,27 +50,30 @@ PatternSet makeFrench()
     // clang-format off
     p.clause = {{
         // Une qualité : pleine, en manque, affaiblie, inversée.
-        {"vous pouvez compter sur {x}", "{x} vous porte", "{x} est de votre côté", "vous avez {x} pour vous", "{x} ne vous quitte pas", "{x} joue en votre faveur", "{x} s'affirme", "{x} vous est acquis{e x}", "{x} est bien vivant{e x}", "{x} vous soutient", "{x} tient sa place"},
-        {"{x} fait défaut", "{x} vous manque encore", "{x} vous manque", "{x} n'est pas au rendez-vous", "{x} se fait rare", "{x} se dérobe", "{x} n'est pas là", "{x} reste à venir"},
-        {"{x} s'affaiblit", "{x} s'étiole", "{x} perd de sa force", "{x} s'émousse", "{x} décline", "{x} n'est plus ce qu'{il x} était", "{x} s'amenuise", "{x} vous échappe peu à peu", "{x} faiblit", "{x} se fragilise", "{x} s'essouffle", "{x} s'use"},
+        // Des verbes qui vont à tout nom de qualité : « la récolte s'essouffle »
+        // ou « la vertu n'est plus ce qu'elle était » font sourire ; les
+        // images plus vives vont à des familles de sens (byFamily, plus bas).
+        {"vous pouvez compter sur {x}", "{x} vous porte", "{x} est de votre côté", "vous avez {x} pour vous", "{x} ne vous quitte pas", "{x} joue en votre faveur", "{x} vous soutient", "{x} vous sert bien", "{x} vous accompagne", "{x} vous aide", "{x} est votre atout"},
+        {"{x} fait défaut", "{x} vous manque encore", "{x} vous manque", "{x} se fait rare", "{x} n'est pas là", "{x} manque à l'appel"},
+        {"{x} s'affaiblit", "{x} décline", "{x} s'amenuise", "{x} vous échappe peu à peu", "{x} s'effrite", "{x} se fragilise"},
         // Inversée : la qualité mal placée, excessive ou tournée contre soi ;
         // la plupart des qualités le disent dans leurs propres mots (reversed).
         {"{x} passe la mesure", "{x} se trompe d'objet"},
         // Une affliction.
         {"{x} pèse sur vous", "{x} a le dessus", "{x} s'incruste", "{x} s'impose", "{x} vous tient", "{x} vous encombre", "{x} s'installe", "{x} ne vous lâche pas", "{x} s'étend"},
         {"{x} ne vous atteint pas", "{x} vous épargne", "{x} vous laisse en paix"},
-        {"{x} s'estompe", "{x} recule", "{x} se dissipe", "{x} lâche prise", "{x} perd du terrain", "{x} prend le large", "{x} s'apaise", "{x} perd de son mordant"},
+        {"{x} s'estompe", "{x} recule", "{x} perd du terrain", "{x} pèse moins", "{x} vous laisse du répit"},
         {"{x} change de visage et vous apprend quelque chose", "{x} se défait de l'intérieur"},
         // Une figure, une chose.
         {"{x} occupe une place centrale", "{x} a son rôle à jouer", "{x} compte pour beaucoup"},
         {"{x} se fait attendre", "{x} reste introuvable"},
         {"{x} s'éloigne", "{x} compte moins qu'avant", "{x} pèse moins"},
-        {"{x} se présente à rebours", "{x} montre son autre visage"},
+        {"{x} prend le contre-pied de ce que vous attendez", "{x} montre son autre visage"},
         // Une personne.
         // Une mère, un père : la carte désigne une figure (« une mère, la
         // vôtre ou une autre »), pas un fait de la vie du lecteur ; la phrase
         // ne dit pas « la carte », qu'un cadre peut avoir déjà dit.
-        {"{x}, {le x} vôtre ou un{e x} autre, compte ici", "{x} a son mot à dire", "{x} tient une grande place"},
+        {"{x}, {le x} vôtre ou un{e x} autre, compte pour vous", "{x} a son mot à dire", "{x} tient une grande place"},
         {"{x} n'est pas là quand il le faudrait", "l'absence {de x} se fait sentir"},
         {"{x} prend du recul", "{x} compte moins qu'avant", "{x} s'éloigne"},
         {"le lien avec {x} se tend", "{x} pèse là où {il x} devrait porter"},
@@ -67,13 +85,15 @@ PatternSet makeFrench()
     }};
     p.advice = {{
         {NAMED("appuyez-vous sur {x}", "appuyez-vous sur {lui x}"), NAMED("faites {de x} votre point d'appui", "faites-en votre point d'appui"), NAMED("faites travailler {x} pour vous", "faites-{le x} travailler pour vous"), NAMED("mettez {x} au service de ce que vous entreprenez", "mettez-{le x} au service de ce que vous entreprenez"), NAMED("tirez parti {de x}", "tirez-en parti"), NAMED("laissez {x} guider vos choix", "laissez-{le x} guider vos choix"), NAMED("misez sur {x}", "misez sur {lui x}")},
-        {NAMED("faites une place {à x}", "faites-lui une place"), NAMED("ouvrez la porte {à x}", "ouvrez-lui la porte"), NAMED("laissez {à x} le temps de mûrir", "laissez-lui le temps de mûrir"), NAMED("cultivez {x}, pas à pas", "cultivez-{le x}, pas à pas"), NAMED("cherchez {x} là où vous ne l'attendiez pas", "cherchez-{le x} là où vous ne l'attendiez pas"), NAMED("donnez {à x} l'occasion de grandir", "donnez-lui l'occasion de grandir")},
+        // Une qualité absente : on ne fait pas mûrir ce qui n'est pas là, on
+        // lui ouvre la porte.
+        {NAMED("faites une place {à x}", "faites-lui une place"), NAMED("ouvrez la porte {à x}", "ouvrez-lui la porte"), NAMED("cultivez {x}, pas à pas", "cultivez-{le x}, pas à pas"), NAMED("cherchez {x} là où vous ne l'attendiez pas", "cherchez-{le x} là où vous ne l'attendiez pas")},
         // Une qualité qui décline : elle s'efface déjà, on la ravive.
         {NAMED("ravivez {x}", "ravivez-{le x}"), NAMED("redonnez de la vigueur {à x}", "redonnez-lui de la vigueur"), NAMED("nourrissez {x} chaque jour", "nourrissez-{le x} chaque jour"), NAMED("prenez soin {de x} avant qu'{il x} ne se perde", "prenez-en soin avant qu'{il x} ne se perde"), NAMED("entretenez {x}", "entretenez-{le x}")},
         {NAMED("ramenez {x} à sa juste mesure", "ramenez-{le x} à sa juste mesure"), NAMED("tournez {x} vers ce qui en a vraiment besoin", "tournez-{le x} vers ce qui en a vraiment besoin")},
-        {NAMED("voyez {x} pour ce qu'{il x} est, sans {le x} grossir", "voyez-{le x} pour ce qu'{il x} est, sans {le x} grossir"), NAMED("regardez {x} en face plutôt que de {le x} fuir", "regardez-{le x} en face plutôt que de {le x} fuir"), NAMED("ne laissez pas {x} décider à votre place", "ne {le x} laissez pas décider à votre place"), NAMED("ne laissez pas {x} prendre toute la place", "ne lui laissez pas toute la place"), NAMED("tenez {x} à distance, sans {le x} nier", "tenez-{le x} à distance, sans {le x} nier")},
+        {NAMED("voyez {x} pour ce qu'{il x} est, sans {le x} grossir", "voyez-{le x} pour ce qu'{il x} est, sans {le x} grossir"), NAMED("regardez {x} en face plutôt que de {le x} fuir", "regardez-{le x} en face plutôt que de {le x} fuir"), NAMED("ne laissez pas {x} prendre toute la place", "ne lui laissez pas toute la place"), NAMED("tenez {x} à distance, sans {le x} nier", "tenez-{le x} à distance, sans {le x} nier")},
         {NAMED("gardez le chemin libre {de x}", "veillez à ce qu'{il x} reste au loin"), NAMED("restez à l'écart {de x}", "tenez-vous-en à l'écart")},
-        {NAMED("laissez partir {x}", "laissez-{le x} partir"), NAMED("ne ranimez pas {x}", "ne {le x} ranimez pas"), NAMED("laissez {à x} le temps de s'en aller", "laissez-lui le temps de s'en aller"), NAMED("tournez la page {de x}", "tournez la page")},
+        {NAMED("laissez partir {x}", "laissez-{le x} partir"), NAMED("ne ranimez pas {x}", "ne {le x} ranimez pas"), NAMED("tournez la page {de x}", "tournez la page"), "profitez de l'accalmie pour reprendre des forces"},
         {NAMED("retenez ce que {x} vous a appris", "retenez ce que {il x} vous a appris"), NAMED("tirez une leçon de ce que {x} vous a coûté", "tirez une leçon de ce que {il x} vous a coûté")},
         {NAMED("accueillez ce qui vient par {x}", "accueillez ce qui vient par {lui x}"), NAMED("composez avec {x} plutôt que contre {lui x}", "composez avec {lui x} plutôt que contre {lui x}")},
         {NAMED("laissez une place {à x}", "laissez-lui une place"), NAMED("donnez du temps {à x}", "donnez-lui du temps")},
@@ -114,7 +134,7 @@ PatternSet makeFrench()
            {"rapprochez-vous de ce qui vous concerne au lieu de le regarder de loin", "engagez-vous au lieu d'observer"}}}},
         {"Karma",
          {{{"ce que vous avez semé revient vers vous", "votre passé revient vers vous"},
-           {"le passé vous laisse les mains libres"},
+           {"le passé vous laisse les mains libres", "rien de ce que vous avez fait ne vous retient"},
            {"le passé pèse moins"},
            {"le passé revient par où vous ne l'attendiez pas"}}},
          {{{"agissez en pensant à ce qui en découlera", "semez aujourd'hui ce que vous voudrez récolter"},
@@ -142,7 +162,7 @@ PatternSet makeFrench()
         {"Counsel",
          {{{"on vous conseille bien", "les bons avis ne vous manquent pas"},
            {"personne ne vous conseille", "il vous manque un avis éclairé"},
-           {"les avis qu'on vous donne portent moins"},
+           {"les avis qu'on vous donne portent moins", "les conseils reçus vous servent moins qu'avant"},
            {"les conseils qu'on vous donne vous égarent"}}},
          {{{"suivez les avis de ceux qui vous connaissent", "écoutez ceux qui vous veulent du bien"},
            {"demandez l'avis de quelqu'un de confiance", "ne tranchez pas sans avoir pris conseil"},
@@ -158,9 +178,9 @@ PatternSet makeFrench()
            {"redéfinissez vos limites", NAMED("rappelez à chacun où passe la limite", "rappelez à chacun où elle passe")},
            {"déplacez une limite qui ne vous protège plus", "osez franchir une limite devenue inutile"}}}},
         {"Persuasion",
-         {{{"l'art de convaincre mène le jeu"},
-           {"vous peinez à convaincre"},
-           {"vos arguments portent moins"},
+         {{{"l'art de convaincre mène le jeu", "vos paroles portent", "vous savez convaincre"},
+           {"vous peinez à convaincre", "vos arguments ne portent pas"},
+           {"vos arguments portent moins", "vous convainquez moins qu'avant"},
            {"l'art de convaincre tourne à la manipulation"}}},
          {{{"défendez votre point de vue, on vous écoutera", "prenez la parole"},
            {"préparez vos arguments avant de parler", "écoutez avant de chercher à convaincre"},
@@ -172,12 +192,12 @@ PatternSet makeFrench()
            {"vos choix restent sans effet pour l'instant"},
            {"vos choix passés pèsent moins"},
            {"vos choix mènent là où vous ne l'attendiez pas"}}},
-         {{{"mesurez la portée d'un choix avant de le faire", "pesez chaque décision, puis tenez-la"},
+         {{{"mesurez la portée d'une décision avant de la prendre", "pesez chaque décision, puis tenez-la"},
            {"passez de la décision à l'acte", "donnez un effet à vos décisions"},
            {"refermez ce qui est resté ouvert", "laissez derrière vous un vieux choix"},
            {"accueillez ce qui découle de vos choix sans vous en vouloir", "tirez parti de l'inattendu"}}}},
         {"Non-violence",
-         {{{"la douceur vous guide", "vous avancez avec douceur"},
+         {{{"la douceur est votre force", "vous avancez avec douceur"},
            {"la douceur vous fait défaut"},
            {"votre douceur se lasse"},
            {"la douceur glisse vers la passivité"}}},
@@ -195,13 +215,13 @@ PatternSet makeFrench()
            {"laissez finir ce qui finit", "accompagnez cette fin jusqu'au bout"},
            {"acceptez cette fin telle qu'elle vient", "voyez ce que cette fin inattendue vous ouvre"}}}},
         {"Knot",
-         {{{"{x} est serré", "{x} bloque la situation"},
+         {{{"une situation s'est nouée", "les choses se nouent autour d'un seul point"},
            {"il n'y a pas de nœud à défaire", "{x} s'est défait"},
            {"{x} se desserre", "{x} se défait peu à peu"},
            {"{x} se serre à mesure que vous forcez", "{x} se resserre au lieu de céder"}}},
-         {{{NAMED("dénouez {x} patiemment, un brin après l'autre", "dénouez-{le x} patiemment, un brin après l'autre")},
+         {{{"défaites ce nœud patiemment, un brin après l'autre", "cherchez le fil qui dénoue tout, sans tirer"},
            {"ne faites pas de nœud là où il n'y en a pas"},
-           {NAMED("laissez {x} se défaire", "laissez-{le x} se défaire")},
+           {"ne tirez plus, le temps fera le reste"},
            {NAMED("cessez de tirer, et {x} se desserrera", "cessez de tirer, et {il x} se desserrera")}}}},
         // Des figures que « {x} a son rôle à jouer » laisse muettes.
         {"Belt",
@@ -219,7 +239,7 @@ PatternSet makeFrench()
            {"le destin desserre son emprise", "ce qui semblait écrit pèse moins"},
            {"le destin contrarie vos plans"}}},
          {{{"suivez le courant sans renoncer à choisir", "accueillez ce qui se présente"},
-           {"écrivez vous-même la suite", "prenez les choses en main"},
+           {"écrivez vous-même la suite", "décidez vous-même de ce qui vient"},
            {"reprenez la main sur ce qui vous arrive"},
            {"changez de plan plutôt que de forcer"}}}},
         {"Duality",
@@ -268,7 +288,9 @@ PatternSet makeFrench()
          {{{"vivez pleinement, jour après jour"},
            {"revenez à votre propre vie, ici et maintenant"},
            {NAMED("ravivez le goût de vivre", "ravivez-le")},
-           {"revenez au centre de votre propre vie"}}}},
+           {"revenez au centre de votre propre vie"}}},
+         // « Le manque de goût de vivre » : le goût se perd, il ne manque pas.
+         {{{}, {"le goût de vivre qui se perd"}, {}, {}}}},
     };
     // Une qualité inversée est cette qualité mal placée, poussée trop loin
     // ou tournée contre soi : chacune le dit à sa façon, sans le nom d'une
@@ -279,16 +301,16 @@ PatternSet makeFrench()
         reversed("Acceptance", {"{x} glisse vers la résignation"}, {"n'acceptez plus ce qui peut encore changer"}),
         reversed("Attainment", {"{x} vous installe dans le confort"}, {"ne vous reposez pas sur ce qui est déjà gagné"}),
         reversed("Assertion", {"{x} vire à l'entêtement"}, {"affirmez-vous sans écraser personne"}),
-        reversed("Help", {"{x} finit par lier celui qui la reçoit comme celui qui la donne"}, {"aidez sans faire à la place de l'autre"}),
+        reversed("Help", {"{x} finit par lier celui qui la reçoit comme celui qui la donne", "{x} crée une obligation entre celui qui donne et celui qui reçoit"}, {"aidez sans faire à la place de l'autre"}),
         reversed("Alliance", {"{x} vous lie plus qu'elle ne vous sert"}, {"revoyez les termes de vos alliances"}),
         reversed("Altruism", {"{x} vous fait oublier vos propres besoins"}, {"gardez une part de vous pour vous-même"}),
         reversed("Friendship", {"{x} verse dans la complaisance"}, {"en amitié, préférez la franchise à la complaisance"}),
         reversed("Art", {"{x} se perd dans l'artifice"}, {"cherchez le vrai plutôt que l'effet"}),
         reversed("Attentiveness", {"{x} devient de la surveillance"}, {"relâchez un peu votre vigilance"}),
         reversed("Bliss", {"{x} vous endort"}, {"gardez l'esprit en éveil au cœur du bien-être"}),
-        reversed("Ability", {"{x} s'épuise à de mauvaises tâches"}, {"mettez vos forces là où elles servent"}),
+        
         reversed("Luck", {"{x} vous pousse à l'imprudence"}, {"ne tentez pas le sort une fois de trop"}),
-        reversed("Compassion", {"{x} vous fait porter la peine de tous"}, {"soutenez les autres sans tout porter à leur place"}),
+        reversed("Compassion", {"{x} vous fait porter la peine de tous", "{x} vous fait oublier votre propre peine", "vous souffrez pour les autres plus qu'il ne faut"}, {"soutenez les autres sans tout porter à leur place"}),
         reversed("Compatibility", {"{x} gomme ce qui vous distingue"}, {"gardez vos différences, elles nourrissent l'accord"}),
         reversed("Completeness", {"{x} vous ferme à ce qui vient"}, {"laissez une place à ce qui manque encore"}),
         reversed("Understanding", {"{x} sert d'excuse à tout"}, {"comprenez sans tout excuser"}),
@@ -328,7 +350,7 @@ PatternSet makeFrench()
         reversed("Respect", {"{x} se change en distance"}, {"rapprochez-vous de ceux que vous respectez"}),
         reversed("Responsibility", {"{x} vous fait tout porter"}, {"rendez aux autres ce qui leur revient"}),
         reversed("Achievement", {"{x} vous pousse à en faire toujours plus"}, {"savourez ce qui est accompli"}),
-        reversed("Harvest", {"{x} se fait trop tôt"}, {"laissez mûrir avant de cueillir"}),
+        
         reversed("Reconciliation", {"{x} se fait à vos dépens"}, {"renouez sans taire ce qui vous a fait mal"}),
         reversed("Reflection", {"{x} tourne en rond"}, {"cessez de peser le pour et le contre, et décidez"}),
         reversed("Wisdom", {"{x} sert d'alibi à l'inaction"}, {"passez des bonnes paroles aux actes"}),
@@ -353,7 +375,7 @@ PatternSet makeFrench()
                        {"la santé réclame des ménagements", "une fatigue s'installe, à ne pas négliger"}, {}}},
                      {{{}, {"prenez soin de votre santé sans attendre"}, {"ménagez vos forces"}, {}}}});
     p.own.push_back({"Son",
-                     {{{"un fils, le vôtre ou celui d'un proche, a un rôle à jouer", "la parole d'un fils, le vôtre ou un autre, pèse ici"},
+                     {{{"un fils, le vôtre ou celui d'un proche, a un rôle à jouer", "la parole d'un fils, le vôtre ou un autre, a du poids"},
                        {"la place d'un fils reste vide"},
                        {"un fils prend ses distances"},
                        {"le lien avec un fils se tend"}}},
@@ -362,7 +384,7 @@ PatternSet makeFrench()
                        {"laissez ce fils s'éloigner à son rythme"},
                        {"parlez franchement avec ce fils"}}}});
     p.own.push_back({"Daughter",
-                     {{{"une fille, la vôtre ou celle d'un proche, a un rôle à jouer", "la parole d'une fille, la vôtre ou une autre, pèse ici"},
+                     {{{"une fille, la vôtre ou celle d'un proche, a un rôle à jouer", "la parole d'une fille, la vôtre ou une autre, a du poids"},
                        {"la place d'une fille reste vide"},
                        {"une fille prend ses distances"},
                        {"le lien avec une fille se tend"}}},
@@ -381,7 +403,9 @@ PatternSet makeFrench()
         o.clause = {{{woman ? "une rencontre avec une femme se prépare" : "une rencontre avec un homme se prépare",
                       woman ? "une femme entre dans votre vie" : "un homme entre dans votre vie"},
                      {woman ? "une rencontre avec une femme se fait attendre" : "une rencontre avec un homme se fait attendre"},
-                     {woman ? "ce qu'une rencontre avec une femme vous a apporté s'éloigne" : "ce qu'une rencontre avec un homme vous a apporté s'éloigne"},
+                     {woman ? "ce qu'une rencontre avec une femme vous a apporté s'éloigne" : "ce qu'une rencontre avec un homme vous a apporté s'éloigne",
+                      woman ? "une femme rencontrée il y a peu s'éloigne" : "un homme rencontré il y a peu s'éloigne",
+                      woman ? "une rencontre avec une femme appartient déjà au passé" : "une rencontre avec un homme appartient déjà au passé"},
                      {woman ? "une rencontre avec une femme ne se passe pas comme prévu" : "une rencontre avec un homme ne se passe pas comme prévu"}}};
         o.advice = {{{"accueillez cette rencontre les yeux ouverts", "faites bon accueil à cette rencontre"},
                      {"laissez venir cette rencontre en son temps", "sortez, voyez du monde"},
@@ -402,6 +426,154 @@ PatternSet makeFrench()
         o.named[1] = {"l'absence {de x}"};
         p.own.push_back(std::move(o));
     }
+    // La capacité : les moyens dont vous disposez, non un savoir-faire.
+    p.own.push_back({"Ability",
+                     {{{"vous avez les moyens de ce que vous entreprenez", "les moyens ne vous manquent pas"},
+                       {"les moyens vous manquent", "vous manquez de moyens pour vos projets"},
+                       {"vos moyens s'amenuisent", "vous disposez de moins de moyens qu'avant"},
+                       {"vous dépensez vos moyens à de mauvaises tâches"}}},
+                     {{{"servez-vous de ce que vous avez en main", "engagez vos moyens sans les gaspiller"},
+                       {"rassemblez ce que vous avez avant d'agir", "commencez petit, avec ce que vous avez"},
+                       {"ménagez vos moyens", "gardez des réserves"},
+                       {"mettez vos moyens là où ils servent"}}},
+                     {{{}, {"le manque de moyens"}, {"{x} qui s'amenuise"}, {"{x} mal employée"}}}});
+    // Une récolte se cueille, se fait attendre, s'achève.
+    p.own.push_back({"Harvest",
+                     {{{"vous récoltez ce que vous avez semé", "le temps de la récolte est venu"},
+                       {"la récolte se fait attendre", "vous ne récoltez pas encore"},
+                       {"la récolte touche à sa fin", "il reste peu à récolter"},
+                       {"vous récoltez trop tôt"}}},
+                     {{{"cueillez ce qui est mûr", "savourez ce que vous avez fait pousser"},
+                       {"continuez de semer", "laissez mûrir ce que vous avez semé"},
+                       {"mettez à l'abri ce que vous avez récolté", "rentrez ce qui reste avant la saison suivante"},
+                       {"laissez mûrir avant de cueillir"}}},
+                     {{{}, {"la récolte qui se fait attendre"}, {"la fin de la récolte"}, {"la récolte trop hâtive"}}}});
+    // Un travers n'est pas une affliction qui vous tombe dessus : un défaut
+    // à soi, qui reprend le dessus ou dont on se corrige.
+    p.own.push_back({"Flaw",
+                     {{{"un vieux travers reprend le dessus", "un de vos travers vous rattrape"},
+                       {"vos travers vous laissent en paix"},
+                       {"vous vous corrigez d'un vieux travers", "un de vos travers perd de son emprise"},
+                       {"un travers vous apprend quelque chose sur vous"}}},
+                     {{{"reconnaissez ce travers, c'est déjà le tenir", "surveillez ce travers sans vous accabler"},
+                       {"restez indulgent envers vous-même"},
+                       {"continuez de vous corriger, sans vous juger"},
+                       {"retenez ce que ce travers vous a appris"}}}});
+
+    // Les verbes imagés ne vont qu'à certains noms : une colère s'apaise,
+    // un préjugé tombe, une emprise lâche prise, un projet s'essouffle. Une
+    // famille de sens prend ses mots pour un état, là où le sens n'a pas
+    // déjà les siens.
+    const auto family = [&p](std::initializer_list<std::string_view> keys, int state, Variants clause,
+                             Variants advice = {}) {
+        for (std::string_view key : keys) {
+            auto at = std::find_if(p.own.begin(), p.own.end(),
+                                   [&](const PatternSet::OwnWords &o) { return o.key == key; });
+            if (at == p.own.end()) {
+                PatternSet::OwnWords o;
+                o.key = key;
+                at = p.own.insert(p.own.end(), std::move(o));
+            }
+            const auto i = static_cast<std::size_t>(state);
+            if (at->clause[i].empty()) {
+                at->clause[i] = clause;
+            }
+            if (at->advice[i].empty() && !advice.empty()) {
+                at->advice[i] = advice;
+            }
+        }
+    };
+    // Ce qui peut vous être acquis : un appui, un bien ; non un repentir ou
+    // une curiosité.
+    family({"Security", "Success", "Recognition", "Trust", "Health", "Help", "Alliance", "Friendship", "Protection", "Abundance", "Salvation", "Luck", "Respect"}, 0,
+           {"vous pouvez compter sur {x}", "{x} vous porte", "{x} est de votre côté", "vous avez {x} pour vous", "{x} ne vous quitte pas", "{x} joue en votre faveur", "{x} vous est acquis{e x}", "{x} vous soutient", "{x} vous accompagne", "{x} vous aide"});
+    // « Le service vous sert bien » : le verbe redirait la carte.
+    family({"Service"}, 0, {"vous pouvez compter sur {x}", "{x} vous porte", "{x} est de votre côté", "{x} ne vous quitte pas", "{x} joue en votre faveur"});
+    family({"Repentance"}, 0, {"vous savez reconnaître vos torts", "{x} vous libère d'un poids"});
+    family({"Repentance"}, 1, {"vous peinez à reconnaître vos torts", "{x} vous fait défaut"},
+           {"reconnaissez un tort, un seul pour commencer", "demandez pardon là où vous le devez"});
+    // Des forces de caractère : elles s'affirment, s'émoussent.
+    family({"Courage", "Determination", "Will", "Frankness", "Constancy", "Patience", "Logic", "Mastery", "Control", "Power", "Curiosity", "Attentiveness", "Awareness", "Reflection"}, 0,
+           {"vous pouvez compter sur {x}", "{x} vous porte", "{x} est de votre côté", "vous avez {x} pour vous", "{x} ne vous quitte pas", "{x} vous soutient", "{x} tient bon", "{x} vous accompagne", "{x} vous aide"});
+    family({"Courage", "Determination", "Will", "Frankness", "Curiosity", "Attentiveness", "Awareness", "Logic", "Reflection"}, 2,
+           {"{x} s'émousse", "{x} faiblit", "{x} perd de sa force", "{x} vous échappe peu à peu"});
+    // Des liens : ils s'étiolent, se distendent.
+    family({"Friendship", "Alliance", "Compatibility", "Trust", "Devotion", "Generosity", "Compassion", "Altruism", "Respect", "Exchange"}, 2,
+           {"{x} s'étiole", "{x} se fragilise", "{x} s'affaiblit", "{x} s'effrite"});
+    // Des élans et des œuvres : ils s'essoufflent, marquent le pas.
+    family({"Growth", "Creation", "Project", "Achievement", "Success", "Path of success", "Path of knowledge"}, 2,
+           {"{x} s'essouffle", "{x} marque le pas", "{x} perd de son élan"});
+    // Ce qui vient avec le temps : absent, il se fait attendre.
+    family({"Achievement", "Success", "Recognition", "Reconciliation", "Salvation", "Growth", "Attainment"}, 1,
+           {"{x} reste à venir", "{x} se fait attendre", "{x} fait défaut", "{x} tarde"},
+           {NAMED("préparez le terrain {à x}", "préparez-lui le terrain"), NAMED("faites le premier pas vers {x}", "faites le premier pas"), NAMED("travaillez à {x} sans attendre qu'{il x} vienne seul{e x}", "travaillez-y sans attendre qu'{il x} vienne seul{e x}")});
+    // Une voie est une quête : elle guide, elle s'essouffle ; « vous avez le
+    // désir de rayonner pour vous » ne se dit pas.
+    family({"Path of existence", "Path of immortality", "Path of bliss", "Path of knowledge", "Path of devotion", "Path of wisdom", "Path of the master", "Path of radiance", "Path of respect", "Path of success"}, 0,
+           {"{x} vous guide", "{x} vous anime", "{x} vous met en route", "{x} ne vous quitte pas", "{x} vous porte"});
+    family({"Path of existence", "Path of immortality", "Path of bliss", "Path of devotion", "Path of wisdom", "Path of the master", "Path of radiance", "Path of respect"}, 2,
+           {"{x} s'essouffle", "{x} faiblit", "{x} perd de son élan", "{x} vous anime de moins en moins"});
+    family({"Attainment"}, 2, {"ce qui était acquis s'effrite", "{x} s'amenuise"}, {"consolidez ce que vous avez gagné", "protégez ce que vous avez gagné"});
+    // Les trois figures que les mots de leur espèce laissent muettes ou
+    // absurdes (« profitez de l'obéissance tant qu'elle est là »).
+    family({"Family"}, 0, {"la famille occupe une place centrale", "votre famille compte pour beaucoup"},
+           {"appuyez-vous sur les vôtres", NAMED("faites une place à la famille dans vos choix", "faites-lui une place dans vos choix")});
+    family({"Family"}, 1, {"les vôtres sont loin", "la famille vous manque"}, {"renouez avec un proche", "faites signe à l'un des vôtres"});
+    family({"Family"}, 2, {"les liens de famille se relâchent", "la famille s'éloigne"}, {"entretenez les liens avec les vôtres", "gardez le contact avec les vôtres"});
+    family({"Obedience"}, 0, {"{x} occupe une place centrale", "les règles comptent"},
+           {"obéissez là où c'est juste", "respectez le cadre sans vous y perdre"});
+    family({"Obedience"}, 1, {"les règles ne sont plus suivies", "personne ne suit la règle"}, {"rappelez ce qui doit être respecté"});
+    family({"Obedience"}, 2, {"{x} compte moins qu'avant", "la règle pèse moins"}, {"gardez ce qui a du sens, et cela seulement"});
+    family({"Solitude"}, 0, {"{x} a son rôle à jouer", "vous avez besoin de solitude"},
+           {"accordez-vous des moments à vous", NAMED("faites de la solitude un temps pour vous", "faites-en un temps pour vous")});
+    family({"Solitude"}, 1, {"vous n'êtes jamais seul", "il vous manque un moment à vous"}, {"gardez chaque jour un moment à vous"});
+    family({"Solitude"}, 2, {"{x} pèse moins", "vous retrouvez du monde"}, {"retournez vers les autres, à votre rythme"});
+    family({"Family"}, 3, {"les liens de famille se tendent", "la famille pèse là où elle devrait porter"},
+           {"dites en famille ce qui doit l'être, sans rompre", "prenez un peu de distance avec les vôtres"});
+    family({"Solitude"}, 3, {"la solitude tourne à l'isolement", "le retrait vous coupe des autres"},
+           {"renouez avec une personne, une seule pour commencer", "sortez de votre retrait, à petits pas"});
+    family({"Obedience"}, 3, {"l'obéissance vous fait taire ce que vous pensez", "vous suivez des règles qui ne sont plus les vôtres"},
+           {"dites ce que vous pensez, poliment mais clairement", "revoyez les règles que vous suivez"});
+    family({"Novelty"}, 2, {"la nouveauté perd de son attrait", "ce qui était neuf devient habituel"},
+           {"gardez de la nouveauté ce qui vous sert"});
+    family({"The unexpected"}, 1, {"rien d'imprévu ne vient troubler vos plans", "tout se passe comme prévu"},
+           {"profitez de ce calme pour avancer vos plans"});
+    family({"The unexpected"}, 2, {"les surprises se font plus rares", "le temps des surprises s'achève"},
+           {"reprenez le fil de vos plans"});
+    family({"The unexpected"}, 3, {"{x} vous déroute", "une surprise vous prend à contre-pied"},
+           {"gardez de la souplesse", "prenez le temps de comprendre avant de réagir"});
+    // Ce qu'on ressent : la peur s'apaise, la colère retombe ; ce qui mord
+    // perd de son mordant.
+    family({"Aggressiveness", "Cruelty", "Envy", "Jealousy", "Bitterness", "Quarrel", "Anger"}, 2,
+           {"{x} perd de son mordant", "{x} s'apaise", "{x} s'estompe", "{x} recule"});
+    family({"Anguish", "Fear", "Sadness", "Torment", "Mistrust", "Guilt", "Excess of feeling", "Doubt", "Overactivity", "Suffering"}, 2,
+           {"{x} s'apaise", "{x} se dissipe", "{x} s'estompe", "{x} recule", "{x} vous laisse du répit"});
+    // Ce qui tient : une emprise lâche prise.
+    family({"Capture", "Dependence", "Domination", "Submission", "Intoxication"}, 2,
+           {"{x} lâche prise", "{x} se desserre", "{x} recule", "{x} perd du terrain"});
+    // Ce qui trompe : l'illusion se dissipe, le préjugé tombe.
+    family({"Prejudice", "Illusion", "Lie", "Hypocrisy"}, 2,
+           {"{x} se dissipe", "{x} tombe peu à peu", "{x} recule", "{x} perd du terrain"});
+    family({"Hesitation"}, 2, {"vous hésitez moins", "{x} recule", "{x} se dissipe"});
+    family({"Error"}, 2, {"{x} se corrige peu à peu", "{x} pèse moins", "{x} recule"},
+           {"retenez la leçon, puis passez à autre chose", "tirez la leçon de ce faux pas, sans vous le reprocher"});
+    // Ce qui agit en vous peut décider à votre place ; un péril ou un échec,
+    // non.
+    family({"Fear", "Anger", "Doubt", "Impulsiveness", "Dependence", "Capture", "Domination", "Jealousy", "Envy", "Mistrust", "Prejudice", "Illusion", "Anguish", "Guilt", "Hesitation", "Aggressiveness"}, 0,
+           {"{x} pèse sur vous", "{x} a le dessus", "{x} s'incruste", "{x} s'impose", "{x} vous tient", "{x} s'installe", "{x} ne vous lâche pas"},
+           {NAMED("ne laissez pas {x} décider à votre place", "ne {le x} laissez pas décider à votre place"), NAMED("voyez {x} pour ce qu'{il x} est, sans {le x} grossir", "voyez-{le x} pour ce qu'{il x} est, sans {le x} grossir"), NAMED("ne laissez pas {x} prendre toute la place", "ne lui laissez pas toute la place")});
+    // Ce qui vient du dehors : on s'en garde, on y fait face.
+    family({"Peril", "Ordeal", "Difficulty", "Failure", "Exclusion", "Rejection", "Deprivation", "Destruction", "Decline", "Disorder"}, 0,
+           {"{x} pèse sur vous", "{x} s'impose", "{x} s'installe", "{x} vous guette", "{x} vous menace"},
+           {NAMED("regardez {x} en face plutôt que de {le x} fuir", "regardez-{le x} en face plutôt que de {le x} fuir"), NAMED("voyez {x} pour ce qu'{il x} est, sans {le x} grossir", "voyez-{le x} pour ce qu'{il x} est, sans {le x} grossir"), "avancez pas à pas, sans vous exposer plus qu'il ne faut"});
+    // Un goût de nuire ne se dit pas du lecteur : il rôde autour de lui.
+    family({"Perversity"}, 0, {"une malveillance rôde autour de vous", "quelqu'un, près de vous, cherche à nuire"},
+           {"protégez-vous de ceux qui vous veulent du mal", "gardez vos distances avec qui cherche à nuire"});
+    family({"Perversity"}, 2, {"la malveillance qui vous entourait recule", "ceux qui vous voulaient du mal s'éloignent"});
+    family({"Perversion"}, 0, {"quelque chose se gâte autour de vous", "ce qui était sain se corrompt"},
+           {"éloignez-vous de ce qui vous abîme", "gardez intact ce qui compte pour vous"});
+    family({"Perversion"}, 2, {"ce qui se gâtait autour de vous perd du terrain", "la corruption recule"});
+
     // Une seule phrase à deux-points par paragraphe : celle de la réponse,
     // qui dit quoi faire. Les autres s'enchaînent sans.
     p.named = {{
@@ -422,22 +594,27 @@ PatternSet makeFrench()
     // cause d'une autre (« car », « puisque »), et peu de phrases sont une
     // étiquette suivie de deux-points.
     p.opening = {{
-        {"{M}, premier constat : {c}.", "{M}, {c}.", NAMED_BEFORE "{C}.", "D'abord, {c}.", "Au départ, {c}.", "{M}, d'entrée, {c}.", "Pour commencer, {c}.", "D'emblée, {c}.", "Tout d'abord, {c}.", "En ouverture, {c}.", "{M}, en premier lieu, {c}.", "{M}, le départ est difficile : {c}."},
-        {"{M}, on part de ceci : {c}.", "{M}, premier constat : {c}.", "{M}, {c}.", NAMED_BEFORE "{C}.", "D'abord, {c}.", "Au départ, {c}.", "{M}, d'entrée, {c}.", "Pour commencer, {c}.", "D'emblée, {c}.", "Tout d'abord, {c}.", "En ouverture, {c}.", "{M}, en premier lieu, {c}."},
-        {"{M}, premier constat : {c}.", "{M}, {c}.", NAMED_BEFORE "{C}.", "D'abord, {c}.", "Au départ, {c}.", "{M}, d'entrée, {c}.", "Pour commencer, {c}.", "D'emblée, {c}.", "Tout d'abord, {c}.", "En ouverture, {c}.", "{M}, en premier lieu, {c}.", "{M}, le départ est bon : {c}.", "{C}, et c'est une bonne base."},
+        // Peu d'ouvreurs fixes : la plupart des paragraphes partent de la
+        // carte elle-même, et le pan de vie, déjà dit sous le titre, n'est
+        // redit qu'une fois sur deux.
+        {"{M}, {c}.", NAMED_BEFORE "{C}.", "{C} {m}.", "Au départ, {c}.", "{M}, d'entrée, {c}.", "{C}, dès le départ.", "{C}, pour commencer.", "{M}, le départ est difficile : {c}.", "{C}, et le départ s'en ressent.", "{M}, les choses commencent mal : {c}."},
+        {"{M}, {c}.", NAMED_BEFORE "{C}.", "{C} {m}.", "Au départ, {c}.", "{M}, d'entrée, {c}.", "{C}, dès le départ.", "{C}, pour commencer.", "{M}, on part de ceci : {c}.", "{C} : tout part de là."},
+        {"{M}, {c}.", NAMED_BEFORE "{C}.", "{C} {m}.", "Au départ, {c}.", "{M}, d'entrée, {c}.", "{C}, dès le départ.", "{C}, pour commencer.", "{M}, le départ est bon : {c}.", "{C}, et c'est une bonne base.", "{M}, les choses commencent bien : {c}.", "{C}, et c'est un bon départ."},
     }};
     // Les cadres d'obstacle, de raison et de réponse qu'une raison ou une
     // réponse peut prolonger n'ont pas de deux-points : la phrase jointe en
     // aurait deux.
     p.obstacle = {{
-        {NAMED_BEFORE "Mais {c}.", NAMED_BEFORE "Seulement, {c}.", NAMED_BEFORE "Pourtant, {c}.", "L'ennui, c'est que {c}.", "Ce qui vous freine, c'est que {c}.", NAMED_BEFORE "{C}, et cela freine l'élan.", "Le revers, c'est que {c}."},
-        {NAMED_BEFORE "De plus, {c}.", "À cela s'ajoute que {c}.", NAMED_BEFORE "{C}, ce qui n'arrange rien.", "Ce qui vous retient, c'est que {c}.", NAMED_BEFORE "En outre, {c}.", "Autre difficulté : {c}.", NAMED_BEFORE "{C}."},
-        {NAMED_BEFORE "{C}.", NAMED_BEFORE "Sur votre route, {c}.", NAMED_BEFORE "En chemin, {c}.", NAMED_BEFORE "Ensuite, {c}.", NAMED_BEFORE "Puis {c}.", NAMED_BEFORE "{C}, et rien ne vous arrête vraiment.", NAMED_BEFORE "{C}, ce qui vous facilite les choses."},
-        {NAMED_BEFORE "{C}.", NAMED_BEFORE "Ensuite, {c}.", NAMED_BEFORE "En chemin, {c}.", NAMED_BEFORE "Puis {c}.", NAMED_BEFORE "Sur votre route, {c}."},
+        {NAMED_BEFORE "Mais {c}.", NAMED_BEFORE "Seulement, {c}.", NAMED_BEFORE "Pourtant, {c}.", "L'ennui, c'est que {c}.", NAMED_BEFORE "{C}, et cela freine l'élan.", "Le revers, c'est que {c}."},
+        {NAMED_BEFORE "De plus, {c}.", NAMED_BEFORE "{C}, qui plus est.", NAMED_BEFORE "{C}.", "À cela s'ajoute que {c}.", NAMED_BEFORE "{C}, et le poids s'ajoute au poids."},
+        {NAMED_BEFORE "{C}.", NAMED_BEFORE "{C}, ce qui vous facilite les choses.", NAMED_BEFORE "{C}, et rien ne vous arrête vraiment.", NAMED_BEFORE "Puis {c}.", NAMED_BEFORE "En chemin, {c}.", NAMED_BEFORE "Sur la route, {c}.", NAMED_BEFORE "Ensuite, {c}.", NAMED_BEFORE "À côté de cela, {c}."},
+        {NAMED_BEFORE "{C}.", NAMED_BEFORE "Ensuite, {c}.", NAMED_BEFORE "En chemin, {c}.", NAMED_BEFORE "Puis {c}.", NAMED_BEFORE "{C}, chemin faisant.", NAMED_BEFORE "À côté de cela, {c}."},
     }};
     // Une carte qui revient aussitôt : la phrase ne la renomme pas, car ses
     // propres mots ne la nomment pas toujours (« l'art de convaincre »).
-    p.sameCardAgain = {"La même carte revient aussitôt : le tirage insiste.", "Le tirage insiste : la même carte revient à la place suivante.", "La carte suivante est la même, comme pour appuyer."};
+    // Sans « la même carte revient », que disent déjà les cartes changées
+    // (sameCardTurns) qui peuvent suivre.
+    p.sameCardAgain = {"Deux fois de suite, la même carte : ce qu'elle dit compte double.", "Le tirage y insiste aussitôt, avec la même carte à la place suivante.", "Deux fois de suite, la même carte : elle compte ici plus qu'aucune autre."};
     p.sameCardTurns = {"La même carte revient, lue dans l'autre sens : {c}.", "La carte reparaît ici, changée : {c}.", "La même carte montre aussitôt son autre visage : {c}.", "Puis la même carte revient autrement : {c}."};
     p.sameCardLater = {"On retrouve la carte du départ, mais autrement : {c}.", "La première carte reparaît ici, changée : {c}.", "La carte de l'ouverture revient, lue dans l'autre sens : {c}."};
     // « Au bout du chemin, cette générosité s'amenuise » : la carte déjà
@@ -447,47 +624,52 @@ PatternSet makeFrench()
     // fois par paragraphe : chacun n'est que dans des listes qui ne peuvent
     // pas se suivre.
     p.obstacleJoined = {{
-        {NAMED_BEFORE ", et {c}.", NAMED_BEFORE " ; de plus, {c}.", NAMED_BEFORE ", tandis que {c}.", NAMED_BEFORE " ; à cela s'ajoute que {c}.", NAMED_BEFORE " ; {c}, ce qui n'arrange rien."},
-        {NAMED_BEFORE " ; {c}, ce qui ne gâte rien.", NAMED_BEFORE " ; mieux encore, {c}.", NAMED_BEFORE " ; en outre, {c}.", NAMED_BEFORE " ; de plus, {c}."},
+        {NAMED_BEFORE ", et {c}.", NAMED_BEFORE " ; de plus, {c}.", NAMED_BEFORE ", tandis que {c}.", NAMED_BEFORE " ; à cela s'ajoute que {c}."},
+        {NAMED_BEFORE " ; {c}, ce qui ne gâte rien.", NAMED_BEFORE " ; mieux encore, {c}.", NAMED_BEFORE ", et {c}.", NAMED_BEFORE " ; en outre, {c}."},
         // Une bonne ouverture, puis un obstacle qui la contrarie.
         {NAMED_BEFORE ", mais {c}.", NAMED_BEFORE " ; seulement, {c}.", NAMED_BEFORE ", alors même que {c}.", NAMED_BEFORE " ; pourtant, {c}."},
-        // Une ouverture difficile, puis un obstacle qui n'en est pas un.
-        {NAMED_BEFORE ", mais {c}.", NAMED_BEFORE " ; heureusement, {c}.", NAMED_BEFORE ", même si {c}.", NAMED_BEFORE " ; par chance, {c}."},
+        // Une ouverture difficile, puis un obstacle qui n'en est pas un. Sans
+        // « par chance » : la chance est une carte.
+        {NAMED_BEFORE ", mais {c}.", NAMED_BEFORE " ; heureusement, {c}.", NAMED_BEFORE ", même si {c}.", NAMED_BEFORE " ; reste que {c}."},
     }};
     p.reason = {{
-        {NAMED_BEFORE "Au fond, {c}.", NAMED_BEFORE "À la racine, {c}.", NAMED_BEFORE "En dessous, {c}.", NAMED_BEFORE "{C}.", NAMED_BEFORE "À l'arrière-plan, {c}.", NAMED_BEFORE "Plus profondément, {c}.", "Si l'on cherche plus loin, {c}.", NAMED_BEFORE "Derrière cela, {c}.", NAMED_BEFORE "{C}, et c'est là le fond du problème."},
-        {NAMED_BEFORE "En toile de fond, {c}.", NAMED_BEFORE "Derrière cela, {c}.", NAMED_BEFORE "À l'arrière-plan, {c}.", NAMED_BEFORE "Au fond, {c}.", NAMED_BEFORE "{C}.", NAMED_BEFORE "Plus profondément, {c}.", NAMED_BEFORE "En dessous, {c}.", "Ce qui se joue en dessous : {c}."},
-        {NAMED_BEFORE "Au fond, {c}.", NAMED_BEFORE "À la racine, {c}.", NAMED_BEFORE "En dessous, {c}.", NAMED_BEFORE "Plus profondément, {c}.", NAMED_BEFORE "À l'arrière-plan, {c}.", NAMED_BEFORE "En toile de fond, {c}.", NAMED_BEFORE "{C}.", "Le fond est sain : {c}."},
+        {NAMED_BEFORE "Au fond, {c}.", NAMED_BEFORE "À la racine, {c}.", NAMED_BEFORE "{C}.", NAMED_BEFORE "{C}, à la racine de tout.", NAMED_BEFORE "{C}, et c'est là le fond du problème.", NAMED_BEFORE "En dessous, {c}."},
+        {NAMED_BEFORE "En toile de fond, {c}.", NAMED_BEFORE "{C}.", NAMED_BEFORE "{C}, et ce n'est pas rien.", NAMED_BEFORE "Derrière cela, {c}.", "Ce qui se joue en dessous : {c}."},
+        {NAMED_BEFORE "Au fond, {c}.", NAMED_BEFORE "{C}.", NAMED_BEFORE "{C}, au fond.", "Le fond est sain : {c}.", NAMED_BEFORE "{C}, et c'est rassurant.", NAMED_BEFORE "En toile de fond, {c}."},
         // À rebours de ce qui précède : une raison difficile après de bonnes
         // cartes, une bonne après des cartes difficiles.
-        {NAMED_BEFORE "Pourtant, en dessous, {c}.", NAMED_BEFORE "Au fond, pourtant, {c}.", "Le fond est moins sûr : {c}.", NAMED_BEFORE "{C}, et c'est le point faible.", "Ce qui se cache dessous est moins heureux : {c}.", NAMED_BEFORE "Sous la surface, {c}.", NAMED_BEFORE "Plus profondément, pourtant, {c}.", NAMED_BEFORE "Derrière cela, hélas, {c}."},
-        {"Le fond, lui, est sain : {c}.", NAMED_BEFORE "À l'arrière-plan, {c}.", NAMED_BEFORE "En dessous, {c}.", NAMED_BEFORE "Plus profondément, {c}.", NAMED_BEFORE "Sous la surface, {c}.", NAMED_BEFORE "Au fond, {c}.", NAMED_BEFORE "Derrière cela, {c}."},
+        {NAMED_BEFORE "Pourtant, en dessous, {c}.", NAMED_BEFORE "Au fond, pourtant, {c}.", "Le fond est moins sûr : {c}.", NAMED_BEFORE "{C}, et c'est le point faible.", NAMED_BEFORE "Mais au fond, {c}."},
+        {"Le fond, lui, est sain : {c}.", NAMED_BEFORE "{C}, heureusement.", NAMED_BEFORE "Derrière cela, {c}.", NAMED_BEFORE "{C}, et c'est un soulagement.", NAMED_BEFORE "Heureusement, au fond, {c}."},
     }};
     // Une raison qui va dans le sens de l'obstacle finit sa phrase : elle en
     // dit le fond, sans en faire la cause.
     p.reasonJoined = {{
-        {NAMED_BEFORE " ; à la racine, {c}.", NAMED_BEFORE ", et en profondeur, {c}.", NAMED_BEFORE " ; plus bas, {c}.", NAMED_BEFORE ", et tout au fond, {c}."},
-        {NAMED_BEFORE " ; en profondeur aussi, {c}.", NAMED_BEFORE ", et en profondeur, {c}.", NAMED_BEFORE " ; plus bas, {c}.", NAMED_BEFORE " ; à la racine aussi, {c}."},
+        {NAMED_BEFORE " ; à la racine, {c}.", NAMED_BEFORE ", et en profondeur, {c}.", NAMED_BEFORE ", et au fond, {c}.", NAMED_BEFORE " ; plus bas, {c}.", NAMED_BEFORE " ; et dessous, {c}."},
+        {NAMED_BEFORE " ; au fond aussi, {c}.", NAMED_BEFORE ", et en profondeur, {c}.", NAMED_BEFORE ", et derrière cela, {c}.", NAMED_BEFORE " ; à la racine aussi, {c}.", NAMED_BEFORE " ; et dessous, {c}."},
     }};
     // Une réponse qui va dans le sens de sa raison peut finir sa phrase ; elle
     // ne donne alors pas de conseil, car la raison a souvent déjà ses
     // deux-points.
+    p.reasonAgainstJoined = {{
+        {NAMED_BEFORE " ; en dessous, pourtant, {c}.", NAMED_BEFORE ", même si, au fond, {c}."},
+        {NAMED_BEFORE " ; en dessous, heureusement, {c}.", NAMED_BEFORE ", même si, en profondeur, {c}."},
+    }};
     p.answerJoined = {{
-        {NAMED_BEFORE " ; et plus tard, {c}.", NAMED_BEFORE ", et à terme, {c}.", NAMED_BEFORE " ; plus tard aussi, {c}."},
-        {NAMED_BEFORE " ; plus tard, {c}.", NAMED_BEFORE ", et par la suite, {c}.", NAMED_BEFORE " ; et à terme, {c}."},
+        {NAMED_BEFORE " ; et plus tard, {c}.", NAMED_BEFORE ", et à terme, {c}.", NAMED_BEFORE " ; puis, plus tard, {c}."},
+        {NAMED_BEFORE " ; plus tard, {c}.", NAMED_BEFORE ", et bientôt, {c}.", NAMED_BEFORE " ; et à terme, {c}."},
     }};
     // La réponse dit ce qui vient, et souvent quoi faire ; une sur deux
     // environ s'arrête sur ce qui vient, pour que la page ne soit pas une
     // suite d'ordres : le conseil est dans la clôture. Elle ne s'annonce pas
     // « en réponse », et ne finit pas sur un choix laissé ouvert.
     p.answer = {{
-        {NAMED_BEFORE "{C} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Par la suite, {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "Pour la suite, {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C}, et c'est à vous d'agir : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Par la suite, {c}.", NAMED_BEFORE "Pour la suite, {c}.", "La suite demandera de l'effort : {c}.", NAMED_BEFORE "À l'horizon, {c}.", NAMED_BEFORE "À terme, {c} ; " NAMED_BEFORE "{a}."},
-        {NAMED_BEFORE "Pour la suite, {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Par la suite, {c}.", NAMED_BEFORE "Pour la suite, {c}.", NAMED_BEFORE "À l'horizon, {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "À terme, {c}."},
-        {NAMED_BEFORE "{C} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "Dans ce qui vient, {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C}, ce qui vous donne de l'élan : " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C}, et vous pourrez bâtir là-dessus.", NAMED_BEFORE "À terme, {c}.", "La suite s'annonce bien : {c}.", NAMED_BEFORE "Par la suite, {c}.", "C'est de bon augure : {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "Pour la suite, {c} : " NAMED_BEFORE "{a}."},
+        {NAMED_BEFORE "{C} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Devant vous, {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C}, et la suite demandera de l'effort.", NAMED_BEFORE "À l'horizon, {c}.", NAMED_BEFORE "À terme, {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C}, et c'est là qu'il faudra veiller."},
+        {NAMED_BEFORE "{C} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Devant vous, {c}.", NAMED_BEFORE "À l'horizon, {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "À terme, {c}."},
+        {NAMED_BEFORE "{C} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C}, ce qui vous donne de l'élan : " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C}, et vous pourrez bâtir là-dessus.", NAMED_BEFORE "À terme, {c}.", "La suite s'annonce bien : {c}.", "C'est de bon augure : {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "Devant vous, {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Bientôt, {c}."},
         // Sans « pourtant » ni « mais » : l'obstacle ou la raison les a
         // peut-être déjà dits.
-        {NAMED_BEFORE "Reste un point dur : {c} ; " NAMED_BEFORE "{a}.", "La suite, en revanche, demandera de l'effort : {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "Par la suite, en revanche, {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Plus tard, hélas, {c}.", NAMED_BEFORE "{C}, et c'est là que le chemin se corse.", "Le dernier pas sera le plus difficile : {c}.", NAMED_BEFORE "Au bout du chemin, hélas, {c}.", NAMED_BEFORE "Dans ce qui vient, {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "À terme, {c}.", NAMED_BEFORE "Pour la suite, {c}."},
-        {"La suite est plus clémente : {c} ; " NAMED_BEFORE "{a}.", "L'issue est plus douce : {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "Par la suite, en revanche, {c}.", NAMED_BEFORE "Malgré tout, {c} : " NAMED_BEFORE "{a}.", "La suite s'éclaircit : {c}.", NAMED_BEFORE "{C}, et la suite s'annonce plus douce.", NAMED_BEFORE "Au bout du chemin, {c}.", NAMED_BEFORE "Cela dit, plus tard, {c}.", NAMED_BEFORE "Dans ce qui vient, {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "À terme, {c}."},
+        {NAMED_BEFORE "Reste un point dur : {c} ; " NAMED_BEFORE "{a}.", "La suite, en revanche, demandera de l'effort : {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "Plus tard, hélas, {c}.", NAMED_BEFORE "{C}, et c'est là que le chemin se corse.", "Le dernier pas sera le plus difficile : {c}.", NAMED_BEFORE "Au bout du chemin, hélas, {c}.", NAMED_BEFORE "Devant vous, en revanche, {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "À terme, {c}."},
+        {"La suite est plus clémente : {c} ; " NAMED_BEFORE "{a}.", "L'issue est plus douce : {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "Malgré tout, {c} : " NAMED_BEFORE "{a}.", "La suite s'éclaircit : {c}.", NAMED_BEFORE "{C}, et la suite s'annonce plus douce.", NAMED_BEFORE "Au bout du chemin, {c}.", NAMED_BEFORE "Cela dit, plus tard, {c}.", NAMED_BEFORE "Devant vous, en revanche, {c}.", NAMED_BEFORE "À terme, {c}."},
     }};
     p.blank = {{
         {"{M}, la carte blanche ouvre la marche sans rien nommer ; le terrain est libre.", "{M}, la première carte est blanche : rien n'est encore nommé, et la place reste libre."},
