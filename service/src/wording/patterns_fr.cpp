@@ -283,7 +283,7 @@ PatternSet makeFrench()
         {"Existence",
          {{{"{x} vous habite", "vous habitez pleinement votre vie"},
            {"la vie semble mince, comme vécue à distance", "la vie se déroule sans vous"},
-           {"{x} s'émousse", "votre présence au monde se relâche"},
+           {"{x} s'émousse", "votre élan de vivre se relâche"},
            {"vous vivez à rebours de vous-même", "vous vivez à côté de votre vie"}}},
          {{{"vivez pleinement, jour après jour"},
            {"revenez à votre propre vie, ici et maintenant"},
