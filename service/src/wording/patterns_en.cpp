@@ -90,7 +90,7 @@ constexpr Turned kTurned[] = {
     {"Success", "{x} has gone to your head", "success gone to your head"},
     {"Security", "{x} keeps you from taking any risk", "a safety that forbids any risk"},
     {"Virtue", "{x} has turned into self-righteousness", "self-righteousness"},
-    {"Path of existence", "{x} follows someone else's idea of a full life", "a full life on someone else's terms"},
+    {"Path of existence", "you live by someone else's idea of a full life", "a full life on someone else's terms"},
     {"Path of immortality", "{x} draws you away from the life in front of you", "a path that draws you away from this life"},
     {"Path of bliss", "{x} has become a flight from the world", "a flight from the world"},
     {"Path of knowledge", "{x} has turned into learning for its own sake", "learning for its own sake"},
@@ -393,6 +393,8 @@ PatternSet makeEnglish()
     // been won is kept, or counted on.
     for (PatternSet::OwnWords &o : p.own) {
         if (o.key == "Project") {
+            // "Your project is running low" reads as a supply running out.
+            o.clause[2] = {"a project of yours is losing steam", "your project has stalled"};
             o.clause[0] = {"a project is taking shape", "you have a project to draw on",
                            "a project of yours is thriving",
                            "you have a project of your own to build on"};
