@@ -114,7 +114,7 @@ PatternSet makeEnglish()
         // A quality: full, lacking, waning, reversed. A reversed quality
         // has its own words where it can (see kTurned below); these are
         // for the rest.
-        {"{x} is strong", "you have {x} to draw on", "{x} is there when you need it", "you can count on {x}", "{x} is well rooted", "{x} does not waver", "{x} serves you well", "{x} is on your side", "{x} is firmly in place", "{x} is one of your strengths", "{x} comes naturally to you", "{x} stands you in good stead"},
+        {"{x} is strong", "you have {x} to draw on", "{x} is there when you need it", "you can count on {x}", "{x} runs deep in you", "{x} does not waver", "{x} serves you well", "{x} is on your side", "{x} is firmly in place", "{x} is one of your strengths", "{x} comes naturally to you", "{x} stands you in good stead"},
         {"{x} is missing", "{x} is lacking", "{x} is in short supply", "you are short of {x}", "{x} is not yet within reach", "you lack {x}", "{x} seldom shows itself", "{x} is hard to find just now"},
         {"{x} is waning", "{your x} is ebbing", "{your x} is wearing thin", "{x} is slipping away from you", "{x} comes to you less readily now", "{your x} is running low", "you are running short of {x}", "{your x} has lost some of its strength", "{your x} is not what it was", "you can rely less and less on {x}", "{x} is harder to summon than it was", "{your x} has begun to fade"},
         {"{x} turns against you", "{x} goes too far", "{x} is spent on the wrong things"},
@@ -132,7 +132,7 @@ PatternSet makeEnglish()
         // A person is said as part of the picture, not judged: "your
         // mother holds you back" would be a verdict, and "the card brings
         // in your father" talks about the board rather than the reader.
-        {"{x} has a part to play here", "{x} counts for a good deal here", "{x} is close by"},
+        {"{x} has a part to play here", "{x} weighs in on what happens", "{x} is close by"},
         {"{x} has no part to play for now", "{x} stays out of the picture for now", "there is no place for {x} here just now"},
         {"{x} is stepping back", "{x} plays a smaller part than before", "{x} is drifting further away"},
         {"there is friction with {x}", "things are strained with {x}", "{x} is more of a weight than a help just now"},
@@ -318,7 +318,7 @@ PatternSet makeEnglish()
            {"look honestly at where your choices have led", "own where your choices have led"}}}},
         {"Destiny", {{{"something larger than your plans is at work", "part of this is out of your hands"}, {}, {}, {}}}, {{{"go along with what you cannot change", "put your effort where it can tell"}, {}, {}, {}}}},
         {"Duality", {{{"you are pulled two ways at once", "two sides of you want different things"}, {}, {}, {}}}, {{{"let both sides have their say before you choose", "hear both sides of yourself out"}, {}, {}, {}}}},
-        {"Family", {{{"your family has its say", "family ties count for much here"}, {}, {}, {}}}, {{{"give your family its due", "make room for your family"}, {}, {}, {}}}},
+        {"Family", {{{"your family has its say", "family ties count for a lot"}, {}, {}, {}}}, {{{"give your family its due", "make room for your family"}, {}, {}, {}}}},
         {"Mortality", {{{"you are reminded that time is not endless", "the thought of time running out is with you"}, {}, {}, {}}}, {{{"spend your time on what matters to you", "make your time count"}, {}, {}, {}}}},
         {"Karma", {{{"what you gave is coming back to you", "old deeds are coming home"}, {}, {}, {}}}, {{{"give what you would like to receive", "act as you would want others to act"}, {}, {}, {}}}},
         {"Obedience",
@@ -453,6 +453,10 @@ PatternSet makeEnglish()
             o.clause[0] = {
                 "what has been won is yours to keep", "you can count on what has been won",
                 "you have what has been won to draw on", "what you have won stands firm"};
+            o.clause[1] = {"you have little to show for your efforts yet",
+                           "what you worked for is not yet won"};
+            o.clause[2] = {"what you had won is slipping from your hands",
+                           "your gains are thinning"};
         }
     }
     // clang-format off
@@ -474,7 +478,7 @@ PatternSet makeEnglish()
     // opens on it only now and then, and often on the card alone.
     p.opening = {{
         {"{C}, and that makes everything after it harder.", "{C}, which makes for a hard start.", "{C}, so you begin at a disadvantage.", "You begin with a handicap, since {c}.", "{C}, and that colours everything that follows.", "{C}, and you feel it from the start.", "{C}.", "{C}, and it shows.", "{C}, and that is hard to ignore.", "It starts on a hard note, because {c}.", "To begin with, {c}, and that is no small weight.", "{C}, and that weighs on all the rest.", "{C}, and that is where you start from.", "The start is a hard one, since {c}.", "{C}, which is where this begins."},
-        {"To begin with, {c}.", "As things stand, {c}.", "{C}, and that sets the scene.", "{C}.", "{C}, and that is the backdrop to what follows.", "{C}: that is where things stand.", "{C}, and the rest unfolds from there.", "{C}, to begin with."},
+        {"To begin with, {c}.", "As things stand, {c}.", "{C}, and that sets the scene.", "{C}.", "{C}, and that is the backdrop to what follows.", "{C}, and much turns on that.", "{C}, and the rest unfolds from there.", "{C}, and that frames the rest."},
         {"{C}, which makes for a good start.", "You begin on firm ground, since {c}.", "Things begin well, for {c}.", "{C}, a sound start.", "{C}, and you can build from there.", "{C}, and that puts you on solid ground.", "{C}, which works in your favour.", "{C}.", "It starts on a good note: {c}.", "{C}, a help from the outset.", "{C}, a good place to start.", "{C}, which gives you room to move.", "Here you start well, since {c}.", "{C}, which gives you a head start."},
     }};
     p.obstacle = {{
@@ -487,7 +491,7 @@ PatternSet makeEnglish()
         // Neither for nor against: a figure, an affliction turned round.
         // The frame must fit "you are able to step back" as well as "your
         // family has its say".
-        {"Then {c}.", "At the same time, {c}.", "{C} as well.", "And {c}.", "Beside this, {c}."},
+        {"Then {c}.", "At the same time, {c}.", "{C} as well.", "Alongside that, {c}.", "Beside this, {c}."},
     }};
     // The cause, read against what it causes: the clause may be in any
     // tense, so no frame puts it in the future. The Reason is the root of
