@@ -477,7 +477,7 @@ PatternSet makeEnglish()
     // The page names the dimension above its paragraph: the paragraph
     // opens on it only now and then, and often on the card alone.
     p.opening = {{
-        {"{C}, and that makes everything after it harder.", "{C}, which makes for a hard start.", "{C}, so you begin at a disadvantage.", "You begin with a handicap, since {c}.", "{C}, and that colours everything that follows.", "{C}, and you feel it from the start.", "{C}.", "{C}, and it shows.", "{C}, and that is hard to ignore.", "It starts on a hard note, because {c}.", "To begin with, {c}, and that is no small weight.", "{C}, and that weighs on all the rest.", "{C}, and that is where you start from.", "The start is a hard one, since {c}.", "{C}, which is where this begins."},
+        {"{C}, and that makes everything after it harder.", "{C}, which makes for a hard start.", "{C}, so you begin at a disadvantage.", "You begin with a handicap, since {c}.", "{C}, and that colours everything that follows.", "{C}, and you feel it from the start.", "{C}.", "{C}, and it shows.", "{C}, and that is hard to ignore.", "It starts on a hard note, because {c}.", "{C}, and that is no small weight.", "{C}, and that weighs on all the rest.", "{C}, and that is where you start from.", "The start is a hard one, since {c}.", "{C}, which is where this begins."},
         {"To begin with, {c}.", "As things stand, {c}.", "{C}, and that sets the scene.", "{C}.", "{C}, and that is the backdrop to what follows.", "{C}, and much turns on that.", "{C}, and the rest unfolds from there.", "{C}, and that frames the rest."},
         {"{C}, which makes for a good start.", "You begin on firm ground, since {c}.", "Things begin well, for {c}.", "{C}, a sound start.", "{C}, and you can build from there.", "{C}, and that puts you on solid ground.", "{C}, which works in your favour.", "{C}.", "It starts on a good note: {c}.", "{C}, a help from the outset.", "{C}, a good place to start.", "{C}, which gives you room to move.", "Here you start well, since {c}.", "{C}, which gives you a head start."},
     }};
@@ -491,7 +491,7 @@ PatternSet makeEnglish()
         // Neither for nor against: a figure, an affliction turned round.
         // The frame must fit "you are able to step back" as well as "your
         // family has its say".
-        {"Then {c}.", "At the same time, {c}.", "{C} as well.", "Alongside that, {c}.", "Beside this, {c}."},
+        {"Then {c}.", "At the same time, {c}.", "{C}.", "Alongside that, {c}.", "Beside this, {c}."},
     }};
     // The cause, read against what it causes: the clause may be in any
     // tense, so no frame puts it in the future. The Reason is the root of
@@ -499,7 +499,7 @@ PatternSet makeEnglish()
     // cause of another card ("all the more since", "this is no accident").
     p.reason = {{
         {"At the root of it, {c}.", "The root of it is that {c}.", "{C}, and the rest follows from that.", "{C}, and that is where the trouble starts.", "What lies behind it is that {c}.", "Behind all this, {c}.", "Much of it comes from this: {c}.", "It all starts further back, where {c}.", "Underneath, {c}, and that feeds the rest.", "The trouble goes further back, to this: {c}."},
-        {"In the background, {c}.", "Behind this, {c}.", "{C}, which explains a good deal.", "Part of the reason is that {c}.", "{C}, and that explains part of it.", "{C}."},
+        {"In the background, {c}.", "Behind this, {c}.", "Part of the reason is that {c}.", "{C}, and that explains part of it.", "{C}."},
         {"What helps is that {c}.", "Luckily, {c}.", "What keeps things steady is that {c}.", "{C}, and that is the root of it.", "{C}, which gives you something solid to stand on.", "All this rests on something sound, for {c}.", "Underneath, {c}, and that steadies the rest.", "{C}, and that holds the rest up."},
         // Against what came before: a hard reason after good cards, a good
         // one after hard cards. The contrast is in the words rather than in
