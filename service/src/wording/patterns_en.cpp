@@ -120,8 +120,8 @@ PatternSet makeEnglish()
         {"{x} turns against you", "{x} goes too far", "{x} is spent on the wrong things"},
         // An affliction.
         {"{x} weighs on you", "{x} has the upper hand", "{x} presses on you", "{x} is at work", "{x} clings to you", "{x} hangs over you", "{x} keeps its hold on you", "{x} sits heavy on you", "{x} still has you in its grip", "{x} colours much of what you do"},
-        {"{x} does not trouble you", "there is no trace of {x}", "you are free of {x}"},
-        {"{x} is loosening its grip", "{x} has less hold on you now", "{x} no longer weighs on you as it did", "you are coming out from under {x}", "{x} troubles you less than it did", "{x} is letting go of you", "you feel {x} less and less", "{x} is lifting", "you are shaking off {x}", "{x} has less say in your life than it had"},
+        {"{x} has no hold on you", "there is no trace of {x}", "you are free of {x}"},
+        {"{x} is loosening its grip", "{x} has less hold on you now", "{x} no longer weighs on you as it did", "you are coming out from under {x}", "{x} bothers you less than it did", "{x} is letting go of you", "you feel {x} less and less", "{x} is lifting", "you are shaking off {x}", "{x} has less say in your life than it had"},
         {"{x} turns out to carry a lesson", "{x} has a side that can serve you", "{x} works for you in an unexpected way"},
         // A figure or a thing.
         {"{x} comes into play", "{x} counts for a lot", "{x} is in play", "{x} has a part to play"},
@@ -155,7 +155,7 @@ PatternSet makeEnglish()
         {NAMED("let {x} go", "let it go"), NAMED("do not stir {x} up again", "do not stir it up again"), NAMED("let {x} run its course", "let it run its course")},
         {NAMED("learn what {x} has to teach you", "learn what it has to teach you"), NAMED("take the lesson {x} offers, and leave the rest", "take the lesson it offers, and leave the rest")},
         {NAMED("take {x} into account", "take it into account"), NAMED("work with {x} rather than against it", "work with it rather than against it"), NAMED("give {x} its due", "give it its due")},
-        {NAMED("leave room for {x}", "leave room for it"), NAMED("wait for {x} without forcing it", "wait for it without forcing it")},
+        {NAMED("do not count on {x} for now", "do not count on it for now"), NAMED("get on without {x} for now", "get on without it for now")},
         {NAMED("take what {x} still offers", "take what it still offers"), NAMED("let {x} take a smaller place", "let it take a smaller place")},
         {NAMED("look at {x} from the other side", "look at it from the other side"), NAMED("ask what {x} is really showing you", "ask what it is really showing you")},
         {NAMED("listen to {x}", "listen to {him x}"), NAMED("let {x} help you", "let {him x} help you"), NAMED("make room for {x}", "make room for {him x}")},
