@@ -114,7 +114,7 @@ PatternSet makeEnglish()
         // A quality: full, lacking, waning, reversed. A reversed quality
         // has its own words where it can (see kTurned below); these are
         // for the rest.
-        {"{x} is strong", "you have {x} to draw on", "{x} is there when you need it", "you can count on {x}", "{x} runs deep in you", "{x} does not waver", "{x} serves you well", "{x} is on your side", "{x} is firmly in place", "{x} is one of your strengths", "{x} comes naturally to you", "{x} stands you in good stead"},
+        {"{x} is strong", "you have {x} to draw on", "{x} is there when you need it", "you can count on {x}", "{x} is a constant for you", "{x} does not waver", "{x} serves you well", "{x} is on your side", "{x} is firmly in place", "{x} is one of your strengths", "{x} comes naturally to you", "{x} stands you in good stead"},
         {"{x} is missing", "{x} is lacking", "{x} is in short supply", "you are short of {x}", "{x} is not yet within reach", "you lack {x}", "{x} seldom shows itself", "{x} is hard to find just now"},
         {"{x} is waning", "{your x} is ebbing", "{your x} is wearing thin", "{x} is slipping away from you", "{x} comes to you less readily now", "{your x} is running low", "you are running short of {x}", "{your x} has lost some of its strength", "{your x} is not what it was", "you can rely less and less on {x}", "{x} is harder to summon than it was", "{your x} has begun to fade"},
         {"{x} turns against you", "{x} goes too far", "{x} is spent on the wrong things"},
@@ -273,16 +273,16 @@ PatternSet makeEnglish()
            {"nothing tells you where to stop", "no limit is set"},
            {"a limit that held you in is lifting", "what fenced you in is giving way"},
            {"a limit is overstepped", "you push past a line you should respect"}}},
-         {{{"work within the limit rather than against it", "respect the limit, and use what it leaves you"},
+         {{{"work within it rather than against it", "respect the limit, and use what it leaves you"},
            {"set yourself a limit before others do", "draw a line of your own"},
-           {"step into the room that opens up", "step into the room the limit leaves"},
+           {"step into the room that opens up", "use the room you now have"},
            {"step back behind the line", "go back to where you should have stopped"}}}},
         {"Play",
          {{{"there is room for play and lightness", "you can afford to play a little"},
            {"there is no room for play", "everything is taken seriously"},
            {"lightness is going out of things", "play has less room than it had"},
            {"play turns into a gamble", "you play where you should be serious"}}},
-         {{{"do not take everything so seriously", "enjoy the lightness while it is there"},
+         {{{"do not take everything so seriously", "enjoy it while it lasts"},
            {"let yourself play a little", "make a little room for fun"},
            {"keep some lightness in your days", "hold on to a little lightness"},
            {"know when the game should stop", "stop before the game turns serious"}}}},
@@ -429,7 +429,7 @@ PatternSet makeEnglish()
             o.clause[0] = {"a way out has appeared", "you can see a way out"};
             o.clause[1] = {"no way out is in sight yet", "you cannot see a way out yet"};
             o.clause[2] = {"the way out is narrowing", "a way out you saw is closing"};
-            o.advice[0] = {"take the way out while it is open",
+            o.advice[0] = {"take it while it is open",
                            "step through the door that is open"};
             o.advice[1] = {"look for the first small step out", "start with one small step"};
             o.advice[2] = {"take the way out before it closes",
