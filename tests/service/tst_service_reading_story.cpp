@@ -645,7 +645,7 @@ private slots:
                            "The hard part lies ahead, where ",
                            "But ahead, ",
                            "What follows is harder, because ",
-                           "What comes next will ask more of you while ",
+                           "You will need more effort while ",
                            "Yet ",
                            "The road from here is harder, since "};
     }

@@ -510,8 +510,8 @@ PatternSet makeEnglish()
     // A reason that goes the obstacle's way is the same thought, carried
     // on: what lies under it, not why it had to be.
     p.reasonJoined = {{
-        {", and at the root {c}.", "; behind it, {c}.", "; further back, {c}."},
-        {", and underneath {c}.", "; at bottom, {c}.", "; behind that, too, {c}."},
+        {", and at the root {c}.", "; behind it, {c}.", ", and {c} into the bargain."},
+        {", and underneath {c}.", "; at bottom, {c}.", "; on top of that, {c}."},
     }};
     // A reason that turns the paragraph back, in the obstacle's sentence.
     p.reasonAgainstJoined = {{
@@ -550,11 +550,11 @@ PatternSet makeEnglish()
     // The clause may be in the present perfect ("has turned into pity"), so
     // no frame is a time to come around it ("from here, ... has turned").
     p.answer = {{
-        {"The way forward is uphill while {c}, so" NAMED_BEFORE " {a}.", "Since {c}," NAMED_BEFORE " {a}.", "{C}, and that is the next thing to face, so" NAMED_BEFORE " {a}.", "What comes next will not be easy while {c}.", "{C}; for now," NAMED_BEFORE " {a}.", "Nothing moves forward easily while {c}.", "While {c}, progress will be slow;" NAMED_BEFORE " {a}.", "{C}, so going further will cost you something.", "Ahead, {c}, so" NAMED_BEFORE " {a}.", "{C}, and that will slow what comes next.", "{C}, and that stands in the way of what comes next."},
+        {"The way forward is uphill while {c}, so" NAMED_BEFORE " {a}.", "Since {c}," NAMED_BEFORE " {a}.", "{C}, and that is the next thing to face, so" NAMED_BEFORE " {a}.", "What comes next will not be easy while {c}.", "{C}; for now," NAMED_BEFORE " {a}.", "Nothing moves forward easily while {c}.", "While {c}, progress will be slow;" NAMED_BEFORE " {a}.", "{C}, so going further will cost you something.", "Ahead, {c}, so" NAMED_BEFORE " {a}.", "{C}, and that will cost you time.", "{C}, and that holds everything else back."},
         {"{C}, so" NAMED_BEFORE " {a}.", "{C}; with that in mind," NAMED_BEFORE " {a}.", "Since {c}," NAMED_BEFORE " {a}.", "As for what comes next, {c}, so" NAMED_BEFORE " {a}.", "{C}; for the way forward," NAMED_BEFORE " {a}.", "What comes next turns on the fact that {c}, so" NAMED_BEFORE " {a}."},
-        {"The way forward is open, since {c};" NAMED_BEFORE " {a}.", "You can move on with confidence, for {c}.", "{C}, so" NAMED_BEFORE " {a}.", "{C}, and the road ahead is kind.", "All this leads somewhere good, for {c}.", "{C}, and that carries you forward.", "{C}, which bodes well for what comes next.", "Ahead, {c};" NAMED_BEFORE " {a}.", "Looking ahead, {c}, so" NAMED_BEFORE " {a}.", "{C}, and that will carry you a long way.", "What lies ahead is kind, for {c}."},
-        {"For all that, {c}, and that is the work ahead;" NAMED_BEFORE " {a}.", "The hard part lies ahead, where {c}.", "But ahead, {c}, so" NAMED_BEFORE " {a}.", "What follows is harder, because {c}.", "What comes next will ask more of you while {c}.", "For all that, the way on is uphill while {c}.", "Yet {c}, and that is the next thing to deal with;" NAMED_BEFORE " {a}.", "The road from here is harder, since {c}."},
-        {"The way forward is more open, for {c};" NAMED_BEFORE " {a}.", "Ahead, things look kinder, since {c}.", "Even so, {c};" NAMED_BEFORE " {a}.", "What comes next is brighter, since {c}.", "And yet {c}, so" NAMED_BEFORE " {a}.", "Things improve from here, as {c}.", "Here is where things turn: {c}, so" NAMED_BEFORE " {a}.", "Still, {c}, and that is where things start to ease.", "The way ahead eases, since {c}.", "Against all that, {c}, and that lightens what comes next."},
+        {"The way forward is open, since {c};" NAMED_BEFORE " {a}.", "You can move on with confidence, for {c}.", "{C}, so" NAMED_BEFORE " {a}.", "{C}, and the road ahead is kind.", "All this leads somewhere good, for {c}.", "{C}, and that carries you forward.", "{C}, which bodes well.", "Ahead, {c};" NAMED_BEFORE " {a}.", "Looking ahead, {c}, so" NAMED_BEFORE " {a}.", "{C}, and that will carry you a long way.", "What lies ahead is kind, for {c}."},
+        {"For all that, {c}, and that is the work ahead;" NAMED_BEFORE " {a}.", "The hard part lies ahead, where {c}.", "But ahead, {c}, so" NAMED_BEFORE " {a}.", "What follows is harder, because {c}.", "You will need more effort while {c}.", "For all that, the way on is uphill while {c}.", "Yet {c}, and that is the next thing to deal with;" NAMED_BEFORE " {a}.", "The road from here is harder, since {c}."},
+        {"The way forward is more open, for {c};" NAMED_BEFORE " {a}.", "Ahead, things look kinder, since {c}.", "Even so, {c};" NAMED_BEFORE " {a}.", "What comes next is brighter, since {c}.", "And yet {c}, so" NAMED_BEFORE " {a}.", "Things improve from here, as {c}.", "Here is where things turn: {c}, so" NAMED_BEFORE " {a}.", "Still, {c}, and that is where things start to ease.", "The way ahead eases, since {c}.", "Against all that, {c}, and that lightens the load."},
     }};
     p.blank = {{
         {"The blank card stands at the start: nothing is offered and nothing refused."},
