@@ -605,7 +605,7 @@ private slots:
                            "Behind the trouble, ",
                            "There is help further back, where ",
                            "Further back the picture softens, since ",
-                           "Deeper down, ",
+                           "Even so, ",
                            "Yet underneath, ",
                            "At the root, though, ",
                            "; underneath, though, ",
@@ -617,11 +617,11 @@ private slots:
             << QStringList{"Underneath, though, ",
                            "The weak point lies further back, where ",
                            "Yet beneath it, ",
-                           "The weakness lies deeper down, where ",
+                           "What weakens it all is that ",
                            "Look further back, though, and ",
                            "What undermines the rest is that ",
                            "Yet at bottom, ",
-                           "Deeper down, though, ",
+                           "The catch is that ",
                            ", though underneath ",
                            "; yet deeper down ",
                            ", even if further back ",
@@ -641,12 +641,11 @@ private slots:
                            "Against all that, "};
         QTest::newRow("hard answer after good places")
             << QList<int>{360, 352, 360, 144} << 3
-            << QStringList{"Moving forward will take more work, since ",
+            << QStringList{"For all that, ",
                            "The hard part lies ahead, where ",
                            "But ahead, ",
                            "What follows is harder, because ",
-                           "What comes next will ask more of you while ",
-                           "For all that, the way on is uphill while ",
+                           "You will need more effort while ",
                            "Yet ",
                            "The road from here is harder, since "};
     }

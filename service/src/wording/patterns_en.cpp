@@ -90,7 +90,7 @@ constexpr Turned kTurned[] = {
     {"Success", "{x} has gone to your head", "success gone to your head"},
     {"Security", "{x} keeps you from taking any risk", "a safety that forbids any risk"},
     {"Virtue", "{x} has turned into self-righteousness", "self-righteousness"},
-    {"Path of existence", "{x} follows someone else's idea of a full life", "a full life on someone else's terms"},
+    {"Path of existence", "you live by someone else's idea of a full life", "a full life on someone else's terms"},
     {"Path of immortality", "{x} draws you away from the life in front of you", "a path that draws you away from this life"},
     {"Path of bliss", "{x} has become a flight from the world", "a flight from the world"},
     {"Path of knowledge", "{x} has turned into learning for its own sake", "learning for its own sake"},
@@ -114,25 +114,25 @@ PatternSet makeEnglish()
         // A quality: full, lacking, waning, reversed. A reversed quality
         // has its own words where it can (see kTurned below); these are
         // for the rest.
-        {"{x} is strong", "you have {x} to draw on", "{x} is there when you need it", "you can count on {x}", "{x} is well rooted", "{x} holds firm", "{x} serves you well", "{x} is on your side", "{x} is firmly in place", "{x} is one of your strengths", "{x} gives you a firm footing", "{x} stands you in good stead"},
+        {"{x} is strong", "you have {x} to draw on", "{x} is there when you need it", "you can count on {x}", "{x} is a constant for you", "{x} does not waver", "{x} serves you well", "{x} is on your side", "{x} is firmly in place", "{x} is one of your strengths", "{x} comes naturally to you", "{x} stands you in good stead"},
         {"{x} is missing", "{x} is lacking", "{x} is in short supply", "you are short of {x}", "{x} is not yet within reach", "you lack {x}", "{x} seldom shows itself", "{x} is hard to find just now"},
-        {"{x} is waning", "{x} is fading", "{x} is wearing thin", "{x} is slipping away", "{x} has been losing ground", "{x} is ebbing", "{x} is running low", "{x} is draining away", "{x} has lost some of its strength", "{x} is on the wane", "{x} is dwindling", "{x} is weakening", "{x} is faltering", "{x} has begun to fade"},
+        {"{x} is waning", "{your x} is ebbing", "{your x} is wearing thin", "{x} is slipping away from you", "{x} comes to you less readily than it did", "{your x} is running low", "you are running short of {x}", "{your x} has lost some of its strength", "{your x} is not what it was", "you can rely less and less on {x}", "{x} is harder to summon than it was", "{your x} has begun to fade"},
         {"{x} turns against you", "{x} goes too far", "{x} is spent on the wrong things"},
         // An affliction.
-        {"{x} weighs on you", "{x} has the upper hand", "{x} presses on you", "{x} is at work", "{x} clings to you", "{x} hangs over you", "{x} keeps its hold on you", "{x} sits heavy on you", "{x} still has you in its grip", "{x} holds sway"},
-        {"{x} is absent", "there is no trace of {x}", "you are free of {x}"},
-        {"{x} is fading", "{x} is loosening its grip", "{x} is on its way out", "{x} is easing", "{x} is receding", "{x} troubles you less than it did", "{x} is wearing off", "{x} is lifting", "{x} is subsiding", "{x} is dying down", "{x} is passing"},
+        {"{x} weighs on you", "{x} has the upper hand", "{x} presses on you", "{x} is at work", "{x} clings to you", "{x} hangs over you", "{x} keeps its hold on you", "{x} sits heavy on you", "{x} still has you in its grip", "{x} colours much of what you do"},
+        {"{x} has no hold on you", "there is no trace of {x}", "you are free of {x}"},
+        {"{x} is loosening its grip", "{x} has less hold on you now", "{x} no longer weighs on you as it did", "you are coming out from under {x}", "{x} bothers you less than it did", "{x} is letting go of you", "you feel {x} less and less", "{x} is lifting", "you are shaking off {x}", "{x} has less say in your life than it had"},
         {"{x} turns out to carry a lesson", "{x} has a side that can serve you", "{x} works for you in an unexpected way"},
         // A figure or a thing.
         {"{x} comes into play", "{x} counts for a lot", "{x} is in play", "{x} has a part to play"},
         {"{x} plays no part here for now", "{x} stays out of the picture", "{x} has no part to play for now"},
-        {"{x} is receding", "{x} is slipping out of view", "{x} matters less than it did"},
+        {"{x} matters less than it did", "{x} weighs less in your life than before", "{x} has less of a hold on your days"},
         {"{x} turns against you", "{x} shows its darker side", "{x} is out of joint"},
         // A person.
         // A person is said as part of the picture, not judged: "your
         // mother holds you back" would be a verdict, and "the card brings
         // in your father" talks about the board rather than the reader.
-        {"{x} has a part to play here", "{x} counts for a good deal here", "{x} is close by"},
+        {"{x} has a part to play here", "{x} weighs in on what happens", "{x} is close by"},
         {"{x} has no part to play for now", "{x} stays out of the picture for now", "there is no place for {x} here just now"},
         {"{x} is stepping back", "{x} plays a smaller part than before", "{x} is drifting further away"},
         {"there is friction with {x}", "things are strained with {x}", "{x} is more of a weight than a help just now"},
@@ -146,17 +146,17 @@ PatternSet makeEnglish()
     // its card, says it by pronoun: "courage is strong: build on it",
     // never "build on courage".
     p.advice = {{
-        {NAMED("build on {x}", "build on it"), NAMED("trust {x}", "trust it"), NAMED("make the most of {x}", "make the most of it"), NAMED("let {x} lead the way", "let it lead the way")},
+        {NAMED("build on {x}", "build on it"), NAMED("trust {x}", "trust it"), NAMED("make the most of {x}", "make the most of it"), NAMED("let {x} lead", "let it lead")},
         {NAMED("make room for {x}", "make room for it"), NAMED("give {x} a chance to grow", "give it a chance to grow"), NAMED("cultivate {x}", "cultivate it"), NAMED("look for {x} in small things first", "look for it in small things first")},
         {NAMED("tend {your x} while it is still there", "tend it while it is still there"), NAMED("remember what once kept {your x} alive", "remember what once kept it alive"), NAMED("save what is left of {your x}", "save what is left of it"), NAMED("renew {your x} before it is gone", "renew it before it is gone"), NAMED("put your energy back into {your x}", "put your energy back into it")},
         {NAMED("see that {x} serves you again", "see that it serves you again"), NAMED("ask what {x} is really for", "ask what it is really for"), NAMED("put {x} back on a sound footing", "put it back on a sound footing"), NAMED("turn {x} back to its proper use", "turn it back to its proper use")},
         {NAMED("do not let {x} decide for you", "do not let it decide for you"), NAMED("see {x} for what it is", "see it for what it is"), NAMED("deal with {x} directly", "deal with it directly"), NAMED("talk about {x} with someone you trust", "talk about it with someone you trust"), NAMED("take away some of the power of {x}", "take away some of its power")},
-        {NAMED("keep clear of {x}", "keep clear of it"), NAMED("keep {x} at a distance", "keep it at a distance"), NAMED("use the room that the absence of {x} gives you", "use the room its absence gives you")},
+        {NAMED("see that {x} stays away", "see that it stays away"), NAMED("do not let {x} back in", "do not let it back in"), NAMED("use the room that the absence of {x} gives you", "use the room its absence gives you")},
         {NAMED("let {x} go", "let it go"), NAMED("do not stir {x} up again", "do not stir it up again"), NAMED("let {x} run its course", "let it run its course")},
         {NAMED("learn what {x} has to teach you", "learn what it has to teach you"), NAMED("take the lesson {x} offers, and leave the rest", "take the lesson it offers, and leave the rest")},
         {NAMED("take {x} into account", "take it into account"), NAMED("work with {x} rather than against it", "work with it rather than against it"), NAMED("give {x} its due", "give it its due")},
-        {NAMED("leave room for {x}", "leave room for it"), NAMED("wait for {x} without forcing it", "wait for it without forcing it")},
-        {NAMED("take what {x} still offers", "take what it still offers"), NAMED("make the most of {x} while it lasts", "make the most of it while it lasts")},
+        {NAMED("do not count on {x} for now", "do not count on it for now"), NAMED("get on without {x} for now", "get on without it for now")},
+        {NAMED("take what {x} still offers", "take what it still offers"), NAMED("let {x} take a smaller place", "let it take a smaller place")},
         {NAMED("look at {x} from the other side", "look at it from the other side"), NAMED("ask what {x} is really showing you", "ask what it is really showing you")},
         {NAMED("listen to {x}", "listen to {him x}"), NAMED("let {x} help you", "let {him x} help you"), NAMED("make room for {x}", "make room for {him x}")},
         {NAMED("leave {x} a place to come back to", "leave {him x} a place to come back to"), NAMED("do not rush to fill the place of {x}", "do not rush to fill {its x} place")},
@@ -186,7 +186,7 @@ PatternSet makeEnglish()
          {{{"{x} is lived to the full", "{x} is fully yours"},
            {"{x} seems thin, as if lived from a distance", "{x} goes on without you"},
            {"your zest for {x} is fading", "{x} is slipping through your fingers"},
-           {"{x} is lived against its grain", "{x} runs beside you rather than through you"}}},
+           {"{x} is lived against its grain", "you live your own life as if from the sidelines"}}},
          {{{NAMED("live your existence fully, day by day", "live it fully, day by day"), "make the most of the life in front of you"},
            {"come back to your own life, here and now", "take your place in your own life again"},
            {NAMED("rekindle your zest for existence", "rekindle it"), "find again what makes you feel alive"},
@@ -214,7 +214,7 @@ PatternSet makeEnglish()
            {"the chapter you are in is not over yet", "this cycle has not closed yet"},
            {"a chapter is drawing quietly to its close", "a cycle is closing quietly"},
            {"a cycle ends otherwise than you expected", "a chapter closes in an unexpected way"}}},
-         {{{"let what is ending end, and make room for what follows", "close this chapter cleanly"},
+         {{{"let what is ending end, and make room for what follows", "see the ending through cleanly"},
            {"see the present chapter through: its end will come in its time", "give the present chapter the time it needs"},
            {"turn towards what comes next", "look ahead to the next chapter"},
            {"accept the ending as it comes, not as you planned it", "let the chapter close, even if not as you wished"}}}},
@@ -262,7 +262,7 @@ PatternSet makeEnglish()
         {"Judgement",
          {{{"a judgement has to be made", "you are called to weigh things up and decide"},
            {"no verdict is asked of you yet", "you can hold off judging for now"},
-           {"the time for judging is passing", "an old verdict is losing its hold"},
+           {"you are less quick to judge than you were", "an old verdict is losing its hold"},
            {"you judge too quickly, or too harshly", "a verdict falls unfairly"}}},
          {{{"be fair, to others and to yourself", "judge fairly, and take your time"},
            {"hold back from judging until you see more", "wait before you judge"},
@@ -273,16 +273,16 @@ PatternSet makeEnglish()
            {"nothing tells you where to stop", "no limit is set"},
            {"a limit that held you in is lifting", "what fenced you in is giving way"},
            {"a limit is overstepped", "you push past a line you should respect"}}},
-         {{{"work within the limit rather than against it", "respect the limit, and use what it leaves you"},
+         {{{"work within it rather than against it", "respect the limit, and use what it leaves you"},
            {"set yourself a limit before others do", "draw a line of your own"},
-           {"step into the room that opens up", "step into the room the limit leaves"},
+           {"step into the room that opens up", "use the room you now have"},
            {"step back behind the line", "go back to where you should have stopped"}}}},
         {"Play",
          {{{"there is room for play and lightness", "you can afford to play a little"},
            {"there is no room for play", "everything is taken seriously"},
            {"lightness is going out of things", "play has less room than it had"},
            {"play turns into a gamble", "you play where you should be serious"}}},
-         {{{"do not take everything so seriously", "enjoy the lightness while it is there"},
+         {{{"do not take everything so seriously", "enjoy it while it lasts"},
            {"let yourself play a little", "make a little room for fun"},
            {"keep some lightness in your days", "hold on to a little lightness"},
            {"know when the game should stop", "stop before the game turns serious"}}}},
@@ -318,14 +318,22 @@ PatternSet makeEnglish()
            {"look honestly at where your choices have led", "own where your choices have led"}}}},
         {"Destiny", {{{"something larger than your plans is at work", "part of this is out of your hands"}, {}, {}, {}}}, {{{"go along with what you cannot change", "put your effort where it can tell"}, {}, {}, {}}}},
         {"Duality", {{{"you are pulled two ways at once", "two sides of you want different things"}, {}, {}, {}}}, {{{"let both sides have their say before you choose", "hear both sides of yourself out"}, {}, {}, {}}}},
-        {"Family", {{{"your family has its say", "family ties count for much here"}, {}, {}, {}}}, {{{"give your family its due", "make room for your family"}, {}, {}, {}}}},
+        {"Family", {{{"your family has its say", "family ties count for a lot"}, {}, {}, {}}}, {{{"give your family its due", "make room for your family"}, {}, {}, {}}}},
         {"Mortality", {{{"you are reminded that time is not endless", "the thought of time running out is with you"}, {}, {}, {}}}, {{{"spend your time on what matters to you", "make your time count"}, {}, {}, {}}}},
         {"Karma", {{{"what you gave is coming back to you", "old deeds are coming home"}, {}, {}, {}}}, {{{"give what you would like to receive", "act as you would want others to act"}, {}, {}, {}}}},
-        {"Obedience", {{{"rules and duties set the pace", "you are asked to follow rather than lead"}, {}, {}, {}}}, {{{"follow the rules where they serve you, and question them where they do not", "follow where it helps, and question where it does not"}, {}, {}, {}}}},
+        {"Obedience",
+         {{{"rules and duties set the pace", "you are asked to follow rather than lead"},
+           {"no one sets you rules to follow just now", "you answer to no one but yourself here"},
+           {"rules and duties weigh less than they did", "you are asked to follow less than before"},
+           {"the rules you keep work against you", "you obey where you should not"}}},
+         {{{"follow the rules where they serve you, and question them where they do not", "follow where it helps, and question where it does not"},
+           {"set yourself the few rules you need", "give yourself some rules of your own"},
+           {"use the freedom the rules now leave you", "choose for yourself where rules once chose for you"},
+           {"ask whom the rules you keep really serve", "stop obeying what does you harm"}}}},
         {"Dream", {{{"a dream is pulling at you", "a dream of yours asks to be taken seriously"}, {}, {}, {}}}, {{{NAMED("make a real start on your dream", "make a real start on it"), NAMED("take one real step towards your dream", "take one real step towards it")}, {}, {}, {}}}},
         // Health and illness are what the card points to, never a diagnosis.
         {"Illness",
-         {{{"body or spirit is under strain", "your strength needs minding"},
+         {{{"body or spirit is under strain", "something is wearing your strength down"},
            {"no illness weighs on you", "nothing here points to illness"},
            {"a strain on body or spirit is easing", "what wore you down is loosening its hold"},
            {"a strain on your strength turns into a lesson about your limits", "tiredness becomes a warning you can use"}}},
@@ -336,7 +344,7 @@ PatternSet makeEnglish()
         // "A weak spot is easing" reads as a bruise: a flaw is something
         // that shows, or mends.
         {"Flaw",
-         {{{"a weak spot of yours shows", "a flaw in you gets in the way"},
+         {{{"a weak spot of yours shows", "a flaw of yours trips you up"},
            {"no weak spot of yours gets in the way", "you are free of the flaw that held you back"},
            {"a flaw of yours is mending", "a weak spot of yours matters less now"},
            {}}},
@@ -385,6 +393,8 @@ PatternSet makeEnglish()
     // been won is kept, or counted on.
     for (PatternSet::OwnWords &o : p.own) {
         if (o.key == "Project") {
+            // "Your project is running low" reads as a supply running out.
+            o.clause[2] = {"a project of yours is losing steam", "your project has stalled"};
             o.clause[0] = {"a project is taking shape", "you have a project to draw on",
                            "a project of yours is thriving",
                            "you have a project of your own to build on"};
@@ -419,7 +429,7 @@ PatternSet makeEnglish()
             o.clause[0] = {"a way out has appeared", "you can see a way out"};
             o.clause[1] = {"no way out is in sight yet", "you cannot see a way out yet"};
             o.clause[2] = {"the way out is narrowing", "a way out you saw is closing"};
-            o.advice[0] = {"take the way out while it is open",
+            o.advice[0] = {"take it while it is open",
                            "step through the door that is open"};
             o.advice[1] = {"look for the first small step out", "start with one small step"};
             o.advice[2] = {"take the way out before it closes",
@@ -443,6 +453,10 @@ PatternSet makeEnglish()
             o.clause[0] = {
                 "what has been won is yours to keep", "you can count on what has been won",
                 "you have what has been won to draw on", "what you have won stands firm"};
+            o.clause[1] = {"you have little to show for your efforts yet",
+                           "what you worked for is not yet won"};
+            o.clause[2] = {"what you had won is slipping from your hands",
+                           "your gains are thinning"};
         }
     }
     // clang-format off
@@ -463,9 +477,9 @@ PatternSet makeEnglish()
     // The page names the dimension above its paragraph: the paragraph
     // opens on it only now and then, and often on the card alone.
     p.opening = {{
-        {"{C}, and that makes everything after it harder.", "{C}, which makes for a hard start.", "{C}, so you begin at a disadvantage.", "You begin with a handicap, since {c}.", "{C}, and that colours everything that follows.", "{C}, and you feel it from the start.", "{C}.", "At the outset, {c}.", "From the start, {c}.", "It starts on a hard note, because {c}.", "Right away, {c}.", "To begin with, {c}, and that is no small weight.", "{C}, and that weighs on all the rest.", "{C}, and that is where you start from.", "The start is a hard one, since {c}.", "{C}, which is where this begins."},
-        {"To begin with, {c}.", "As things stand, {c}.", "{C}, and that sets the scene.", "{C}.", "{C}, and that is the backdrop to what follows.", "First of all, {c}.", "For a start, {c}.", "The picture opens on this: {c}.", "{C}, and the rest unfolds from there.", "At first, {c}."},
-        {"{C}, which makes for a good start.", "You begin on firm ground, since {c}.", "Things begin well, for {c}.", "{C}, a sound start.", "{C}, and you can build from there.", "{C}, and that puts you on solid ground.", "{C}, which works in your favour.", "{C}.", "It starts on a good note: {c}.", "{C}, a help from the outset.", "{C}, a good place to start.", "From the outset, {c}.", "{C}, which gives you room to move.", "Here you start well, since {c}.", "{C}, which gives you a head start."},
+        {"{C}, and that makes everything after it harder.", "{C}, which makes for a hard start.", "{C}, so you begin at a disadvantage.", "You begin with a handicap, since {c}.", "{C}, and that colours everything that follows.", "{C}, and you feel it from the start.", "{C}.", "{C}, and it shows.", "{C}, and that is hard to ignore.", "It starts on a hard note, because {c}.", "{C}, and that is no small weight.", "{C}, and that weighs on all the rest.", "{C}, and that is where you start from.", "The start is a hard one, since {c}.", "{C}, which is where this begins."},
+        {"To begin with, {c}.", "As things stand, {c}.", "{C}, and that sets the scene.", "{C}.", "{C}, and that is the backdrop to what follows.", "{C}, and much turns on that.", "{C}, and the rest unfolds from there.", "{C}, and that frames the rest."},
+        {"{C}, which makes for a good start.", "You begin on firm ground, since {c}.", "Things begin well, for {c}.", "{C}, a sound start.", "{C}, and you can build from there.", "{C}, and that puts you on solid ground.", "{C}, which works in your favour.", "{C}.", "It starts on a good note: {c}.", "{C}, a help from the outset.", "{C}, a good place to start.", "{C}, which gives you room to move.", "Here you start well, since {c}.", "{C}, which gives you a head start."},
     }};
     p.obstacle = {{
         {"But {c}, and that slows you down.", "The snag is that {c}.", "What gets in the way is that {c}.", "What makes it harder is that {c}.", "Yet {c}, and that holds you back.", "The trouble is that {c}.", "Against that, {c}.", "But {c}.", "Then the going gets harder, because {c}.", "Still, {c}, and that gets in the way."},
@@ -473,31 +487,31 @@ PatternSet makeEnglish()
         // A light obstacle may follow a hard start as well as a kind one:
         // "little stands in your way" just after "you begin with a
         // handicap" would contradict it.
-        {"{C}, so little stands against you.", "{C}, which keeps the way open.", "{C}, and that lightens the going.", "Where an obstacle might have been, {c}.", "{C}, so there is little to hold you back.", "{C}, which makes things easier.", "In your favour, {c}.", "{C}, and little holds you up.", "Little stands in the way, since {c}."},
+        {"{C}, so little stands against you.", "{C}, which keeps the way open.", "{C}, and that lightens the going.", "{C}, so there is little to hold you back.", "{C}, which makes things easier.", "In your favour, {c}.", "{C}, and little holds you up.", "Little stands in the way, since {c}."},
         // Neither for nor against: a figure, an affliction turned round.
         // The frame must fit "you are able to step back" as well as "your
         // family has its say".
-        {"Then {c}.", "At the same time, {c}.", "Alongside that, {c}.", "Beside this, {c}.", "Meanwhile, {c}."},
+        {"Then {c}.", "At the same time, {c}.", "{C}.", "Alongside that, {c}.", "Beside this, {c}."},
     }};
     // The cause, read against what it causes: the clause may be in any
     // tense, so no frame puts it in the future. The Reason is the root of
     // its own dimension, so it may be called that; it is never made the
     // cause of another card ("all the more since", "this is no accident").
     p.reason = {{
-        {"At the root of it, {c}.", "The root of it is that {c}.", "{C}, and the rest follows from that.", "{C}, and that is where the trouble starts.", "What lies behind it is that {c}.", "Behind all this, {c}.", "Deeper down, {c}.", "It all starts further back, where {c}.", "Underneath, {c}, and that feeds the rest.", "The trouble goes further back, to this: {c}."},
-        {"In the background, {c}.", "Further back, {c}.", "Behind this, {c}.", "Underneath it all, {c}.", "At bottom, {c}.", "Deeper in the picture, {c}.", "Beneath it all, {c}.", "At the back of it, {c}.", "Somewhere behind this, {c}."},
-        {"What helps is that {c}.", "Luckily, {c}.", "What keeps things steady is that {c}.", "{C}, and that is the root of it.", "{C}, which gives you something solid to stand on.", "All this rests on something sound, for {c}.", "Underneath, {c}, and that steadies the rest.", "At bottom, {c}."},
+        {"At the root of it, {c}.", "The root of it is that {c}.", "{C}, and the rest follows from that.", "{C}, and that is where the trouble starts.", "What lies behind it is that {c}.", "Behind all this, {c}.", "Much of it comes from this: {c}.", "It all starts further back, where {c}.", "Underneath, {c}, and that feeds the rest.", "The trouble goes further back, to this: {c}."},
+        {"In the background, {c}.", "Behind this, {c}.", "Part of the reason is that {c}.", "{C}, and that explains part of it.", "{C}."},
+        {"What helps is that {c}.", "Luckily, {c}.", "What keeps things steady is that {c}.", "{C}, and that is the root of it.", "{C}, which gives you something solid to stand on.", "All this rests on something sound, for {c}.", "Underneath, {c}, and that steadies the rest.", "{C}, and that holds the rest up."},
         // Against what came before: a hard reason after good cards, a good
         // one after hard cards. The contrast is in the words rather than in
         // a "yet", which would see-saw with the frames around it.
-        {"Underneath, though, {c}.", "The weak point lies further back, where {c}.", "Yet beneath it, {c}.", "The weakness lies deeper down, where {c}.", "Look further back, though, and {c}.", "What undermines the rest is that {c}.", "Yet at bottom, {c}.", "Deeper down, though, {c}."},
-        {"The root, though, is sound, for {c}.", "Behind the trouble, {c}.", "There is help further back, where {c}.", "Further back the picture softens, since {c}.", "Deeper down, {c}, and that is something to build on.", "Yet underneath, {c}.", "At the root, though, {c}, and that helps."},
+        {"Underneath, though, {c}.", "The weak point lies further back, where {c}.", "Yet beneath it, {c}.", "What weakens it all is that {c}.", "Look further back, though, and {c}.", "What undermines the rest is that {c}.", "Yet at bottom, {c}.", "The catch is that {c}."},
+        {"The root, though, is sound, for {c}.", "Behind the trouble, {c}.", "There is help further back, where {c}.", "Further back the picture softens, since {c}.", "Even so, {c}, and that is something to build on.", "Yet underneath, {c}.", "At the root, though, {c}, and that helps."},
     }};
     // A reason that goes the obstacle's way is the same thought, carried
     // on: what lies under it, not why it had to be.
     p.reasonJoined = {{
-        {", and at the root {c}.", "; behind it, {c}.", "; further back, {c}."},
-        {", and underneath {c}.", "; at bottom, {c}.", "; behind that, too, {c}."},
+        {", and at the root {c}.", "; behind it, {c}.", ", and {c} into the bargain."},
+        {", and underneath {c}.", "; at bottom, {c}.", "; on top of that, {c}."},
     }};
     // A reason that turns the paragraph back, in the obstacle's sentence.
     p.reasonAgainstJoined = {{
@@ -536,11 +550,11 @@ PatternSet makeEnglish()
     // The clause may be in the present perfect ("has turned into pity"), so
     // no frame is a time to come around it ("from here, ... has turned").
     p.answer = {{
-        {"The way forward is uphill while {c}, so" NAMED_BEFORE " {a}.", "Since {c}," NAMED_BEFORE " {a}.", "{C}, and that is the next thing to face, so" NAMED_BEFORE " {a}.", "What comes next will not be easy while {c}.", "{C}; for now," NAMED_BEFORE " {a}.", "Nothing moves forward easily while {c}.", "While {c}, progress will be slow;" NAMED_BEFORE " {a}.", "{C}, so going further will cost you something.", "Ahead, {c}, so" NAMED_BEFORE " {a}.", "The way on is steep, for {c}.", "{C}, and that stands in the way of what comes next."},
+        {"The way forward is uphill while {c}, so" NAMED_BEFORE " {a}.", "Since {c}," NAMED_BEFORE " {a}.", "{C}, and that is the next thing to face, so" NAMED_BEFORE " {a}.", "What comes next will not be easy while {c}.", "{C}; for now," NAMED_BEFORE " {a}.", "Nothing moves forward easily while {c}.", "While {c}, progress will be slow;" NAMED_BEFORE " {a}.", "{C}, so going further will cost you something.", "Ahead, {c}, so" NAMED_BEFORE " {a}.", "{C}, and that will cost you time.", "{C}, and that holds everything else back."},
         {"{C}, so" NAMED_BEFORE " {a}.", "{C}; with that in mind," NAMED_BEFORE " {a}.", "Since {c}," NAMED_BEFORE " {a}.", "As for what comes next, {c}, so" NAMED_BEFORE " {a}.", "{C}; for the way forward," NAMED_BEFORE " {a}.", "What comes next turns on the fact that {c}, so" NAMED_BEFORE " {a}."},
-        {"The way forward is open, since {c};" NAMED_BEFORE " {a}.", "You can move on with confidence, for {c}.", "{C}, so" NAMED_BEFORE " {a}.", "{C}, and the road ahead is kind.", "All this leads somewhere good, for {c}.", "{C}, and that carries you forward.", "{C}, which bodes well for what comes next.", "Ahead, {c};" NAMED_BEFORE " {a}.", "Looking ahead, {c}, so" NAMED_BEFORE " {a}.", "{C}, and that will carry you a long way.", "What lies ahead is kind, for {c}."},
-        {"Moving forward will take more work, since {c};" NAMED_BEFORE " {a}.", "The hard part lies ahead, where {c}.", "But ahead, {c}, so" NAMED_BEFORE " {a}.", "What follows is harder, because {c}.", "What comes next will ask more of you while {c}.", "For all that, the way on is uphill while {c}.", "Yet {c}, and that is the next thing to deal with;" NAMED_BEFORE " {a}.", "The road from here is harder, since {c}."},
-        {"The way forward is more open, for {c};" NAMED_BEFORE " {a}.", "Ahead, things look kinder, since {c}.", "Even so, {c}, and that helps you on;" NAMED_BEFORE " {a}.", "What comes next is brighter, since {c}.", "And yet {c}, so" NAMED_BEFORE " {a}.", "Things improve from here, as {c}.", "Here is where things turn: {c}, so" NAMED_BEFORE " {a}.", "Still, {c}, and that is where things start to ease.", "The way ahead eases, since {c}.", "Against all that, {c}, and that opens the way;" NAMED_BEFORE " {a}."},
+        {"The way forward is open, since {c};" NAMED_BEFORE " {a}.", "You can move on with confidence, for {c}.", "{C}, so" NAMED_BEFORE " {a}.", "{C}, and the road ahead is kind.", "All this leads somewhere good, for {c}.", "{C}, and that carries you forward.", "{C}, which bodes well.", "Ahead, {c};" NAMED_BEFORE " {a}.", "Looking ahead, {c}, so" NAMED_BEFORE " {a}.", "{C}, and that will carry you a long way.", "What lies ahead is kind, for {c}."},
+        {"For all that, {c}, and that is the work ahead;" NAMED_BEFORE " {a}.", "The hard part lies ahead, where {c}.", "But ahead, {c}, so" NAMED_BEFORE " {a}.", "What follows is harder, because {c}.", "You will need more effort while {c}.", "For all that, the way on is uphill while {c}.", "Yet {c}, and that is the next thing to tackle;" NAMED_BEFORE " {a}.", "The road from here is harder, since {c}."},
+        {"The way forward is more open, for {c};" NAMED_BEFORE " {a}.", "Ahead, things look kinder, since {c}.", "Even so, {c};" NAMED_BEFORE " {a}.", "What comes next is brighter, since {c}.", "And yet {c}, so" NAMED_BEFORE " {a}.", "Things improve from here, as {c}.", "Here is where things turn: {c}, so" NAMED_BEFORE " {a}.", "Still, {c}, and that is where things start to ease.", "The way ahead eases, since {c}.", "Against all that, {c}, and that lightens the load."},
     }};
     p.blank = {{
         {"The blank card stands at the start: nothing is offered and nothing refused."},
