@@ -712,8 +712,7 @@ PatternSet makeFrench()
          "Ce qui vous fait défaut compte ici plus que ce qui vous pèse, et {s} le montre mieux que tout.",
          "Ce tirage s'arrête d'abord sur ce qui s'use ou se dérobe en vous, à commencer par {s}.",
          "Le cœur de ce tirage, c'est ce qui s'est usé en vous, {x} d'abord.",
-         "Avant tout, les cartes désignent {x}, une qualité à soigner.",
-         "Ce tirage demande de réparer plus que de forcer, à commencer par {x}."},
+         "Avant tout, les cartes désignent {x}, une qualité à soigner."},
         // Retour, ni pesant ni porteur
         {"{X} revient {n} fois dans ce tirage, tantôt présent{e x}, tantôt en retrait.",
          "{X} est le fil de ce tirage : on {le x} retrouve {n} fois, sous des jours différents.",
@@ -722,6 +721,11 @@ PatternSet makeFrench()
         {"Votre tirage tient en équilibre ce qui vous porte et ce qui vous éprouve, et {s} se trouve en son centre.",
          "Rien ne domine ce tirage : les cartes favorables et difficiles se répondent autour {de s}.",
          "C'est un tirage en équilibre, où {s} peut faire pencher la balance."},
+        // Manque d'un bien qu'on reçoit plus qu'on ne le cultive : la
+        // chance, l'aide, la santé ne se « réparent » pas.
+        {"Ce tirage parle surtout de ce qui vous fait défaut, et d'abord {de s}.",
+         "Ce qui manque compte ici plus que ce qui pèse, et {s} le montre mieux que tout.",
+         "Les cartes s'arrêtent d'abord sur ce qui ne vous est pas donné en ce moment, à commencer par {s}."},
     }};
     p.recurrence = {{
         {"{X} revient {n} fois dans ce tirage, et c'est surtout un poids.",
@@ -754,11 +758,10 @@ PatternSet makeFrench()
     // Aucun pan de votre vie ne se détache : la carte qui aide le plus, là
     // où elle est tirée ({m}).
     p.even = {
-        "Votre appui le plus sûr est {t}, {m}.",
-        "{M}, {t} joue pour vous, et c'est sur cela que vous pouvez compter.",
-        "La carte sur laquelle vous appuyer est {t}, {m}.",
-        "Appuyez-vous d'abord sur {t}, que le tirage place {m}.",
-        "Ce qui vous aide le plus, c'est {t}, {m}.",
+        "Ce qui joue le plus pour vous se trouve {m} : {t}.",
+        "{M}, {t} joue pour vous : c'est de là que le reste peut se remettre en marche.",
+        "Le tirage ne penche nettement nulle part, mais {t}, {m}, vous donne de quoi avancer.",
+        "Ce qui peut entraîner le reste, c'est {t}, que le tirage place {m}.",
     };
     // Deux phrases : de quel côté penche le temps qui vient, avec la carte
     // qui vous aide ({t}) s'il y en a une, puis la chose à faire. Les
@@ -772,7 +775,7 @@ PatternSet makeFrench()
          "Le temps qui vient vous demandera beaucoup, et pour un moment plus qu'il ne vous rendra."},
         {"Le temps qui vient vous demandera plus qu'il ne vous donnera, mais {t} allégera la charge.",
          "Il y a encore de la pente avant que les choses s'apaisent, et {t} vous aidera à la gravir.",
-         "Les mois qui viennent penchent vers l'effort, et {t} est là pour le partager.",
+         "Les mois qui viennent penchent vers l'effort, mais {t} vous en épargne une part.",
          "Il faudra encore grimper un peu, mais avec {t}, vous ne grimperez pas sans appui.",
          "Les semaines à venir demanderont un effort avant de rendre quelque chose."},
         {"Les semaines à venir peuvent pencher d'un côté comme de l'autre, et {t} peut les faire pencher du vôtre.",
@@ -797,12 +800,12 @@ PatternSet makeFrench()
         {"La seule carte de réponse tirée vous est favorable."},
     }};
     p.closingAgainst = {{
-        {"Les semaines à venir sont plutôt clémentes, et {t} vous accompagne ; une chose demande pourtant du soin.",
-         "L'essentiel de ce qui vient vous est favorable, {t} en tête, et un seul point appelle la prudence.",
-         "Les semaines à venir sont plutôt clémentes, mais une chose demande du soin."},
-        {"Le temps qui vient demande de l'effort, mais vous n'êtes pas sans appui : {t} est avec vous, et une chose joue déjà pour vous.",
-         "Il y aura de l'effort à fournir, mais vous avez de l'aide avec {t}, et de quoi bâtir.",
-         "Il y aura de l'effort à fournir, mais une chose joue déjà pour vous."},
+        {"Les semaines à venir sont plutôt clémentes, et {t} vous accompagne ; ce qui reste difficile demande pourtant du soin.",
+         "Le temps qui vient vous sourit plus qu'il ne vous résiste, avec {t} de votre côté, mais il ne vous dispense pas de prudence.",
+         "Les semaines à venir sont plutôt clémentes, sans l'être sur tout."},
+        {"Le temps qui vient demande de l'effort, mais vous n'êtes pas sans appui : {t} est avec vous.",
+         "Il y aura de l'effort à fournir, mais {t} vous donne de quoi bâtir.",
+         "Il y aura de l'effort à fournir, mais tout ne va pas contre vous."},
     }};
     // Un seul conseil, sur la carte du thème ({x}) selon ce qu'elle fait ;
     // jamais celui qu'une réponse a déjà donné, jamais un reproche.
@@ -812,7 +815,7 @@ PatternSet makeFrench()
          "Laissez-vous mener par {x} : {il x} est déjà à vous, et {il x} grandit à l'usage.",
          "Prenez {x} pour guide dans ce que vous entreprenez."},
         // Une qualité absente.
-        {"Commencez petit avec {x} : un geste par jour vaut mieux qu'une grande résolution.",
+        {"Exercez {x} sur de petites choses d'abord : c'est ainsi qu'{il x} revient dans les grandes.",
          "Cherchez d'abord {x} dans les petites choses, et auprès de ceux qui en ont, avant de vous {le x} demander.",
          "N'attendez pas de ressentir {x} pour agir : commencez par de petites choses, et {il x} suivra."},
         // Une qualité sur le déclin.
@@ -822,7 +825,7 @@ PatternSet makeFrench()
         // Une qualité dévoyée.
         {"Remettez {x} dans le bon sens : la qualité est là, simplement tournée contre vous.",
          "Reprenez {x} en main, pour que {il x} vous serve au lieu de jouer contre vous.",
-         "Ramenez {x} à son juste usage : c'est une force, dès que {il x} travaille de nouveau pour vous."},
+         "Ramenez {x} à sa juste mesure : la force est là, seulement poussée trop loin."},
         // Une affliction qui pèse.
         {"Ne laissez pas {x} donner le rythme : demandez de l'aide là où c'est le plus lourd, et avancez à petits pas.",
          "Allégez peu à peu ce que {x} vous fait porter, et ne le portez pas sans aide.",
@@ -837,6 +840,16 @@ PatternSet makeFrench()
         // Toute autre carte.
         {"Gardez {x} en vue : une bonne part de ce qui vient en dépend.",
          "Gardez {x} au cœur de vos pensées dans les semaines qui viennent."},
+        // Un bien qu'on reçoit : la chance se saisit, l'aide se demande,
+        // la santé se ménage ; rien de tout cela ne s'exerce.
+        {"Saisissez ce que {x} vous offre en ce moment, et faites-en profiter ceux qui comptent pour vous.",
+         "Faites fructifier ce que {x} vous apporte aujourd'hui : {il x} n'est jamais acquis{e x} pour toujours."},
+        {"{X} ne se commande pas : mettez-vous là où {il x} peut vous trouver, et acceptez ce qu'on vous offre.",
+         "Faites un pas vers {x} plutôt que de l'attendre : {il x} vient plus souvent à qui va {le x} chercher."},
+        {"Ne tenez plus {x} pour acquis{e x} : gardez ce qu'il en reste pour ce qui compte vraiment.",
+         "Prenez soin de ce que {x} vous donne encore, avant qu'{il x} ne vous donne moins."},
+        {"Usez {de x} avec plus de mesure : mal employé{e x}, {il x} vous coûte plus qu'{il x} ne vous rapporte.",
+         "Ne comptez pas sur {x} pour tout : {il x} vous sert mieux quand vous ne {le x} forcez pas."},
     }};
     // Les conseils d'une même carte se valent : la conclusion en prend un
     // autre que celui de la réponse, pour ne pas redire la même phrase.
@@ -880,12 +893,10 @@ PatternSet makeFrench()
     p.opposite = {{
         {"{X} est bien là {u}, mais {a} {v} : {il x} n'est pas hors de votre portée, seulement pas encore partout.",
          "{X} ne vous fait pas défaut {u} ; {v}, {il x} est {a}, et c'est ce côté-là qui demande du soin.",
-         "{X} tient bon {u}, mais {il x} est {a} {v} : la même qualité, sûre d'elle d'un côté, ne l'est pas encore de l'autre."},
+         "{X} tient bon {u}, mais {il x} est {a} {v} : ce que vous savez faire {u}, vous pouvez l'apprendre {v}."},
         {"{X} pèse sur vous {u}, mais {il x} est {a} {v} : son emprise est réelle, mais pas totale.",
          "{X} pèse encore {u} ; {v}, {il x} est {a}, si bien qu'{il x} ne tient pas toute votre vie.",
-         "{X} a prise sur vous {u}, pas {v}, où {il x} est {a}."},
-        {"{X} est bien là {u}, mais {a} {v} : ne {le x} tenez pas pour acquis{e x}.",
-         "{X} compte {u}, moins {v}, comme si sa place n'était pas encore trouvée."},
+         "{X} a prise sur vous {u}, pas {v}, où {il x} est {a} : ce qui vous en libère là peut vous en libérer ailleurs."},
     }};
     // Les deux côtés dans un même pan de vie ({d}).
     p.oppositeHere = {{
@@ -893,7 +904,6 @@ PatternSet makeFrench()
          "{X} est à la fois présent{e x} et {a} {d} : vous en disposez, mais pas à chaque pas."},
         {"{D}, {x} pèse d'un côté et se montre {a} de l'autre : son emprise y est inégale.",
          "{X} ne pèse pas du même poids partout {d} : {il x} y est aussi {a}."},
-        {"{D}, {x} est tantôt là, tantôt {a} : ne {le x} tenez pas pour acquis{e x}."},
     }};
     // Un pan de votre vie dont les quatre cartes vont toutes dans le même
     // sens : ce que font les cartes, non la couleur que montre le plateau.
@@ -937,7 +947,7 @@ PatternSet makeFrench()
           {"L'onde, le nombre où se résume tout le tirage, est très basse : le moment est maigre, et il va dans le sens de vos réponses, qui demandent de la peine.",
            "Votre onde est au plus bas : une période de dépouillement, où rien ne vient vite, et vos réponses demandent déjà de l'effort.",
            "Très basse, l'onde décrit un temps maigre, aussi exigeant que vos réponses : c'est un moment pour aller à l'essentiel.",
-           "Au plus bas, l'onde rejoint vos réponses : le moment est rude, et mieux vaut avancer à petits pas."},
+           "Votre onde touche le bas de l'échelle, comme vos réponses : gardez vos forces pour ce qui compte."},
           {"L'onde, le nombre où se résume tout le tirage, est très basse : la période est maigre, et c'est elle, plus que vos réponses partagées, qui ralentit les choses.",
            "Votre onde est parmi les plus basses : le moment retient ce que vos réponses, partagées, laissent ouvert.",
            "Très basse, l'onde décrit un temps de dépouillement, que des réponses partagées ne suffisent pas à éclairer.",
@@ -1000,10 +1010,6 @@ PatternSet makeFrench()
            "L'onde est au plus haut, et vos réponses sont favorables : le moment est à cueillir."}}},
     }};
     p.ondeFigure = "L'onde, {n}, est {b} : {p}.";
-    p.ondeSupport = {"Pour traverser ce temps, vous pouvez compter sur {t}.",
-                     "Dans cette période, votre meilleur appui reste {t}.",
-                     "{T} vous accompagne dans cette période.",
-                     "Pour avancer, vous avez un appui sûr : {t}."};
     p.ondeNotRead = "L'onde reçue ({n}) vient du tirage précédent : elle ne sera lue qu'une fois les 32 cartes de ce tirage-ci tirées.";
     p.ondeNotYet = "L'onde n'est pas encore calculée : elle apparaît quand un tirage est complet, 32 cartes puis un dernier clic.";
     // clang-format on
