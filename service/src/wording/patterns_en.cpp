@@ -690,11 +690,13 @@ PatternSet makeEnglish()
         // A quality absent.
         {"Practise {x} on small things first: that is how it finds its way back into the big ones.",
          "Look for {x} in small things first, and in the people who have it, before you ask it of yourself.",
-         "Do not wait to feel {x} before you act with it: begin with small things, and it will follow."},
+         "Do not wait to feel {x} before you act with it: begin with small things, and it will follow.",
+         "Find someone around you in whom {x} is alive, and watch how they go about things."},
         // A quality fading.
         {"Tend {x} before it wears any thinner: a little care now spares a great deal later.",
          "Give {x} back the room it is losing, before it slips further away.",
-         "Look after {x} now, while there is still enough of it to build on."},
+         "Look after {x} now, while there is still enough of it to build on.",
+         "Feed {x} with whatever keeps it alive, before it goes out altogether."},
         // A quality astray.
         {"Set {x} back on its proper course: the quality is there, only turned against you.",
          "Take {x} back in hand, so that it serves you again instead of working against you.",
@@ -757,10 +759,10 @@ PatternSet makeEnglish()
     p.opposite = {{
         {"{X} is strong {u} but {a} {v}: it is not beyond you, only not yet everywhere.",
          "You have {x} {u}; {v}, it is {a}, and that is the side to look after.",
-         "{X} holds {u} yet is {a} {v}: what you manage {u}, you can learn {v}."},
+         "{X} holds {u} yet is {a} {v}: the way you live it in one place can guide you in the other."},
         {"{X} weighs on you {u}, but is {a} {v}: its hold is real, but it is not everywhere.",
          "{X} still bears down {u}; {v}, it is {a}, so not all of your life is under it.",
-         "{X} has a hold on you {u}, but not {v}, where it is {a}: what frees you of it there can free you elsewhere."},
+         "{X} has a hold on you {u}, but not {v}, where it is {a}: proof that it can be loosened."},
     }};
     // Both sides in one part of life ({d}).
     p.oppositeHere = {{
@@ -806,7 +808,9 @@ PatternSet makeEnglish()
         {{
           {"Your onde, the average of the numbers on your 32 cards, is very low, and the way ahead is hard as well: a lean season, best met by keeping only what matters.",
            "Your onde is very low and the way ahead is steep: save your strength for what counts.",
-           "Your onde is near the bottom of the scale, and your Answers ask for effort too: travel light for now."},
+           "Your onde is near the bottom of the scale, and your Answers ask for effort too: travel light for now.",
+           "Your onde is at its lowest and your Answers agree: keep only what is essential for now.",
+           "Your onde has almost touched bottom, and your Answers do not lift it: spare yourself, for this season will pass."},
           {"Averaged over your 32 cards, your onde is very low, though the way ahead holds steady: a lean season in which to travel light.",
            "Your onde is very low, but the way ahead is steadier than that: little will come easily for now, which is the season's doing more than yours.",
            "Your onde is among the lowest, while your Answers are split: the season holds back what the cards leave open."},
@@ -816,7 +820,9 @@ PatternSet makeEnglish()
         {{
           {"Averaged over your 32 cards, your onde is low, and the way ahead asks for effort too: a season for patient work rather than big moves.",
            "Your onde is low and the way ahead takes effort: progress will be slow, which is no sign of failure.",
-           "Your onde is low, as your Answers led one to expect: this season calls for endurance more than for bursts of energy."},
+           "Your onde is low, as your Answers led one to expect: this season calls for endurance more than for bursts of energy.",
+           "Your onde stays low, and your Answers ask for effort too: go without hurrying, since ground is won slowly now.",
+           "Your onde leans low, the same way as your Answers: a time to consolidate rather than to start new things."},
           {"Your onde, the average of the numbers on your 32 cards, is low: a season for working on yourself rather than on the world around you.",
            "Your onde is low and the way ahead evenly balanced: look inward before you push outward.",
            "Your onde is on the low side, and your Answers are split: the season will weigh a little more than the cards do."},
@@ -826,7 +832,9 @@ PatternSet makeEnglish()
         {{
           {"Averaged over your 32 cards, your onde sits in the middle: the season neither helps nor hinders you, so the effort the way ahead asks is yours to make.",
            "Your onde is neither high nor low: the difficulty comes from the cards, not from the season.",
-           "Your onde is middling: whatever is won now will be won by what you do more than by the times."},
+           "Your onde is middling: whatever is won now will be won by what you do more than by the times.",
+           "Your onde is middling and changes nothing in your Answers: the effort comes from them, and how it goes depends on you.",
+           "Your onde is neither high nor low: the season is neutral, and the effort your Answers ask comes from them alone."},
           {"Your onde, the average of the numbers on your 32 cards, sits in the middle, as evenly balanced as the way ahead: what you do will count for more than the season.",
            "Your onde sits in the middle: a steady season, in which your own choices weigh most.",
            "Your onde neither pushes nor holds you back, and your Answers are split: your own steps will tip the balance."},
@@ -836,7 +844,9 @@ PatternSet makeEnglish()
         {{
           {"Averaged over your 32 cards, your onde comes out high, though the way ahead asks for effort: the season favours you, so the effort is likely to pay.",
            "Your onde is high, even if the way ahead takes work: the season rewards the effort.",
-           "Your onde is higher than your Answers would suggest: the season will help you make the effort they ask for."},
+           "Your onde is higher than your Answers would suggest: the season will help you make the effort they ask for.",
+           "Your onde is high, and that helps: where your Answers ask for effort, the season will make it lighter.",
+           "Your onde rises above the middle: the season lends you a hand against demanding Answers."},
           {"Your onde, the average of the numbers on your 32 cards, is high: a favourable season, good for starting what you have put off.",
            "Your onde is high: the season is with you, a good time to act.",
            "Your onde is high, and the season can tip your split Answers towards the good ones."},
@@ -846,7 +856,9 @@ PatternSet makeEnglish()
         {{
           {"Averaged over your 32 cards, your onde is very high, though the way ahead still asks for effort: a season of fulfilment, in which the work will not be wasted.",
            "Your onde is very high, even if the way ahead takes work: a full season, and it will carry you further than you think.",
-           "Your onde is near the top of the scale: the season gives a strength that your more demanding Answers do not."},
+           "Your onde is near the top of the scale: the season gives a strength that your more demanding Answers do not.",
+           "Your onde is at its highest: even with demanding Answers, the season carries you more than it holds you back.",
+           "Your onde reaches the top of the scale: against Answers that ask for effort, the season will go part of the way for you."},
           {"Your onde, the average of the numbers on your 32 cards, is very high: a season of fulfilment, rich enough to share.",
            "Your onde is very high: a rich season, a time to gather in what you have grown.",
            "Your onde is among the highest: a rare season, kinder than your split Answers let you see."},
