@@ -598,7 +598,7 @@ PatternSet makeEnglish()
         // luck, help or health are not mended.
         {"This draw speaks mostly of what is not coming your way just now, above all {s}.",
          "What is missing counts for more here than what weighs on you, and {s} shows it best.",
-         "The cards dwell first on what life is not giving you at present, beginning with {s}."},
+         "The cards turn first to what life is not giving you at present, beginning with {s}."},
     }};
     p.recurrence = {{
         {"One card runs through the whole draw and weighs on it: {x} comes back again and again.",
@@ -608,7 +608,8 @@ PatternSet makeEnglish()
         {"{X} comes back again and again in this draw, but as something that is leaving you.",
          "The cards keep returning to {x}, and each time it loosens its hold."},
         {"{X} runs through the whole draw, more often failing you than at its best.",
-         "The cards keep returning to {x}, and mostly to where it falls short."},
+         "The cards keep returning to {x}, and mostly to where it falls short.",
+         "{X} comes up again and again, and mostly to say it is slipping from you."},
     }};
     // "Firmest", "kindest", "most": the dimension named is the one alone at
     // the top (or the bottom) of the weights printed under each.
@@ -655,6 +656,7 @@ PatternSet makeEnglish()
          "Nothing ahead is settled for or against you, and {t} goes with you as you find out.",
          "What lies ahead can go well or badly; with {t} on your side, the odds are better than they look.",
          "The coming weeks hang in the balance, and {t} is on your side of the scale.",
+         "The time ahead has not yet chosen its side, and {t} can help it choose yours.",
          "Nothing ahead is settled yet, for you or against you."},
         {"The coming weeks lean your way, and {t} goes with you.",
          "More of what lies ahead is for you than against you, {t} first of all.",
@@ -759,7 +761,9 @@ PatternSet makeEnglish()
     p.opposite = {{
         {"{X} is strong {u} but {a} {v}: it is not beyond you, only not yet everywhere.",
          "You have {x} {u}; {v}, it is {a}, and that is the side to look after.",
-         "{X} holds {u} yet is {a} {v}: the way you live it in one place can guide you in the other."},
+         "{X} holds {u} yet is {a} {v}: the way you live it in one place can guide you in the other.",
+         "You do not lack {x} {u}, but it is {a} {v}: that is where it needs you.",
+         "{X} is solid {u}; {v}, it is {a}: what you know of it on one side will serve you on the other."},
         {"{X} weighs on you {u}, but is {a} {v}: its hold is real, but it is not everywhere.",
          "{X} still bears down {u}; {v}, it is {a}, so not all of your life is under it.",
          "{X} has a hold on you {u}, but not {v}, where it is {a}: proof that it can be loosened."},

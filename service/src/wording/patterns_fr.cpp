@@ -734,8 +734,9 @@ PatternSet makeFrench()
          "{X} est le fil de ce tirage : on {le x} retrouve {n} fois, et {il x} joue pour vous."},
         {"{X} revient {n} fois dans ce tirage, surtout comme quelque chose qui vous quitte.",
          "Les cartes reviennent {n} fois {à x}, pour dire surtout qu'{il x} relâche sa prise."},
-        {"{X} revient {n} fois, et c'est d'abord une qualité à retrouver.",
-         "Les cartes reviennent {n} fois {à x}, pour dire surtout qu'{il x} vous fait défaut."},
+        {"{X} revient {n} fois, et le plus souvent pour manquer à l'appel.",
+         "Les cartes reviennent {n} fois {à x}, pour dire surtout qu'{il x} vous fait défaut.",
+         "Les cartes ramènent {n} fois {x}, et le plus souvent pour dire qu'{il x} vous échappe."},
     }};
     // « La plus solide », « le plus à faire » : la dimension nommée est
     // seule en tête (ou en queue) des poids imprimés sous chacune.
@@ -782,6 +783,7 @@ PatternSet makeFrench()
          "Rien n'est acquis ni perdu pour le temps qui vient, et {t} vous accompagne.",
          "Ce qui vient peut tourner bien ou mal ; avec {t} de votre côté, la partie est plus belle qu'il n'y paraît.",
          "Le temps qui vient reste en balance, et {t} pèse du bon côté.",
+         "Le temps qui vient n'a pas encore choisi son camp, et {t} peut l'aider à choisir le vôtre.",
          "Rien n'est encore joué, ni pour vous ni contre vous."},
         {"Les semaines à venir penchent plutôt de votre côté, et {t} vous accompagne.",
          "Le temps qui vient vous est plus favorable que contraire, grâce d'abord {à t}.",
@@ -895,7 +897,9 @@ PatternSet makeFrench()
     p.opposite = {{
         {"{X} est bien là {u}, mais {a} {v} : {il x} n'est pas hors de votre portée, seulement pas encore partout.",
          "{X} ne vous fait pas défaut {u} ; {v}, {il x} est {a}, et c'est ce côté-là qui demande du soin.",
-         "{X} tient bon {u}, mais {il x} est {a} {v} : la façon dont vous {le x} vivez d'un côté peut vous guider de l'autre."},
+         "{X} tient bon {u}, mais {il x} est {a} {v} : la façon dont vous {le x} vivez d'un côté peut vous guider de l'autre.",
+         "{X} ne vous manque pas {u}, mais {il x} est {a} {v} : c'est là qu'{il x} a besoin de vous.",
+         "{X} est solide {u} ; {v}, {il x} est {a} : ce que vous en savez d'un côté vous servira de l'autre."},
         {"{X} pèse sur vous {u}, mais {il x} est {a} {v} : son emprise est réelle, mais pas totale.",
          "{X} pèse encore {u} ; {v}, {il x} est {a}, si bien qu'{il x} ne tient pas toute votre vie.",
          "{X} a prise sur vous {u}, pas {v}, où {il x} est {a} : son emprise n'a rien d'une fatalité."},
