@@ -587,7 +587,9 @@ void Writer::readRemarks()
         for (int i : rep.places) {
             way += f_.places[static_cast<std::size_t>(i)].valence;
         }
-        if (way != 0) {
+        // The support is named by the synthesis and the closing: a remark
+        // would name it a third time.
+        if (way != 0 && rep.concept != conceptAt(f_.supportSlot)) {
             sided[way > 0 ? 1 : 0].push_back(&rep);
         }
     }
@@ -841,7 +843,12 @@ void Writer::readOnde(const Reading &reading)
         w.set('p', o.place);
         o.sentence = filled(p_.ondeFigure, w);
     }
-    const int lean = f_.lean <= Lean::RatherHard ? 0 : f_.lean == Lean::Balanced ? 1 : 2;
+    // Four kind Answers against three hard ones are split, not kind: the
+    // closing will not call them so either.
+    int lean = f_.lean <= Lean::RatherHard ? 0 : f_.lean == Lean::Balanced ? 1 : 2;
+    if ((lean == 2 && f_.adverse >= 3) || (lean == 0 && f_.favourable >= 3)) {
+        lean = 1;
+    }
     // A meaning that recurs in several states is named as itself where
     // the language asks for it: one place's state would contradict the
     // theme that called it a thread.
