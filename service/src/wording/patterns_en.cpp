@@ -650,6 +650,8 @@ PatternSet makeEnglish()
         {"The coming weeks will ask more of you than they give, though {t} lightens the load.",
          "There is some climbing to do before things ease, and {t} will carry you part of the way.",
          "The months ahead lean towards effort, though {t} spares you some of it.",
+         "The path will climb a while longer, and {t} will ease the slope.",
+         "The coming weeks will call for staying power, and {t} will help you hold on.",
          "The road will climb for a while, but with {t} you will not climb it alone.",
          "The weeks ahead will take some effort before they give back."},
         {"The time ahead could tip either way, and {t} is what can tip it yours.",

@@ -777,6 +777,8 @@ PatternSet makeFrench()
         {"Le temps qui vient vous demandera plus qu'il ne vous donnera, mais {t} allégera la charge.",
          "Il y a encore de la pente avant que les choses s'apaisent, et {t} vous aidera à la gravir.",
          "Les mois qui viennent penchent vers l'effort, mais {t} vous en épargne une part.",
+         "Le chemin montera encore un moment, et {t} en adoucira la pente.",
+         "Les semaines à venir réclameront de l'endurance, et {t} vous aidera à tenir.",
          "Il faudra encore grimper un peu, mais avec {t}, vous ne grimperez pas sans appui.",
          "Les semaines à venir demanderont un effort avant de rendre quelque chose."},
         {"Les semaines à venir peuvent pencher d'un côté comme de l'autre, et {t} peut les faire pencher du vôtre.",
