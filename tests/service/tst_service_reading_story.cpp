@@ -375,9 +375,37 @@ private slots:
                 QVERIFY2(closing.contains(name), qPrintable(closing));
                 ++closingsNamingIt;
             }
-            if (in.onde.interpreted) {
-                QVERIFY2(QString::fromStdString(in.onde.text).contains(name),
-                         qPrintable(QString::fromStdString(in.onde.text)));
+            // Named fully once, then once more: the onde between them
+            // leaves it out.
+            QVERIFY2(!QString::fromStdString(in.onde.text).contains(name),
+                     qPrintable(QString::fromStdString(in.onde.text)));
+            // The closing agrees with what the page has just shown: no
+            // "most of what comes favours you" after three Answers that
+            // end on trouble or under a low onde, no "it could go either
+            // way" under one of the lowest.
+            const auto usedAny = [&](std::initializer_list<const Variants *> lists) {
+                for (const auto &f : in.frames) {
+                    for (const Variants *list : lists) {
+                        for (std::string_view v : *list) {
+                            if (f.first == v.data()) {
+                                return true;
+                            }
+                        }
+                    }
+                }
+                return false;
+            };
+            if (facts.adverse >= 3 || facts.ondeBand == 1) {
+                QVERIFY2(!usedAny({&p.closing[3], &p.closing[4], &p.closingAgainst[0]}),
+                         qPrintable(closing));
+            }
+            if (facts.ondeBand == 0) {
+                QVERIFY2(
+                    !usedAny({&p.closing[2], &p.closing[3], &p.closing[4], &p.closingAgainst[0]}),
+                    qPrintable(closing));
+            }
+            if (facts.adverse >= 2) {
+                QVERIFY2(!usedAny({&p.closing[4]}), qPrintable(closing));
             }
             // No "nothing will come easily" under a high onde, nor after a
             // page of strengths or of burdens leaving.
@@ -516,8 +544,14 @@ private slots:
                              ownWords.contains(bareNoun(*rep.concept, l), Qt::CaseInsensitive),
                          rep.concept->key.c_str());
             }
-            const bool anyOpposite = std::any_of(facts.repeats.begin(), facts.repeats.end(),
-                                                 [](const Repeat &r) { return r.opposite; });
+            // A figure there in one place and missing in another has no
+            // remark: only qualities and afflictions at odds with
+            // themselves.
+            const bool anyOpposite =
+                std::any_of(facts.repeats.begin(), facts.repeats.end(), [](const Repeat &r) {
+                    const Nature n = natureOf(*r.concept);
+                    return r.opposite && (n == Nature::Quality || n == Nature::Affliction);
+                });
             QCOMPARE(!in.remarks.empty() && in.remarks.front().kind == RemarkKind::Opposite,
                      anyOpposite);
             // A part of life remarked as going one way has all four of its

@@ -403,25 +403,38 @@ void readSupport(DrawFacts &f)
 }
 
 // The time ahead as the closing tells it: the Answers' lean, but never
-// harder than a high onde or a page of strengths and relief allows, nor
-// kinder than a low onde or a page of burdens and lacks.
+// harder than a high onde, a page of strengths and relief or a good many
+// kind Answers allow, nor kinder than the onde's band, a page of burdens
+// and lacks, or the paragraphs that end on trouble. A reader who has just
+// read three Answers go against them, or an onde among the lowest, is not
+// told that most of what comes favours them, nor that it could go either
+// way.
 void readMood(DrawFacts &f)
 {
-    int mood = static_cast<int>(f.lean);
-    if (f.ondeBand >= 3 || f.theme == ThemeKind::Relief || f.theme == ThemeKind::Strength) {
-        mood = std::max(mood, static_cast<int>(Lean::RatherHard));
+    int floor = static_cast<int>(Lean::Hard);
+    int cap = static_cast<int>(Lean::Good);
+    const auto atLeast = [&](Lean l) { floor = std::max(floor, static_cast<int>(l)); };
+    const auto atMost = [&](Lean l) { cap = std::min(cap, static_cast<int>(l)); };
+    if (f.ondeBand >= 3 || f.theme == ThemeKind::Relief || f.theme == ThemeKind::Strength ||
+        f.favourable >= 3) {
+        atLeast(Lean::RatherHard);
     }
     if (f.ondeBand == 4) {
-        mood = std::max(mood, static_cast<int>(Lean::Balanced));
+        atLeast(Lean::Balanced);
     }
     if ((f.ondeBand >= 0 && f.ondeBand <= 1) || f.theme == ThemeKind::Strain ||
-        f.theme == ThemeKind::Lack) {
-        mood = std::min(mood, static_cast<int>(Lean::RatherGood));
+        f.theme == ThemeKind::Lack || f.adverse >= 2) {
+        atMost(Lean::RatherGood);
+    }
+    if (f.ondeBand == 1 || f.adverse >= 3) {
+        atMost(Lean::Balanced);
     }
     if (f.ondeBand == 0) {
-        mood = std::min(mood, static_cast<int>(Lean::Balanced));
+        atMost(Lean::RatherHard);
     }
-    f.mood = static_cast<Lean>(mood);
+    // The onde is printed above the closing in large figures: where the
+    // two bounds meet, it wins.
+    f.mood = static_cast<Lean>(std::min(std::max(static_cast<int>(f.lean), floor), cap));
 }
 
 // The Answer the advice follows from.

@@ -481,24 +481,24 @@ std::string readingPicture(const Interpretation &in)
     out += "<figcaption>";
     out += inLanguage(
         l,
-        "Les trente-deux places du tirage, aux couleurs du plateau\u202F: le rouge penche vers ce "
-        "qui manque, l’orange vers ce qui se cherche, le vert vers ce qui est là, le bleu "
-        "marque la carte blanche. Chaque dimension a son poids sur 100\u202F: plus il est haut, "
-        "plus ses cartes penchent vers ce qui est là.",
-        "The thirty-two places of the draw in the board's colours: red leans towards what is "
-        "missing, orange towards what is still being sought, green towards what is there, and "
-        "blue marks the blank card. Each dimension has its weight out of 100: the higher it is, "
-        "the more its cards lean towards what is there.");
+        "Vos trente-deux cartes, chacune à sa place et à la couleur du plateau\u202F: vert pour "
+        "ce qui est là, orange pour ce qui se cherche, rouge pour ce qui manque, bleu pour la "
+        "carte blanche. Le poids sur 100 de chaque dimension dit où penchent ses quatre "
+        "cartes\u202F: haut, vers le vert\u202F; bas, vers le rouge.",
+        "Your thirty-two cards, each in its place and in the board's colour: green for what is "
+        "there, orange for what is still being sought, red for what is missing, blue for the "
+        "blank card. The weight out of 100 under each dimension tells which way its four cards "
+        "lean: high, towards green; low, towards red.");
     const bool twins = std::any_of(in.places.begin(), in.places.end(), [](const SlotReading &s) {
         return s.kind != SlotKind::NotDrawn && cards::twinIndex(shownIndex(s)) >= 0;
     });
     if (twins) {
         out += inLanguage(
             l,
-            " Une case de deux couleurs porte un code qui répond à deux places du "
-            "plateau\u202F; celui-ci n’a montré que l’une de ces deux couleurs.",
-            " A cell split into two colours holds a card whose code stands at two places on "
-            "the board; the board itself lit only one of the two.");
+            " Une case à deux couleurs\u202F: cette carte figure à deux endroits du plateau, "
+            "et votre tirage n’en a allumé qu’un.",
+            " A cell in two colours: that card stands at two spots on the board, and your draw "
+            "lit only one of them.");
     }
     out += "</figcaption>\n</figure>\n";
     return out;

@@ -30,6 +30,20 @@ const Variants &wordsOf(const PatternSet &p, const CardFact &c, OwnList own, Kin
 
 // Whether a clause would say the card's own word again: « l'affirmation de
 // soi s'affirme », "help is a helpful one".
+// Goods that come to a person rather than virtues one practises: luck is
+// seized, help asked for, health looked after. "Start small with luck" or
+// "work on your harvest" would treat them as habits.
+bool receivedGood(const Concept &c)
+{
+    static constexpr std::string_view kKeys[] = {
+        "Abundance", "Attainment",  "Help",        "Alliance",       "Luck",     "Completeness",
+        "Harvest",   "Recognition", "Achievement", "Salvation",      "Health",   "Satisfaction",
+        "Success",   "Security",    "Protection",  "Immortality",    "Freedom",  "Existence",
+        "Bliss",     "Growth",      "Smile",       "Reconciliation", "Magnetism"};
+    return c.polarity == Polarity::Quality &&
+           std::find(std::begin(kKeys), std::end(kKeys), c.key) != std::end(kKeys);
+}
+
 bool echoesItsCard(std::string_view clause, const PatternSet &p, const Concept &c)
 {
     const std::string_view word = p.echoWord(c);
@@ -550,7 +564,12 @@ void Writer::readRemarks()
                         w, g_);
             w.set('a', weak);
             const Nature n = natureOf(*rep.concept);
-            const int kind = n == Nature::Quality ? 0 : n == Nature::Affliction ? 1 : 2;
+            // A meeting there in one part of life and missing in another
+            // tells the reader nothing the two paragraphs have not.
+            if (n != Nature::Quality && n != Nature::Affliction) {
+                continue;
+            }
+            const int kind = n == Nature::Quality ? 0 : 1;
             const auto &list = shared ? p_.oppositeHere : p_.opposite;
             opposites.push_back(
                 {RemarkKind::Opposite, sentence(list[static_cast<std::size_t>(kind)], salt, w)});
@@ -568,7 +587,9 @@ void Writer::readRemarks()
         for (int i : rep.places) {
             way += f_.places[static_cast<std::size_t>(i)].valence;
         }
-        if (way != 0) {
+        // The support is named by the synthesis and the closing: a remark
+        // would name it a third time.
+        if (way != 0 && rep.concept != conceptAt(f_.supportSlot)) {
             sided[way > 0 ? 1 : 0].push_back(&rep);
         }
     }
@@ -702,7 +723,11 @@ void Writer::readSynthesis()
         w.x = theme;
         w.set('s', themeNamed);
         in_.themeKind = std::string(kThemeKeys[static_cast<int>(f_.theme)]);
-        const Variants *list = &p_.theme[static_cast<std::size_t>(static_cast<int>(f_.theme))];
+        // Luck or health gone missing is no quality to mend.
+        const bool received = f_.theme == ThemeKind::Lack && receivedGood(*theme);
+        const Variants *list =
+            &p_.theme[received ? p_.theme.size() - 1
+                               : static_cast<std::size_t>(static_cast<int>(f_.theme))];
         std::string times;
         if (f_.theme == ThemeKind::Recurrence) {
             // What the meaning does over its places: a recurring fear that
@@ -780,12 +805,13 @@ void Writer::readSynthesis()
         });
         // Then the one thing to do, about the theme's card as its state
         // shows it: its own words here, not an Answer's advice again.
-        const int adviceKind = c.nature == Nature::Quality      ? c.state
-                               : c.nature != Nature::Affliction ? 7
-                               : c.state == 0                   ? 4
-                               : c.state == 1                   ? 5
-                               : c.state == 2                   ? 6
-                                                                : 7;
+        const int adviceKind = c.nature == Nature::Quality && receivedGood(*c.concept) ? 8 + c.state
+                               : c.nature == Nature::Quality                           ? c.state
+                               : c.nature != Nature::Affliction                        ? 7
+                               : c.state == 0                                          ? 4
+                               : c.state == 1                                          ? 5
+                               : c.state == 2                                          ? 6
+                                                                                       : 7;
         in_.advice =
             mood + " " + sentence(p_.closingAdvice[static_cast<std::size_t>(adviceKind)], 603, w);
         in_.synthesis.push_back(in_.advice);
@@ -817,7 +843,12 @@ void Writer::readOnde(const Reading &reading)
         w.set('p', o.place);
         o.sentence = filled(p_.ondeFigure, w);
     }
-    const int lean = f_.lean <= Lean::RatherHard ? 0 : f_.lean == Lean::Balanced ? 1 : 2;
+    // Four kind Answers against three hard ones are split, not kind: the
+    // closing will not call them so either.
+    int lean = f_.lean <= Lean::RatherHard ? 0 : f_.lean == Lean::Balanced ? 1 : 2;
+    if ((lean == 2 && f_.adverse >= 3) || (lean == 0 && f_.favourable >= 3)) {
+        lean = 1;
+    }
     // A meaning that recurs in several states is named as itself where
     // the language asks for it: one place's state would contradict the
     // theme that called it a thread.
@@ -830,8 +861,9 @@ void Writer::readOnde(const Reading &reading)
     } else {
         themeNamed = named(f_.themeSlot, 701);
     }
-    // The card that carries, for a language whose onde would rather not
-    // name the theme's card again right after the synthesis.
+    // The card that carries: the synthesis and the closing name it, so
+    // the onde's tables leave it out; a name three times a page is
+    // hammered.
     const std::string carryNamed = named(f_.supportSlot, 702);
     Words w;
     w.x = conceptAt(f_.themeSlot);
@@ -840,16 +872,6 @@ void Writer::readOnde(const Reading &reading)
     w.set('t', carryNamed);
     o.text =
         sentence(p_.onde[static_cast<std::size_t>(o.band)][static_cast<std::size_t>(lean)], 700, w);
-    // The onde names the page's support as the synthesis and the closing
-    // do: where its sentence does not, a short one after it does.
-    const std::string_view said = in_.frames.back().first == nullptr
-                                      ? std::string_view()
-                                      : static_cast<const char *>(in_.frames.back().first);
-    if (w.y != nullptr && !p_.ondeSupport.empty() && said.find("{t}") == std::string_view::npos &&
-        said.find("{T}") == std::string_view::npos && said.find(" t}") == std::string_view::npos) {
-        o.text += ' ';
-        o.text += sentence(p_.ondeSupport, 703, w);
-    }
 }
 
 } // namespace

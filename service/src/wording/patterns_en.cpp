@@ -595,12 +595,11 @@ PatternSet makeEnglish()
          "Old burdens are loosening their grip, and {x} is one of them.",
          "The cards speak of a weight being lifted: {x} no longer holds you as it did."},
         // Lack: a quality lacking, fading or turned against you.
-        {"This draw dwells on what you are short of or using badly, and above all on {s}.",
+        {"What you are short of or using badly matters most here, and above all {s}.",
          "Your cards point to qualities still to be won or set right, first of all {x}.",
          "Above all, this draw asks you to work on {x}.", "What the cards ask for most is work on yourself, beginning with {s}.", "Much of this draw is about what needs mending, above all {s}.", "The cards put their finger on what is thin or misused in your life, starting with {s}.",
          "The heart of this draw is what has worn thin in you, {x} first of all.",
-         "Before anything else, the cards point to {x}, a quality that needs tending.",
-         "This draw asks for repair more than for effort, beginning with {x}."},
+         "Before anything else, the cards point to {x}, a quality that needs tending."},
         // Recurrence
         {"One card runs through the whole draw: {x} comes back again and again.",
          "The cards keep returning to {x}, and that is the heart of this reading.",
@@ -609,6 +608,11 @@ PatternSet makeEnglish()
         {"Your draw holds gains and trials in balance, with {s} at its centre.",
          "Nothing dominates this draw: good and hard cards weigh about the same, and at its centre is {s}.",
          "This is a draw of even weights, and what could tip the scale is {s}."},
+        // A lack whose card is a good one receives rather than practises:
+        // luck, help or health are not mended.
+        {"This draw speaks mostly of what is not coming your way just now, above all {s}.",
+         "What is missing counts for more here than what weighs on you, and {s} shows it best.",
+         "The cards turn first to what life is not giving you at present, beginning with {s}."},
     }};
     p.recurrence = {{
         {"One card runs through the whole draw and weighs on it: {x} comes back again and again.",
@@ -618,7 +622,8 @@ PatternSet makeEnglish()
         {"{X} comes back again and again in this draw, but as something that is leaving you.",
          "The cards keep returning to {x}, and each time it loosens its hold."},
         {"{X} runs through the whole draw, more often failing you than at its best.",
-         "The cards keep returning to {x}, and mostly to where it falls short."},
+         "The cards keep returning to {x}, and mostly to where it falls short.",
+         "{X} comes up again and again, and mostly to say it is slipping from you."},
     }};
     // "Firmest", "kindest", "most": the dimension named is the one alone at
     // the top (or the bottom) of the weights printed under each.
@@ -642,11 +647,10 @@ PatternSet makeEnglish()
     // No part of life stands out: the card that helps most, where it is
     // drawn ({m}).
     p.even = {
-        "Your surest help is {t}, {m}.",
-        "{M}, {t} is on your side, and that is the help to count on.",
-        "The card to lean on is {t}, {m}.",
-        "Of all you have going for you, {t} counts most, {m}.",
-        "What helps you most is {t}, {m}.",
+        "What works for you most lies {m}: {t}.",
+        "{M}, {t} is on your side, and the rest can start moving again from there.",
+        "The draw leans clearly nowhere, but {t}, {m}, gives you something to build on.",
+        "What can carry the rest along is {t}, which the draw places {m}.",
     };
     // Two sentences: where the time ahead leans, with the card that helps
     // ({t}) where there is one, then the one thing to do. The Answers'
@@ -659,13 +663,16 @@ PatternSet makeEnglish()
          "The time ahead will ask a great deal of you, more than it gives for a while."},
         {"The coming weeks will ask more of you than they give, though {t} lightens the load.",
          "There is some climbing to do before things ease, and {t} will carry you part of the way.",
-         "The months ahead lean towards effort, and {t} is there to share it.",
+         "The months ahead lean towards effort, though {t} spares you some of it.",
+         "The path will climb a while longer, and {t} will ease the slope.",
+         "The coming weeks will call for staying power, and {t} will help you hold on.",
          "The road will climb for a while, but with {t} you will not climb it alone.",
          "The weeks ahead will take some effort before they give back."},
         {"The time ahead could tip either way, and {t} is what can tip it yours.",
          "Nothing ahead is settled for or against you, and {t} goes with you as you find out.",
          "What lies ahead can go well or badly; with {t} on your side, the odds are better than they look.",
          "The coming weeks hang in the balance, and {t} is on your side of the scale.",
+         "The time ahead has not yet chosen its side, and {t} can help it choose yours.",
          "Nothing ahead is settled yet, for you or against you."},
         {"The coming weeks lean your way, and {t} goes with you.",
          "More of what lies ahead is for you than against you, {t} first of all.",
@@ -684,12 +691,12 @@ PatternSet makeEnglish()
         {"Only one card so far speaks of what comes next, and it is on your side."},
     }};
     p.closingAgainst = {{
-        {"The coming weeks are mostly kind, and {t} goes with you; one thing still needs care.",
-         "Most of what lies ahead favours you, {t} above all, and only one thing calls for care.",
-         "The coming weeks are mostly kind, but one thing needs care."},
-        {"There is effort ahead, but you do not face it alone: {t} is with you, and one thing is already on your side.",
-         "The time ahead asks for effort, yet you have help in {t}, and something more to build on.",
-         "There is effort ahead, yet something is already on your side."},
+        {"The coming weeks are mostly kind, and {t} goes with you; what is still hard needs care all the same.",
+         "The time ahead smiles on you more than it resists you, with {t} on your side, but it does not excuse you from caution.",
+         "The coming weeks are mostly kind, though not in everything."},
+        {"There is effort ahead, but you do not face it alone: {t} is with you.",
+         "The time ahead asks for effort, yet {t} gives you something to build on.",
+         "There is effort ahead, yet not everything is against you."},
     }};
     // One sentence of advice about the theme's card, by what it does;
     // never the advice an Answer has already given, never a reproach.
@@ -699,17 +706,19 @@ PatternSet makeEnglish()
          "Let {x} lead: it is already yours, and it grows by being used.",
          "Trust {x}, and let it set the pace of what you undertake."},
         // A quality absent.
-        {"Start small with {x}: one small act a day is worth more than a grand resolution.",
+        {"Practise {x} on small things first: that is how it finds its way back into the big ones.",
          "Look for {x} in small things first, and in the people who have it, before you ask it of yourself.",
-         "Do not wait to feel {x} before you act with it: begin with small things, and it will follow."},
+         "Do not wait to feel {x} before you act with it: begin with small things, and it will follow.",
+         "Find someone around you in whom {x} is alive, and watch how they go about things."},
         // A quality fading.
         {"Tend {x} before it wears any thinner: a little care now spares a great deal later.",
          "Give {x} back the room it is losing, before it slips further away.",
-         "Look after {x} now, while there is still enough of it to build on."},
+         "Look after {x} now, while there is still enough of it to build on.",
+         "Feed {x} with whatever keeps it alive, before it goes out altogether."},
         // A quality astray.
         {"Set {x} back on its proper course: the quality is there, only turned against you.",
          "Take {x} back in hand, so that it serves you again instead of working against you.",
-         "Bring {x} back into your service: it is a strength, once it works for you again."},
+         "Bring {x} back to its right measure: the strength is there, only pushed too far."},
         // An affliction that weighs.
         {"Do not let {x} set the pace: ask for help where it weighs most, and keep to small steps.",
          "Lighten what {x} makes you carry, one step at a time, and do not carry it alone.",
@@ -724,6 +733,16 @@ PatternSet makeEnglish()
         // Any other card.
         {"Keep {x} in view: the weeks ahead depend on that more than on anything else.",
          "Give {x} your full attention in the weeks to come."},
+        // A good one receives: luck is seized, help asked for, health
+        // looked after; none of them is practised.
+        {"Take what {x} offers you now, and share it with the people who matter to you.",
+         "Make the most of what {x} brings you today: it is never yours for good."},
+        {"{X} cannot be ordered up: put yourself where it can find you, and accept what is offered.",
+         "Take a step towards {x} rather than waiting for it: it comes more often to those who go looking."},
+        {"Stop taking {x} for granted: keep what is left of it for what really matters.",
+         "Look after what {x} still gives you, before it gives less."},
+        {"Use {x} with more restraint: misused, it costs you more than it brings.",
+         "Do not lean on {x} for everything: it serves you best when you do not force it."},
     }};
     p.unfinished = {"This draw is not finished yet: only the cards drawn so far are read here, and what they say may change with the rest."};
     p.unfinishedOne = {"This draw has only just begun: its first card is read here, and the others will say more."};
@@ -758,12 +777,12 @@ PatternSet makeEnglish()
     p.opposite = {{
         {"{X} is strong {u} but {a} {v}: it is not beyond you, only not yet everywhere.",
          "You have {x} {u}; {v}, it is {a}, and that is the side to look after.",
-         "{X} holds {u} yet is {a} {v}: the same quality, sure of itself in one part of your life and not in the other."},
+         "{X} holds {u} yet is {a} {v}: the way you live it in one place can guide you in the other.",
+         "You do not lack {x} {u}, but it is {a} {v}: that is where it needs you.",
+         "{X} is solid {u}; {v}, it is {a}: what you know of it on one side will serve you on the other."},
         {"{X} weighs on you {u}, but is {a} {v}: its hold is real, but it is not everywhere.",
          "{X} still bears down {u}; {v}, it is {a}, so not all of your life is under it.",
-         "{X} has a hold on you {u}, but not {v}, where it is {a}."},
-        {"{X} is there {u} but {a} {v}, so {it x} cannot be taken for granted.",
-         "{X} counts {u} and less so {v}, as if {it x} had not settled yet."},
+         "{X} has a hold on you {u}, but not {v}, where it is {a}: proof that it can be loosened."},
     }};
     // Both sides in one part of life ({d}).
     p.oppositeHere = {{
@@ -771,7 +790,6 @@ PatternSet makeEnglish()
          "{X} is both strong and {a} {d}: you have it, but not at every turn."},
         {"{D}, {x} weighs in one place and is {a} in another: its hold there is uneven.",
          "{X} both weighs on you and is {a} {d}: its hold there is uneven."},
-        {"{X} is both there and {a} {d}, so {it x} cannot be taken for granted."},
     }};
     // A part of life whose four cards all go one way.
     p.oneBand = {{
@@ -803,31 +821,70 @@ PatternSet makeEnglish()
     p.aspectPlain = {"start", "obstacle", "root", "way forward"};
 
     // The onde is the mean of the draw's 32 card numbers: it says what kind
-    // of season the whole draw speaks of, which the reader is told once,
-    // then how it sits with the way forward the Answer cards show. It names
-    // the card that helps ({t}) rather than the theme's, which the
-    // synthesis has just said.
+    // of season the whole draw speaks of, which the reader is told now and
+    // then, and how it sits with the way forward the Answer cards show. It
+    // names no card: the synthesis and the closing name the page's support.
     p.onde = {{
         {{
-          {"Your onde, the average of the numbers on your 32 cards, is very low, and the way ahead is hard as well: a lean season, best met by keeping only what matters, with {t} in your favour.", "Your onde is very low and the way ahead is steep: save your strength for what counts, and let {t} work for you."},
-          {"Averaged over your 32 cards, your onde is very low, though the way ahead holds steady: a lean season in which to travel light, and {t} is your best ally.", "Your onde is very low, but the way ahead is steadier than that: little will come easily for now, but {t} is a real help."},
-          {"Taken across your 32 cards, your onde is very low, yet the way ahead looks kind: the season is lean, but it will pass, and {t} will see you through it.", "Your onde is very low, yet the way ahead is kind: lean seasons pass, and {t} will help you through this one."}}},
+          {"Your onde, the average of the numbers on your 32 cards, is very low, and the way ahead is hard as well: a lean season, best met by keeping only what matters.",
+           "Your onde is very low and the way ahead is steep: save your strength for what counts.",
+           "Your onde is near the bottom of the scale, and your Answers ask for effort too: travel light for now.",
+           "Your onde is at its lowest and your Answers agree: keep only what is essential for now.",
+           "Your onde has almost touched bottom, and your Answers do not lift it: spare yourself, for this season will pass."},
+          {"Averaged over your 32 cards, your onde is very low, though the way ahead holds steady: a lean season in which to travel light.",
+           "Your onde is very low, but the way ahead is steadier than that: little will come easily for now, which is the season's doing more than yours.",
+           "Your onde is among the lowest, while your Answers are split: the season holds back what the cards leave open."},
+          {"Taken across your 32 cards, your onde is very low, yet the way ahead looks kind: the season is lean, but it will pass.",
+           "Your onde is very low, yet the way ahead is kind: lean seasons pass, and what your Answers promise will come, only slowly.",
+           "Your onde is among the lowest despite kind Answers: what they promise is on its way, at a slower pace than you would like."}}},
         {{
-          {"Averaged over your 32 cards, your onde is low, and the way ahead asks for effort too: a season for patient work rather than big moves, with {t} as your best ally.", "Your onde is low and the way ahead takes effort: progress will be slow, which is no sign of failure, and {t} makes it steadier."},
-          {"Your onde, the average of the numbers on your 32 cards, is low: a season for working on yourself rather than on the world around you, and {t} is your best ally in it.", "Your onde is low and the way ahead evenly balanced: look inward before you push outward, and let {t} work for you."},
-          {"Across your 32 cards, your onde comes out low, though the way ahead looks kind: a quiet season that rewards care more than haste, with {t} in your favour.", "Your onde is low, but the way ahead is kind: go gently, and let {t} do its work."}}},
+          {"Averaged over your 32 cards, your onde is low, and the way ahead asks for effort too: a season for patient work rather than big moves.",
+           "Your onde is low and the way ahead takes effort: progress will be slow, which is no sign of failure.",
+           "Your onde is low, as your Answers led one to expect: this season calls for endurance more than for bursts of energy.",
+           "Your onde stays low, and your Answers ask for effort too: go without hurrying, since ground is won slowly now.",
+           "Your onde leans low, the same way as your Answers: a time to consolidate rather than to start new things."},
+          {"Your onde, the average of the numbers on your 32 cards, is low: a season for working on yourself rather than on the world around you.",
+           "Your onde is low and the way ahead evenly balanced: look inward before you push outward.",
+           "Your onde is on the low side, and your Answers are split: the season will weigh a little more than the cards do."},
+          {"Across your 32 cards, your onde comes out low, though the way ahead looks kind: a quiet season that rewards care more than haste.",
+           "Your onde is low, but the way ahead is kind: go gently, and what the cards promise will still come.",
+           "Your onde is low, behind your Answers: the season will slow what they promise without stopping it."}}},
         {{
-          {"Averaged over your 32 cards, your onde sits in the middle: the season neither helps nor hinders you, so the effort the way ahead asks is yours to make, and {t} is your best ally in it.", "Your onde is neither high nor low: the season leaves the effort to you, and {t} makes it lighter."},
-          {"Your onde, the average of the numbers on your 32 cards, sits in the middle, as evenly balanced as the way ahead: what you do will count for more than the season, and {t} is your best asset.", "Your onde sits in the middle: a steady season, in which your own choices weigh most, with {t} in your favour."},
-          {"Across your 32 cards, your onde sits in the middle while the way ahead looks kind: an ordinary season with the wind slightly behind you, and {t} working for you.", "Your onde is neither high nor low, and the way ahead is good: an ordinary season, and {t} can help you make more of it."}}},
+          {"Averaged over your 32 cards, your onde sits in the middle: the season neither helps nor hinders you, so the effort the way ahead asks is yours to make.",
+           "Your onde is neither high nor low: the difficulty comes from the cards, not from the season.",
+           "Your onde is middling: whatever is won now will be won by what you do more than by the times.",
+           "Your onde is middling and changes nothing in your Answers: the effort comes from them, and how it goes depends on you.",
+           "Your onde is neither high nor low: the season is neutral, and the effort your Answers ask comes from them alone."},
+          {"Your onde, the average of the numbers on your 32 cards, sits in the middle, as evenly balanced as the way ahead: what you do will count for more than the season.",
+           "Your onde sits in the middle: a steady season, in which your own choices weigh most.",
+           "Your onde neither pushes nor holds you back, and your Answers are split: your own steps will tip the balance."},
+          {"Across your 32 cards, your onde sits in the middle while the way ahead looks kind: an ordinary season with the wind slightly behind you.",
+           "Your onde is neither high nor low, and the way ahead is good: an ordinary season, which leaves your kind Answers room to work.",
+           "Your onde is middling and takes nothing away from your Answers, which are on your side."}}},
         {{
-          {"Averaged over your 32 cards, your onde comes out high, though the way ahead asks for effort: the season favours you, so the effort is likely to pay, and {t} works for you.", "Your onde is high, even if the way ahead takes work: the season rewards the effort, and {t} is your best ally in it."},
-          {"Your onde, the average of the numbers on your 32 cards, is high: a favourable season, good for starting what you have put off, with {t} in your favour.", "Your onde is high: the season is with you, a good time to act, and {t} is your best ally."},
-          {"Across your 32 cards, your onde comes out high, and the way ahead agrees: a favourable season, to be used rather than merely enjoyed, and {t} shows where to begin.", "Your onde is high and the way ahead is kind: the season is with you, and so is {t}."}}},
+          {"Averaged over your 32 cards, your onde comes out high, though the way ahead asks for effort: the season favours you, so the effort is likely to pay.",
+           "Your onde is high, even if the way ahead takes work: the season rewards the effort.",
+           "Your onde is higher than your Answers would suggest: the season will help you make the effort they ask for.",
+           "Your onde is high, and that helps: where your Answers ask for effort, the season will make it lighter.",
+           "Your onde rises above the middle: the season lends you a hand against demanding Answers."},
+          {"Your onde, the average of the numbers on your 32 cards, is high: a favourable season, good for starting what you have put off.",
+           "Your onde is high: the season is with you, a good time to act.",
+           "Your onde is high, and the season can tip your split Answers towards the good ones."},
+          {"Across your 32 cards, your onde comes out high, and the way ahead agrees: a favourable season, to be used rather than merely enjoyed.",
+           "Your onde is high and the way ahead is kind: the season is with you.",
+           "Your onde is high and your Answers say the same: things will go your way more easily."}}},
         {{
-          {"Averaged over your 32 cards, your onde is very high, though the way ahead still asks for effort: a season of fulfilment, in which the work will not be wasted, with {t} in your favour.", "Your onde is very high, even if the way ahead takes work: a full season, and with {t} it will carry you further than you think."},
-          {"Your onde, the average of the numbers on your 32 cards, is very high: a season of fulfilment, rich enough to share, with {t} at its heart.", "Your onde is very high: a rich season, a time to gather in what you have grown, and {t} has helped it grow."},
-          {"Across your 32 cards, your onde comes out very high, as bright as the way ahead: a season of fulfilment, to be lived fully, with {t} at its heart.", "Your onde is very high and the way ahead is kind: a rich season, and {t} will help you make the most of it."}}},
+          {"Averaged over your 32 cards, your onde is very high, though the way ahead still asks for effort: a season of fulfilment, in which the work will not be wasted.",
+           "Your onde is very high, even if the way ahead takes work: a full season, and it will carry you further than you think.",
+           "Your onde is near the top of the scale: the season gives a strength that your more demanding Answers do not.",
+           "Your onde is at its highest: even with demanding Answers, the season carries you more than it holds you back.",
+           "Your onde reaches the top of the scale: against Answers that ask for effort, the season will go part of the way for you."},
+          {"Your onde, the average of the numbers on your 32 cards, is very high: a season of fulfilment, rich enough to share.",
+           "Your onde is very high: a rich season, a time to gather in what you have grown.",
+           "Your onde is among the highest: a rare season, kinder than your split Answers let you see."},
+          {"Across your 32 cards, your onde comes out very high, as bright as the way ahead: a season of fulfilment, to be lived fully.",
+           "Your onde is very high and the way ahead is kind: a rich season, to be made the most of.",
+           "Your onde is at its highest and your Answers agree: what is promised to you has every chance of coming."}}},
     }};
     p.recurrenceNamedPlain = true;
     p.ondeFigure = "The onde, {n}, is {b}: {p}.";

@@ -712,8 +712,7 @@ PatternSet makeFrench()
          "Ce qui vous fait défaut compte ici plus que ce qui vous pèse, et {s} le montre mieux que tout.",
          "Ce tirage s'arrête d'abord sur ce qui s'use ou se dérobe en vous, à commencer par {s}.",
          "Le cœur de ce tirage, c'est ce qui s'est usé en vous, {x} d'abord.",
-         "Avant tout, les cartes désignent {x}, une qualité à soigner.",
-         "Ce tirage demande de réparer plus que de forcer, à commencer par {x}."},
+         "Avant tout, les cartes désignent {x}, une qualité à soigner."},
         // Retour, ni pesant ni porteur
         {"{X} revient {n} fois dans ce tirage, tantôt présent{e x}, tantôt en retrait.",
          "{X} est le fil de ce tirage : on {le x} retrouve {n} fois, sous des jours différents.",
@@ -722,6 +721,11 @@ PatternSet makeFrench()
         {"Votre tirage tient en équilibre ce qui vous porte et ce qui vous éprouve, et {s} se trouve en son centre.",
          "Rien ne domine ce tirage : les cartes favorables et difficiles se répondent autour {de s}.",
          "C'est un tirage en équilibre, où {s} peut faire pencher la balance."},
+        // Manque d'un bien qu'on reçoit plus qu'on ne le cultive : la
+        // chance, l'aide, la santé ne se « réparent » pas.
+        {"Ce tirage parle surtout de ce qui vous fait défaut, et d'abord {de s}.",
+         "Ce qui manque compte ici plus que ce qui pèse, et {s} le montre mieux que tout.",
+         "Les cartes s'arrêtent d'abord sur ce qui ne vous est pas donné en ce moment, à commencer par {s}."},
     }};
     p.recurrence = {{
         {"{X} revient {n} fois dans ce tirage, et c'est surtout un poids.",
@@ -730,8 +734,9 @@ PatternSet makeFrench()
          "{X} est le fil de ce tirage : on {le x} retrouve {n} fois, et {il x} joue pour vous."},
         {"{X} revient {n} fois dans ce tirage, surtout comme quelque chose qui vous quitte.",
          "Les cartes reviennent {n} fois {à x}, pour dire surtout qu'{il x} relâche sa prise."},
-        {"{X} revient {n} fois, et c'est d'abord une qualité à retrouver.",
-         "Les cartes reviennent {n} fois {à x}, pour dire surtout qu'{il x} vous fait défaut."},
+        {"{X} revient {n} fois, et le plus souvent pour manquer à l'appel.",
+         "Les cartes reviennent {n} fois {à x}, pour dire surtout qu'{il x} vous fait défaut.",
+         "Les cartes ramènent {n} fois {x}, et le plus souvent pour dire qu'{il x} vous échappe."},
     }};
     // « La plus solide », « le plus à faire » : la dimension nommée est
     // seule en tête (ou en queue) des poids imprimés sous chacune.
@@ -754,11 +759,10 @@ PatternSet makeFrench()
     // Aucun pan de votre vie ne se détache : la carte qui aide le plus, là
     // où elle est tirée ({m}).
     p.even = {
-        "Votre appui le plus sûr est {t}, {m}.",
-        "{M}, {t} joue pour vous, et c'est sur cela que vous pouvez compter.",
-        "La carte sur laquelle vous appuyer est {t}, {m}.",
-        "Appuyez-vous d'abord sur {t}, que le tirage place {m}.",
-        "Ce qui vous aide le plus, c'est {t}, {m}.",
+        "Ce qui joue le plus pour vous se trouve {m} : {t}.",
+        "{M}, {t} joue pour vous : c'est de là que le reste peut se remettre en marche.",
+        "Le tirage ne penche nettement nulle part, mais {t}, {m}, vous donne de quoi avancer.",
+        "Ce qui peut entraîner le reste, c'est {t}, que le tirage place {m}.",
     };
     // Deux phrases : de quel côté penche le temps qui vient, avec la carte
     // qui vous aide ({t}) s'il y en a une, puis la chose à faire. Les
@@ -772,13 +776,16 @@ PatternSet makeFrench()
          "Le temps qui vient vous demandera beaucoup, et pour un moment plus qu'il ne vous rendra."},
         {"Le temps qui vient vous demandera plus qu'il ne vous donnera, mais {t} allégera la charge.",
          "Il y a encore de la pente avant que les choses s'apaisent, et {t} vous aidera à la gravir.",
-         "Les mois qui viennent penchent vers l'effort, et {t} est là pour le partager.",
+         "Les mois qui viennent penchent vers l'effort, mais {t} vous en épargne une part.",
+         "Le chemin montera encore un moment, et {t} en adoucira la pente.",
+         "Les semaines à venir réclameront de l'endurance, et {t} vous aidera à tenir.",
          "Il faudra encore grimper un peu, mais avec {t}, vous ne grimperez pas sans appui.",
          "Les semaines à venir demanderont un effort avant de rendre quelque chose."},
         {"Les semaines à venir peuvent pencher d'un côté comme de l'autre, et {t} peut les faire pencher du vôtre.",
          "Rien n'est acquis ni perdu pour le temps qui vient, et {t} vous accompagne.",
          "Ce qui vient peut tourner bien ou mal ; avec {t} de votre côté, la partie est plus belle qu'il n'y paraît.",
          "Le temps qui vient reste en balance, et {t} pèse du bon côté.",
+         "Le temps qui vient n'a pas encore choisi son camp, et {t} peut l'aider à choisir le vôtre.",
          "Rien n'est encore joué, ni pour vous ni contre vous."},
         {"Les semaines à venir penchent plutôt de votre côté, et {t} vous accompagne.",
          "Le temps qui vient vous est plus favorable que contraire, grâce d'abord {à t}.",
@@ -797,12 +804,12 @@ PatternSet makeFrench()
         {"La seule carte de réponse tirée vous est favorable."},
     }};
     p.closingAgainst = {{
-        {"Les semaines à venir sont plutôt clémentes, et {t} vous accompagne ; une chose demande pourtant du soin.",
-         "L'essentiel de ce qui vient vous est favorable, {t} en tête, et un seul point appelle la prudence.",
-         "Les semaines à venir sont plutôt clémentes, mais une chose demande du soin."},
-        {"Le temps qui vient demande de l'effort, mais vous n'êtes pas sans appui : {t} est avec vous, et une chose joue déjà pour vous.",
-         "Il y aura de l'effort à fournir, mais vous avez de l'aide avec {t}, et de quoi bâtir.",
-         "Il y aura de l'effort à fournir, mais une chose joue déjà pour vous."},
+        {"Les semaines à venir sont plutôt clémentes, et {t} vous accompagne ; ce qui reste difficile demande pourtant du soin.",
+         "Le temps qui vient vous sourit plus qu'il ne vous résiste, avec {t} de votre côté, mais il ne vous dispense pas de prudence.",
+         "Les semaines à venir sont plutôt clémentes, sans l'être sur tout."},
+        {"Le temps qui vient demande de l'effort, mais vous n'êtes pas sans appui : {t} est avec vous.",
+         "Il y aura de l'effort à fournir, mais {t} vous donne de quoi bâtir.",
+         "Il y aura de l'effort à fournir, mais tout ne va pas contre vous."},
     }};
     // Un seul conseil, sur la carte du thème ({x}) selon ce qu'elle fait ;
     // jamais celui qu'une réponse a déjà donné, jamais un reproche.
@@ -812,17 +819,19 @@ PatternSet makeFrench()
          "Laissez-vous mener par {x} : {il x} est déjà à vous, et {il x} grandit à l'usage.",
          "Prenez {x} pour guide dans ce que vous entreprenez."},
         // Une qualité absente.
-        {"Commencez petit avec {x} : un geste par jour vaut mieux qu'une grande résolution.",
+        {"Exercez {x} sur de petites choses d'abord : c'est ainsi qu'{il x} revient dans les grandes.",
          "Cherchez d'abord {x} dans les petites choses, et auprès de ceux qui en ont, avant de vous {le x} demander.",
-         "N'attendez pas de ressentir {x} pour agir : commencez par de petites choses, et {il x} suivra."},
+         "N'attendez pas de ressentir {x} pour agir : commencez par de petites choses, et {il x} suivra.",
+         "Cherchez autour de vous quelqu'un en qui {x} est bien vivant{e x}, et regardez comment cette personne s'y prend."},
         // Une qualité sur le déclin.
         {"Veillez sur {x} avant que {il x} ne s'use davantage : un peu d'attention aujourd'hui en épargne beaucoup demain.",
          "Laissez {x} reprendre la place que {il x} est en train de perdre.",
-         "Ménagez {x} dès maintenant, tant qu'il en reste assez pour bâtir."},
+         "Ménagez {x} dès maintenant, tant qu'il en reste assez pour bâtir.",
+         "Nourrissez {x} de ce qui {le x} fait vivre, avant qu'{il x} ne s'éteigne tout à fait."},
         // Une qualité dévoyée.
         {"Remettez {x} dans le bon sens : la qualité est là, simplement tournée contre vous.",
          "Reprenez {x} en main, pour que {il x} vous serve au lieu de jouer contre vous.",
-         "Ramenez {x} à son juste usage : c'est une force, dès que {il x} travaille de nouveau pour vous."},
+         "Ramenez {x} à sa juste mesure : la force est là, seulement poussée trop loin."},
         // Une affliction qui pèse.
         {"Ne laissez pas {x} donner le rythme : demandez de l'aide là où c'est le plus lourd, et avancez à petits pas.",
          "Allégez peu à peu ce que {x} vous fait porter, et ne le portez pas sans aide.",
@@ -837,6 +846,16 @@ PatternSet makeFrench()
         // Toute autre carte.
         {"Gardez {x} en vue : une bonne part de ce qui vient en dépend.",
          "Gardez {x} au cœur de vos pensées dans les semaines qui viennent."},
+        // Un bien qu'on reçoit : la chance se saisit, l'aide se demande,
+        // la santé se ménage ; rien de tout cela ne s'exerce.
+        {"Saisissez ce que {x} vous offre en ce moment, et faites-en profiter ceux qui comptent pour vous.",
+         "Faites fructifier ce que {x} vous apporte aujourd'hui : {il x} n'est jamais acquis{e x} pour toujours."},
+        {"{X} ne se commande pas : mettez-vous là où {il x} peut vous trouver, et acceptez ce qu'on vous offre.",
+         "Faites un pas vers {x} plutôt que de l'attendre : {il x} vient plus souvent à qui va {le x} chercher."},
+        {"Ne tenez plus {x} pour acquis{e x} : gardez ce qu'il en reste pour ce qui compte vraiment.",
+         "Prenez soin de ce que {x} vous donne encore, avant qu'{il x} ne vous donne moins."},
+        {"Usez {de x} avec plus de mesure : mal employé{e x}, {il x} vous coûte plus qu'{il x} ne vous rapporte.",
+         "Ne comptez pas sur {x} pour tout : {il x} vous sert mieux quand vous ne {le x} forcez pas."},
     }};
     // Les conseils d'une même carte se valent : la conclusion en prend un
     // autre que celui de la réponse, pour ne pas redire la même phrase.
@@ -880,12 +899,12 @@ PatternSet makeFrench()
     p.opposite = {{
         {"{X} est bien là {u}, mais {a} {v} : {il x} n'est pas hors de votre portée, seulement pas encore partout.",
          "{X} ne vous fait pas défaut {u} ; {v}, {il x} est {a}, et c'est ce côté-là qui demande du soin.",
-         "{X} tient bon {u}, mais {il x} est {a} {v} : la même qualité, sûre d'elle d'un côté, ne l'est pas encore de l'autre."},
+         "{X} tient bon {u}, mais {il x} est {a} {v} : la façon dont vous {le x} vivez d'un côté peut vous guider de l'autre.",
+         "{X} ne vous manque pas {u}, mais {il x} est {a} {v} : c'est là qu'{il x} a besoin de vous.",
+         "{X} est solide {u} ; {v}, {il x} est {a} : ce que vous en savez d'un côté vous servira de l'autre."},
         {"{X} pèse sur vous {u}, mais {il x} est {a} {v} : son emprise est réelle, mais pas totale.",
          "{X} pèse encore {u} ; {v}, {il x} est {a}, si bien qu'{il x} ne tient pas toute votre vie.",
-         "{X} a prise sur vous {u}, pas {v}, où {il x} est {a}."},
-        {"{X} est bien là {u}, mais {a} {v} : ne {le x} tenez pas pour acquis{e x}.",
-         "{X} compte {u}, moins {v}, comme si sa place n'était pas encore trouvée."},
+         "{X} a prise sur vous {u}, pas {v}, où {il x} est {a} : son emprise n'a rien d'une fatalité."},
     }};
     // Les deux côtés dans un même pan de vie ({d}).
     p.oppositeHere = {{
@@ -893,7 +912,6 @@ PatternSet makeFrench()
          "{X} est à la fois présent{e x} et {a} {d} : vous en disposez, mais pas à chaque pas."},
         {"{D}, {x} pèse d'un côté et se montre {a} de l'autre : son emprise y est inégale.",
          "{X} ne pèse pas du même poids partout {d} : {il x} y est aussi {a}."},
-        {"{D}, {x} est tantôt là, tantôt {a} : ne {le x} tenez pas pour acquis{e x}."},
     }};
     // Un pan de votre vie dont les quatre cartes vont toutes dans le même
     // sens : ce que font les cartes, non la couleur que montre le plateau.
@@ -937,7 +955,9 @@ PatternSet makeFrench()
           {"L'onde, le nombre où se résume tout le tirage, est très basse : le moment est maigre, et il va dans le sens de vos réponses, qui demandent de la peine.",
            "Votre onde est au plus bas : une période de dépouillement, où rien ne vient vite, et vos réponses demandent déjà de l'effort.",
            "Très basse, l'onde décrit un temps maigre, aussi exigeant que vos réponses : c'est un moment pour aller à l'essentiel.",
-           "Au plus bas, l'onde rejoint vos réponses : le moment est rude, et mieux vaut avancer à petits pas."},
+           "Votre onde touche le bas de l'échelle, comme vos réponses : gardez vos forces pour ce qui compte.",
+           "L'onde est au plus bas, et vos réponses vont dans le même sens : c'est le moment de ne garder que l'essentiel.",
+           "Votre onde touche presque le fond, et vos réponses ne l'allègent pas : ménagez-vous, le moment passera."},
           {"L'onde, le nombre où se résume tout le tirage, est très basse : la période est maigre, et c'est elle, plus que vos réponses partagées, qui ralentit les choses.",
            "Votre onde est parmi les plus basses : le moment retient ce que vos réponses, partagées, laissent ouvert.",
            "Très basse, l'onde décrit un temps de dépouillement, que des réponses partagées ne suffisent pas à éclairer.",
@@ -949,7 +969,9 @@ PatternSet makeFrench()
           {"L'onde, le nombre où se résume tout le tirage, est basse : un temps de travail sur soi, dans le droit fil de vos réponses.",
            "Votre onde est basse, et vos réponses disent la même chose : ce qui viendra se gagnera pas à pas.",
            "Basse, l'onde décrit une période où rien ne s'obtient sans peine, comme vos réponses le laissaient entendre.",
-           "L'onde est basse, comme vos réponses le laissaient prévoir : le moment demande de l'endurance plus que de l'élan."},
+           "L'onde est basse, comme vos réponses le laissaient prévoir : le moment demande de l'endurance plus que de l'élan.",
+           "Votre onde reste basse, et vos réponses aussi demandent de la peine : avancez sans vous presser, le terrain se gagne lentement.",
+           "L'onde penche vers le bas, dans le même sens que vos réponses : un temps pour consolider plutôt que pour entreprendre."},
           {"L'onde est basse : le moment est plutôt à l'effort, et il donne à des réponses partagées une couleur plus grave.",
            "Votre onde penche vers le bas : la période freine un peu ce que vos réponses, partagées, laissent en suspens.",
            "Basse, l'onde décrit une période plus rude que facile, où le moindre pas compte.",
@@ -962,7 +984,9 @@ PatternSet makeFrench()
           {"L'onde se tient au milieu : le moment n'alourdit pas l'effort que demandent vos réponses, et ne l'allège pas non plus.",
            "Votre onde ne penche ni d'un côté ni de l'autre : la difficulté vient des cartes, pas du moment.",
            "Au milieu, l'onde décrit une période neutre : ce qui se gagnera, vous le gagnerez par vos actes plus que par le moment.",
-           "Votre onde est moyenne : le moment ne vous aide ni ne vous nuit, et l'effort que demandent vos réponses reste le vôtre."},
+           "Votre onde est moyenne : le moment ne vous aide ni ne vous nuit, et l'effort que demandent vos réponses reste le vôtre.",
+           "Moyenne, l'onde ne change rien à vos réponses : c'est d'elles que vient l'effort, et de vous qu'il dépend.",
+           "Votre onde n'est ni haute ni basse : le moment reste neutre, et la peine que demandent vos réponses ne vient que d'elles."},
           {"L'onde, le nombre où se résume tout le tirage, se tient au milieu : une période sans pente marquée, à l'image de vos réponses, qui se partagent.",
            "Votre onde ne pousse ni ne freine : ce que vous ferez pèsera plus que le moment.",
            "Ni haute ni basse, l'onde décrit un temps ordinaire, ni porteur ni contraire.",
@@ -976,7 +1000,9 @@ PatternSet makeFrench()
           {"L'onde, le nombre où se résume tout le tirage, est haute : la période vous porte, et elle rend plus léger l'effort que demandent vos réponses.",
            "Votre onde est plutôt haute : le moment vous soutient là où vos réponses demandent de la peine.",
            "Haute, l'onde décrit un moment porteur, qui vous aidera dans l'effort que vos réponses demandent.",
-           "L'onde est haute, plus que vos réponses ne le laissaient attendre : le moment vous aidera à fournir l'effort qu'elles demandent."},
+           "L'onde est haute, plus que vos réponses ne le laissaient attendre : le moment vous aidera à fournir l'effort qu'elles demandent.",
+           "L'onde est haute, et c'est une aide : là où vos réponses demandent de la peine, le moment vous rendra la tâche moins lourde.",
+           "Votre onde monte au-dessus de la moyenne : le moment vous prête main-forte face à des réponses exigeantes."},
           {"L'onde est haute : le moment est porteur, et il peut faire pencher du bon côté des réponses partagées.",
            "Votre onde est plutôt haute : le temps joue pour vous, même là où vos réponses hésitent.",
            "Haute, l'onde décrit une période plus favorable que vos réponses ne le laissent voir.",
@@ -989,7 +1015,9 @@ PatternSet makeFrench()
           {"L'onde, le nombre où se résume tout le tirage, est très haute : la période est des plus porteuses, et l'effort que demandent vos réponses y portera ses fruits.",
            "Votre onde est parmi les plus hautes : le moment est plus porteur que vos réponses, qui demandent de la peine, ne le laissent croire.",
            "Très haute, l'onde promet un temps fécond à qui fournira l'effort que vos réponses demandent.",
-           "Au plus haut, votre onde donne au moment une force que vos réponses, plus exigeantes, n'ont pas."},
+           "Au plus haut, votre onde donne au moment une force que vos réponses, plus exigeantes, n'ont pas.",
+           "L'onde est au plus haut : même avec des réponses exigeantes, le moment vous porte plus qu'il ne vous freine.",
+           "Votre onde touche le haut de l'échelle : face à des réponses qui demandent de l'effort, le moment fera une part du chemin."},
           {"L'onde est très haute : un temps d'accomplissement, qui devrait faire pencher du bon côté des réponses partagées.",
            "Votre onde est parmi les plus hautes : un moment rare, plus favorable que vos réponses ne le laissent voir.",
            "Très haute, l'onde donne au moment un élan que vos réponses partagées n'ont pas à elles seules.",
@@ -1000,10 +1028,6 @@ PatternSet makeFrench()
            "L'onde est au plus haut, et vos réponses sont favorables : le moment est à cueillir."}}},
     }};
     p.ondeFigure = "L'onde, {n}, est {b} : {p}.";
-    p.ondeSupport = {"Pour traverser ce temps, vous pouvez compter sur {t}.",
-                     "Dans cette période, votre meilleur appui reste {t}.",
-                     "{T} vous accompagne dans cette période.",
-                     "Pour avancer, vous avez un appui sûr : {t}."};
     p.ondeNotRead = "L'onde reçue ({n}) vient du tirage précédent : elle ne sera lue qu'une fois les 32 cartes de ce tirage-ci tirées.";
     p.ondeNotYet = "L'onde n'est pas encore calculée : elle apparaît quand un tirage est complet, 32 cartes puis un dernier clic.";
     // clang-format on

@@ -176,7 +176,9 @@ struct PatternSet
     // times a recurring meaning is drawn); where the draw
     // carries ({m}, {y} the card) and asks for work ({k}); how the Answers
     // lean, by Lean, with the advice {a} that follows.
-    std::array<Variants, 6> theme;
+    // One more: a lack whose card is a good one receives (luck, help,
+    // health) rather than a quality to mend.
+    std::array<Variants, 7> theme;
     // A meaning that recurs, by what it does over its places: 0 it weighs,
     // 1 it helps, 2 an affliction that is leaving, 3 a quality mostly
     // wanting (the mixed case is theme[Recurrence]).
@@ -195,8 +197,9 @@ struct PatternSet
     // The closing's one piece of advice, a sentence of its own about the
     // theme's card ({x}) by what it does: a quality at work, absent,
     // fading, astray; an affliction that weighs, that is absent, that is
-    // leaving; any other card.
-    std::array<Variants, 8> closingAdvice;
+    // leaving; any other card; then a good one receives rather than
+    // practises (luck, help, health) at work, absent, fading, astray.
+    std::array<Variants, 12> closingAdvice;
     // Whether the closing gives the advice its card's Answer gave on the
     // page, rather than another piece of advice for the same card.
     bool closingRepeatsAdvice = false;
@@ -217,12 +220,12 @@ struct PatternSet
     std::string_view itemJoin;
     std::string_view lastItemJoin;
     Variants repeatTheme; // a meaning three times or more
-    // A repeat whose marks oppose: quality (its right measure), affliction,
-    // other.
-    std::array<Variants, 3> opposite;
+    // A repeat whose marks oppose: quality (its right measure), affliction.
+    // A figure there in one place and not in another has no remark.
+    std::array<Variants, 2> opposite;
     // The same where both sides share a part of life ({d}, where the
     // meaning stands).
-    std::array<Variants, 3> oppositeHere;
+    std::array<Variants, 2> oppositeHere;
     // A dimension ({d}) whose four cards all go one way, by what they do
     // (Tone; the mixed list is never used).
     std::array<Variants, 4> oneBand;
@@ -252,9 +255,6 @@ struct PatternSet
     // without one place's state): "patience", not "the lack of patience"
     // beside a theme that called patience the draw's thread.
     bool recurrenceNamedPlain = false;
-    // Said after an onde sentence that does not name the page's support
-    // ({t}): the onde names it as the synthesis and the closing do.
-    Variants ondeSupport;
     std::string_view ondeFigure;  // {n} the value, {b} its band, {p} its place
     std::string_view ondeNotRead; // {n} the value received
     std::string_view ondeNotYet;
