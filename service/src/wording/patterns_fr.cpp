@@ -18,6 +18,45 @@ namespace {
 // grammaire garde la forme qui convient (grammar_fr.cpp).
 #define NAMED(noun, pronoun) "\x01" noun "\x02" pronoun "\x03"
 #define NAMED_BEFORE "\x04"
+// Une place sans marque, la clause seule : la plupart des places s'en
+// passent. Le choix passe au cadre le moins dit de la page, et deux chaînes
+// égales n'en font qu'une pour lui ; chaque cadre nu a donc la sienne, que des
+// \x04 (qui ne s'écrivent pas) distinguent, et une page peut en dire
+// plusieurs.
+#define BARE1 "{C}." NAMED_BEFORE
+#define BARE2 BARE1 NAMED_BEFORE
+#define BARE3 BARE2 NAMED_BEFORE
+#define BARE4 BARE3 NAMED_BEFORE
+#define BARE5 BARE4 NAMED_BEFORE
+#define BARE6 BARE5 NAMED_BEFORE
+#define BARE7 BARE6 NAMED_BEFORE
+#define BARE8 BARE7 NAMED_BEFORE
+#define BARE9 BARE8 NAMED_BEFORE
+#define BARE10 BARE9 NAMED_BEFORE
+#define BARE11 BARE10 NAMED_BEFORE
+#define BARE12 BARE11 NAMED_BEFORE
+#define BARE13 BARE12 NAMED_BEFORE
+#define BARE14 BARE13 NAMED_BEFORE
+#define BARE15 BARE14 NAMED_BEFORE
+#define BARE16 BARE15 NAMED_BEFORE
+#define BARE17 BARE16 NAMED_BEFORE
+#define BARE18 BARE17 NAMED_BEFORE
+#define BARE19 BARE18 NAMED_BEFORE
+#define BARE20 BARE19 NAMED_BEFORE
+#define BARE21 BARE20 NAMED_BEFORE
+#define BARE22 BARE21 NAMED_BEFORE
+#define BARE23 BARE22 NAMED_BEFORE
+#define BARE24 BARE23 NAMED_BEFORE
+#define BARE25 BARE24 NAMED_BEFORE
+#define BARE26 BARE25 NAMED_BEFORE
+#define BARE27 BARE26 NAMED_BEFORE
+#define BARE28 BARE27 NAMED_BEFORE
+#define BARE29 BARE28 NAMED_BEFORE
+#define BARE30 BARE29 NAMED_BEFORE
+#define BARE31 BARE30 NAMED_BEFORE
+#define BARE32 BARE31 NAMED_BEFORE
+#define BARE33 BARE32 NAMED_BEFORE
+#define BARE34 BARE33 NAMED_BEFORE
 
 // Un sens qui n'a ses propres mots que retourné ; ses autres états gardent
 // ceux de son espèce. Une phrase de plus, commune à tous, pour qu'une carte
@@ -60,9 +99,9 @@ PatternSet makeFrench()
         // la plupart des qualités le disent dans leurs propres mots (reversed).
         {"{x} passe la mesure", "{x} se trompe d'objet"},
         // Une affliction.
-        {"{x} pèse sur vous", "{x} a le dessus", "{x} s'incruste", "{x} s'impose", "{x} vous tient", "{x} vous encombre", "{x} s'installe", "{x} ne vous lâche pas", "{x} s'étend"},
+        {"{x} pèse sur vous", "{x} a le dessus", "{x} s'impose", "{x} vous tient", "{x} vous encombre", "{x} s'installe", "{x} ne vous lâche pas", "{x} s'étend"},
         {"{x} ne vous atteint pas", "{x} vous épargne", "{x} vous laisse en paix"},
-        {"{x} s'estompe", "{x} recule", "{x} perd du terrain", "{x} pèse moins", "{x} vous laisse du répit"},
+        {"{x} s'estompe", "{x} perd du terrain", "{x} pèse moins", "{x} vous laisse du répit", "{x} desserre sa prise"},
         {"{x} change de visage et vous apprend quelque chose", "{x} se défait de l'intérieur"},
         // Une figure, une chose.
         {"{x} occupe une place centrale", "{x} a son rôle à jouer", "{x} compte pour beaucoup"},
@@ -284,7 +323,7 @@ PatternSet makeFrench()
          {{{"{x} vous habite", "vous habitez pleinement votre vie"},
            {"la vie semble mince, comme vécue à distance", "la vie se déroule sans vous"},
            {"{x} s'émousse", "votre élan de vivre se relâche"},
-           {"vous vivez à rebours de vous-même", "vous vivez à côté de votre vie"}}},
+           {"vous vivez à rebours de vous-même", "vous traversez vos journées sans les habiter"}}},
          {{{"vivez pleinement, jour après jour"},
            {"revenez à votre propre vie, ici et maintenant"},
            {NAMED("ravivez le goût de vivre", "ravivez-le")},
@@ -299,23 +338,23 @@ PatternSet makeFrench()
     const std::initializer_list<PatternSet::OwnWords> reversedQualities = {
         reversed("Abundance", {"{x} tourne au trop-plein"}, {NAMED("faites le tri dans ce que {x} accumule", "faites le tri dans ce qu'{il x} accumule")}),
         reversed("Acceptance", {"{x} glisse vers la résignation"}, {"n'acceptez plus ce qui peut encore changer"}),
-        reversed("Attainment", {"{x} vous installe dans le confort"}, {"ne vous reposez pas sur ce qui est déjà gagné"}),
+        reversed("Attainment", {"{x} vous installe dans le confort", "vous vous reposez sur vos acquis"}, {"ne vous reposez pas sur ce qui est déjà gagné"}),
         reversed("Assertion", {"{x} vire à l'entêtement"}, {"affirmez-vous sans écraser personne"}),
         reversed("Help", {"{x} finit par lier celui qui la reçoit comme celui qui la donne", "{x} crée une obligation entre celui qui donne et celui qui reçoit"}, {"aidez sans faire à la place de l'autre"}),
         reversed("Alliance", {"{x} vous lie plus qu'elle ne vous sert"}, {"revoyez les termes de vos alliances"}),
         reversed("Altruism", {"{x} vous fait oublier vos propres besoins"}, {"gardez une part de vous pour vous-même"}),
         reversed("Friendship", {"{x} verse dans la complaisance"}, {"en amitié, préférez la franchise à la complaisance"}),
-        reversed("Art", {"{x} se perd dans l'artifice"}, {"cherchez le vrai plutôt que l'effet"}),
+        reversed("Art", {"{x} se perd dans l'artifice", "la forme prend le pas sur le fond"}, {"cherchez le vrai plutôt que l'effet"}),
         reversed("Attentiveness", {"{x} devient de la surveillance"}, {"relâchez un peu votre vigilance"}),
-        reversed("Bliss", {"{x} vous endort"}, {"gardez l'esprit en éveil au cœur du bien-être"}),
+        reversed("Bliss", {"{x} vous endort", "{x} vous fait baisser la garde"}, {"gardez l'esprit en éveil au cœur du bien-être"}),
         
-        reversed("Luck", {"{x} vous pousse à l'imprudence"}, {"ne tentez pas le sort une fois de trop"}),
+        reversed("Luck", {"{x} vous pousse à l'imprudence", "vous comptez trop sur {x}"}, {"ne tentez pas le sort une fois de trop"}),
         reversed("Compassion", {"{x} vous fait porter la peine de tous", "{x} vous fait oublier votre propre peine", "vous souffrez pour les autres plus qu'il ne faut"}, {"soutenez les autres sans tout porter à leur place"}),
-        reversed("Compatibility", {"{x} gomme ce qui vous distingue"}, {"gardez vos différences, elles nourrissent l'accord"}),
-        reversed("Completeness", {"{x} vous ferme à ce qui vient"}, {"laissez une place à ce qui manque encore"}),
+        reversed("Compatibility", {"{x} gomme ce qui vous distingue", "l'accord se paie de vos différences"}, {"gardez vos différences, elles nourrissent l'accord"}),
+        reversed("Completeness", {"{x} vous ferme à ce qui vient", "vous croyez n'avoir plus rien à chercher"}, {"laissez une place à ce qui manque encore"}),
         reversed("Understanding", {"{x} sert d'excuse à tout"}, {"comprenez sans tout excuser"}),
         reversed("Trust", {"{x} confine à la naïveté"}, {"faites confiance, mais vérifiez"}),
-        reversed("Knowledge", {"{x} vous enferme dans ce que vous croyez savoir"}, {"confrontez ce que vous savez à ce qui est"}),
+        reversed("Knowledge", {"{x} vous enferme dans ce que vous croyez savoir", "vous vous fiez à ce que vous savez plus qu'à ce que vous voyez"}, {"confrontez ce que vous savez à ce qui est"}),
         reversed("Awareness", {"{x} tourne au ressassement"}, {"cessez de vous examiner sans fin"}),
         reversed("Constancy", {"{x} s'enlise dans la routine"}, {"changez ce qui ne sert plus"}),
         reversed("Courage", {"{x} tourne à la témérité"}, {"mesurez le risque avant de foncer"}),
@@ -327,7 +366,7 @@ PatternSet makeFrench()
         reversed("Determination", {"{x} se raidit en obstination"}, {"sachez changer de cap quand il le faut"}),
         reversed("Devotion", {"{x} devient aveugle"}, {"gardez votre ferveur sans renoncer à votre jugement"}),
         reversed("Excellence", {"{x} vire au perfectionnisme"}, {"visez le travail bien fait plutôt que parfait"}),
-        reversed("Experience", {"{x} vous fait croire que tout est déjà vu"}, {"regardez chaque situation d'un œil neuf"}),
+        reversed("Experience", {"{x} vous fait croire que tout est déjà vu", "{x} vous ferme à la nouveauté"}, {"regardez chaque situation d'un œil neuf"}),
         reversed("Frankness", {"{x} frôle la brutalité"}, {"dites vrai, mais avec égards"}),
         reversed("Generosity", {"{x} vous fait donner jusqu'à vous oublier"}, {"gardez pour vous une part de ce que vous donnez"}),
         reversed("Immortality", {"le désir de durer devient un refus de toute fin"}, {"acceptez que certaines choses finissent"}),
@@ -354,11 +393,11 @@ PatternSet makeFrench()
         reversed("Reconciliation", {"{x} se fait à vos dépens"}, {"renouez sans taire ce qui vous a fait mal"}),
         reversed("Reflection", {"{x} tourne en rond"}, {"cessez de peser le pour et le contre, et décidez"}),
         reversed("Wisdom", {"{x} sert d'alibi à l'inaction"}, {"passez des bonnes paroles aux actes"}),
-        reversed("Salvation", {"vous attendez votre salut des autres"}, {"cherchez en vous ce que vous attendez d'ailleurs"}),
+        reversed("Salvation", {"vous attendez votre salut des autres", "vous espérez qu'on vienne vous tirer d'affaire"}, {"cherchez en vous ce que vous attendez d'ailleurs"}),
         reversed("Satisfaction", {"{x} verse dans la suffisance"}, {"visez un peu plus haut"}),
         reversed("Service", {"{x} glisse vers la servitude"}, {"rendez service sans vous laisser asservir"}),
-        reversed("Smile", {"{x} sert de masque"}, {NAMED("laissez voir ce que cache le sourire", "laissez voir ce qu'il cache")}),
-        reversed("Success", {"{x} vous grise"}, {"gardez la tête froide dans la réussite"}),
+        reversed("Smile", {"{x} sert de masque", "{x} cache ce que vous ressentez"}, {NAMED("laissez voir ce que cache le sourire", "laissez voir ce qu'il cache")}),
+        reversed("Success", {"{x} vous grise", "{x} vous monte à la tête"}, {"gardez la tête froide dans la réussite"}),
         reversed("Security", {"{x} vous enferme"}, {"prenez un risque mesuré"}),
         reversed("Virtue", {"{x} se raidit en rigueur morale"}, {"jugez-vous, et jugez les autres, avec indulgence"}),
         reversed("Will", {"{x} force ce qui devrait mûrir"}, {"cessez de forcer, et laissez venir"}),
@@ -545,22 +584,22 @@ PatternSet makeFrench()
     // Ce qu'on ressent : la peur s'apaise, la colère retombe ; ce qui mord
     // perd de son mordant.
     family({"Aggressiveness", "Cruelty", "Envy", "Jealousy", "Bitterness", "Quarrel", "Anger"}, 2,
-           {"{x} perd de son mordant", "{x} s'apaise", "{x} s'estompe", "{x} recule"});
+           {"{x} perd de son mordant", "{x} s'apaise", "{x} s'estompe"});
     family({"Anguish", "Fear", "Sadness", "Torment", "Mistrust", "Guilt", "Excess of feeling", "Doubt", "Overactivity", "Suffering"}, 2,
-           {"{x} s'apaise", "{x} se dissipe", "{x} s'estompe", "{x} recule", "{x} vous laisse du répit"});
+           {"{x} s'apaise", "{x} se dissipe", "{x} s'estompe", "{x} vous laisse du répit"});
     // Ce qui tient : une emprise lâche prise.
     family({"Capture", "Dependence", "Domination", "Submission", "Intoxication"}, 2,
-           {"{x} lâche prise", "{x} se desserre", "{x} recule", "{x} perd du terrain"});
+           {"{x} lâche prise", "{x} se desserre", "{x} perd du terrain"});
     // Ce qui trompe : l'illusion se dissipe, le préjugé tombe.
     family({"Prejudice", "Illusion", "Lie", "Hypocrisy"}, 2,
-           {"{x} se dissipe", "{x} tombe peu à peu", "{x} recule", "{x} perd du terrain"});
-    family({"Hesitation"}, 2, {"vous hésitez moins", "{x} recule", "{x} se dissipe"});
-    family({"Error"}, 2, {"{x} se corrige peu à peu", "{x} pèse moins", "{x} recule"},
+           {"{x} se dissipe", "{x} tombe peu à peu", "{x} perd du terrain"});
+    family({"Hesitation"}, 2, {"vous hésitez moins", "{x} se dissipe"});
+    family({"Error"}, 2, {"{x} se corrige peu à peu", "{x} pèse moins"},
            {"retenez la leçon, puis passez à autre chose", "tirez la leçon de ce faux pas, sans vous le reprocher"});
     // Ce qui agit en vous peut décider à votre place ; un péril ou un échec,
     // non.
     family({"Fear", "Anger", "Doubt", "Impulsiveness", "Dependence", "Capture", "Domination", "Jealousy", "Envy", "Mistrust", "Prejudice", "Illusion", "Anguish", "Guilt", "Hesitation", "Aggressiveness"}, 0,
-           {"{x} pèse sur vous", "{x} a le dessus", "{x} s'incruste", "{x} s'impose", "{x} vous tient", "{x} s'installe", "{x} ne vous lâche pas"},
+           {"{x} pèse sur vous", "{x} a le dessus", "{x} s'impose", "{x} vous tient", "{x} s'installe", "{x} ne vous lâche pas"},
            {NAMED("ne laissez pas {x} décider à votre place", "ne {le x} laissez pas décider à votre place"), NAMED("voyez {x} pour ce qu'{il x} est, sans {le x} grossir", "voyez-{le x} pour ce qu'{il x} est, sans {le x} grossir"), NAMED("ne laissez pas {x} prendre toute la place", "ne lui laissez pas toute la place")});
     // Ce qui vient du dehors : on s'en garde, on y fait face.
     family({"Peril", "Ordeal", "Difficulty", "Failure", "Exclusion", "Rejection", "Deprivation", "Destruction", "Decline", "Disorder"}, 0,
@@ -572,17 +611,17 @@ PatternSet makeFrench()
     family({"Perversity"}, 2, {"la malveillance qui vous entourait recule", "ceux qui vous voulaient du mal s'éloignent"});
     family({"Perversion"}, 0, {"quelque chose se gâte autour de vous", "ce qui était sain se corrompt"},
            {"éloignez-vous de ce qui vous abîme", "gardez intact ce qui compte pour vous"});
-    family({"Perversion"}, 2, {"ce qui se gâtait autour de vous perd du terrain", "la corruption recule"});
+    family({"Perversion"}, 2, {"ce qui se gâtait autour de vous s'assainit", "la corruption perd pied"});
 
     // Une seule phrase à deux-points par paragraphe : celle de la réponse,
     // qui dit quoi faire. Les autres s'enchaînent sans.
     p.named = {{
         // Une qualité : pleine, absente, déclinante, à rebours.
-        {"{x}"}, {"le manque {d x}"}, {"{x} sur le déclin", "{x} qui s'efface"}, {"{x} dévoyé{e x}"},
+        {"{x}"}, {"le manque {d x}"}, {"le déclin {de x}", "l'effacement {de x}"}, {"{x} dévoyé{e x}"},
         // Une affliction.
-        {"{x}"}, {"l'absence {d x}"}, {"{x} qui recule"}, {"l'autre visage {de x}"},
+        {"{x}"}, {"l'absence {d x}"}, {"le reflux {de x}", "{x} en recul"}, {"l'autre visage {de x}"},
         // Une figure ou une chose.
-        {"{x}"}, {"l'absence {de x}"}, {"{x} qui s'éloigne"}, {"l'autre visage {de x}"},
+        {"{x}"}, {"l'absence {de x}"}, {"l'éloignement {de x}"}, {"l'autre visage {de x}"},
         // Une personne.
         {"{x}"}, {"l'absence {de x}"}, {"l'éloignement {de x}"}, {"la tension avec {x}"},
         // Un événement.
@@ -594,28 +633,27 @@ PatternSet makeFrench()
     // cause d'une autre (« car », « puisque »), et peu de phrases sont une
     // étiquette suivie de deux-points.
     p.opening = {{
-        // Peu d'ouvreurs fixes : la plupart des paragraphes partent de la
-        // carte elle-même, et le pan de vie, déjà dit sous le titre, n'est
-        // redit qu'une fois sur deux.
-        {"{M}, {c}.", NAMED_BEFORE "{C}.", "{C} {m}.", "Au départ, {c}.", "{M}, d'entrée, {c}.", "{C}, dès le départ.", "{C}, pour commencer.", "{M}, le départ est difficile : {c}.", "{C}, et le départ s'en ressent.", "{M}, les choses commencent mal : {c}."},
-        {"{M}, {c}.", NAMED_BEFORE "{C}.", "{C} {m}.", "Au départ, {c}.", "{M}, d'entrée, {c}.", "{C}, dès le départ.", "{C}, pour commencer.", "{M}, on part de ceci : {c}.", "{C} : tout part de là."},
-        {"{M}, {c}.", NAMED_BEFORE "{C}.", "{C} {m}.", "Au départ, {c}.", "{M}, d'entrée, {c}.", "{C}, dès le départ.", "{C}, pour commencer.", "{M}, le départ est bon : {c}.", "{C}, et c'est une bonne base.", "{M}, les choses commencent bien : {c}.", "{C}, et c'est un bon départ."},
+        // Le pan de vie, déjà dit sous le titre, n'ouvre qu'un paragraphe sur
+        // deux, et jamais en fin de phrase, où il traîne après la carte.
+        {"{M}, {c}.", BARE1, BARE2, BARE3, "Au départ, {c}.", "{M}, d'entrée, {c}.", "{M}, les choses commencent mal : {c}.", BARE4},
+        {"{M}, {c}.", BARE5, BARE6, BARE7, "Au départ, {c}.", "{M}, d'entrée, {c}.", "D'abord, {c}.", BARE8},
+        {"{M}, {c}.", BARE9, BARE10, BARE11, "Au départ, {c}.", "{M}, les choses commencent bien : {c}.", "{C}, et c'est une bonne base.", BARE12},
     }};
     // Les cadres d'obstacle, de raison et de réponse qu'une raison ou une
     // réponse peut prolonger n'ont pas de deux-points : la phrase jointe en
     // aurait deux.
     p.obstacle = {{
-        {NAMED_BEFORE "Mais {c}.", NAMED_BEFORE "Seulement, {c}.", NAMED_BEFORE "Pourtant, {c}.", "L'ennui, c'est que {c}.", NAMED_BEFORE "{C}, et cela freine l'élan.", "Le revers, c'est que {c}."},
-        {NAMED_BEFORE "De plus, {c}.", NAMED_BEFORE "{C}, qui plus est.", NAMED_BEFORE "{C}.", "À cela s'ajoute que {c}.", NAMED_BEFORE "{C}, et le poids s'ajoute au poids."},
-        {NAMED_BEFORE "{C}.", NAMED_BEFORE "{C}, ce qui vous facilite les choses.", NAMED_BEFORE "{C}, et rien ne vous arrête vraiment.", NAMED_BEFORE "Puis {c}.", NAMED_BEFORE "En chemin, {c}.", NAMED_BEFORE "Sur la route, {c}.", NAMED_BEFORE "Ensuite, {c}.", NAMED_BEFORE "À côté de cela, {c}."},
-        {NAMED_BEFORE "{C}.", NAMED_BEFORE "Ensuite, {c}.", NAMED_BEFORE "En chemin, {c}.", NAMED_BEFORE "Puis {c}.", NAMED_BEFORE "{C}, chemin faisant.", NAMED_BEFORE "À côté de cela, {c}."},
+        {NAMED_BEFORE "Mais {c}.", NAMED_BEFORE "Seulement, {c}.", NAMED_BEFORE "Pourtant, {c}.", "L'ennui, c'est que {c}.", "Le revers, c'est que {c}."},
+        {NAMED_BEFORE "De plus, {c}.", BARE13, BARE14, BARE15, "À cela s'ajoute que {c}.", NAMED_BEFORE "En outre, {c}."},
+        {BARE16, BARE17, BARE18, NAMED_BEFORE "{C}, ce qui vous facilite les choses.", NAMED_BEFORE "Puis {c}.", NAMED_BEFORE "En chemin, {c}."},
+        {BARE19, BARE20, BARE21, NAMED_BEFORE "Ensuite, {c}.", NAMED_BEFORE "En chemin, {c}.", NAMED_BEFORE "À côté de cela, {c}."},
     }};
-    // Une carte qui revient aussitôt : la phrase ne la renomme pas, car ses
+    // Une carte qui revient dans le même état : la phrase ne la renomme pas, car ses
     // propres mots ne la nomment pas toujours (« l'art de convaincre »).
     // Sans « la même carte revient », que disent déjà les cartes changées
     // (sameCardTurns) qui peuvent suivre.
-    p.sameCardAgain = {"Deux fois de suite, la même carte : ce qu'elle dit compte double.", "Le tirage y insiste aussitôt, avec la même carte à la place suivante.", "Deux fois de suite, la même carte : elle compte ici plus qu'aucune autre."};
-    p.sameCardTurns = {"La même carte revient, lue dans l'autre sens : {c}.", "La carte reparaît ici, changée : {c}.", "La même carte montre aussitôt son autre visage : {c}.", "Puis la même carte revient autrement : {c}."};
+    p.sameCardAgain = {"Le tirage y revient, dans le même sens : ce que dit cette carte compte double.", "Le tirage y insiste : la même carte, dans le même sens.", "Encore la même carte, inchangée : elle compte ici plus qu'aucune autre."};
+    p.sameCardTurns = {"La même carte revient, lue dans l'autre sens : {c}.", "La carte reparaît ici, changée : {c}.", "La même carte montre ici son autre visage : {c}.", "Puis la même carte revient autrement : {c}."};
     p.sameCardLater = {"On retrouve la carte du départ, mais autrement : {c}.", "La première carte reparaît ici, changée : {c}.", "La carte de l'ouverture revient, lue dans l'autre sens : {c}."};
     // « Au bout du chemin, cette générosité s'amenuise » : la carte déjà
     // nommée deux places plus haut n'est pas une seconde générosité.
@@ -633,9 +671,9 @@ PatternSet makeFrench()
         {NAMED_BEFORE ", mais {c}.", NAMED_BEFORE " ; heureusement, {c}.", NAMED_BEFORE ", même si {c}.", NAMED_BEFORE " ; reste que {c}."},
     }};
     p.reason = {{
-        {NAMED_BEFORE "Au fond, {c}.", NAMED_BEFORE "À la racine, {c}.", NAMED_BEFORE "{C}.", NAMED_BEFORE "{C}, à la racine de tout.", NAMED_BEFORE "{C}, et c'est là le fond du problème.", NAMED_BEFORE "En dessous, {c}."},
-        {NAMED_BEFORE "En toile de fond, {c}.", NAMED_BEFORE "{C}.", NAMED_BEFORE "{C}, et ce n'est pas rien.", NAMED_BEFORE "Derrière cela, {c}.", "Ce qui se joue en dessous : {c}."},
-        {NAMED_BEFORE "Au fond, {c}.", NAMED_BEFORE "{C}.", NAMED_BEFORE "{C}, au fond.", "Le fond est sain : {c}.", NAMED_BEFORE "{C}, et c'est rassurant.", NAMED_BEFORE "En toile de fond, {c}."},
+        {NAMED_BEFORE "Au fond, {c}.", NAMED_BEFORE "À la racine, {c}.", BARE22, BARE23, NAMED_BEFORE "{C}, et c'est là le fond du problème.", NAMED_BEFORE "En dessous, {c}."},
+        {NAMED_BEFORE "En toile de fond, {c}.", BARE24, BARE25, NAMED_BEFORE "Derrière cela, {c}.", NAMED_BEFORE "Plus profond, {c}."},
+        {NAMED_BEFORE "Au fond, {c}.", BARE26, BARE27, "Le fond est sain : {c}.", NAMED_BEFORE "{C}, et c'est rassurant.", NAMED_BEFORE "En toile de fond, {c}."},
         // À rebours de ce qui précède : une raison difficile après de bonnes
         // cartes, une bonne après des cartes difficiles.
         {NAMED_BEFORE "Pourtant, en dessous, {c}.", NAMED_BEFORE "Au fond, pourtant, {c}.", "Le fond est moins sûr : {c}.", NAMED_BEFORE "{C}, et c'est le point faible.", NAMED_BEFORE "Mais au fond, {c}."},
@@ -655,21 +693,23 @@ PatternSet makeFrench()
         {NAMED_BEFORE " ; en dessous, heureusement, {c}.", NAMED_BEFORE ", même si, en profondeur, {c}."},
     }};
     p.answerJoined = {{
-        {NAMED_BEFORE " ; et plus tard, {c}.", NAMED_BEFORE ", et à terme, {c}.", NAMED_BEFORE " ; puis, plus tard, {c}."},
-        {NAMED_BEFORE " ; plus tard, {c}.", NAMED_BEFORE ", et bientôt, {c}.", NAMED_BEFORE " ; et à terme, {c}."},
+        {NAMED_BEFORE " ; et plus loin, {c}.", NAMED_BEFORE ", et devant vous, {c}.", NAMED_BEFORE " ; puis {c}."},
+        {NAMED_BEFORE " ; plus loin, {c}.", NAMED_BEFORE ", et devant vous, {c}.", NAMED_BEFORE " ; puis {c}."},
     }};
     // La réponse dit ce qui vient, et souvent quoi faire ; une sur deux
     // environ s'arrête sur ce qui vient, pour que la page ne soit pas une
     // suite d'ordres : le conseil est dans la clôture. Elle ne s'annonce pas
     // « en réponse », et ne finit pas sur un choix laissé ouvert.
     p.answer = {{
-        {NAMED_BEFORE "{C} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Devant vous, {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C}, et la suite demandera de l'effort.", NAMED_BEFORE "À l'horizon, {c}.", NAMED_BEFORE "À terme, {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C}, et c'est là qu'il faudra veiller."},
-        {NAMED_BEFORE "{C} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Devant vous, {c}.", NAMED_BEFORE "À l'horizon, {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "À terme, {c}."},
-        {NAMED_BEFORE "{C} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C}, ce qui vous donne de l'élan : " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C}, et vous pourrez bâtir là-dessus.", NAMED_BEFORE "À terme, {c}.", "La suite s'annonce bien : {c}.", "C'est de bon augure : {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "Devant vous, {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Bientôt, {c}."},
+        // Sans « à terme » ni « bientôt » devant une clause au présent :
+        // « à terme, vous savez convaincre » dit un futur que la clause n'a pas.
+        {NAMED_BEFORE "{C} : " NAMED_BEFORE "{a}.", "{C} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "Devant vous, {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C}, et ce sera le plus dur.", BARE28, BARE29, NAMED_BEFORE "{C}, et c'est là qu'il faudra veiller."},
+        {NAMED_BEFORE "{C} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Devant vous, {c}.", "{C} ; " NAMED_BEFORE "{a}.", BARE30, BARE31},
+        {NAMED_BEFORE "{C} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C}, ce qui vous donne de l'élan : " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C}, et vous pourrez bâtir là-dessus.", BARE32, "La suite s'annonce bien : {c}.", "C'est de bon augure : {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "Devant vous, {c} : " NAMED_BEFORE "{a}.", BARE33},
         // Sans « pourtant » ni « mais » : l'obstacle ou la raison les a
         // peut-être déjà dits.
-        {NAMED_BEFORE "Reste un point dur : {c} ; " NAMED_BEFORE "{a}.", "La suite, en revanche, demandera de l'effort : {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "Plus tard, hélas, {c}.", NAMED_BEFORE "{C}, et c'est là que le chemin se corse.", "Le dernier pas sera le plus difficile : {c}.", NAMED_BEFORE "Au bout du chemin, hélas, {c}.", NAMED_BEFORE "Devant vous, en revanche, {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "À terme, {c}."},
-        {"La suite est plus clémente : {c} ; " NAMED_BEFORE "{a}.", "L'issue est plus douce : {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "Malgré tout, {c} : " NAMED_BEFORE "{a}.", "La suite s'éclaircit : {c}.", NAMED_BEFORE "{C}, et la suite s'annonce plus douce.", NAMED_BEFORE "Au bout du chemin, {c}.", NAMED_BEFORE "Cela dit, plus tard, {c}.", NAMED_BEFORE "Devant vous, en revanche, {c}.", NAMED_BEFORE "À terme, {c}."},
+        {NAMED_BEFORE "{C} ; " NAMED_BEFORE "{a}.", "La suite, en revanche, demandera de l'effort : {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "Plus loin, hélas, {c}.", NAMED_BEFORE "{C}, et c'est là que le chemin se corse.", "Le dernier pas sera le plus difficile : {c}.", NAMED_BEFORE "Devant vous, en revanche, {c} : " NAMED_BEFORE "{a}.", "{C} : " NAMED_BEFORE "{a}."},
+        {"La suite est plus clémente : {c} ; " NAMED_BEFORE "{a}.", "L'issue est plus douce : {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "Malgré tout, {c} : " NAMED_BEFORE "{a}.", "La suite s'éclaircit : {c}.", NAMED_BEFORE "{C}, et la suite s'annonce plus douce.", NAMED_BEFORE "Au bout du chemin, {c}.", NAMED_BEFORE "Devant vous, en revanche, {c}.", BARE34},
     }};
     p.blank = {{
         {"{M}, la carte blanche ouvre la marche sans rien nommer ; le terrain est libre.", "{M}, la première carte est blanche : rien n'est encore nommé, et la place reste libre."},
