@@ -59,6 +59,15 @@ namespace {
 #define BARE34 BARE33 NAMED_BEFORE
 #define BARE35 BARE34 NAMED_BEFORE
 #define BARE36 BARE35 NAMED_BEFORE
+#define BARE37 BARE36 NAMED_BEFORE
+#define BARE38 BARE37 NAMED_BEFORE
+#define BARE39 BARE38 NAMED_BEFORE
+#define BARE40 BARE39 NAMED_BEFORE
+#define BARE41 BARE40 NAMED_BEFORE
+#define BARE42 BARE41 NAMED_BEFORE
+#define BARE43 BARE42 NAMED_BEFORE
+#define BARE44 BARE43 NAMED_BEFORE
+#define BARE45 BARE44 NAMED_BEFORE
 
 // Un sens qui n'a ses propres mots que retourné ; ses autres états gardent
 // ceux de son espèce. Une phrase de plus, commune à tous, pour qu'une carte
@@ -95,15 +104,15 @@ PatternSet makeFrench()
         // ou « la vertu n'est plus ce qu'elle était » font sourire ; les
         // images plus vives vont à des familles de sens (byFamily, plus bas).
         {"vous pouvez compter sur {x}", "{x} vous porte", "{x} est de votre côté", "vous avez {x} pour vous", "{x} ne vous quitte pas", "{x} joue en votre faveur", "{x} vous soutient", "{x} vous sert bien", "{x} vous accompagne", "{x} vous aide", "{x} est votre atout"},
-        {"{x} fait défaut", "{x} vous manque encore", "{x} vous manque", "{x} se fait rare", "{x} n'est pas là", "{x} manque à l'appel"},
-        {"{x} s'affaiblit", "{x} décline", "{x} s'amenuise", "{x} vous échappe peu à peu", "{x} s'effrite", "{x} se fragilise"},
+        {"{x} fait défaut", "{x} vous manque encore", "{x} vous manque", "{x} se fait rare", "{x} n'est pas là", "{x} manque à l'appel", "vous cherchez encore {x}", "{x} reste à trouver"},
+        {"{x} s'affaiblit", "{x} décline", "{x} s'amenuise", "{x} vous échappe peu à peu", "{x} s'effrite", "{x} se fragilise", "{x} s'use"},
         // Inversée : la qualité mal placée, excessive ou tournée contre soi ;
         // la plupart des qualités le disent dans leurs propres mots (reversed).
         {"{x} passe la mesure", "{x} se trompe d'objet"},
         // Une affliction.
         {"{x} pèse sur vous", "{x} a le dessus", "{x} s'impose", "{x} vous tient", "{x} vous encombre", "{x} s'installe", "{x} ne vous lâche pas", "{x} s'étend"},
         {"{x} ne vous atteint pas", "{x} vous épargne", "{x} vous laisse en paix"},
-        {"{x} s'estompe", "{x} perd du terrain", "{x} pèse moins", "{x} vous laisse du répit", "{x} desserre sa prise"},
+        {"{x} s'estompe", "{x} perd du terrain", "{x} pèse moins", "{x} vous laisse du répit", "{x} desserre sa prise", "{x} se retire", "{x} perd de sa force"},
         {"{x} change de visage et vous apprend quelque chose", "{x} se défait de l'intérieur"},
         // Une figure, une chose.
         {"{x} occupe une place centrale", "{x} a son rôle à jouer", "{x} compte pour beaucoup"},
@@ -636,19 +645,20 @@ PatternSet makeFrench()
     // étiquette suivie de deux-points.
     p.opening = {{
         // Le pan de vie, déjà dit sous le titre, n'ouvre qu'un paragraphe sur
-        // deux, et jamais en fin de phrase, où il traîne après la carte.
-        {"{M}, {c}.", BARE1, BARE2, BARE3, "Au départ, {c}.", "{M}, d'entrée, {c}.", "{M}, les choses commencent mal : {c}.", BARE4},
-        {"{M}, {c}.", BARE5, BARE6, BARE7, "Au départ, {c}.", "{M}, d'entrée, {c}.", "D'abord, {c}.", BARE8},
-        {"{M}, {c}.", BARE9, BARE10, BARE11, "Au départ, {c}.", "{M}, les choses commencent bien : {c}.", "{C}, et c'est une bonne base.", BARE12},
+        // trois ou quatre, et jamais en fin de phrase, où il traîne après la
+        // carte ; la plupart partent de la carte elle-même.
+        {"{M}, {c}.", BARE1, BARE2, BARE3, "Au départ, {c}.", "{M}, d'entrée, {c}.", "{M}, les choses commencent mal : {c}.", BARE4, BARE5, BARE6, BARE7, "{M}, l'entrée en matière est rude : {c}."},
+        {"{M}, {c}.", BARE8, BARE9, BARE10, "Au départ, {c}.", "{M}, d'entrée, {c}.", "D'abord, {c}.", BARE11, BARE12, BARE13, BARE14},
+        {"{M}, {c}.", BARE15, BARE16, BARE17, "Au départ, {c}.", "{M}, les choses commencent bien : {c}.", "{C}, et c'est une bonne base.", BARE18, BARE19, BARE20, BARE21},
     }};
     // Les cadres d'obstacle, de raison et de réponse qu'une raison ou une
     // réponse peut prolonger n'ont pas de deux-points : la phrase jointe en
     // aurait deux.
     p.obstacle = {{
         {NAMED_BEFORE "Mais {c}.", NAMED_BEFORE "Seulement, {c}.", NAMED_BEFORE "Pourtant, {c}.", "L'ennui, c'est que {c}.", "Le revers, c'est que {c}."},
-        {NAMED_BEFORE "De plus, {c}.", BARE13, BARE14, BARE15, "À cela s'ajoute que {c}.", NAMED_BEFORE "En outre, {c}."},
-        {BARE16, BARE17, BARE18, NAMED_BEFORE "{C}, ce qui vous facilite les choses.", NAMED_BEFORE "Puis {c}.", NAMED_BEFORE "En chemin, {c}."},
-        {BARE19, BARE20, BARE21, NAMED_BEFORE "Ensuite, {c}.", NAMED_BEFORE "En chemin, {c}.", NAMED_BEFORE "À côté de cela, {c}."},
+        {NAMED_BEFORE "De plus, {c}.", BARE22, BARE23, BARE24, "À cela s'ajoute que {c}.", NAMED_BEFORE "En outre, {c}."},
+        {BARE25, BARE26, BARE27, NAMED_BEFORE "{C}, ce qui vous facilite les choses.", NAMED_BEFORE "Puis {c}.", NAMED_BEFORE "En chemin, {c}."},
+        {BARE28, BARE29, BARE30, NAMED_BEFORE "Ensuite, {c}.", NAMED_BEFORE "En chemin, {c}.", NAMED_BEFORE "À côté de cela, {c}."},
     }};
     // Une carte qui revient dans le même état : la phrase ne la renomme pas, car ses
     // propres mots ne la nomment pas toujours (« l'art de convaincre »).
@@ -673,13 +683,13 @@ PatternSet makeFrench()
         {NAMED_BEFORE ", mais {c}.", NAMED_BEFORE " ; heureusement, {c}.", NAMED_BEFORE ", même si {c}.", NAMED_BEFORE " ; reste que {c}."},
     }};
     p.reason = {{
-        {NAMED_BEFORE "Au fond, {c}.", NAMED_BEFORE "À la racine, {c}.", BARE22, BARE23, NAMED_BEFORE "{C}, et c'est là le fond du problème.", NAMED_BEFORE "En dessous, {c}."},
-        {NAMED_BEFORE "En toile de fond, {c}.", BARE24, BARE25, NAMED_BEFORE "Derrière cela, {c}.", NAMED_BEFORE "Plus profond, {c}."},
-        {NAMED_BEFORE "Au fond, {c}.", BARE26, BARE27, "Le fond est sain : {c}.", NAMED_BEFORE "{C}, et c'est rassurant.", NAMED_BEFORE "En toile de fond, {c}."},
+        {NAMED_BEFORE "Au fond, {c}.", NAMED_BEFORE "À la racine, {c}.", BARE31, BARE32, NAMED_BEFORE "{C}, et c'est là le fond du problème.", NAMED_BEFORE "En dessous, {c}."},
+        {NAMED_BEFORE "En toile de fond, {c}.", BARE33, BARE34, NAMED_BEFORE "Derrière cela, {c}.", NAMED_BEFORE "Plus profond, {c}."},
+        {NAMED_BEFORE "Au fond, {c}.", BARE35, BARE36, "Le fond est sain : {c}.", NAMED_BEFORE "{C}, et c'est rassurant.", NAMED_BEFORE "En toile de fond, {c}."},
         // À rebours de ce qui précède : une raison difficile après de bonnes
         // cartes, une bonne après des cartes difficiles.
-        {NAMED_BEFORE "Pourtant, en dessous, {c}.", NAMED_BEFORE "Au fond, pourtant, {c}.", "Le fond est moins sûr : {c}.", NAMED_BEFORE "{C}, et c'est le point faible.", NAMED_BEFORE "Mais au fond, {c}.", BARE28},
-        {"Le fond, lui, est sain : {c}.", NAMED_BEFORE "{C}, heureusement.", NAMED_BEFORE "Derrière cela, {c}.", NAMED_BEFORE "{C}, et c'est un soulagement.", NAMED_BEFORE "Heureusement, au fond, {c}.", BARE29},
+        {NAMED_BEFORE "Pourtant, en dessous, {c}.", NAMED_BEFORE "Au fond, pourtant, {c}.", "Le fond est moins sûr : {c}.", NAMED_BEFORE "{C}, et c'est le point faible.", NAMED_BEFORE "Mais au fond, {c}.", BARE37},
+        {"Le fond, lui, est sain : {c}.", NAMED_BEFORE "{C}, heureusement.", NAMED_BEFORE "Derrière cela, {c}.", NAMED_BEFORE "{C}, et c'est un soulagement.", NAMED_BEFORE "Heureusement, au fond, {c}.", BARE38},
     }};
     // Une raison qui va dans le sens de l'obstacle finit sa phrase : elle en
     // dit le fond, sans en faire la cause.
@@ -705,13 +715,13 @@ PatternSet makeFrench()
     p.answer = {{
         // Sans « à terme » ni « bientôt » devant une clause au présent :
         // « à terme, vous savez convaincre » dit un futur que la clause n'a pas.
-        {NAMED_BEFORE "{C} : " NAMED_BEFORE "{a}.", "{C} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "Devant vous, {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C}, et ce sera le plus dur.", BARE30, BARE31, NAMED_BEFORE "{C}, et c'est là qu'il faudra veiller.", NAMED_BEFORE "Devant vous, {c} ; " NAMED_BEFORE "{a}.", "Il faudra compter avec ceci : {c}."},
-        {NAMED_BEFORE "{C} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Devant vous, {c}.", "{C} ; " NAMED_BEFORE "{a}.", BARE32, BARE33},
-        {NAMED_BEFORE "{C} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C}, ce qui vous donne de l'élan : " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C}, et vous pourrez bâtir là-dessus.", BARE34, "La suite s'annonce bien : {c}.", "C'est de bon augure : {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "Devant vous, {c} : " NAMED_BEFORE "{a}.", BARE35},
+        {NAMED_BEFORE "{C} : " NAMED_BEFORE "{a}.", "{C} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "Devant vous, {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C}, et ce sera le plus dur.", BARE39, BARE40, NAMED_BEFORE "{C}, et c'est là qu'il faudra veiller.", NAMED_BEFORE "Devant vous, {c} ; " NAMED_BEFORE "{a}.", "Il faudra compter avec ceci : {c}."},
+        {NAMED_BEFORE "{C} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Devant vous, {c}.", "{C} ; " NAMED_BEFORE "{a}.", BARE41, BARE42},
+        {NAMED_BEFORE "{C} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C}, ce qui vous donne de l'élan : " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C}, et vous pourrez bâtir là-dessus.", BARE43, "La suite s'annonce bien : {c}.", "C'est de bon augure : {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "Devant vous, {c} : " NAMED_BEFORE "{a}.", BARE44},
         // Sans « pourtant » ni « mais » : l'obstacle ou la raison les a
         // peut-être déjà dits.
         {NAMED_BEFORE "{C} ; " NAMED_BEFORE "{a}.", "La suite, en revanche, demandera de l'effort : {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "Plus loin, hélas, {c}.", NAMED_BEFORE "{C}, et c'est là que le chemin se corse.", "Le dernier pas sera le plus difficile : {c}.", NAMED_BEFORE "Devant vous, en revanche, {c} : " NAMED_BEFORE "{a}.", "{C} : " NAMED_BEFORE "{a}."},
-        {"La suite est plus clémente : {c} ; " NAMED_BEFORE "{a}.", "L'issue est plus douce : {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "Malgré tout, {c} : " NAMED_BEFORE "{a}.", "La suite s'éclaircit : {c}.", NAMED_BEFORE "{C}, et la suite s'annonce plus douce.", NAMED_BEFORE "Au bout du chemin, {c}.", NAMED_BEFORE "Devant vous, en revanche, {c}.", BARE36},
+        {"La suite est plus clémente : {c} ; " NAMED_BEFORE "{a}.", "L'issue est plus douce : {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "Malgré tout, {c} : " NAMED_BEFORE "{a}.", "La suite s'éclaircit : {c}.", NAMED_BEFORE "{C}, et la suite s'annonce plus douce.", NAMED_BEFORE "Au bout du chemin, {c}.", NAMED_BEFORE "Devant vous, en revanche, {c}.", BARE45},
     }};
     p.blank = {{
         {"{M}, la carte blanche ouvre la marche sans rien nommer ; le terrain est libre.", "{M}, la première carte est blanche : rien n'est encore nommé, et la place reste libre."},
