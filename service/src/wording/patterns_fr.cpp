@@ -249,7 +249,7 @@ PatternSet makeFrench()
         {"Non-violence",
          {{{"la douceur est votre force", "vous avancez avec douceur"},
            {"la douceur vous fait défaut", "vous manquez de douceur"},
-           {"votre douceur se lasse", "vous avez moins de patience avec les autres"},
+           {"votre douceur se lasse", "vous vous emportez plus vite"},
            {"la douceur glisse vers la passivité", "à force de douceur, vous vous laissez faire"}}},
          {{{"répondez sans hausser le ton, cela vous sert", "gardez votre calme, il désarme"},
            {"désarmez plutôt que de frapper", "cherchez l'apaisement avant la victoire"},
@@ -647,7 +647,7 @@ PatternSet makeFrench()
         // Le pan de vie, déjà dit sous le titre, n'ouvre qu'un paragraphe sur
         // trois ou quatre, et jamais en fin de phrase, où il traîne après la
         // carte ; la plupart partent de la carte elle-même.
-        {"{M}, {c}.", BARE1, BARE2, BARE3, "Au départ, {c}.", "{M}, d'entrée, {c}.", "{M}, les choses commencent mal : {c}.", BARE4, BARE5, BARE6, BARE7, "{M}, l'entrée en matière est rude : {c}."},
+        {"{M}, {c}.", BARE1, BARE2, BARE3, "Au départ, {c}.", "{M}, d'entrée, {c}.", "{M}, les choses commencent mal : {c}.", BARE4, BARE5, BARE6, BARE7, "{M}, le premier pas coûte : {c}."},
         {"{M}, {c}.", BARE8, BARE9, BARE10, "Au départ, {c}.", "{M}, d'entrée, {c}.", "D'abord, {c}.", BARE11, BARE12, BARE13, BARE14},
         {"{M}, {c}.", BARE15, BARE16, BARE17, "Au départ, {c}.", "{M}, les choses commencent bien : {c}.", "{C}, et c'est une bonne base.", BARE18, BARE19, BARE20, BARE21},
     }};
