@@ -275,7 +275,7 @@ PatternSet makeFrench()
            {NAMED("cessez de tirer, et {x} se desserrera", "cessez de tirer, et {il x} se desserrera")}}}},
         // Des figures que « {x} a son rôle à jouer » laisse muettes.
         {"Belt",
-         {{{"un cadre solide vous tient", "vous avancez dans un cadre sûr"},
+         {{{"un cadre solide vous donne de l'assise", "vous avancez dans un cadre sûr"},
            {"il vous manque un cadre", "rien ne vient structurer vos journées"},
            {"le cadre qui vous tenait se relâche", "vos habitudes vous tiennent moins"},
            {"le cadre vous serre au lieu de vous tenir", "le cadre que vous vous êtes donné vous étouffe"}}},
@@ -664,7 +664,7 @@ PatternSet makeFrench()
     // propres mots ne la nomment pas toujours (« l'art de convaincre »).
     // Sans « la même carte revient », que disent déjà les cartes changées
     // (sameCardTurns) qui peuvent suivre.
-    p.sameCardAgain = {"Le tirage y revient, dans le même sens : ce que dit cette carte compte double.", "Le tirage y insiste : la même carte, dans le même sens.", "Encore la même carte, inchangée : elle compte ici plus qu'aucune autre."};
+    p.sameCardAgain = {"Une seconde fois, la même carte, dans le même sens : ce qu'elle dit compte double.", "Le tirage y insiste : la même carte, dans le même sens.", "Encore la même carte, inchangée : elle compte ici plus qu'aucune autre."};
     p.sameCardTurns = {"La même carte revient, lue dans l'autre sens : {c}.", "La carte reparaît ici, changée : {c}.", "La même carte montre ici son autre visage : {c}.", "Puis la même carte revient autrement : {c}."};
     p.sameCardLater = {"On retrouve la carte du départ, mais autrement : {c}.", "La première carte reparaît ici, changée : {c}.", "La carte de l'ouverture revient, lue dans l'autre sens : {c}."};
     // « Au bout du chemin, cette générosité s'amenuise » : la carte déjà
@@ -688,7 +688,7 @@ PatternSet makeFrench()
         {NAMED_BEFORE "Au fond, {c}.", BARE35, BARE36, "Le fond est sain : {c}.", NAMED_BEFORE "{C}, et c'est rassurant.", NAMED_BEFORE "En toile de fond, {c}."},
         // À rebours de ce qui précède : une raison difficile après de bonnes
         // cartes, une bonne après des cartes difficiles.
-        {NAMED_BEFORE "Pourtant, en dessous, {c}.", NAMED_BEFORE "Au fond, pourtant, {c}.", "Le fond est moins sûr : {c}.", NAMED_BEFORE "{C}, et c'est le point faible.", NAMED_BEFORE "Mais au fond, {c}.", BARE37},
+        {NAMED_BEFORE "Pourtant, en dessous, {c}.", NAMED_BEFORE "Au fond, pourtant, {c}.", "Le fond est moins sûr : {c}.", NAMED_BEFORE "{C}, et c'est le point faible.", NAMED_BEFORE "Au fond, hélas, {c}.", BARE37},
         {"Le fond, lui, est sain : {c}.", NAMED_BEFORE "{C}, heureusement.", NAMED_BEFORE "Derrière cela, {c}.", NAMED_BEFORE "{C}, et c'est un soulagement.", NAMED_BEFORE "Heureusement, au fond, {c}.", BARE38},
     }};
     // Une raison qui va dans le sens de l'obstacle finit sa phrase : elle en
