@@ -482,10 +482,10 @@ PatternSet makeFrench()
                        {"les moyens vous manquent", "vous manquez de moyens pour vos projets"},
                        {"vos moyens s'amenuisent", "vous disposez de moins de moyens qu'avant"},
                        {"vous dépensez vos moyens à de mauvaises tâches", "vos forces vont là où elles ne servent pas"}}},
-                     {{{"servez-vous de ce que vous avez en main", "engagez vos moyens sans les gaspiller"},
+                     {{{"servez-vous de ce que vous avez en main", "engagez-vous sans rien gaspiller"},
                        {"rassemblez ce que vous avez avant d'agir", "commencez petit, avec ce que vous avez"},
-                       {"ménagez vos moyens", "gardez des réserves"},
-                       {"mettez vos moyens là où ils servent"}}},
+                       {"dépensez avec soin ce qui vous reste", "gardez des réserves"},
+                       {"gardez-les pour ce qui compte vraiment"}}},
                      {{{}, {"le manque de moyens"}, {"{x} qui s'amenuise"}, {"{x} mal employée"}}}});
     // Une récolte se cueille, se fait attendre, s'achève.
     p.own.push_back({"Harvest",
