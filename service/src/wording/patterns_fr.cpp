@@ -65,9 +65,6 @@ namespace {
 #define BARE40 BARE39 NAMED_BEFORE
 #define BARE41 BARE40 NAMED_BEFORE
 #define BARE42 BARE41 NAMED_BEFORE
-#define BARE43 BARE42 NAMED_BEFORE
-#define BARE44 BARE43 NAMED_BEFORE
-#define BARE45 BARE44 NAMED_BEFORE
 
 // Un sens qui n'a ses propres mots que retourné ; ses autres états gardent
 // ceux de son espèce. Une phrase de plus, commune à tous, pour qu'une carte
@@ -656,9 +653,9 @@ PatternSet makeFrench()
     // aurait deux.
     p.obstacle = {{
         {NAMED_BEFORE "Mais {c}.", NAMED_BEFORE "Seulement, {c}.", NAMED_BEFORE "Pourtant, {c}.", "L'ennui, c'est que {c}.", "Le revers, c'est que {c}."},
-        {NAMED_BEFORE "De plus, {c}.", BARE22, BARE23, BARE24, "À cela s'ajoute que {c}.", NAMED_BEFORE "En outre, {c}."},
-        {BARE25, BARE26, BARE27, NAMED_BEFORE "{C}, ce qui vous facilite les choses.", NAMED_BEFORE "Puis {c}.", NAMED_BEFORE "En chemin, {c}."},
-        {BARE28, BARE29, BARE30, NAMED_BEFORE "Ensuite, {c}.", NAMED_BEFORE "En chemin, {c}.", NAMED_BEFORE "À côté de cela, {c}."},
+        {NAMED_BEFORE "De plus, {c}.", BARE22, BARE23, "Le poids s'alourdit encore : {c}.", "À cela s'ajoute que {c}.", NAMED_BEFORE "En outre, {c}."},
+        {BARE24, BARE25, NAMED_BEFORE "Sur la route, {c}.", NAMED_BEFORE "{C}, ce qui vous facilite les choses.", NAMED_BEFORE "Puis {c}.", NAMED_BEFORE "En chemin, {c}."},
+        {BARE26, BARE27, NAMED_BEFORE "Chemin faisant, {c}.", NAMED_BEFORE "Ensuite, {c}.", NAMED_BEFORE "En chemin, {c}.", NAMED_BEFORE "À côté de cela, {c}."},
     }};
     // Une carte qui revient dans le même état : la phrase ne la renomme pas, car ses
     // propres mots ne la nomment pas toujours (« l'art de convaincre »).
@@ -683,13 +680,13 @@ PatternSet makeFrench()
         {NAMED_BEFORE ", mais {c}.", NAMED_BEFORE " ; heureusement, {c}.", NAMED_BEFORE ", même si {c}.", NAMED_BEFORE " ; reste que {c}."},
     }};
     p.reason = {{
-        {NAMED_BEFORE "Au fond, {c}.", NAMED_BEFORE "À la racine, {c}.", BARE31, BARE32, NAMED_BEFORE "{C}, et c'est là le fond du problème.", NAMED_BEFORE "En dessous, {c}."},
-        {NAMED_BEFORE "En toile de fond, {c}.", BARE33, BARE34, NAMED_BEFORE "Derrière cela, {c}.", NAMED_BEFORE "Plus profond, {c}."},
-        {NAMED_BEFORE "Au fond, {c}.", BARE35, BARE36, "Le fond est sain : {c}.", NAMED_BEFORE "{C}, et c'est rassurant.", NAMED_BEFORE "En toile de fond, {c}."},
+        {NAMED_BEFORE "Au fond, {c}.", NAMED_BEFORE "À la racine, {c}.", BARE28, BARE29, NAMED_BEFORE "{C}, et c'est là le fond du problème.", NAMED_BEFORE "En dessous, {c}."},
+        {NAMED_BEFORE "En toile de fond, {c}.", BARE30, BARE31, NAMED_BEFORE "Derrière cela, {c}.", NAMED_BEFORE "Plus profond, {c}."},
+        {NAMED_BEFORE "Au fond, {c}.", BARE32, BARE33, "Le fond est sain : {c}.", NAMED_BEFORE "{C}, et c'est rassurant.", NAMED_BEFORE "En toile de fond, {c}."},
         // À rebours de ce qui précède : une raison difficile après de bonnes
         // cartes, une bonne après des cartes difficiles.
-        {NAMED_BEFORE "Pourtant, en dessous, {c}.", NAMED_BEFORE "Au fond, pourtant, {c}.", "Le fond est moins sûr : {c}.", NAMED_BEFORE "{C}, et c'est le point faible.", NAMED_BEFORE "Au fond, hélas, {c}.", BARE37},
-        {"Le fond, lui, est sain : {c}.", NAMED_BEFORE "{C}, heureusement.", NAMED_BEFORE "Derrière cela, {c}.", NAMED_BEFORE "{C}, et c'est un soulagement.", NAMED_BEFORE "Heureusement, au fond, {c}.", BARE38},
+        {NAMED_BEFORE "Pourtant, en dessous, {c}.", NAMED_BEFORE "Au fond, pourtant, {c}.", "Le fond est moins sûr : {c}.", NAMED_BEFORE "{C}, et c'est le point faible.", NAMED_BEFORE "Au fond, hélas, {c}.", BARE34},
+        {"Le fond, lui, est sain : {c}.", NAMED_BEFORE "{C}, heureusement.", NAMED_BEFORE "Derrière cela, {c}.", NAMED_BEFORE "{C}, et c'est un soulagement.", NAMED_BEFORE "Heureusement, au fond, {c}.", BARE35},
     }};
     // Une raison qui va dans le sens de l'obstacle finit sa phrase : elle en
     // dit le fond, sans en faire la cause.
@@ -715,13 +712,13 @@ PatternSet makeFrench()
     p.answer = {{
         // Sans « à terme » ni « bientôt » devant une clause au présent :
         // « à terme, vous savez convaincre » dit un futur que la clause n'a pas.
-        {NAMED_BEFORE "{C} : " NAMED_BEFORE "{a}.", "{C} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "Devant vous, {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C}, et ce sera le plus dur.", BARE39, BARE40, NAMED_BEFORE "{C}, et c'est là qu'il faudra veiller.", NAMED_BEFORE "Devant vous, {c} ; " NAMED_BEFORE "{a}.", "Il faudra compter avec ceci : {c}."},
-        {NAMED_BEFORE "{C} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Devant vous, {c}.", "{C} ; " NAMED_BEFORE "{a}.", BARE41, BARE42},
-        {NAMED_BEFORE "{C} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C}, ce qui vous donne de l'élan : " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C}, et vous pourrez bâtir là-dessus.", BARE43, "La suite s'annonce bien : {c}.", "C'est de bon augure : {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "Devant vous, {c} : " NAMED_BEFORE "{a}.", BARE44},
+        {NAMED_BEFORE "{C} : " NAMED_BEFORE "{a}.", "{C} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "Devant vous, {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C}, et ce sera le plus dur.", BARE36, BARE37, NAMED_BEFORE "{C}, et c'est là qu'il faudra veiller.", NAMED_BEFORE "Devant vous, {c} ; " NAMED_BEFORE "{a}.", "Il faudra compter avec ceci : {c}."},
+        {NAMED_BEFORE "{C} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Devant vous, {c}.", "{C} ; " NAMED_BEFORE "{a}.", BARE38, BARE39},
+        {NAMED_BEFORE "{C} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C}, ce qui vous donne de l'élan : " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C}, et vous pourrez bâtir là-dessus.", BARE40, "La suite s'annonce bien : {c}.", "C'est de bon augure : {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "Devant vous, {c} : " NAMED_BEFORE "{a}.", BARE41},
         // Sans « pourtant » ni « mais » : l'obstacle ou la raison les a
         // peut-être déjà dits.
         {NAMED_BEFORE "{C} ; " NAMED_BEFORE "{a}.", "La suite, en revanche, demandera de l'effort : {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "Plus loin, hélas, {c}.", NAMED_BEFORE "{C}, et c'est là que le chemin se corse.", "Le dernier pas sera le plus difficile : {c}.", NAMED_BEFORE "Devant vous, en revanche, {c} : " NAMED_BEFORE "{a}.", "{C} : " NAMED_BEFORE "{a}."},
-        {"La suite est plus clémente : {c} ; " NAMED_BEFORE "{a}.", "L'issue est plus douce : {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "Malgré tout, {c} : " NAMED_BEFORE "{a}.", "La suite s'éclaircit : {c}.", NAMED_BEFORE "{C}, et la suite s'annonce plus douce.", NAMED_BEFORE "Au bout du chemin, {c}.", NAMED_BEFORE "Devant vous, en revanche, {c}.", BARE45},
+        {"La suite est plus clémente : {c} ; " NAMED_BEFORE "{a}.", "L'issue est plus douce : {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "Malgré tout, {c} : " NAMED_BEFORE "{a}.", "La suite s'éclaircit : {c}.", NAMED_BEFORE "{C}, et la suite s'annonce plus douce.", NAMED_BEFORE "Au bout du chemin, {c}.", NAMED_BEFORE "Devant vous, en revanche, {c}.", BARE42},
     }};
     p.blank = {{
         {"{M}, la carte blanche ouvre la marche sans rien nommer ; le terrain est libre.", "{M}, la première carte est blanche : rien n'est encore nommé, et la place reste libre."},
