@@ -698,8 +698,8 @@ PatternSet makeFrench()
     // ne donne alors pas de conseil, car la raison a souvent déjà ses
     // deux-points.
     p.reasonAgainstJoined = {{
-        {NAMED_BEFORE " ; en dessous, pourtant, {c}.", NAMED_BEFORE ", même si, au fond, {c}."},
-        {NAMED_BEFORE " ; en dessous, heureusement, {c}.", NAMED_BEFORE ", même si, en profondeur, {c}."},
+        {NAMED_BEFORE " ; en dessous, pourtant, {c}.", NAMED_BEFORE ", même si, au fond, {c}.", NAMED_BEFORE " ; plus bas, en revanche, {c}."},
+        {NAMED_BEFORE " ; en dessous, heureusement, {c}.", NAMED_BEFORE ", même si, en profondeur, {c}.", NAMED_BEFORE " ; plus bas, en revanche, {c}."},
     }};
     p.answerJoined = {{
         {NAMED_BEFORE " ; et plus loin, {c}.", NAMED_BEFORE ", et devant vous, {c}.", NAMED_BEFORE " ; puis {c}."},
@@ -718,7 +718,7 @@ PatternSet makeFrench()
         // Sans « pourtant » ni « mais » : l'obstacle ou la raison les a
         // peut-être déjà dits.
         {NAMED_BEFORE "{C} ; " NAMED_BEFORE "{a}.", "La suite, en revanche, demandera de l'effort : {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "Plus loin, hélas, {c}.", NAMED_BEFORE "{C}, et c'est là que le chemin se corse.", "Le dernier pas sera le plus difficile : {c}.", NAMED_BEFORE "Devant vous, en revanche, {c} : " NAMED_BEFORE "{a}.", "{C} : " NAMED_BEFORE "{a}."},
-        {"La suite est plus clémente : {c} ; " NAMED_BEFORE "{a}.", "L'issue est plus douce : {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "Malgré tout, {c} : " NAMED_BEFORE "{a}.", "La suite s'éclaircit : {c}.", NAMED_BEFORE "{C}, et la suite s'annonce plus douce.", NAMED_BEFORE "Au bout du chemin, {c}.", NAMED_BEFORE "Devant vous, en revanche, {c}.", BARE42},
+        {"La suite est plus clémente : {c} ; " NAMED_BEFORE "{a}.", "L'issue est plus douce : {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "Malgré tout, {c} : " NAMED_BEFORE "{a}.", "La suite s'éclaircit : {c}.", NAMED_BEFORE "{C}, et la suite s'annonce plus douce.", NAMED_BEFORE "Au bout du chemin, {c}.", NAMED_BEFORE "Le vent finit par tourner : {c}.", BARE42},
     }};
     p.blank = {{
         {"{M}, la carte blanche ouvre la marche sans rien nommer ; le terrain est libre.", "{M}, la première carte est blanche : rien n'est encore nommé, et la place reste libre."},
