@@ -698,8 +698,8 @@ PatternSet makeFrench()
     // ne donne alors pas de conseil, car la raison a souvent déjà ses
     // deux-points.
     p.reasonAgainstJoined = {{
-        {NAMED_BEFORE " ; en dessous, pourtant, {c}.", NAMED_BEFORE ", même si, au fond, {c}.", NAMED_BEFORE " ; plus bas, en revanche, {c}."},
-        {NAMED_BEFORE " ; en dessous, heureusement, {c}.", NAMED_BEFORE ", même si, en profondeur, {c}.", NAMED_BEFORE " ; plus bas, en revanche, {c}."},
+        {NAMED_BEFORE " ; en dessous, pourtant, {c}.", NAMED_BEFORE ", même si, au fond, {c}.", NAMED_BEFORE " ; plus bas, à l'inverse, {c}."},
+        {NAMED_BEFORE " ; en dessous, heureusement, {c}.", NAMED_BEFORE ", même si, en profondeur, {c}.", NAMED_BEFORE " ; plus bas, à l'inverse, {c}."},
     }};
     p.answerJoined = {{
         {NAMED_BEFORE " ; et plus loin, {c}.", NAMED_BEFORE ", et devant vous, {c}.", NAMED_BEFORE " ; puis {c}."},
