@@ -764,27 +764,31 @@ private slots:
         QVERIFY2(found, sentence.c_str());
     }
 
-    // A meaning met again two places on, with another card between, is
+    // A meaning met again two or three places on, with cards between, is
     // the card already named (« cette patience »), not a second patience;
-    // where its state has changed, the Reason says it is the start come back
-    // changed rather than contradict it.
+    // where its state has changed, the Reason or the Answer says it is the
+    // start come back changed rather than contradict it.
     void aMeaningFurtherOnIsTheCardAlreadyMet_data()
     {
-        QTest::addColumn<int>("reason");
+        QTest::addColumn<int>("place");
+        QTest::addColumn<int>("code");
         QTest::addColumn<bool>("changed");
-        QTest::newRow("same state") << 253 << false;
-        QTest::newRow("changed") << 12 << true;
+        QTest::newRow("same state") << 2 << 253 << false;
+        QTest::newRow("changed") << 2 << 12 << true;
+        QTest::newRow("changed, as the answer") << 3 << 12 << true;
     }
 
     void aMeaningFurtherOnIsTheCardAlreadyMet()
     {
-        QFETCH(int, reason);
+        QFETCH(int, place);
+        QFETCH(int, code);
         QFETCH(bool, changed);
         const PatternSet &p = patternsOf(Lang::French);
+        QList<int> codes = {253, 144, 352, 360};
+        codes[place] = code;
         for (int seed = 0; seed < 8; ++seed) {
-            const Interpretation in =
-                firstDimensionOnly({253, 144, reason, 360}, Lang::French, seed);
-            const std::string &sentence = in.places[2].sentence;
+            const Interpretation in = firstDimensionOnly(codes, Lang::French, seed);
+            const std::string &sentence = in.places[static_cast<std::size_t>(place)].sentence;
             QVERIFY2(QString::fromStdString(sentence).contains(QString::fromUtf8("ette patience")),
                      sentence.c_str());
             bool framed = false;

@@ -130,6 +130,12 @@ public:
     void finish(std::string &text) const override
     {
         chooseNamedForms(text);
+        // « Devant vous, vous pouvez compter sur... » : la place dite
+        // autrement quand la clause s'ouvre sur le lecteur.
+        if (const std::size_t at = text.find("evant vous, vous ");
+            at != std::string::npos && at > 0) {
+            text.replace(at - 1, 12, text[at - 1] == 'D' ? "Pour la suite," : "pour la suite,");
+        }
         // "que il" -> "qu'il", "de une" -> "d'une", "ne est" -> "n'est": a
         // pattern may put a vowel after these words only by a filled
         // placeholder, so the elision is made once it is filled. The

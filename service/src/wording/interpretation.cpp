@@ -359,11 +359,12 @@ void Writer::readPlaces()
                     joined = false;
                     obstacleJoined = obstacleJoined && a != 1;
                 }
-                // The opening's meaning back as the Reason in another state,
-                // with a card between: the start come back changed, not a
-                // second card that says the opposite of the first.
+                // The opening's meaning back as the Reason or the Answer in
+                // another state, with a card or two between: the start come
+                // back changed, not a second card that says the opposite of
+                // the first.
                 const CardFact &start = f_.places[static_cast<std::size_t>(i - a)];
-                if (a == 2 && !again && c.concept == start.concept && c.state != start.state &&
+                if (a >= 2 && !again && c.concept == start.concept && c.state != start.state &&
                     !p_.sameCardLater.empty()) {
                     frames = &p_.sameCardLater;
                     joined = false;

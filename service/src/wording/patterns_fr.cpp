@@ -18,6 +18,53 @@ namespace {
 // grammaire garde la forme qui convient (grammar_fr.cpp).
 #define NAMED(noun, pronoun) "\x01" noun "\x02" pronoun "\x03"
 #define NAMED_BEFORE "\x04"
+// Une place sans marque, la clause seule : la plupart des places s'en
+// passent. Le choix passe au cadre le moins dit de la page, et deux chaînes
+// égales n'en font qu'une pour lui ; chaque cadre nu a donc la sienne, que des
+// \x04 (qui ne s'écrivent pas) distinguent, et une page peut en dire
+// plusieurs.
+#define BARE1 "{C}." NAMED_BEFORE
+#define BARE2 BARE1 NAMED_BEFORE
+#define BARE3 BARE2 NAMED_BEFORE
+#define BARE4 BARE3 NAMED_BEFORE
+#define BARE5 BARE4 NAMED_BEFORE
+#define BARE6 BARE5 NAMED_BEFORE
+#define BARE7 BARE6 NAMED_BEFORE
+#define BARE8 BARE7 NAMED_BEFORE
+#define BARE9 BARE8 NAMED_BEFORE
+#define BARE10 BARE9 NAMED_BEFORE
+#define BARE11 BARE10 NAMED_BEFORE
+#define BARE12 BARE11 NAMED_BEFORE
+#define BARE13 BARE12 NAMED_BEFORE
+#define BARE14 BARE13 NAMED_BEFORE
+#define BARE15 BARE14 NAMED_BEFORE
+#define BARE16 BARE15 NAMED_BEFORE
+#define BARE17 BARE16 NAMED_BEFORE
+#define BARE18 BARE17 NAMED_BEFORE
+#define BARE19 BARE18 NAMED_BEFORE
+#define BARE20 BARE19 NAMED_BEFORE
+#define BARE21 BARE20 NAMED_BEFORE
+#define BARE22 BARE21 NAMED_BEFORE
+#define BARE23 BARE22 NAMED_BEFORE
+#define BARE24 BARE23 NAMED_BEFORE
+#define BARE25 BARE24 NAMED_BEFORE
+#define BARE26 BARE25 NAMED_BEFORE
+#define BARE27 BARE26 NAMED_BEFORE
+#define BARE28 BARE27 NAMED_BEFORE
+#define BARE29 BARE28 NAMED_BEFORE
+#define BARE30 BARE29 NAMED_BEFORE
+#define BARE31 BARE30 NAMED_BEFORE
+#define BARE32 BARE31 NAMED_BEFORE
+#define BARE33 BARE32 NAMED_BEFORE
+#define BARE34 BARE33 NAMED_BEFORE
+#define BARE35 BARE34 NAMED_BEFORE
+#define BARE36 BARE35 NAMED_BEFORE
+#define BARE37 BARE36 NAMED_BEFORE
+#define BARE38 BARE37 NAMED_BEFORE
+#define BARE39 BARE38 NAMED_BEFORE
+#define BARE40 BARE39 NAMED_BEFORE
+#define BARE41 BARE40 NAMED_BEFORE
+#define BARE42 BARE41 NAMED_BEFORE
 
 // Un sens qui n'a ses propres mots que retourné ; ses autres états gardent
 // ceux de son espèce. Une phrase de plus, commune à tous, pour qu'une carte
@@ -54,15 +101,15 @@ PatternSet makeFrench()
         // ou « la vertu n'est plus ce qu'elle était » font sourire ; les
         // images plus vives vont à des familles de sens (byFamily, plus bas).
         {"vous pouvez compter sur {x}", "{x} vous porte", "{x} est de votre côté", "vous avez {x} pour vous", "{x} ne vous quitte pas", "{x} joue en votre faveur", "{x} vous soutient", "{x} vous sert bien", "{x} vous accompagne", "{x} vous aide", "{x} est votre atout"},
-        {"{x} fait défaut", "{x} vous manque encore", "{x} vous manque", "{x} se fait rare", "{x} n'est pas là", "{x} manque à l'appel"},
-        {"{x} s'affaiblit", "{x} décline", "{x} s'amenuise", "{x} vous échappe peu à peu", "{x} s'effrite", "{x} se fragilise"},
+        {"{x} fait défaut", "{x} vous manque encore", "{x} vous manque", "{x} se fait rare", "{x} n'est pas là", "{x} manque à l'appel", "vous cherchez encore {x}", "{x} reste à trouver"},
+        {"{x} s'affaiblit", "{x} décline", "{x} s'amenuise", "{x} vous échappe peu à peu", "{x} s'effrite", "{x} se fragilise", "{x} s'use"},
         // Inversée : la qualité mal placée, excessive ou tournée contre soi ;
         // la plupart des qualités le disent dans leurs propres mots (reversed).
         {"{x} passe la mesure", "{x} se trompe d'objet"},
         // Une affliction.
-        {"{x} pèse sur vous", "{x} a le dessus", "{x} s'incruste", "{x} s'impose", "{x} vous tient", "{x} vous encombre", "{x} s'installe", "{x} ne vous lâche pas", "{x} s'étend"},
+        {"{x} pèse sur vous", "{x} a le dessus", "{x} s'impose", "{x} vous tient", "{x} vous encombre", "{x} s'installe", "{x} ne vous lâche pas", "{x} s'étend"},
         {"{x} ne vous atteint pas", "{x} vous épargne", "{x} vous laisse en paix"},
-        {"{x} s'estompe", "{x} recule", "{x} perd du terrain", "{x} pèse moins", "{x} vous laisse du répit"},
+        {"{x} s'estompe", "{x} perd du terrain", "{x} pèse moins", "{x} vous laisse du répit", "{x} desserre sa prise", "{x} se retire", "{x} perd de sa force"},
         {"{x} change de visage et vous apprend quelque chose", "{x} se défait de l'intérieur"},
         // Une figure, une chose.
         {"{x} occupe une place centrale", "{x} a son rôle à jouer", "{x} compte pour beaucoup"},
@@ -118,7 +165,7 @@ PatternSet makeFrench()
          {{{"le corps réclame votre attention", "le corps rappelle qu'il a ses limites"},
            {"la santé tient bon", "{x} vous épargne"},
            {"le corps se remet peu à peu", "{x} relâche sa prise"},
-           {"ce qui vous affaiblissait commence à vous apprendre quelque chose"}}},
+           {"ce qui vous affaiblissait commence à vous apprendre quelque chose", "le corps vous parle, et il a quelque chose à vous apprendre"}}},
          {{{"écoutez ces signaux, et prenez soin de vous", "ralentissez, et accordez-vous le repos qu'il vous faut"},
            {"gardez les habitudes qui vous tiennent en forme", "continuez de prendre soin de votre santé"},
            {"laissez à votre corps le temps de se remettre", "reprenez des forces sans vous brusquer"},
@@ -135,8 +182,8 @@ PatternSet makeFrench()
         {"Karma",
          {{{"ce que vous avez semé revient vers vous", "votre passé revient vers vous"},
            {"le passé vous laisse les mains libres", "rien de ce que vous avez fait ne vous retient"},
-           {"le passé pèse moins"},
-           {"le passé revient par où vous ne l'attendiez pas"}}},
+           {"le passé pèse moins", "ce que vous avez semé cesse de vous suivre"},
+           {"le passé revient par où vous ne l'attendiez pas", "ce que vous avez semé lève à contretemps"}}},
          {{{"agissez en pensant à ce qui en découlera", "semez aujourd'hui ce que vous voudrez récolter"},
            {"agissez sans attendre de retour", "faites le bien pour lui-même"},
            {"soldez vos vieux comptes", "tournez la page"},
@@ -145,7 +192,7 @@ PatternSet makeFrench()
          {{{"le jugement a le dernier mot", "vous jugez avec netteté"},
            {"vous hésitez à trancher", "le jugement se fait attendre"},
            {"vous jugez moins sévèrement", "le poids du jugement s'allège"},
-           {"le jugement tourne à la sévérité"}}},
+           {"le jugement tourne à la sévérité", "vous jugez plus durement qu'il ne faut"}}},
          {{{"tranchez, puis tenez-vous-en à votre choix", "fiez-vous à votre discernement"},
            {"prenez le temps de vous faire un avis", "rassemblez les faits avant de juger"},
            {"laissez tomber les verdicts qui ne servent plus", "jugez-vous avec plus d'indulgence"},
@@ -154,7 +201,7 @@ PatternSet makeFrench()
          {{{"un voyage se prépare", "{x} s'annonce"},
            {"{x} se fait attendre", "le moment de partir n'est pas encore venu"},
            {"{x} touche à sa fin", "le voyage s'achève"},
-           {"{x} prend un tour inattendu"}}},
+           {"{x} prend un tour inattendu", "la route ne mène pas où vous pensiez"}}},
          {{{"préparez vos bagages, au propre comme au figuré", "osez partir"},
            {"laissez mûrir l'envie de partir", "préparez le terrain d'un départ"},
            {"profitez de ce qui reste du chemin", "préparez votre retour"},
@@ -163,7 +210,7 @@ PatternSet makeFrench()
          {{{"on vous conseille bien", "les bons avis ne vous manquent pas"},
            {"personne ne vous conseille", "il vous manque un avis éclairé"},
            {"les avis qu'on vous donne portent moins", "les conseils reçus vous servent moins qu'avant"},
-           {"les conseils qu'on vous donne vous égarent"}}},
+           {"les conseils qu'on vous donne vous égarent", "on vous conseille mal"}}},
          {{{"suivez les avis de ceux qui vous connaissent", "écoutez ceux qui vous veulent du bien"},
            {"demandez l'avis de quelqu'un de confiance", "ne tranchez pas sans avoir pris conseil"},
            {NAMED("écoutez les avis qu'on vous donne tant qu'il est temps", "écoutez-les tant qu'il est temps"), "retournez voir ceux qui vous conseillaient bien"},
@@ -171,8 +218,8 @@ PatternSet makeFrench()
         {"Limit",
          {{{"tout tient à une limite que vous ne franchissez pas", "une limite nette s'impose"},
            {"rien ne vous borne", "vous ne savez pas où vous arrêter"},
-           {"la limite s'assouplit"},
-           {"la limite vous enferme plus qu'elle ne vous protège"}}},
+           {"la limite s'assouplit", "une frontière que vous vous étiez fixée perd de sa raideur"},
+           {"la limite vous enferme plus qu'elle ne vous protège", "la limite que vous vous êtes donnée devient une cage"}}},
          {{{"ne cédez pas sur ce point", "sachez dire non"},
            {"fixez-vous une limite claire", "décidez où vous vous arrêtez"},
            {"redéfinissez vos limites", NAMED("rappelez à chacun où passe la limite", "rappelez à chacun où elle passe")},
@@ -181,7 +228,7 @@ PatternSet makeFrench()
          {{{"l'art de convaincre mène le jeu", "vos paroles portent", "vous savez convaincre"},
            {"vous peinez à convaincre", "vos arguments ne portent pas"},
            {"vos arguments portent moins", "vous convainquez moins qu'avant"},
-           {"l'art de convaincre tourne à la manipulation"}}},
+           {"l'art de convaincre tourne à la manipulation", "vous cherchez à avoir raison plus qu'à convaincre"}}},
          {{{"défendez votre point de vue, on vous écoutera", "prenez la parole"},
            {"préparez vos arguments avant de parler", "écoutez avant de chercher à convaincre"},
            {"appuyez vos mots sur des faits", "choisissez vos mots avec soin"},
@@ -189,27 +236,27 @@ PatternSet makeFrench()
         {"Consequence",
          // Sans « suite » : les réponses disent déjà « pour la suite ».
          {{{"vos choix pèsent lourd", "ce que vous décidez engage beaucoup"},
-           {"vos choix restent sans effet pour l'instant"},
-           {"vos choix passés pèsent moins"},
-           {"vos choix mènent là où vous ne l'attendiez pas"}}},
+           {"vos choix restent sans effet pour l'instant", "vous tardez à trancher"},
+           {"vos choix passés pèsent moins", "une vieille décision cesse de vous lier"},
+           {"vos choix mènent là où vous ne l'attendiez pas", "une décision porte des fruits imprévus"}}},
          {{{"mesurez la portée d'une décision avant de la prendre", "pesez chaque décision, puis tenez-la"},
            {"passez de la décision à l'acte", "donnez un effet à vos décisions"},
            {"refermez ce qui est resté ouvert", "laissez derrière vous un vieux choix"},
            {"accueillez ce qui découle de vos choix sans vous en vouloir", "tirez parti de l'inattendu"}}}},
         {"Non-violence",
          {{{"la douceur est votre force", "vous avancez avec douceur"},
-           {"la douceur vous fait défaut"},
-           {"votre douceur se lasse"},
-           {"la douceur glisse vers la passivité"}}},
+           {"la douceur vous fait défaut", "vous manquez de douceur"},
+           {"votre douceur se lasse", "vous vous emportez plus vite"},
+           {"la douceur glisse vers la passivité", "à force de douceur, vous vous laissez faire"}}},
          {{{"répondez sans hausser le ton, cela vous sert", "gardez votre calme, il désarme"},
            {"désarmez plutôt que de frapper", "cherchez l'apaisement avant la victoire"},
            {"retrouvez votre calme, loin de ce qui vous agite", "éloignez-vous de ce qui vous échauffe"},
            {"restez dans la douceur sans vous laisser faire", "posez vos limites sans hausser le ton"}}}},
         {"Term",
          {{{"un cycle s'achève", "une page se tourne"},
-           {"le cycle ne se referme pas encore", "la fin attendue se fait attendre"},
+           {"le cycle ne se referme pas encore", "la fin tarde à venir"},
            {"un cycle finit de se refermer", "la page est presque tournée"},
-           {"un cycle se referme autrement que prévu"}}},
+           {"un cycle se referme autrement que prévu", "la fin n'est pas celle que vous attendiez"}}},
          {{{"laissez ce cycle se refermer", "tournez la page sans regret"},
            {"ne forcez pas une fin qui n'est pas mûre", "laissez les choses aller à leur terme"},
            {"laissez finir ce qui finit", "accompagnez cette fin jusqu'au bout"},
@@ -225,10 +272,10 @@ PatternSet makeFrench()
            {NAMED("cessez de tirer, et {x} se desserrera", "cessez de tirer, et {il x} se desserrera")}}}},
         // Des figures que « {x} a son rôle à jouer » laisse muettes.
         {"Belt",
-         {{{"un cadre solide vous tient", "vous avancez dans un cadre sûr"},
+         {{{"un cadre solide vous donne de l'assise", "vous avancez dans un cadre sûr"},
            {"il vous manque un cadre", "rien ne vient structurer vos journées"},
-           {"le cadre qui vous tenait se relâche"},
-           {"le cadre vous serre au lieu de vous tenir"}}},
+           {"le cadre qui vous tenait se relâche", "vos habitudes vous tiennent moins"},
+           {"le cadre vous serre au lieu de vous tenir", "le cadre que vous vous êtes donné vous étouffe"}}},
          {{{NAMED("appuyez-vous sur ce cadre", "appuyez-vous sur lui"), "gardez vos repères"},
            {"fixez-vous quelques règles simples", "donnez-vous un cadre"},
            {"resserrez un peu vos habitudes"},
@@ -237,7 +284,7 @@ PatternSet makeFrench()
          {{{"le destin s'en mêle", "quelque chose de plus grand que vous est à l'œuvre"},
            {"rien ne semble écrit d'avance", "le destin vous laisse la main"},
            {"le destin desserre son emprise", "ce qui semblait écrit pèse moins"},
-           {"le destin contrarie vos plans"}}},
+           {"le destin contrarie vos plans", "le sort prend vos projets à rebours"}}},
          {{{"suivez le courant sans renoncer à choisir", "accueillez ce qui se présente"},
            {"écrivez vous-même la suite", "décidez vous-même de ce qui vient"},
            {"reprenez la main sur ce qui vous arrive"},
@@ -246,16 +293,16 @@ PatternSet makeFrench()
          {{{"deux forces vous tirent en sens contraires", "deux voies se disputent votre élan"},
            {"rien ne vous divise", "vous êtes d'un seul tenant"},
            {"le tiraillement s'apaise", "vos deux élans se rapprochent"},
-           {"la division tourne au conflit intérieur"}}},
+           {"la division tourne au conflit intérieur", "vous êtes en guerre avec vous-même"}}},
          {{{"faites une place à chacune de vos deux voix", "ne tranchez pas trop vite entre les deux"},
            {"profitez de cette unité"},
            {"laissez vos deux élans se rejoindre"},
            {"écoutez les deux parts de vous avant de choisir"}}}},
         {"Mortality",
          {{{"le temps compté se rappelle à vous", "vous sentez que rien ne dure toujours"},
-           {"vous vivez comme si le temps ne comptait pas"},
-           {"la pensée de la fin vous pèse moins"},
-           {"la pensée de la fin vous paralyse"}}},
+           {"vous vivez comme si le temps ne comptait pas", "vous oubliez que le temps passe"},
+           {"la pensée de la fin vous pèse moins", "le temps qui passe vous effraie moins"},
+           {"la pensée de la fin vous paralyse", "la peur du temps qui passe vous fige"}}},
          {{{"ne remettez pas l'essentiel à plus tard", "faites de chaque jour un jour qui compte"},
            {"souvenez-vous que le temps est compté"},
            {"vivez le présent sans crainte"},
@@ -263,8 +310,8 @@ PatternSet makeFrench()
         {"Play",
          {{{"le jeu a sa place", "vous savez jouer"},
            {"tout est devenu trop sérieux", "le jeu vous manque"},
-           {"vous jouez de moins en moins"},
-           {"vous jouez avec ce qui compte"}}},
+           {"vous jouez de moins en moins", "la légèreté vous quitte peu à peu"},
+           {"vous jouez avec ce qui compte", "vous prenez à la légère ce qui mérite du sérieux"}}},
          {{{"gardez une part de jeu", "prenez les choses avec légèreté"},
            {"accordez-vous un peu de légèreté"},
            {"retrouvez le goût de jouer"},
@@ -273,7 +320,7 @@ PatternSet makeFrench()
          {{{"un rêve vous guide", "un rêve vous montre la voie"},
            {"rien ne vous fait rêver", "il vous manque un rêve qui vous porte"},
            {"votre rêve pâlit", "le rêve s'éloigne"},
-           {"le rêve vous détourne du réel"}}},
+           {"le rêve vous détourne du réel", "vous rêvez votre vie plus que vous ne la vivez"}}},
          {{{NAMED("donnez une forme à votre rêve", "donnez-lui une forme"), NAMED("suivez ce rêve, un pas après l'autre", "suivez-le, un pas après l'autre")},
            {"autorisez-vous à rêver"},
            {NAMED("ravivez le rêve qui vous portait", "ravivez-le")},
@@ -284,7 +331,7 @@ PatternSet makeFrench()
          {{{"{x} vous habite", "vous habitez pleinement votre vie"},
            {"la vie semble mince, comme vécue à distance", "la vie se déroule sans vous"},
            {"{x} s'émousse", "votre élan de vivre se relâche"},
-           {"vous vivez à rebours de vous-même", "vous vivez à côté de votre vie"}}},
+           {"vous vivez à rebours de vous-même", "vous traversez vos journées sans les habiter"}}},
          {{{"vivez pleinement, jour après jour"},
            {"revenez à votre propre vie, ici et maintenant"},
            {NAMED("ravivez le goût de vivre", "ravivez-le")},
@@ -299,23 +346,23 @@ PatternSet makeFrench()
     const std::initializer_list<PatternSet::OwnWords> reversedQualities = {
         reversed("Abundance", {"{x} tourne au trop-plein"}, {NAMED("faites le tri dans ce que {x} accumule", "faites le tri dans ce qu'{il x} accumule")}),
         reversed("Acceptance", {"{x} glisse vers la résignation"}, {"n'acceptez plus ce qui peut encore changer"}),
-        reversed("Attainment", {"{x} vous installe dans le confort"}, {"ne vous reposez pas sur ce qui est déjà gagné"}),
+        reversed("Attainment", {"{x} vous installe dans le confort", "vous vous reposez sur vos acquis"}, {"ne vous reposez pas sur ce qui est déjà gagné"}),
         reversed("Assertion", {"{x} vire à l'entêtement"}, {"affirmez-vous sans écraser personne"}),
         reversed("Help", {"{x} finit par lier celui qui la reçoit comme celui qui la donne", "{x} crée une obligation entre celui qui donne et celui qui reçoit"}, {"aidez sans faire à la place de l'autre"}),
         reversed("Alliance", {"{x} vous lie plus qu'elle ne vous sert"}, {"revoyez les termes de vos alliances"}),
         reversed("Altruism", {"{x} vous fait oublier vos propres besoins"}, {"gardez une part de vous pour vous-même"}),
         reversed("Friendship", {"{x} verse dans la complaisance"}, {"en amitié, préférez la franchise à la complaisance"}),
-        reversed("Art", {"{x} se perd dans l'artifice"}, {"cherchez le vrai plutôt que l'effet"}),
+        reversed("Art", {"{x} se perd dans l'artifice", "la forme prend le pas sur le fond"}, {"cherchez le vrai plutôt que l'effet"}),
         reversed("Attentiveness", {"{x} devient de la surveillance"}, {"relâchez un peu votre vigilance"}),
-        reversed("Bliss", {"{x} vous endort"}, {"gardez l'esprit en éveil au cœur du bien-être"}),
+        reversed("Bliss", {"{x} vous endort", "{x} vous fait baisser la garde"}, {"gardez l'esprit en éveil au cœur du bien-être"}),
         
-        reversed("Luck", {"{x} vous pousse à l'imprudence"}, {"ne tentez pas le sort une fois de trop"}),
+        reversed("Luck", {"{x} vous pousse à l'imprudence", "vous comptez trop sur {x}"}, {"ne tentez pas le sort une fois de trop"}),
         reversed("Compassion", {"{x} vous fait porter la peine de tous", "{x} vous fait oublier votre propre peine", "vous souffrez pour les autres plus qu'il ne faut"}, {"soutenez les autres sans tout porter à leur place"}),
-        reversed("Compatibility", {"{x} gomme ce qui vous distingue"}, {"gardez vos différences, elles nourrissent l'accord"}),
-        reversed("Completeness", {"{x} vous ferme à ce qui vient"}, {"laissez une place à ce qui manque encore"}),
+        reversed("Compatibility", {"{x} gomme ce qui vous distingue", "l'accord se paie de vos différences"}, {"gardez vos différences, elles nourrissent l'accord"}),
+        reversed("Completeness", {"{x} vous ferme à ce qui vient", "vous croyez n'avoir plus rien à chercher"}, {"laissez une place à ce qui manque encore"}),
         reversed("Understanding", {"{x} sert d'excuse à tout"}, {"comprenez sans tout excuser"}),
         reversed("Trust", {"{x} confine à la naïveté"}, {"faites confiance, mais vérifiez"}),
-        reversed("Knowledge", {"{x} vous enferme dans ce que vous croyez savoir"}, {"confrontez ce que vous savez à ce qui est"}),
+        reversed("Knowledge", {"{x} vous enferme dans ce que vous croyez savoir", "vous vous fiez à ce que vous savez plus qu'à ce que vous voyez"}, {"confrontez ce que vous savez à ce qui est"}),
         reversed("Awareness", {"{x} tourne au ressassement"}, {"cessez de vous examiner sans fin"}),
         reversed("Constancy", {"{x} s'enlise dans la routine"}, {"changez ce qui ne sert plus"}),
         reversed("Courage", {"{x} tourne à la témérité"}, {"mesurez le risque avant de foncer"}),
@@ -327,7 +374,7 @@ PatternSet makeFrench()
         reversed("Determination", {"{x} se raidit en obstination"}, {"sachez changer de cap quand il le faut"}),
         reversed("Devotion", {"{x} devient aveugle"}, {"gardez votre ferveur sans renoncer à votre jugement"}),
         reversed("Excellence", {"{x} vire au perfectionnisme"}, {"visez le travail bien fait plutôt que parfait"}),
-        reversed("Experience", {"{x} vous fait croire que tout est déjà vu"}, {"regardez chaque situation d'un œil neuf"}),
+        reversed("Experience", {"{x} vous fait croire que tout est déjà vu", "{x} vous ferme à la nouveauté"}, {"regardez chaque situation d'un œil neuf"}),
         reversed("Frankness", {"{x} frôle la brutalité"}, {"dites vrai, mais avec égards"}),
         reversed("Generosity", {"{x} vous fait donner jusqu'à vous oublier"}, {"gardez pour vous une part de ce que vous donnez"}),
         reversed("Immortality", {"le désir de durer devient un refus de toute fin"}, {"acceptez que certaines choses finissent"}),
@@ -354,11 +401,11 @@ PatternSet makeFrench()
         reversed("Reconciliation", {"{x} se fait à vos dépens"}, {"renouez sans taire ce qui vous a fait mal"}),
         reversed("Reflection", {"{x} tourne en rond"}, {"cessez de peser le pour et le contre, et décidez"}),
         reversed("Wisdom", {"{x} sert d'alibi à l'inaction"}, {"passez des bonnes paroles aux actes"}),
-        reversed("Salvation", {"vous attendez votre salut des autres"}, {"cherchez en vous ce que vous attendez d'ailleurs"}),
+        reversed("Salvation", {"vous attendez votre salut des autres", "vous espérez qu'on vienne vous tirer d'affaire"}, {"cherchez en vous ce que vous attendez d'ailleurs"}),
         reversed("Satisfaction", {"{x} verse dans la suffisance"}, {"visez un peu plus haut"}),
         reversed("Service", {"{x} glisse vers la servitude"}, {"rendez service sans vous laisser asservir"}),
-        reversed("Smile", {"{x} sert de masque"}, {NAMED("laissez voir ce que cache le sourire", "laissez voir ce qu'il cache")}),
-        reversed("Success", {"{x} vous grise"}, {"gardez la tête froide dans la réussite"}),
+        reversed("Smile", {"{x} sert de masque", "{x} cache ce que vous ressentez"}, {NAMED("laissez voir ce que cache le sourire", "laissez voir ce qu'il cache")}),
+        reversed("Success", {"{x} vous grise", "{x} vous monte à la tête"}, {"gardez la tête froide dans la réussite"}),
         reversed("Security", {"{x} vous enferme"}, {"prenez un risque mesuré"}),
         reversed("Virtue", {"{x} se raidit en rigueur morale"}, {"jugez-vous, et jugez les autres, avec indulgence"}),
         reversed("Will", {"{x} force ce qui devrait mûrir"}, {"cessez de forcer, et laissez venir"}),
@@ -376,18 +423,18 @@ PatternSet makeFrench()
                      {{{}, {"prenez soin de votre santé sans attendre"}, {"ménagez vos forces"}, {}}}});
     p.own.push_back({"Son",
                      {{{"un fils, le vôtre ou celui d'un proche, a un rôle à jouer", "la parole d'un fils, le vôtre ou un autre, a du poids"},
-                       {"la place d'un fils reste vide"},
-                       {"un fils prend ses distances"},
-                       {"le lien avec un fils se tend"}}},
+                       {"la place d'un fils reste vide", "un fils manque à l'appel"},
+                       {"un fils prend ses distances", "un fils s'éloigne de vous"},
+                       {"le lien avec un fils se tend", "avec un fils, les choses se crispent"}}},
                      {{{"écoutez ce que ce fils a à vous dire"},
                        {"laissez une place à l'enfant qui manque"},
                        {"laissez ce fils s'éloigner à son rythme"},
                        {"parlez franchement avec ce fils"}}}});
     p.own.push_back({"Daughter",
                      {{{"une fille, la vôtre ou celle d'un proche, a un rôle à jouer", "la parole d'une fille, la vôtre ou une autre, a du poids"},
-                       {"la place d'une fille reste vide"},
-                       {"une fille prend ses distances"},
-                       {"le lien avec une fille se tend"}}},
+                       {"la place d'une fille reste vide", "une fille manque à l'appel"},
+                       {"une fille prend ses distances", "une fille s'éloigne de vous"},
+                       {"le lien avec une fille se tend", "avec une fille, les choses se crispent"}}},
                      {{{"écoutez ce que cette fille a à vous dire"},
                        {"laissez une place à l'enfant qui manque"},
                        {"laissez cette fille s'éloigner à son rythme"},
@@ -431,18 +478,18 @@ PatternSet makeFrench()
                      {{{"vous avez les moyens de ce que vous entreprenez", "les moyens ne vous manquent pas"},
                        {"les moyens vous manquent", "vous manquez de moyens pour vos projets"},
                        {"vos moyens s'amenuisent", "vous disposez de moins de moyens qu'avant"},
-                       {"vous dépensez vos moyens à de mauvaises tâches"}}},
-                     {{{"servez-vous de ce que vous avez en main", "engagez vos moyens sans les gaspiller"},
+                       {"vous dépensez vos moyens à de mauvaises tâches", "vos forces vont là où elles ne servent pas"}}},
+                     {{{"servez-vous de ce que vous avez en main", "engagez-vous sans rien gaspiller"},
                        {"rassemblez ce que vous avez avant d'agir", "commencez petit, avec ce que vous avez"},
-                       {"ménagez vos moyens", "gardez des réserves"},
-                       {"mettez vos moyens là où ils servent"}}},
+                       {"dépensez avec soin ce qui vous reste", "gardez des réserves"},
+                       {"gardez-les pour ce qui compte vraiment"}}},
                      {{{}, {"le manque de moyens"}, {"{x} qui s'amenuise"}, {"{x} mal employée"}}}});
     // Une récolte se cueille, se fait attendre, s'achève.
     p.own.push_back({"Harvest",
                      {{{"vous récoltez ce que vous avez semé", "le temps de la récolte est venu"},
                        {"la récolte se fait attendre", "vous ne récoltez pas encore"},
                        {"la récolte touche à sa fin", "il reste peu à récolter"},
-                       {"vous récoltez trop tôt"}}},
+                       {"vous récoltez trop tôt", "vous cueillez avant que ce soit mûr"}}},
                      {{{"cueillez ce qui est mûr", "savourez ce que vous avez fait pousser"},
                        {"continuez de semer", "laissez mûrir ce que vous avez semé"},
                        {"mettez à l'abri ce que vous avez récolté", "rentrez ce qui reste avant la saison suivante"},
@@ -452,9 +499,9 @@ PatternSet makeFrench()
     // à soi, qui reprend le dessus ou dont on se corrige.
     p.own.push_back({"Flaw",
                      {{{"un vieux travers reprend le dessus", "un de vos travers vous rattrape"},
-                       {"vos travers vous laissent en paix"},
+                       {"vos travers vous laissent en paix", "aucun de vos défauts ne vous gêne ici"},
                        {"vous vous corrigez d'un vieux travers", "un de vos travers perd de son emprise"},
-                       {"un travers vous apprend quelque chose sur vous"}}},
+                       {"un travers vous apprend quelque chose sur vous", "un de vos défauts vous éclaire sur vous-même"}}},
                      {{{"reconnaissez ce travers, c'est déjà le tenir", "surveillez ce travers sans vous accabler"},
                        {"restez indulgent envers vous-même"},
                        {"continuez de vous corriger, sans vous juger"},
@@ -545,22 +592,22 @@ PatternSet makeFrench()
     // Ce qu'on ressent : la peur s'apaise, la colère retombe ; ce qui mord
     // perd de son mordant.
     family({"Aggressiveness", "Cruelty", "Envy", "Jealousy", "Bitterness", "Quarrel", "Anger"}, 2,
-           {"{x} perd de son mordant", "{x} s'apaise", "{x} s'estompe", "{x} recule"});
+           {"{x} perd de son mordant", "{x} s'apaise", "{x} s'estompe"});
     family({"Anguish", "Fear", "Sadness", "Torment", "Mistrust", "Guilt", "Excess of feeling", "Doubt", "Overactivity", "Suffering"}, 2,
-           {"{x} s'apaise", "{x} se dissipe", "{x} s'estompe", "{x} recule", "{x} vous laisse du répit"});
+           {"{x} s'apaise", "{x} se dissipe", "{x} s'estompe", "{x} vous laisse du répit"});
     // Ce qui tient : une emprise lâche prise.
     family({"Capture", "Dependence", "Domination", "Submission", "Intoxication"}, 2,
-           {"{x} lâche prise", "{x} se desserre", "{x} recule", "{x} perd du terrain"});
+           {"{x} lâche prise", "{x} se desserre", "{x} perd du terrain"});
     // Ce qui trompe : l'illusion se dissipe, le préjugé tombe.
     family({"Prejudice", "Illusion", "Lie", "Hypocrisy"}, 2,
-           {"{x} se dissipe", "{x} tombe peu à peu", "{x} recule", "{x} perd du terrain"});
-    family({"Hesitation"}, 2, {"vous hésitez moins", "{x} recule", "{x} se dissipe"});
-    family({"Error"}, 2, {"{x} se corrige peu à peu", "{x} pèse moins", "{x} recule"},
+           {"{x} se dissipe", "{x} tombe peu à peu", "{x} perd du terrain"});
+    family({"Hesitation"}, 2, {"vous hésitez moins", "{x} se dissipe"});
+    family({"Error"}, 2, {"{x} se corrige peu à peu", "{x} pèse moins"},
            {"retenez la leçon, puis passez à autre chose", "tirez la leçon de ce faux pas, sans vous le reprocher"});
     // Ce qui agit en vous peut décider à votre place ; un péril ou un échec,
     // non.
     family({"Fear", "Anger", "Doubt", "Impulsiveness", "Dependence", "Capture", "Domination", "Jealousy", "Envy", "Mistrust", "Prejudice", "Illusion", "Anguish", "Guilt", "Hesitation", "Aggressiveness"}, 0,
-           {"{x} pèse sur vous", "{x} a le dessus", "{x} s'incruste", "{x} s'impose", "{x} vous tient", "{x} s'installe", "{x} ne vous lâche pas"},
+           {"{x} pèse sur vous", "{x} a le dessus", "{x} s'impose", "{x} vous tient", "{x} s'installe", "{x} ne vous lâche pas"},
            {NAMED("ne laissez pas {x} décider à votre place", "ne {le x} laissez pas décider à votre place"), NAMED("voyez {x} pour ce qu'{il x} est, sans {le x} grossir", "voyez-{le x} pour ce qu'{il x} est, sans {le x} grossir"), NAMED("ne laissez pas {x} prendre toute la place", "ne lui laissez pas toute la place")});
     // Ce qui vient du dehors : on s'en garde, on y fait face.
     family({"Peril", "Ordeal", "Difficulty", "Failure", "Exclusion", "Rejection", "Deprivation", "Destruction", "Decline", "Disorder"}, 0,
@@ -572,17 +619,17 @@ PatternSet makeFrench()
     family({"Perversity"}, 2, {"la malveillance qui vous entourait recule", "ceux qui vous voulaient du mal s'éloignent"});
     family({"Perversion"}, 0, {"quelque chose se gâte autour de vous", "ce qui était sain se corrompt"},
            {"éloignez-vous de ce qui vous abîme", "gardez intact ce qui compte pour vous"});
-    family({"Perversion"}, 2, {"ce qui se gâtait autour de vous perd du terrain", "la corruption recule"});
+    family({"Perversion"}, 2, {"ce qui se gâtait autour de vous s'assainit", "la corruption perd pied"});
 
     // Une seule phrase à deux-points par paragraphe : celle de la réponse,
     // qui dit quoi faire. Les autres s'enchaînent sans.
     p.named = {{
         // Une qualité : pleine, absente, déclinante, à rebours.
-        {"{x}"}, {"le manque {d x}"}, {"{x} sur le déclin", "{x} qui s'efface"}, {"{x} dévoyé{e x}"},
+        {"{x}"}, {"le manque {d x}"}, {"le déclin {de x}", "l'effacement {de x}"}, {"{x} dévoyé{e x}"},
         // Une affliction.
-        {"{x}"}, {"l'absence {d x}"}, {"{x} qui recule"}, {"l'autre visage {de x}"},
+        {"{x}"}, {"l'absence {d x}"}, {"le reflux {de x}", "{x} en recul"}, {"l'autre visage {de x}"},
         // Une figure ou une chose.
-        {"{x}"}, {"l'absence {de x}"}, {"{x} qui s'éloigne"}, {"l'autre visage {de x}"},
+        {"{x}"}, {"l'absence {de x}"}, {"l'éloignement {de x}"}, {"l'autre visage {de x}"},
         // Une personne.
         {"{x}"}, {"l'absence {de x}"}, {"l'éloignement {de x}"}, {"la tension avec {x}"},
         // Un événement.
@@ -594,28 +641,28 @@ PatternSet makeFrench()
     // cause d'une autre (« car », « puisque »), et peu de phrases sont une
     // étiquette suivie de deux-points.
     p.opening = {{
-        // Peu d'ouvreurs fixes : la plupart des paragraphes partent de la
-        // carte elle-même, et le pan de vie, déjà dit sous le titre, n'est
-        // redit qu'une fois sur deux.
-        {"{M}, {c}.", NAMED_BEFORE "{C}.", "{C} {m}.", "Au départ, {c}.", "{M}, d'entrée, {c}.", "{C}, dès le départ.", "{C}, pour commencer.", "{M}, le départ est difficile : {c}.", "{C}, et le départ s'en ressent.", "{M}, les choses commencent mal : {c}."},
-        {"{M}, {c}.", NAMED_BEFORE "{C}.", "{C} {m}.", "Au départ, {c}.", "{M}, d'entrée, {c}.", "{C}, dès le départ.", "{C}, pour commencer.", "{M}, on part de ceci : {c}.", "{C} : tout part de là."},
-        {"{M}, {c}.", NAMED_BEFORE "{C}.", "{C} {m}.", "Au départ, {c}.", "{M}, d'entrée, {c}.", "{C}, dès le départ.", "{C}, pour commencer.", "{M}, le départ est bon : {c}.", "{C}, et c'est une bonne base.", "{M}, les choses commencent bien : {c}.", "{C}, et c'est un bon départ."},
+        // Le pan de vie, déjà dit sous le titre, n'ouvre qu'un paragraphe sur
+        // trois ou quatre, et jamais en fin de phrase, où il traîne après la
+        // carte ; la plupart partent de la carte elle-même.
+        {"{M}, {c}.", BARE1, BARE2, BARE3, "Au départ, {c}.", "{M}, d'entrée, {c}.", "{M}, les choses commencent mal : {c}.", BARE4, BARE5, BARE6, BARE7, "{M}, le premier pas coûte : {c}."},
+        {"{M}, {c}.", BARE8, BARE9, BARE10, "Au départ, {c}.", "{M}, d'entrée, {c}.", "D'abord, {c}.", BARE11, BARE12, BARE13, BARE14},
+        {"{M}, {c}.", BARE15, BARE16, BARE17, "Au départ, {c}.", "{M}, les choses commencent bien : {c}.", "{C}, et c'est une bonne base.", BARE18, BARE19, BARE20, BARE21},
     }};
     // Les cadres d'obstacle, de raison et de réponse qu'une raison ou une
     // réponse peut prolonger n'ont pas de deux-points : la phrase jointe en
     // aurait deux.
     p.obstacle = {{
-        {NAMED_BEFORE "Mais {c}.", NAMED_BEFORE "Seulement, {c}.", NAMED_BEFORE "Pourtant, {c}.", "L'ennui, c'est que {c}.", NAMED_BEFORE "{C}, et cela freine l'élan.", "Le revers, c'est que {c}."},
-        {NAMED_BEFORE "De plus, {c}.", NAMED_BEFORE "{C}, qui plus est.", NAMED_BEFORE "{C}.", "À cela s'ajoute que {c}.", NAMED_BEFORE "{C}, et le poids s'ajoute au poids."},
-        {NAMED_BEFORE "{C}.", NAMED_BEFORE "{C}, ce qui vous facilite les choses.", NAMED_BEFORE "{C}, et rien ne vous arrête vraiment.", NAMED_BEFORE "Puis {c}.", NAMED_BEFORE "En chemin, {c}.", NAMED_BEFORE "Sur la route, {c}.", NAMED_BEFORE "Ensuite, {c}.", NAMED_BEFORE "À côté de cela, {c}."},
-        {NAMED_BEFORE "{C}.", NAMED_BEFORE "Ensuite, {c}.", NAMED_BEFORE "En chemin, {c}.", NAMED_BEFORE "Puis {c}.", NAMED_BEFORE "{C}, chemin faisant.", NAMED_BEFORE "À côté de cela, {c}."},
+        {NAMED_BEFORE "Mais {c}.", NAMED_BEFORE "Seulement, {c}.", NAMED_BEFORE "Pourtant, {c}.", "L'ennui, c'est que {c}.", "Le revers, c'est que {c}."},
+        {NAMED_BEFORE "De plus, {c}.", BARE22, BARE23, "Le poids s'alourdit encore : {c}.", "À cela s'ajoute que {c}.", NAMED_BEFORE "En outre, {c}."},
+        {BARE24, BARE25, NAMED_BEFORE "Sur la route, {c}.", NAMED_BEFORE "{C}, ce qui vous facilite les choses.", NAMED_BEFORE "Puis {c}.", NAMED_BEFORE "En chemin, {c}."},
+        {BARE26, BARE27, NAMED_BEFORE "Chemin faisant, {c}.", NAMED_BEFORE "Ensuite, {c}.", NAMED_BEFORE "En chemin, {c}.", NAMED_BEFORE "À côté de cela, {c}."},
     }};
-    // Une carte qui revient aussitôt : la phrase ne la renomme pas, car ses
+    // Une carte qui revient dans le même état : la phrase ne la renomme pas, car ses
     // propres mots ne la nomment pas toujours (« l'art de convaincre »).
     // Sans « la même carte revient », que disent déjà les cartes changées
     // (sameCardTurns) qui peuvent suivre.
-    p.sameCardAgain = {"Deux fois de suite, la même carte : ce qu'elle dit compte double.", "Le tirage y insiste aussitôt, avec la même carte à la place suivante.", "Deux fois de suite, la même carte : elle compte ici plus qu'aucune autre."};
-    p.sameCardTurns = {"La même carte revient, lue dans l'autre sens : {c}.", "La carte reparaît ici, changée : {c}.", "La même carte montre aussitôt son autre visage : {c}.", "Puis la même carte revient autrement : {c}."};
+    p.sameCardAgain = {"Une seconde fois, la même carte, dans le même sens : ce qu'elle dit compte double.", "Le tirage y insiste : la même carte, dans le même sens.", "Encore la même carte, inchangée : elle compte ici plus qu'aucune autre."};
+    p.sameCardTurns = {"La même carte revient, lue dans l'autre sens : {c}.", "La carte reparaît ici, changée : {c}.", "La même carte montre ici son autre visage : {c}.", "Puis la même carte revient autrement : {c}."};
     p.sameCardLater = {"On retrouve la carte du départ, mais autrement : {c}.", "La première carte reparaît ici, changée : {c}.", "La carte de l'ouverture revient, lue dans l'autre sens : {c}."};
     // « Au bout du chemin, cette générosité s'amenuise » : la carte déjà
     // nommée deux places plus haut n'est pas une seconde générosité.
@@ -633,13 +680,13 @@ PatternSet makeFrench()
         {NAMED_BEFORE ", mais {c}.", NAMED_BEFORE " ; heureusement, {c}.", NAMED_BEFORE ", même si {c}.", NAMED_BEFORE " ; reste que {c}."},
     }};
     p.reason = {{
-        {NAMED_BEFORE "Au fond, {c}.", NAMED_BEFORE "À la racine, {c}.", NAMED_BEFORE "{C}.", NAMED_BEFORE "{C}, à la racine de tout.", NAMED_BEFORE "{C}, et c'est là le fond du problème.", NAMED_BEFORE "En dessous, {c}."},
-        {NAMED_BEFORE "En toile de fond, {c}.", NAMED_BEFORE "{C}.", NAMED_BEFORE "{C}, et ce n'est pas rien.", NAMED_BEFORE "Derrière cela, {c}.", "Ce qui se joue en dessous : {c}."},
-        {NAMED_BEFORE "Au fond, {c}.", NAMED_BEFORE "{C}.", NAMED_BEFORE "{C}, au fond.", "Le fond est sain : {c}.", NAMED_BEFORE "{C}, et c'est rassurant.", NAMED_BEFORE "En toile de fond, {c}."},
+        {NAMED_BEFORE "Au fond, {c}.", NAMED_BEFORE "À la racine, {c}.", BARE28, BARE29, NAMED_BEFORE "{C}, et c'est là le fond du problème.", NAMED_BEFORE "En dessous, {c}."},
+        {NAMED_BEFORE "En toile de fond, {c}.", BARE30, BARE31, NAMED_BEFORE "Derrière cela, {c}.", NAMED_BEFORE "Plus profond, {c}."},
+        {NAMED_BEFORE "Au fond, {c}.", BARE32, BARE33, "Le fond est sain : {c}.", NAMED_BEFORE "{C}, et c'est rassurant.", NAMED_BEFORE "En toile de fond, {c}."},
         // À rebours de ce qui précède : une raison difficile après de bonnes
         // cartes, une bonne après des cartes difficiles.
-        {NAMED_BEFORE "Pourtant, en dessous, {c}.", NAMED_BEFORE "Au fond, pourtant, {c}.", "Le fond est moins sûr : {c}.", NAMED_BEFORE "{C}, et c'est le point faible.", NAMED_BEFORE "Mais au fond, {c}."},
-        {"Le fond, lui, est sain : {c}.", NAMED_BEFORE "{C}, heureusement.", NAMED_BEFORE "Derrière cela, {c}.", NAMED_BEFORE "{C}, et c'est un soulagement.", NAMED_BEFORE "Heureusement, au fond, {c}."},
+        {NAMED_BEFORE "Pourtant, en dessous, {c}.", NAMED_BEFORE "Au fond, pourtant, {c}.", "Le fond est moins sûr : {c}.", NAMED_BEFORE "{C}, et c'est le point faible.", NAMED_BEFORE "Au fond, hélas, {c}.", BARE34},
+        {"Le fond, lui, est sain : {c}.", NAMED_BEFORE "{C}, heureusement.", NAMED_BEFORE "Derrière cela, {c}.", NAMED_BEFORE "{C}, et c'est un soulagement.", NAMED_BEFORE "Heureusement, au fond, {c}.", BARE35},
     }};
     // Une raison qui va dans le sens de l'obstacle finit sa phrase : elle en
     // dit le fond, sans en faire la cause.
@@ -651,25 +698,27 @@ PatternSet makeFrench()
     // ne donne alors pas de conseil, car la raison a souvent déjà ses
     // deux-points.
     p.reasonAgainstJoined = {{
-        {NAMED_BEFORE " ; en dessous, pourtant, {c}.", NAMED_BEFORE ", même si, au fond, {c}."},
-        {NAMED_BEFORE " ; en dessous, heureusement, {c}.", NAMED_BEFORE ", même si, en profondeur, {c}."},
+        {NAMED_BEFORE " ; en dessous, pourtant, {c}.", NAMED_BEFORE ", même si, au fond, {c}.", NAMED_BEFORE " ; plus bas, à l'inverse, {c}."},
+        {NAMED_BEFORE " ; en dessous, heureusement, {c}.", NAMED_BEFORE ", même si, en profondeur, {c}.", NAMED_BEFORE " ; plus bas, à l'inverse, {c}."},
     }};
     p.answerJoined = {{
-        {NAMED_BEFORE " ; et plus tard, {c}.", NAMED_BEFORE ", et à terme, {c}.", NAMED_BEFORE " ; puis, plus tard, {c}."},
-        {NAMED_BEFORE " ; plus tard, {c}.", NAMED_BEFORE ", et bientôt, {c}.", NAMED_BEFORE " ; et à terme, {c}."},
+        {NAMED_BEFORE " ; et plus loin, {c}.", NAMED_BEFORE ", et devant vous, {c}.", NAMED_BEFORE " ; puis {c}."},
+        {NAMED_BEFORE " ; plus loin, {c}.", NAMED_BEFORE ", et devant vous, {c}.", NAMED_BEFORE " ; puis {c}."},
     }};
     // La réponse dit ce qui vient, et souvent quoi faire ; une sur deux
     // environ s'arrête sur ce qui vient, pour que la page ne soit pas une
     // suite d'ordres : le conseil est dans la clôture. Elle ne s'annonce pas
     // « en réponse », et ne finit pas sur un choix laissé ouvert.
     p.answer = {{
-        {NAMED_BEFORE "{C} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Devant vous, {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C}, et la suite demandera de l'effort.", NAMED_BEFORE "À l'horizon, {c}.", NAMED_BEFORE "À terme, {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C}, et c'est là qu'il faudra veiller."},
-        {NAMED_BEFORE "{C} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Devant vous, {c}.", NAMED_BEFORE "À l'horizon, {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "À terme, {c}."},
-        {NAMED_BEFORE "{C} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C}, ce qui vous donne de l'élan : " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C}, et vous pourrez bâtir là-dessus.", NAMED_BEFORE "À terme, {c}.", "La suite s'annonce bien : {c}.", "C'est de bon augure : {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "Devant vous, {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Bientôt, {c}."},
+        // Sans « à terme » ni « bientôt » devant une clause au présent :
+        // « à terme, vous savez convaincre » dit un futur que la clause n'a pas.
+        {NAMED_BEFORE "{C} : " NAMED_BEFORE "{a}.", "{C} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "Devant vous, {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C}, et ce sera le plus dur.", BARE36, BARE37, NAMED_BEFORE "{C}, et c'est là qu'il faudra veiller.", NAMED_BEFORE "Devant vous, {c} ; " NAMED_BEFORE "{a}.", "Il faudra compter avec ceci : {c}."},
+        {NAMED_BEFORE "{C} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "Devant vous, {c}.", "{C} ; " NAMED_BEFORE "{a}.", BARE38, BARE39},
+        {NAMED_BEFORE "{C} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C}, ce qui vous donne de l'élan : " NAMED_BEFORE "{a}.", NAMED_BEFORE "{C}, et vous pourrez bâtir là-dessus.", BARE40, "La suite s'annonce bien : {c}.", "C'est de bon augure : {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "Devant vous, {c} : " NAMED_BEFORE "{a}.", BARE41},
         // Sans « pourtant » ni « mais » : l'obstacle ou la raison les a
         // peut-être déjà dits.
-        {NAMED_BEFORE "Reste un point dur : {c} ; " NAMED_BEFORE "{a}.", "La suite, en revanche, demandera de l'effort : {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "Plus tard, hélas, {c}.", NAMED_BEFORE "{C}, et c'est là que le chemin se corse.", "Le dernier pas sera le plus difficile : {c}.", NAMED_BEFORE "Au bout du chemin, hélas, {c}.", NAMED_BEFORE "Devant vous, en revanche, {c} : " NAMED_BEFORE "{a}.", NAMED_BEFORE "À terme, {c}."},
-        {"La suite est plus clémente : {c} ; " NAMED_BEFORE "{a}.", "L'issue est plus douce : {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "Malgré tout, {c} : " NAMED_BEFORE "{a}.", "La suite s'éclaircit : {c}.", NAMED_BEFORE "{C}, et la suite s'annonce plus douce.", NAMED_BEFORE "Au bout du chemin, {c}.", NAMED_BEFORE "Cela dit, plus tard, {c}.", NAMED_BEFORE "Devant vous, en revanche, {c}.", NAMED_BEFORE "À terme, {c}."},
+        {NAMED_BEFORE "{C} ; " NAMED_BEFORE "{a}.", "La suite, en revanche, demandera de l'effort : {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "Plus loin, hélas, {c}.", NAMED_BEFORE "{C}, et c'est là que le chemin se corse.", "Le dernier pas sera le plus difficile : {c}.", NAMED_BEFORE "Devant vous, en revanche, {c} : " NAMED_BEFORE "{a}.", "{C} : " NAMED_BEFORE "{a}."},
+        {"La suite est plus clémente : {c} ; " NAMED_BEFORE "{a}.", "L'issue est plus douce : {c} ; " NAMED_BEFORE "{a}.", NAMED_BEFORE "Malgré tout, {c} : " NAMED_BEFORE "{a}.", "La suite s'éclaircit : {c}.", NAMED_BEFORE "{C}, et la suite s'annonce plus douce.", NAMED_BEFORE "Au bout du chemin, {c}.", NAMED_BEFORE "Le vent finit par tourner : {c}.", BARE42},
     }};
     p.blank = {{
         {"{M}, la carte blanche ouvre la marche sans rien nommer ; le terrain est libre.", "{M}, la première carte est blanche : rien n'est encore nommé, et la place reste libre."},
