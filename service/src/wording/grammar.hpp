@@ -7,6 +7,7 @@
 
 #include "wording/phrases.hpp"
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -41,6 +42,11 @@ const Grammar &grammarOf(Lang lang);
 // Keeps, of each \x01name\x02pronoun\x03 in a filled sentence, the pronoun
 // after a \x04 and the name before one, and drops the marks.
 void chooseNamedForms(std::string &text);
+
+// The name past the first of `articles` it starts with, or the whole name
+// where it starts with none of them: "la patience" -> "patience".
+std::string_view withoutArticle(std::string_view name,
+                                std::initializer_list<std::string_view> articles);
 
 // Upper-cases the first letter, accented or not ("l'échec" -> "L'échec",
 // "à" -> "À").

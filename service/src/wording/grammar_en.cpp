@@ -6,6 +6,17 @@ namespace tessarine::service {
 
 namespace {
 
+// The noun with `article` in place of the one it has; as it is where it
+// has none ("help").
+void appendWithArticle(std::string &out, std::string_view article, std::string_view noun)
+{
+    const std::string_view bare = withoutArticle(noun, {"the ", "an ", "a "});
+    if (bare.size() != noun.size()) {
+        out += article;
+    }
+    out.append(bare);
+}
+
 class EnglishGrammar final : public Grammar
 {
 public:
@@ -28,26 +39,11 @@ public:
                 out += she ? "she" : "he";
                 return true;
             }
-            for (std::string_view article : {"the ", "an ", "a "}) {
-                if (noun.substr(0, article.size()) == article) {
-                    noun.remove_prefix(article.size());
-                    out += "the ";
-                    break;
-                }
-            }
-            out.append(noun);
+            appendWithArticle(out, "the ", noun);
         } else if (form == "your") {
             // A quality the reader has and is losing: "the waning of your
             // sense of security", not "of a sense of security".
-            std::string_view noun = c.en;
-            for (std::string_view article : {"the ", "an ", "a "}) {
-                if (noun.substr(0, article.size()) == article) {
-                    noun.remove_prefix(article.size());
-                    out += "your ";
-                    break;
-                }
-            }
-            out.append(noun);
+            appendWithArticle(out, "your ", c.en);
         } else if (form == "it") {
             out += !person ? "it" : she ? "she" : "he";
         } else if (form == "him") {

@@ -65,13 +65,7 @@ public:
             // « le manque de patience », « l'absence de doute » : un manque
             // se dit sans article ; une voie garde le sien, qui fait partie
             // de son nom.
-            std::string_view bare = c.fr;
-            for (std::string_view article : {"la ", "le ", "les ", "l'"}) {
-                if (bare.substr(0, article.size()) == article) {
-                    bare.remove_prefix(article.size());
-                    break;
-                }
-            }
+            const std::string_view bare = withoutArticle(c.fr, {"la ", "le ", "les ", "l'"});
             out += "de ";
             out.append(bare.substr(0, 5) == "voie " ? c.fr : bare);
         } else if (form == "e") {
@@ -91,13 +85,7 @@ public:
         } else if (form == "ce") {
             // « cette générosité », « cet orgueil », « ce père » : la carte
             // déjà nommée plus haut dans le paragraphe.
-            std::string_view bare = c.fr;
-            for (std::string_view article : {"la ", "le ", "l'", "une ", "un "}) {
-                if (bare.substr(0, article.size()) == article) {
-                    bare.remove_prefix(article.size());
-                    break;
-                }
-            }
+            const std::string_view bare = withoutArticle(c.fr, {"la ", "le ", "l'", "une ", "un "});
             out += f ? "cette " : startsWithVowel(bare) ? "cet " : "ce ";
             out.append(bare);
         } else if (form == "le") {

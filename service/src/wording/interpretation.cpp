@@ -11,8 +11,6 @@ namespace tessarine::service {
 
 namespace {
 
-constexpr int kHighestCard = 360;
-
 // A meaning's own words where it has them for its state; the words of its
 // kind where it has none, so that a meaning may say only its reversed side
 // in its own words. Which: &OwnWords::clause and &PatternSet::clause, or
@@ -240,8 +238,6 @@ void Writer::readPlaces()
         int previousState = -1;
         const char *lastClause = nullptr;
         bool lastEndsOnClause = false; // the frame just before ends on its card's clause
-        int sum = 0;
-        int cards = 0;
         for (int a = 0; a < kAspectsPerDimension; ++a) {
             const int i = d * kAspectsPerDimension + a;
             const CardFact &c = f_.places[static_cast<std::size_t>(i)];
@@ -260,8 +256,6 @@ void Writer::readPlaces()
                 previous = nullptr;
                 lastValence = 0;
             } else {
-                sum += c.index;
-                ++cards;
                 w.x = c.concept;
                 const Variants *frames = nullptr;
                 bool joined = false;
@@ -477,12 +471,9 @@ void Writer::readPlaces()
             }
             dim.paragraph += notDrawn(missing, d);
         }
-        // How far the dimension's cards have come along the deck, out of
-        // 100, once its four places are drawn: fewer say too little. The
-        // blank card weighs nothing and counts for nothing.
-        if (cards > 0 && dim.drawn == kAspectsPerDimension) {
-            dim.weight = static_cast<int>(
-                std::lround(100.0 * sum / (static_cast<double>(kHighestCard) * cards)));
+        // The same weight the synthesis ranks the dimensions by.
+        if (const int w = f_.weight[static_cast<std::size_t>(d)]; w >= 0) {
+            dim.weight = w;
         }
     }
 }

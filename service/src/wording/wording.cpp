@@ -23,15 +23,21 @@ const PatternSet &patternsOf(Lang lang)
 
 std::string_view echoWordOf(const Concept &c, Lang lang)
 {
-    std::string_view name = lang == Lang::French ? c.fr : c.en;
-    for (std::string_view article : {"le ", "la ", "les ", "l'", "the ", "a ", "an "}) {
-        if (name.substr(0, article.size()) == article) {
-            name.remove_prefix(article.size());
-            break;
-        }
-    }
+    const std::string_view name = withoutArticle(lang == Lang::French ? c.fr : c.en,
+                                                 {"le ", "la ", "les ", "l'", "the ", "a ", "an "});
     const std::string_view word = name.substr(0, name.find_first_of(" ,'"));
     return word.size() < 5 ? std::string_view() : word.substr(0, 6);
+}
+
+std::string_view withoutArticle(std::string_view name,
+                                std::initializer_list<std::string_view> articles)
+{
+    for (std::string_view article : articles) {
+        if (name.substr(0, article.size()) == article) {
+            return name.substr(article.size());
+        }
+    }
+    return name;
 }
 
 PatternSet indexed(PatternSet p, Lang lang)
