@@ -619,7 +619,7 @@ private slots:
                            ", but ", ", yet ", "; against that, ", "; the snag is that ", "; but ",
                            "; the trouble is that "};
         QTest::newRow("hard obstacle after a hard start") << QList<int>{149, 144, 352, 360} << 1
-                                                          << QStringList{"To make matters harder, ",
+                                                          << QStringList{"What is more, ",
                                                                          "And ",
                                                                          "On top of this, ",
                                                                          "Worse, ",

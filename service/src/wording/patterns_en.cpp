@@ -483,7 +483,7 @@ PatternSet makeEnglish()
     }};
     p.obstacle = {{
         {"But {c}, and that slows you down.", "The snag is that {c}.", "What gets in the way is that {c}.", "What makes it harder is that {c}.", "Yet {c}, and that holds you back.", "The trouble is that {c}.", "Against that, {c}.", "But {c}.", "Then the going gets harder, because {c}.", "Still, {c}, and that gets in the way."},
-        {"To make matters harder, {c}.", "And {c}, which narrows the way.", "On top of this, {c}.", "Worse, {c}.", "It does not help that {c}.", "Added to this, {c}.", "Another weight is that {c}.", "More than that, {c}.", "Then, too, {c}.", "Nor is that all, for {c}."},
+        {"What is more, {c}.", "And {c}, which narrows the way.", "On top of this, {c}.", "Worse, {c}.", "It does not help that {c}.", "Added to this, {c}.", "Another weight is that {c}.", "More than that, {c}.", "Then, too, {c}.", "Nor is that all, for {c}."},
         // A light obstacle may follow a hard start as well as a kind one:
         // "little stands in your way" just after "you begin with a
         // handicap" would contradict it.

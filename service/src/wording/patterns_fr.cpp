@@ -653,7 +653,7 @@ PatternSet makeFrench()
     // aurait deux.
     p.obstacle = {{
         {NAMED_BEFORE "Mais {c}.", NAMED_BEFORE "Seulement, {c}.", NAMED_BEFORE "Pourtant, {c}.", "L'ennui, c'est que {c}.", "Le revers, c'est que {c}."},
-        {NAMED_BEFORE "De plus, {c}.", BARE22, BARE23, "Le poids s'alourdit encore : {c}.", "À cela s'ajoute que {c}.", NAMED_BEFORE "En outre, {c}."},
+        {NAMED_BEFORE "De plus, {c}.", BARE22, BARE23, "La charge s'alourdit encore : {c}.", "À cela s'ajoute que {c}.", NAMED_BEFORE "En outre, {c}."},
         {BARE24, BARE25, NAMED_BEFORE "Sur la route, {c}.", NAMED_BEFORE "{C}, ce qui vous facilite les choses.", NAMED_BEFORE "Puis {c}.", NAMED_BEFORE "En chemin, {c}."},
         {BARE26, BARE27, NAMED_BEFORE "Chemin faisant, {c}.", NAMED_BEFORE "Ensuite, {c}.", NAMED_BEFORE "En chemin, {c}.", NAMED_BEFORE "À côté de cela, {c}."},
     }};
