@@ -427,7 +427,7 @@ PatternSet makeEnglish()
         }
         if (o.key == "Salvation") {
             o.clause[0] = {"a way out has appeared", "you can see a way out"};
-            o.clause[1] = {"no way out is in sight yet", "you cannot see a way out yet"};
+            o.clause[1] = {"no way out is in sight yet", "you cannot see a way out for now"};
             o.clause[2] = {"the way out is narrowing", "a way out you saw is closing"};
             o.advice[0] = {"take it while it is open",
                            "step through the door that is open"};
@@ -510,7 +510,7 @@ PatternSet makeEnglish()
     // A reason that goes the obstacle's way is the same thought, carried
     // on: what lies under it, not why it had to be.
     p.reasonJoined = {{
-        {", and at the root {c}.", "; behind it, {c}.", ", and {c} into the bargain."},
+        {", and at the root {c}.", "; behind it, {c}.", ", and beneath it {c}."},
         {", and underneath {c}.", "; at bottom, {c}.", "; on top of that, {c}."},
     }};
     // A reason that turns the paragraph back, in the obstacle's sentence.
