@@ -391,7 +391,8 @@ private slots:
             interpret(readingOf(kTenCards, 183, Lang::English), Lang::English);
         QCOMPARE(en.dimensions[2].paragraph.substr(en.dimensions[2].paragraph.rfind(". ") + 2),
                  std::string("The Reason and the Answer have not been drawn yet."));
-        QCOMPARE(en.dimensions[4].paragraph, std::string("No card has been drawn here yet."));
+        QCOMPARE(en.dimensions[4].paragraph,
+                 std::string("Nothing has been drawn yet in your dealings with others."));
         // The count is in the header; the synthesis says so in words.
         QCOMPARE(en.synthesis.front(),
                  std::string("This draw is not finished yet: only the cards drawn so far are read "

@@ -562,7 +562,7 @@ PatternSet makeEnglish()
         {"The blank card stands where the cause would be, as if there were nothing to explain."},
         {"The blank card stands where the way forward would be: nothing presses, and what the cards before it say is what counts."},
     }};
-    p.notDrawnAll = "No card has been drawn here yet.";
+    p.notDrawnAll = "Nothing has been drawn yet {m}.";
     p.notDrawnOne = {"The Opening has not been drawn yet.", "The Obstacle has not been drawn yet.", "The Reason has not been drawn yet.", "The Answer has not been drawn yet."};
     p.notDrawnMany = {"{W} have not been drawn yet.", "{W} have not been drawn yet."};
     p.aspectWithArticle = {"the Opening", "the Obstacle", "the Reason", "the Answer"};
